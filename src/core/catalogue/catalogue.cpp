@@ -1,0 +1,46 @@
+#include "core/catalogue/modules.h"
+
+namespace quillo {
+
+namespace {
+
+void appendAll(std::vector<CommandRecord>& to, std::vector<CommandRecord>& from) {
+  for (auto& r : from) to.push_back(std::move(r));
+  from.clear();
+}
+
+}  // namespace
+
+QuilloData buildCatalogue() {
+  using namespace catalogue;
+  QuilloData data;
+  data.commands.reserve(256);
+
+  // commands: the core bash records followed by the PowerShell records.
+  auto core = coreCommands();
+  for (auto& r : core) r.shell = "bash";
+  auto ps = powershellCommands();
+  for (auto& r : ps) r.shell = "powershell";
+  appendAll(data.commands, core);
+  appendAll(data.commands, ps);
+
+  // linux: eleven themes, base records then complements, appended in their own order.
+  LinuxThemes t;
+  addLinuxBase(t);
+  addLinuxComplements(t);
+  for (auto* list : {&t.variables, &t.files, &t.text, &t.archives, &t.users, &t.packages, &t.network, &t.firewall,
+                     &t.ssh, &t.services, &t.system})
+    appendAll(data.commands, *list);
+  data.categories = {"Fichiers et dossiers", "Texte", "Mises à jour et logiciels", "Réseau", "Pare-feu",
+                     "SSH et transferts", "Services et journaux", "Système et disques", "Droits et utilisateurs",
+                     "Archives", "Variables et raccourcis"};
+
+  // dev: Git, Docker, scheduled tasks and the shell record.
+  DevThemes d;
+  addDev(d, data.cronNames);
+  for (auto* list : {&d.git, &d.docker, &d.scheduled, &d.shell}) appendAll(data.commands, *list);
+  data.categories.insert(data.categories.end(), {"Git", "Docker", "Tâches planifiées"});
+  return data;
+}
+
+}  // namespace quillo

@@ -1,0 +1,163 @@
+#pragma once
+// The catalogue's record types: commands, options, argument roles, values, needs and notices.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/engine/context.h"
+#include "core/pattern.h"
+
+namespace quillo {
+
+/// A value with its French label, in a closed list (choices) or an open one (suggestions).
+struct Choice {
+  std::string value;
+  std::string label;
+};
+using Choices = std::vector<Choice>;
+
+/// A message record: level "danger", "warn" or "info", and a French reference (or composed) text.
+struct Notice {
+  std::string level;
+  std::string text;
+  bool operator==(const Notice&) const = default;
+};
+
+/// What an option's value looks like.
+struct ValueSpec {
+  std::string label;        ///< short French noun naming the value (shown by no view)
+  std::string placeholder;  ///< example shown in an empty field and in typing hints
+  Choices choices;          ///< closed list
+  Choices suggestions;      ///< open list
+  bool optional = false;    ///< complete without a value; a value then only comes glued
+  bool many = false;        ///< repeatable: one value per line, the flag written once per value
+  bool command = false;     ///< a whole command running to ";" or to "{}" "+"
+  bool script = false;      ///< a command line explained as a nested command
+};
+
+/// One option of a command. The first flag is its key everywhere.
+struct OptionRecord {
+  std::vector<std::string> flags;
+  std::string desc;
+  std::optional<ValueSpec> value;
+  std::string group;        ///< options of one group exclude each other
+  std::string replaces;     ///< a role that the option makes unnecessary
+  bool explainOnly = false;
+  std::string warn;         ///< danger text raised whenever the option occurs
+  bool attached = false;    ///< accepts a glued value (-i.bak, --in-place=.bak)
+  bool tail = false;        ///< written at the very end of a built command
+  std::string before;       ///< a command the builder runs first
+  bool persist = false;     ///< the builder also appends the command to ~/.bashrc
+  bool manual = false;      ///< learned from a manual page
+
+  const std::string& key() const { return flags.front(); }
+  bool hasFlag(std::string_view flag) const {
+    for (const auto& f : flags)
+      if (f == flag) return true;
+    return false;
+  }
+};
+
+/// Where the rest of the command line runs, for a role that carries a command.
+enum class Remote { none, ssh, exec, local };
+
+using Describer = std::function<std::optional<std::string>(const std::string&)>;
+
+/// One positional role of a command.
+struct ArgRecord {
+  std::string name;
+  std::string label;
+  std::string placeholder;
+  bool required = false;
+  bool many = false;
+  bool one = false;
+  bool glob = false;
+  bool explainOnly = false;
+  Choices suggestions;
+  Describer describe;
+  std::string flag;  ///< PowerShell: the named parameter that carries the role
+  Remote remote = Remote::none;
+  bool raw = false;
+  bool assign = false;
+  bool expand = false;
+  bool script = false;
+};
+
+/// A condition for a built command to be complete.
+struct Need {
+  std::vector<std::string> any;
+  std::string when;
+  std::string msg;
+};
+
+using Rule = std::function<std::vector<Notice>(const ParseContext&)>;
+using EditGuard = std::function<bool(const ParseContext&)>;
+using Getter = std::function<std::optional<std::string>(const std::string&)>;
+using Formatter = std::function<std::string(const Getter&)>;
+
+/// One command or sub-command.
+struct CommandRecord {
+  std::string shell = "bash";
+  std::string category;
+  std::string name;
+  std::string summary;
+  std::string keywords;
+  std::vector<OptionRecord> options;
+  std::vector<ArgRecord> args;
+  std::vector<std::string> aliases;
+  std::vector<std::string> bareAliases;
+  bool sudo = false;
+  bool builtin = false;
+  bool exact = false;
+  bool argsFirst = false;
+  bool preSub = false;
+  bool noDash = false;
+  std::string number;
+  std::string mergeLast;
+  bool bareFirst = false;
+  std::vector<std::pair<char, std::string>> bare;  ///< dash-less letters that are not options
+  std::map<std::string, std::string> same;         ///< first-word forms read as another
+  std::optional<Pattern> positional;               ///< bash: option-like words that are arguments
+  std::vector<std::string> positionalNames;        ///< PowerShell: names that take unnamed words
+  bool runs = false;
+  std::string man;
+  std::vector<Need> needs;
+  Rule check;
+  EditGuard canEdit;
+  bool ordered = false;
+  Formatter format;
+  bool explainOnly = false;
+  bool fromManual = false;
+
+  const OptionRecord* findOption(std::string_view flag) const {
+    for (const auto& opt : options)
+      if (opt.hasFlag(flag)) return &opt;
+    return nullptr;
+  }
+  const std::string* bareLetter(char letter) const {
+    for (const auto& [l, desc] : bare)
+      if (l == letter) return &desc;
+    return nullptr;
+  }
+};
+
+/// The French month and weekday names used by crontab lines.
+struct CronNames {
+  std::vector<std::string> months;
+  std::vector<std::string> days;
+};
+
+/// The assembled catalogue.
+struct QuilloData {
+  std::vector<CommandRecord> commands;
+  std::vector<std::string> categories;
+  CronNames cronNames;
+};
+
+/// Builds the catalogue in load order: the commands module, then linux, then dev.
+QuilloData buildCatalogue();
+
+}  // namespace quillo

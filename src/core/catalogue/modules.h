@@ -1,0 +1,27 @@
+#pragma once
+// The catalogue modules and their theme lists, assembled by buildCatalogue() in load order.
+#include <vector>
+
+#include "core/catalogue/model.h"
+
+namespace quillo::catalogue {
+
+/// The commands module: the core bash records, then the PowerShell records.
+std::vector<CommandRecord> coreCommands();
+std::vector<CommandRecord> powershellCommands();
+
+/// The linux module's eleven theme lists; base records first, complements after.
+struct LinuxThemes {
+  std::vector<CommandRecord> variables, files, text, archives, users, packages, network, firewall, ssh, services,
+      system;
+};
+void addLinuxBase(LinuxThemes& themes);
+void addLinuxComplements(LinuxThemes& themes);
+
+/// The dev module's lists.
+struct DevThemes {
+  std::vector<CommandRecord> git, docker, scheduled, shell;
+};
+void addDev(DevThemes& themes, CronNames& cronNames);
+
+}  // namespace quillo::catalogue

@@ -1,0 +1,412 @@
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/engine/quillo.h"
+#include "core/i18n.h"
+#include "core/pattern.h"
+#include "core/text.h"
+
+namespace quillo {
+
+namespace {
+
+// Texts of the explanation.
+constexpr const char* kNested = "Commande imbriquée";
+constexpr const char* kNotAnalysed = "Non analysé";
+constexpr const char* kUnknownCommand = "Commande absente de la base.";
+constexpr const char* kTooDeep = "Commande trop imbriquée : non analysée.";
+constexpr const char* kUnknownOption = "Option absente de la base";
+
+// Words of an unknown command that are checked for a dangerous catalogue command of their own;
+// past this many, the rest is not checked (keeps a huge line linear).
+constexpr int kMaxCarriedChecks = 16;
+
+struct Wrapper {
+  const char* name;
+  const char* desc;
+  const char* valuePattern;
+};
+
+const Wrapper* wrapperFor(std::string_view value) {
+  static const Wrapper wrappers[] = {
+      {"sudo", "Lance la suite avec les droits d'administrateur", R"(^-[ugpCDhRrTt]$)"},
+      {"time", "Mesure la durée de la commande", R"(^-[fo]$)"},
+  };
+  for (const auto& w : wrappers)
+    if (value == w.name) return &w;
+  return nullptr;
+}
+
+const Pattern& wrapperValuePattern(const Wrapper& w) {
+  static const Pattern sudoP(wrapperFor("sudo")->valuePattern);
+  static const Pattern timeP(wrapperFor("time")->valuePattern);
+  return std::string_view(w.name) == "sudo" ? sudoP : timeP;
+}
+
+bool isKeyword(std::string_view raw) {
+  static const std::unordered_set<std::string_view> keywords = {"if", "then", "elif", "else", "fi", "while",
+                                                                "until", "do", "done", "{", "}", "!"};
+  return keywords.count(raw) > 0;
+}
+
+std::string operatorDesc(std::string_view op) {
+  if (op == "|") return "Envoie le résultat à la commande suivante";
+  if (op == "|&") return "Envoie le résultat et les erreurs à la commande suivante";
+  if (op == "&&") return "Puis, seulement si tout s'est bien passé";
+  if (op == "||") return "Sinon, en cas d'échec";
+  if (op == ";" || op == "\n") return "Puis";
+  if (op == ";;") return "Fin du cas";
+  if (op == "&") return "En arrière-plan";
+  if (op == "(") return "Début d'un groupe";
+  if (op == ")") return "Fin d'un groupe";
+  return "";
+}
+
+std::string joinRaw(const std::vector<Token>& words, std::size_t from = 0) {
+  std::string out;
+  for (std::size_t i = from; i < words.size(); ++i) {
+    if (i > from) out += ' ';
+    out += words[i].raw;
+  }
+  return out;
+}
+
+ExplainPart notAnalysedPart(const std::string& raw) {
+  ExplainPart part;
+  part.summary = kTooDeep;
+  part.known = false;
+  part.complete = false;
+  part.items.push_back(ExplainItem{raw, kNotAnalysed, true, {}, -1});
+  return part;
+}
+
+std::string baseName(const std::string& value) {
+  auto slash = value.rfind('/');
+  return slash == std::string::npos ? value : value.substr(slash + 1);
+}
+
+}  // namespace
+
+struct Quillo::Walk {
+  int depth = 0;
+};
+
+namespace {
+// Raises the nesting depth for the lifetime of one nested step.
+struct DepthGuard {
+  int& depth;
+  explicit DepthGuard(int& d) : depth(d) { ++depth; }
+  ~DepthGuard() { --depth; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+};
+}  // namespace
+
+std::vector<Notice> dedupe(const std::vector<Notice>& warnings) {
+  std::vector<Notice> out;
+  std::unordered_set<std::string> seen;
+  for (const auto& w : warnings)
+    if (seen.insert(w.text).second) out.push_back(w);
+  return out;
+}
+
+void Quillo::absorb(ExplainPart& out, const ExplainResult& inner, const std::string& label) {
+  out.nested.push_back(NestedEntry{label, inner.parts});
+  out.warnings.insert(out.warnings.end(), inner.warnings.begin(), inner.warnings.end());
+  if (!inner.complete) out.complete = false;
+}
+
+void Quillo::absorb(ExplainPart& out, const ExplainPart& inner, const std::string& label) {
+  out.nested.push_back(NestedEntry{label, {inner}});
+  out.warnings.insert(out.warnings.end(), inner.warnings.begin(), inner.warnings.end());
+  if (!inner.complete) out.complete = false;
+}
+
+std::size_t Quillo::readPrefix(const std::vector<Token>& words, std::vector<ExplainItem>& items) {
+  static const Pattern assignment(R"(^[A-Za-z_]\w*\+?=)");
+  static const Pattern optionLike(R"(^-.)");
+  std::size_t i = 0;
+  while (i < words.size()) {
+    const Token& w = words[i];
+    if (assignment.test(w.raw)) {
+      items.push_back(ExplainItem{w.raw, "Définit une variable"});
+      ++i;
+    } else if (isKeyword(w.raw)) {
+      items.push_back(ExplainItem{w.raw, "Structure de script"});
+      ++i;
+    } else if (const Wrapper* wrapper = wrapperFor(w.value)) {
+      items.push_back(ExplainItem{w.raw, wrapper->desc});
+      ++i;
+      while (i < words.size() && optionLike.test(words[i].value)) {
+        ExplainItem item{words[i].raw, tr("Option de {0}", {wrapper->name})};
+        bool takesValue = wrapperValuePattern(*wrapper).test(words[i].value);
+        ++i;
+        if (takesValue && i < words.size()) {
+          item.raw += ' ';
+          item.raw += words[i].raw;
+          ++i;
+        }
+        items.push_back(std::move(item));
+      }
+    } else {
+      break;
+    }
+  }
+  return i;
+}
+
+ExplainResult Quillo::explain(std::string_view src, std::string_view shell) const {
+  Walk walk;
+  return explainAt(src, shell, walk);
+}
+
+ExplainPart Quillo::parseCommand(const std::vector<Token>& words, std::string_view shell) const {
+  Walk walk;
+  return parseCommandAt(words, shell, walk);
+}
+
+ParseContext Quillo::parseBash(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out) const {
+  Walk walk;
+  return parseBashAt(cmd, words, out, walk);
+}
+
+ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Walk& walk) const {
+  ExplainResult res;
+  if (walk.depth >= kMaxNesting) {
+    res.shell = shell == "auto" ? "bash" : std::string(shell);
+    res.parts.push_back(notAnalysedPart(text::sanitizeUtf8(src)));
+    res.complete = false;
+    return res;
+  }
+  DepthGuard guard(walk.depth);
+
+  if (shell != "powershell") {
+    if (auto cron = explainCron(src)) return *cron;
+  }
+  std::string use = shell == "auto" ? detectShell(src) : std::string(shell);
+  res.shell = use;
+  if (use == "cmd") {
+    res.complete = false;
+    res.warnings.push_back(Notice{"warn", "Cette commande utilise la syntaxe CMD, pas encore prise en charge."});
+    return res;
+  }
+
+  TokenizeResult tok = tokenize(src, use);
+  if (tok.unclosed) {
+    res.complete = false;
+    res.warnings.push_back(Notice{"warn", "Un guillemet ou une parenthèse n'est pas fermé."});
+  }
+
+  static const Pattern dup(R"(&[\d-]$)");
+  static const Pattern heredoc(R"(<<-?$)");
+  static const Pattern nullTarget(R"(^(\/dev\/null|\$null)$)", Pattern::CaseInsensitive);
+  static const Pattern diskDevice(R"(^\/dev\/(sd|nvme|hd|vd|mmcblk))");
+  static const Pattern truncating(R"(^1?>\|?$)");
+  static const Pattern startupFile(R"((^|\/)\.(bashrc|profile|bash_profile|bash_aliases|zshrc)$)");
+
+  std::vector<Token> words;
+  std::vector<ExplainItem> redirItems;
+  std::vector<Notice> redirWarnings;
+  auto flush = [&] {
+    if (words.empty() && redirItems.empty()) return;
+    ExplainPart part = parseCommandAt(words, use, walk);
+    part.items.insert(part.items.end(), redirItems.begin(), redirItems.end());
+    part.warnings.insert(part.warnings.end(), redirWarnings.begin(), redirWarnings.end());
+    res.warnings.insert(res.warnings.end(), part.warnings.begin(), part.warnings.end());
+    if (!part.complete) res.complete = false;
+    res.parts.push_back(std::move(part));
+    words.clear();
+    redirItems.clear();
+    redirWarnings.clear();
+  };
+
+  const auto& tokens = tok.tokens;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    if (t.type == TokenType::word) {
+      words.push_back(t);
+      continue;
+    }
+    if (t.type == TokenType::op) {
+      if (use == "powershell" && t.raw == "&" && words.empty()) continue;
+      flush();
+      if (t.raw == "\n") {
+        if (res.parts.empty() || i + 1 == tokens.size()) continue;
+      }
+      ExplainPart op;
+      op.type = "op";
+      op.raw = t.raw;
+      op.desc = operatorDesc(t.raw);
+      res.parts.push_back(std::move(op));
+      continue;
+    }
+    // Redirections.
+    if (dup.test(t.raw)) {
+      redirItems.push_back(ExplainItem{t.raw, "Redirige une sortie vers une autre (souvent les erreurs)", false, {}, t.start});
+      continue;
+    }
+    if (heredoc.test(t.raw) && !text::endsWith(t.raw, "<<<")) {
+      redirItems.push_back(ExplainItem{t.raw, "Texte intégré à la commande, non analysé", true, {}, -1});
+      res.complete = false;
+      break;
+    }
+    const Token* target = nullptr;
+    if (i + 1 < tokens.size() && tokens[i + 1].type == TokenType::word) target = &tokens[++i];
+    std::string value = target ? target->value : std::string();
+    std::string subject = tr(text::startsWith(t.raw, "2") ? "les erreurs" : "le résultat");
+    std::string desc;
+    if (t.raw.find('<') != std::string::npos) {
+      desc = "Lit les données depuis cette source";
+    } else if (nullTarget.test(value)) {
+      desc = tr("Ignore {0}", {subject});
+    } else if (text::endsWith(t.raw, ">>")) {
+      desc = tr("Ajoute {0} à la fin de ce fichier", {subject});
+    } else {
+      desc = tr("Écrit {0} dans ce fichier, en remplaçant son contenu", {subject});
+      if (diskDevice.test(value))
+        redirWarnings.push_back(
+            Notice{"danger", tr("Écrit directement sur le disque {0} : ses données seront détruites.", {value})});
+    }
+    if (truncating.test(t.raw) && startupFile.test(value))
+      redirWarnings.push_back(
+          Notice{"danger", tr("Efface tout le contenu de {0}. Pour ajouter une ligne, utilisez « >> ».", {value})});
+    std::string raw = t.raw;
+    if (target) raw += " " + target->raw;
+    redirItems.push_back(ExplainItem{raw, desc, false, {}, t.start});
+    if (target) {
+      for (const auto& sub : target->subs) {
+        ExplainResult inner = explainAt(sub, use, walk);
+        for (auto& p : inner.parts) res.parts.push_back(std::move(p));
+        res.warnings.insert(res.warnings.end(), inner.warnings.begin(), inner.warnings.end());
+        if (!inner.complete) res.complete = false;
+      }
+    }
+  }
+  flush();
+
+  static const Pattern shellName(R"(^(ba|z|da)?sh$)");
+  static const Pattern downloader(R"(^(curl|wget)$)");
+  for (std::size_t i = 2; i < res.parts.size(); ++i) {
+    const ExplainPart& p = res.parts[i];
+    const ExplainPart& op = res.parts[i - 1];
+    const ExplainPart& dl = res.parts[i - 2];
+    if (!p.isOp() && shellName.test(p.name) && !dl.isOp() && downloader.test(dl.name) && op.isOp() &&
+        text::startsWith(op.raw, "|"))
+      res.warnings.push_back(
+          Notice{"danger", "Exécute directement un script téléchargé, sans que vous puissiez le lire avant."});
+  }
+  res.warnings = dedupe(res.warnings);
+  return res;
+}
+
+ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_view shell, Walk& walk) const {
+  if (walk.depth >= kMaxNesting) return notAnalysedPart(joinRaw(words));
+  DepthGuard guard(walk.depth);
+  const bool bash = shell != "powershell";
+
+  ExplainPart part;
+  for (const auto& w : words)
+    for (const auto& sub : w.subs) absorb(part, explainAt(sub, shell, walk), kNested);
+
+  std::size_t head = 0;
+  if (bash) {
+    head = readPrefix(words, part.items);
+  } else if (words.size() >= 2 && text::startsWith(words[0].value, "$") && words[1].value == "=") {
+    part.items.push_back(ExplainItem{words[0].raw + " =", "Stocke le résultat dans une variable"});
+    head = 2;
+  }
+  if (head >= words.size()) {
+    part.summary = part.items.empty() ? std::string() : part.items.front().desc;
+    return part;
+  }
+
+  const Token& headTok = words[head];
+  std::vector<Token> rest(words.begin() + static_cast<std::ptrdiff_t>(head) + 1, words.end());
+  part.name = headTok.value;
+
+  std::optional<LookupResult> lookup;
+  const CommandRecord* cmd = nullptr;
+  if (bash) {
+    lookup = lookupBash(headTok.value, rest);
+    if (lookup) cmd = lookup->cmd;
+  } else {
+    cmd = powershellRecord(headTok.value);
+  }
+
+  if (bash) {
+    static const Pattern diskTools(R"(^(\/(usr\/)?s?bin\/)?(dd|mkfs(\.\w+)?|fdisk|sfdisk|parted|wipefs|shred)$)");
+    static const Pattern listing(R"(^(-l|--list)$)");
+    if (diskTools.test(headTok.value)) {
+      bool onlyLists = text::endsWith(headTok.value, "fdisk") &&
+                       std::any_of(rest.begin(), rest.end(), [](const Token& t) { return listing.test(t.value); });
+      if (!onlyLists) part.warnings.push_back(Notice{"danger", tr("{0} peut effacer un disque entier.", {headTok.value})});
+    }
+    if (!cmd || cmd->fromManual) {
+      int checked = 0;
+      for (std::size_t k = 0; k < rest.size() && checked < kMaxCarriedChecks; ++k) {
+        const CommandRecord* carried = bashRecord(rest[k].value);
+        if (!carried || carried->fromManual) continue;
+        ++checked;
+        std::vector<Token> carriedWords(rest.begin() + static_cast<std::ptrdiff_t>(k), rest.end());
+        ExplainPart sub = parseCommandAt(carriedWords, "bash", walk);
+        for (const auto& n : sub.warnings)
+          if (n.level == "danger") part.warnings.push_back(n);
+      }
+    }
+  }
+
+  if (!cmd) {
+    part.known = false;
+    part.complete = false;
+    if (bash) {
+      ManualRequest request;
+      std::string base = baseName(headTok.value);
+      if (!rest.empty() && !text::startsWith(rest.front().value, "-"))
+        request.pages.push_back(ManualPage{base + "-" + rest.front().value, base + " " + rest.front().value});
+      request.pages.push_back(ManualPage{base, base});
+      part.manual = std::move(request);
+    }
+    static const Pattern letterStart(R"(^[A-Za-z])");
+    if (!bash && !letterStart.test(headTok.value)) {
+      part.summary = "Expression PowerShell, non détaillée.";
+      part.name = joinRaw(words, head);
+    } else {
+      part.summary = kUnknownCommand;
+      if (!rest.empty()) part.items.push_back(ExplainItem{joinRaw(rest), kNotAnalysed, true});
+    }
+    return part;
+  }
+
+  part.summary = cmd->summary;
+  std::vector<ExplainItem> globals;
+  if (lookup) globals = lookup->globals;
+  part.items.insert(part.items.end(), globals.begin(), globals.end());
+  if (!bash && text::toLower(headTok.value) != text::toLower(cmd->name)) part.alias = cmd->name;
+
+  ParseContext ctx = bash ? parseBashAt(*cmd, lookup->rest, part, walk) : ParseContext{};
+  if (lookup && !lookup->sub.empty()) part.name = headTok.value + " " + text::join(lookup->sub, " ");
+  if (cmd->check) {
+    auto notices = cmd->check(ctx);
+    part.warnings.insert(part.warnings.end(), notices.begin(), notices.end());
+  }
+  if (cmd->fromManual)
+    part.warnings.push_back(
+        Notice{"warn", "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande."});
+  if (bash && std::any_of(part.items.begin(), part.items.end(),
+                          [](const ExplainItem& it) { return it.desc == kUnknownOption; })) {
+    ManualRequest request;
+    request.cmd = cmd;
+    std::string pages = cmd->man.empty() ? text::split(cmd->name, ' ').front() : cmd->man;
+    for (const auto& p : text::split(pages, ' '))
+      if (!p.empty()) request.pages.push_back(ManualPage{p, {}});
+    part.manual = std::move(request);
+  }
+  part.parsed = ParsedCommand{cmd, std::move(ctx), words, head, std::move(globals)};
+  return part;
+}
+
+std::optional<ExplainResult> Quillo::explainCron(std::string_view /*src*/) const { return std::nullopt; }
+
+std::string Quillo::detectShell(std::string_view /*src*/) const { return "bash"; }
+
+}  // namespace quillo

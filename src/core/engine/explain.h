@@ -1,0 +1,101 @@
+#pragma once
+// The records of an explanation: parts (commands and operators), items, nested commands, warnings.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/model.h"
+#include "core/engine/context.h"
+#include "core/engine/tokenizer.h"
+
+namespace quillo {
+
+/// One explained piece of a command.
+struct ExplainItem {
+  std::string raw;      ///< the piece as shown
+  std::string desc;     ///< French reference text, or a text already composed through tr
+  bool unknown = false; ///< not recognised
+  std::string warn;     ///< warning text of the option that this item explains (empty: none)
+  int start = -1;       ///< file redirections and descriptor duplications: the token's start
+
+  ExplainItem() = default;
+  ExplainItem(std::string raw_, std::string desc_, bool unknown_ = false, std::string warn_ = {}, int start_ = -1)
+      : raw(std::move(raw_)), desc(std::move(desc_)), unknown(unknown_), warn(std::move(warn_)), start(start_) {}
+};
+
+struct ExplainPart;
+
+/// Commands written inside a command, under a French label naming the relation.
+struct NestedEntry {
+  std::string label;
+  std::vector<ExplainPart> parts;
+};
+
+/// A manual page that could complete an explanation, and the key it teaches.
+struct ManualPage {
+  std::string page;
+  std::string key;  ///< for a known command's request: empty
+};
+
+/// Manual pages that could complete a command part: for an unknown command, pages with keys;
+/// for a known command with unknown options, the record and its pages.
+struct ManualRequest {
+  const CommandRecord* cmd = nullptr;
+  std::vector<ManualPage> pages;
+};
+
+/// What parsing kept about a command found in the catalogue (used by round-trip editing).
+struct ParsedCommand {
+  const CommandRecord* cmd = nullptr;
+  ParseContext ctx;
+  std::vector<Token> words;
+  std::size_t head = 0;
+  std::vector<ExplainItem> globals;
+};
+
+struct CronInfo {
+  std::string schedule;
+  std::string command;
+};
+
+/// A command part (type "command") or an operator part (type "op").
+struct ExplainPart {
+  std::string type = "command";
+  // Operator parts.
+  std::string raw;
+  std::string desc;
+  // Command parts.
+  std::string name;
+  std::string summary;
+  bool known = true;
+  bool complete = true;
+  std::vector<ExplainItem> items;
+  std::vector<NestedEntry> nested;
+  std::vector<Notice> warnings;
+  std::optional<ManualRequest> manual;
+  std::string alias;
+  std::optional<ParsedCommand> parsed;
+  std::optional<CronInfo> cron;
+  std::optional<OptionRecord> pending;      ///< the last option still lacks its value
+  std::optional<std::vector<Token>> inner;  ///< words that form another command from some point on
+
+  bool isOp() const { return type == "op"; }
+};
+
+/// The explanation of a command line.
+struct ExplainResult {
+  std::string shell = "bash";
+  std::vector<ExplainPart> parts;
+  std::vector<Notice> warnings;  ///< each text once, in order of first appearance
+  bool complete = true;
+};
+
+/// What lookupBash found: the record, global-option items, sub-command words and remaining words.
+struct LookupResult {
+  const CommandRecord* cmd = nullptr;
+  std::vector<ExplainItem> globals;
+  std::vector<std::string> sub;
+  std::vector<Token> rest;
+};
+
+}  // namespace quillo

@@ -1,0 +1,80 @@
+#pragma once
+// The engine: the catalogue with its name indexes, and the analysis functions over it.
+// The engine keeps no state between calls except what manual pages teach.
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/catalogue/model.h"
+#include "core/engine/explain.h"
+#include "core/engine/tokenizer.h"
+
+namespace quillo {
+
+/// Nesting deeper than this (substitutions inside substitutions, commands run by commands) is
+/// reported as not analysed instead of being followed.
+inline constexpr int kMaxNesting = 32;
+
+class Quillo {
+ public:
+  /// Builds the catalogue and indexes it by name.
+  Quillo();
+  explicit Quillo(QuilloData data);
+  Quillo(const Quillo&) = delete;
+  Quillo& operator=(const Quillo&) = delete;
+
+  /// Every catalogue record, in catalogue order.
+  const std::vector<CommandRecord>& commands() const { return data_.commands; }
+  const QuilloData& data() const { return data_; }
+
+  /// Explains a command line. shell: "auto" (detect), "bash" or "powershell".
+  ExplainResult explain(std::string_view src, std::string_view shell = "auto") const;
+
+  // ---- internals, shared by the engine's pieces and exercised by the tests -------------------
+
+  /// One command part for a list of word tokens.
+  ExplainPart parseCommand(const std::vector<Token>& words, std::string_view shell) const;
+  /// Index of the real command word after the prefixes; appends one item per prefix word.
+  static std::size_t readPrefix(const std::vector<Token>& words, std::vector<ExplainItem>& items);
+  /// Attaches a nested explanation to a command part.
+  static void absorb(ExplainPart& out, const ExplainResult& inner, const std::string& label);
+  static void absorb(ExplainPart& out, const ExplainPart& inner, const std::string& label);
+  /// The catalogue entry that a command word and the words after it name, if any.
+  std::optional<LookupResult> lookupBash(std::string_view name, const std::vector<Token>& rest) const;
+  /// Explains a known bash command's words into out; returns what parsing learned.
+  ParseContext parseBash(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out) const;
+  /// The bash record registered under a key of the name index, or null.
+  const CommandRecord* bashRecord(std::string_view key) const;
+  /// The PowerShell record for a name or alias (any case), or null.
+  const CommandRecord* powershellRecord(std::string_view name) const;
+
+ private:
+  struct Walk;  // the state of one explanation: nesting depth and work budget
+  ExplainResult explainAt(std::string_view src, std::string_view shell, Walk& walk) const;
+  ExplainPart parseCommandAt(const std::vector<Token>& words, std::string_view shell, Walk& walk) const;
+  ParseContext parseBashAt(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out,
+                           Walk& walk) const;
+  std::optional<ExplainResult> explainCron(std::string_view src) const;
+  std::string detectShell(std::string_view src) const;
+  void index();
+
+  QuilloData data_;
+  std::deque<CommandRecord> learned_;
+  std::unordered_map<std::string, const CommandRecord*> bashIndex_;
+  std::unordered_map<std::string, const CommandRecord*> psIndex_;
+};
+
+/// Description of an option for a value: its translated description, and for one of its choices
+/// " : " and the choice's translated label.
+std::string describeValue(const OptionRecord& option, const std::string& value);
+
+/// Gives each positional word's index its role index (or -1).
+std::vector<int> assignRoles(const std::vector<const ArgRecord*>& roles, std::size_t words);
+
+/// Removes repeated warnings (same text), keeping the first of each.
+std::vector<Notice> dedupe(const std::vector<Notice>& warnings);
+
+}  // namespace quillo

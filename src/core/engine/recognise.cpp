@@ -1,0 +1,420 @@
+#include <algorithm>
+#include <set>
+
+#include "core/catalogue/helpers.h"
+#include "core/engine/quillo.h"
+#include "core/i18n.h"
+#include "core/pattern.h"
+#include "core/text.h"
+
+namespace quillo {
+
+namespace {
+
+constexpr const char* kUnknownOption = "Option absente de la base";
+
+const std::vector<OptionRecord>& commonBash() {
+  static const std::vector<OptionRecord> common = {
+      catalogue::o("--help", "Affiche l'aide de la commande"),
+      catalogue::o("--version", "Affiche la version"),
+  };
+  return common;
+}
+
+// Options that take a value and may stand before the sub-command, by command name.
+const std::vector<OptionRecord>* globalsFor(std::string_view key) {
+  using catalogue::o;
+  static const std::vector<OptionRecord> compose = {
+      o("-f --file", "Fichier compose à utiliser"),
+      o("-p --project-name", "Nom du projet"),
+      o("--env-file", "Fichier de variables"),
+  };
+  static const std::vector<OptionRecord> git = {
+      o("-C", "Se place d'abord dans ce dossier"),
+      o("-c", "Réglage pour cette commande seulement"),
+  };
+  static const std::vector<OptionRecord> docker = [] {
+    auto list = compose;
+    list.push_back(o("-H --context", "Machine Docker à utiliser"));
+    return list;
+  }();
+  if (key == "git") return &git;
+  if (key == "docker") return &docker;
+  if (key == "docker-compose") return &compose;
+  return nullptr;
+}
+
+std::string joinValues(const std::vector<Token>& words, std::size_t from, bool raw) {
+  std::string out;
+  for (std::size_t i = from; i < words.size(); ++i) {
+    if (i > from) out += ' ';
+    out += raw ? words[i].raw : words[i].value;
+  }
+  return out;
+}
+
+bool containsSpace(const std::string& s) {
+  for (char32_t cp : text::decode(s))
+    if (text::isSpace(cp)) return true;
+  return false;
+}
+
+}  // namespace
+
+Quillo::Quillo() : Quillo(buildCatalogue()) {}
+
+Quillo::Quillo(QuilloData data) : data_(std::move(data)) { index(); }
+
+void Quillo::index() {
+  bashIndex_.clear();
+  psIndex_.clear();
+  bashIndex_.reserve(512);
+  for (const auto& r : data_.commands) {
+    if (r.shell == "bash") {
+      bashIndex_[r.name] = &r;
+      for (const auto& a : r.aliases) bashIndex_[a] = &r;
+      for (const auto& a : r.bareAliases) bashIndex_[a] = &r;
+    } else if (r.shell == "powershell") {
+      psIndex_[text::toLower(r.name)] = &r;
+      for (const auto& a : r.aliases) psIndex_[text::toLower(a)] = &r;
+    }
+  }
+  for (const auto& r : learned_) bashIndex_[r.name] = &r;
+}
+
+const CommandRecord* Quillo::bashRecord(std::string_view key) const {
+  auto it = bashIndex_.find(std::string(key));
+  return it == bashIndex_.end() ? nullptr : it->second;
+}
+
+const CommandRecord* Quillo::powershellRecord(std::string_view name) const {
+  auto it = psIndex_.find(text::toLower(name));
+  return it == psIndex_.end() ? nullptr : it->second;
+}
+
+std::string describeValue(const OptionRecord& option, const std::string& value) {
+  std::string desc = tr(option.desc);
+  if (option.value) {
+    for (const auto& choice : option.value->choices)
+      if (choice.value == value) return desc + tr(" : ") + tr(choice.label);
+  }
+  return desc;
+}
+
+std::vector<int> assignRoles(const std::vector<const ArgRecord*>& roles, std::size_t words) {
+  int m = -1;
+  for (std::size_t k = 0; k < roles.size(); ++k)
+    if (roles[k]->many) { m = static_cast<int>(k); break; }
+  const std::size_t after = m < 0 ? 0 : roles.size() - static_cast<std::size_t>(m) - 1;
+  std::vector<int> out(words, -1);
+  for (std::size_t i = 0; i < words; ++i) {
+    if (m < 0 || static_cast<int>(i) < m) {
+      out[i] = i < roles.size() ? static_cast<int>(i) : -1;
+    } else if (i + after >= words && static_cast<int>(i) > m) {
+      out[i] = static_cast<int>(roles.size() - (words - i));
+    } else {
+      out[i] = m;
+    }
+  }
+  return out;
+}
+
+std::optional<LookupResult> Quillo::lookupBash(std::string_view name, const std::vector<Token>& rest) const {
+  static const Pattern binPrefix(R"(^\/(usr\/)?(local\/)?s?bin\/)");
+  std::string key(name);
+  if (auto m = binPrefix.matchAt(key, 0)) key = key.substr(*m);
+
+  const CommandRecord* best = bashRecord(key);
+  std::vector<std::size_t> bestWords;
+  const std::vector<OptionRecord>* globals = globalsFor(key);
+  std::vector<ExplainItem> globalItems;
+  std::vector<bool> setAside(rest.size(), false);
+  std::vector<std::size_t> used;
+  std::string current = key;
+  std::size_t i = 0;
+  while (i < rest.size() && used.size() < 3) {
+    const Token& w = rest[i];
+    if (bestWords.empty() && globals && i + 1 < rest.size()) {
+      auto g = std::find_if(globals->begin(), globals->end(), [&](const OptionRecord& o) { return o.hasFlag(w.value); });
+      if (g != globals->end()) {
+        globalItems.push_back(ExplainItem{w.raw + " " + rest[i + 1].raw, g->desc});
+        setAside[i] = setAside[i + 1] = true;
+        i += 2;
+        continue;
+      }
+    }
+    if (text::startsWith(w.value, "-")) {
+      ++i;
+      continue;
+    }
+    current += ' ';
+    current += w.value;
+    used.push_back(i);
+    if (const CommandRecord* rec = bashRecord(current)) {
+      bool isBare = std::find(rec->bareAliases.begin(), rec->bareAliases.end(), current) != rec->bareAliases.end();
+      bool laterPlainWord = std::any_of(rest.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest.end(),
+                                        [](const Token& t) { return !text::startsWith(t.value, "-"); });
+      if (!(isBare && laterPlainWord)) {
+        best = rec;
+        bestWords = used;
+      }
+    }
+    ++i;
+  }
+  if (!best) return std::nullopt;
+
+  LookupResult out;
+  out.cmd = best;
+  out.globals = std::move(globalItems);
+  std::vector<bool> isSub(rest.size(), false);
+  for (std::size_t k : bestWords) {
+    isSub[k] = true;
+    out.sub.push_back(rest[k].value);
+  }
+  for (std::size_t k = 0; k < rest.size(); ++k)
+    if (!isSub[k] && !setAside[k]) out.rest.push_back(rest[k]);
+  return out;
+}
+
+ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out,
+                                 Walk& walk) const {
+  static const Pattern optionLike(R"(^-.)");
+  static const Pattern digitsOption(R"(^-\d+$)");
+  static const Pattern letters(R"(^[A-Za-z]+$)");
+  static const Pattern shortcut(R"(^[^=]+=(.+)$)", Pattern::DotAll);
+
+  ParseContext ctx;
+  std::set<std::string> replaced;
+  struct Positional {
+    std::size_t item;
+    std::string value;
+  };
+  std::vector<Positional> positionals;
+  bool onlyArgs = false;
+
+  auto find = [&](std::string_view flag) -> const OptionRecord* {
+    if (const OptionRecord* opt = cmd.findOption(flag)) return opt;
+    for (const auto& opt : commonBash())
+      if (opt.hasFlag(flag)) return &opt;
+    return nullptr;
+  };
+  auto add = [&](const OptionRecord& opt, const std::string& raw, const std::optional<std::string>& value) {
+    out.items.push_back(ExplainItem{raw, describeValue(opt, value.value_or(std::string())), false, opt.warn});
+    if (!opt.warn.empty()) out.warnings.push_back(Notice{"danger", opt.warn});
+    if (!opt.replaces.empty()) replaced.insert(opt.replaces);
+    ctx.setOpt(opt, value);
+  };
+  auto unknown = [&](const std::string& raw) {
+    out.items.push_back(ExplainItem{raw, kUnknownOption, true});
+    out.complete = false;
+  };
+  // Takes the option's value from words[valueIndex]; returns whether a word was consumed.
+  auto takeAt = [&](const OptionRecord& opt, const std::string& raw, std::size_t valueIndex) {
+    if (valueIndex >= words.size()) {
+      add(opt, raw, std::string());
+      out.pending = opt;
+      out.warnings.push_back(Notice{"warn", tr("Il manque une valeur après {0}.", {raw})});
+      return false;
+    }
+    const Token& next = words[valueIndex];
+    add(opt, raw + " " + next.raw, next.value);
+    if (opt.value && opt.value->script) absorb(out, explainAt(next.value, "bash", walk), "Commande lancée");
+    return true;
+  };
+  auto runsHere = [&](std::size_t from, const std::string& label) {
+    std::vector<Token> inner(words.begin() + static_cast<std::ptrdiff_t>(from), words.end());
+    out.inner = inner;
+    absorb(out, parseCommandAt(inner, "bash", walk), label);
+  };
+
+  std::size_t i = 0;
+  if (cmd.bareFirst && !words.empty()) {
+    std::string first = words[0].value;
+    if (auto it = cmd.same.find(first); it != cmd.same.end()) first = it->second;
+    bool candidate = letters.test(first);
+    for (std::size_t k = 0; candidate && k < first.size(); ++k)
+      candidate = cmd.bare.empty() ? find(std::string("-") + first[k]) != nullptr : cmd.bareLetter(first[k]) != nullptr;
+    if (candidate) {
+      std::size_t valueIndex = 1;
+      if (!cmd.bare.empty()) {
+        ctx.order.push_back(first);
+        for (char letter : first) out.items.push_back(ExplainItem{std::string(1, letter), *cmd.bareLetter(letter)});
+      } else {
+        for (char letter : first) {
+          const OptionRecord& opt = *find(std::string("-") + letter);
+          if (opt.value) {
+            if (takeAt(opt, std::string(1, letter), valueIndex)) ++valueIndex;
+          } else {
+            add(opt, std::string(1, letter), std::nullopt);
+          }
+        }
+      }
+      i = valueIndex;
+    }
+  }
+
+  for (; i < words.size(); ++i) {
+    const Token& w = words[i];
+    const std::string& v = w.value;
+    const OptionRecord* exactOpt = onlyArgs ? nullptr : find(v);
+    const ArgRecord* role = positionals.size() < cmd.args.size() ? &cmd.args[positionals.size()] : nullptr;
+    const bool dashed = optionLike.test(v);
+
+    if (role && role->remote == Remote::exec) {
+      std::string joined = joinValues(words, i, true);
+      ctx.addArg(role->name, joined);
+      out.inner = std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(i), words.end());
+      if (text::startsWith(v, "-")) {
+        out.items.push_back(ExplainItem{joined, "Options transmises au programme du conteneur", true});
+        out.complete = false;
+      } else {
+        out.items.push_back(ExplainItem{joined, role->label});
+        runsHere(i, "Dans le conteneur");
+      }
+      break;
+    }
+    if (role && role->remote == Remote::local && !exactOpt && !dashed) {
+      std::string joined = joinValues(words, i, true);
+      ctx.addArg(role->name, joined);
+      out.items.push_back(ExplainItem{joined, role->label});
+      if (i + 1 == words.size() && containsSpace(v)) {
+        out.inner = std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(i), words.end());
+        absorb(out, explainAt(v, "bash", walk), "Commande lancée");
+      } else {
+        runsHere(i, "Commande lancée");
+      }
+      break;
+    }
+    if (role && role->remote == Remote::ssh && !exactOpt && !dashed) {
+      out.items.push_back(ExplainItem{joinValues(words, i, true), role->label});
+      out.inner = std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(i), words.end());
+      std::string values = joinValues(words, i, false);
+      ctx.addArg(role->name, values);
+      absorb(out, explainAt(values, "bash", walk), "Sur l'autre machine");
+      break;
+    }
+    if (cmd.runs && !exactOpt && bashRecord(v)) {
+      runsHere(i, "Commande lancée");
+      break;
+    }
+    if (!onlyArgs && !exactOpt && !cmd.number.empty() && digitsOption.test(v)) {
+      if (const OptionRecord* opt = find(cmd.number)) {
+        add(*opt, w.raw, v.substr(1));
+        continue;
+      }
+    }
+    if (onlyArgs || (!exactOpt && (!dashed || (cmd.positional && cmd.positional->test(v))))) {
+      out.items.push_back(ExplainItem{w.raw, {}});
+      positionals.push_back(Positional{out.items.size() - 1, v});
+      continue;
+    }
+    if (v == "--") {
+      out.items.push_back(ExplainItem{"--", "Fin des options : la suite est prise telle quelle"});
+      onlyArgs = true;
+      ctx.order.push_back("--");
+      continue;
+    }
+    if (exactOpt) {
+      const OptionRecord& opt = *exactOpt;
+      if (opt.value && opt.value->command) {
+        add(opt, w.raw, std::nullopt);
+        std::size_t close = words.size();
+        for (std::size_t k = i + 1; k < words.size(); ++k) {
+          if (words[k].value == ";" || (words[k].value == "+" && k > i + 1 && words[k - 1].value == "{}")) {
+            close = k;
+            break;
+          }
+        }
+        std::vector<Token> inner(words.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                 words.begin() + static_cast<std::ptrdiff_t>(close));
+        if (close == words.size()) out.inner = inner;
+        absorb(out, parseCommandAt(inner, "bash", walk), "Commande lancée sur chaque résultat");
+        if (close < words.size()) out.items.push_back(ExplainItem{words[close].raw, "Fin de la commande à lancer"});
+        i = close;
+        continue;
+      }
+      if (opt.value && !opt.value->optional) {
+        if (takeAt(opt, w.raw, i + 1)) ++i;
+        continue;
+      }
+      add(opt, w.raw, std::nullopt);
+      continue;
+    }
+    if (text::startsWith(v, "--")) {
+      std::size_t eq = v.find('=', 1);
+      if (eq != std::string::npos) {
+        const OptionRecord* opt = find(v.substr(0, eq));
+        if (opt && (opt->value || opt->attached)) {
+          add(*opt, w.raw, v.substr(eq + 1));
+          continue;
+        }
+      }
+      unknown(w.raw);
+      continue;
+    }
+    if (cmd.exact) {
+      const OptionRecord* opt = nullptr;
+      std::u32string cps = text::decode(v);
+      if (cps.size() >= 2) opt = find(text::encode(cps.substr(0, 2)));
+      if (opt && opt->attached) add(*opt, w.raw, text::encode(cps.substr(2)));
+      else unknown(w.raw);
+      continue;
+    }
+    // A run of short options.
+    std::u32string cps = text::decode(v);
+    for (std::size_t k = 1; k < cps.size(); ++k) {
+      std::string flagText = "-" + text::encode(cps.substr(k, 1));
+      std::string following = text::encode(cps.substr(k + 1));
+      const OptionRecord* opt = find(flagText);
+      if (!opt) {
+        unknown(flagText);
+        continue;
+      }
+      if (opt->attached && !following.empty()) {
+        add(*opt, "-" + text::encode(cps.substr(k)), following);
+        break;
+      }
+      if (!opt->value || opt->value->optional) {
+        add(*opt, flagText, std::nullopt);
+        continue;
+      }
+      if (!following.empty()) {
+        add(*opt, flagText + " " + following, following);
+        break;
+      }
+      if (takeAt(*opt, flagText, i + 1)) ++i;
+      break;
+    }
+  }
+
+  // Roles.
+  std::vector<const ArgRecord*> roles;
+  for (const auto& r : cmd.args)
+    if (!replaced.count(r.name)) roles.push_back(&r);
+  std::vector<int> assigned = assignRoles(roles, positionals.size());
+  for (std::size_t k = 0; k < positionals.size(); ++k) {
+    ExplainItem& item = out.items[positionals[k].item];
+    const std::string& value = positionals[k].value;
+    if (assigned[k] < 0) {
+      item.desc = "Argument en trop ?";
+      item.unknown = true;
+      out.complete = false;
+      continue;
+    }
+    const ArgRecord& role = *roles[static_cast<std::size_t>(assigned[k])];
+    item.desc = tr(role.label);
+    if (role.describe) {
+      if (auto detail = role.describe(value)) item.desc += tr(" : ") + tr(*detail);
+    }
+    ctx.addArg(role.name, value);
+    if (role.script) {
+      if (auto m = shortcut.exec(value)) absorb(out, explainAt((*m)[1], "bash", walk), "Commande du raccourci");
+    }
+  }
+  std::vector<int> withOneMore = assignRoles(roles, positionals.size() + 1);
+  int nextRole = withOneMore.back();
+  ctx.next = nextRole < 0 ? nullptr : roles[static_cast<std::size_t>(nextRole)];
+  return ctx;
+}
+
+}  // namespace quillo

@@ -1,0 +1,49 @@
+#pragma once
+// UTF-8 helpers shared by the engine: decoding, UTF-16 lengths, Unicode classes, lower case.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillo::text {
+
+/// Replaces every invalid UTF-8 sequence by U+FFFD; valid text comes back unchanged.
+std::string sanitizeUtf8(std::string_view s);
+
+/// True when s is valid UTF-8.
+bool isValidUtf8(std::string_view s);
+
+/// Decodes valid UTF-8 into code points (invalid bytes become U+FFFD).
+std::u32string decode(std::string_view s);
+
+/// Appends the UTF-8 encoding of one code point.
+void append(std::string& out, char32_t cp);
+
+/// The UTF-8 encoding of a code-point string.
+std::string encode(std::u32string_view s);
+
+/// Number of UTF-16 code units of a UTF-8 text.
+int utf16Length(std::string_view s);
+
+/// Byte offset in s of the UTF-16 offset u16 (clamped to the text, never inside a character).
+std::size_t byteOffsetOfUtf16(std::string_view s, int u16);
+
+/// White space in the Unicode sense (the \s class of the patterns).
+bool isSpace(char32_t cp);
+
+/// Lower case of a whole text (Unicode, locale-independent).
+std::string toLower(std::string_view s);
+
+/// Canonical decomposition with combining marks removed ("é" -> "e").
+std::string stripAccents(std::string_view s);
+
+/// Splits at every occurrence of sep (empty pieces kept).
+std::vector<std::string> split(std::string_view s, char sep);
+
+/// Joins with a separator.
+std::string join(const std::vector<std::string>& parts, std::string_view sep);
+
+bool startsWith(std::string_view s, std::string_view prefix);
+bool endsWith(std::string_view s, std::string_view suffix);
+
+}  // namespace quillo::text
