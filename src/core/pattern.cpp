@@ -2,6 +2,8 @@
 
 #include <pcre2.h>
 
+#include "core/text.h"
+
 namespace quillo {
 
 namespace {
@@ -85,7 +87,7 @@ std::string translatePattern(std::string_view source) {
 
 Pattern::Pattern(std::string_view source, unsigned flags) : source_(source) {
   std::string translated = detail::translatePattern(source);
-  uint32_t options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_DOLLAR_ENDONLY;
+  uint32_t options = PCRE2_UTF | PCRE2_DOLLAR_ENDONLY;
   if (flags & CaseInsensitive) options |= PCRE2_CASELESS;
   if (flags & DotAll) options |= PCRE2_DOTALL;
   int error = 0;
@@ -103,18 +105,39 @@ Pattern::Pattern(std::string_view source, unsigned flags) : source_(source) {
   code_ = std::move(holder);
 }
 
+namespace {
+
+// PCRE2 checks the whole subject on every call unless told not to; the subject is made valid here
+// once (invalid bytes read as U+FFFD) and then matched without that check.
+struct Subject {
+  std::string fixed;
+  std::string_view view;
+  explicit Subject(std::string_view s, bool knownValid = false) : view(s) {
+    if (!knownValid && !text::isValidUtf8(s)) {
+      fixed = text::sanitizeUtf8(s);
+      view = fixed;
+    }
+  }
+  PCRE2_SPTR data() const { return reinterpret_cast<PCRE2_SPTR>(view.data()); }
+};
+
+}  // namespace
+
 bool Pattern::test(std::string_view s) const {
   if (!code_) return false;
+  Subject subject(s);
   MatchContext& m = threadContext();
-  int rc = pcre2_match(code_->code, reinterpret_cast<PCRE2_SPTR>(s.data()), s.size(), 0, 0, m.data, m.ctx);
+  int rc = pcre2_match(code_->code, subject.data(), subject.view.size(), 0, PCRE2_NO_UTF_CHECK, m.data, m.ctx);
   return rc >= 0;
 }
 
-std::optional<std::size_t> Pattern::matchAt(std::string_view s, std::size_t offset) const {
+std::optional<std::size_t> Pattern::matchAt(std::string_view s, std::size_t offset, bool known_valid) const {
   if (!code_ || offset > s.size()) return std::nullopt;
+  // A text that needed repair has other byte offsets: match it only when it was valid.
+  if (!known_valid && !text::isValidUtf8(s)) return std::nullopt;
   MatchContext& m = threadContext();
-  int rc = pcre2_match(code_->code, reinterpret_cast<PCRE2_SPTR>(s.data()), s.size(), offset, PCRE2_ANCHORED,
-                       m.data, m.ctx);
+  int rc = pcre2_match(code_->code, reinterpret_cast<PCRE2_SPTR>(s.data()), s.size(), offset,
+                       PCRE2_ANCHORED | PCRE2_NO_UTF_CHECK, m.data, m.ctx);
   if (rc < 0) return std::nullopt;
   PCRE2_SIZE* ov = pcre2_get_ovector_pointer(m.data);
   return static_cast<std::size_t>(ov[1] - ov[0]);
@@ -122,9 +145,11 @@ std::optional<std::size_t> Pattern::matchAt(std::string_view s, std::size_t offs
 
 std::optional<std::vector<std::string>> Pattern::exec(std::string_view s) const {
   if (!code_) return std::nullopt;
+  Subject subject(s);
+  s = subject.view;
   pcre2_match_data* data = pcre2_match_data_create_from_pattern(code_->code, nullptr);
   MatchContext& m = threadContext();
-  int rc = pcre2_match(code_->code, reinterpret_cast<PCRE2_SPTR>(s.data()), s.size(), 0, 0, data, m.ctx);
+  int rc = pcre2_match(code_->code, subject.data(), s.size(), 0, PCRE2_NO_UTF_CHECK, data, m.ctx);
   if (rc < 0) {
     pcre2_match_data_free(data);
     return std::nullopt;

@@ -26,8 +26,10 @@ class Pattern {
 
   /// True when the pattern matches somewhere in s.
   bool test(std::string_view s) const;
-  /// Length in bytes of a match anchored at byte offset `offset`, or nothing.
-  std::optional<std::size_t> matchAt(std::string_view s, std::size_t offset) const;
+  /// Length in bytes of a match anchored at byte offset `offset`, or nothing. A caller that has
+  /// already made s valid UTF-8 says so with `known_valid`, which skips checking the whole text
+  /// again on every call (the tokenizer matches at every token boundary of long texts).
+  std::optional<std::size_t> matchAt(std::string_view s, std::size_t offset, bool known_valid = false) const;
   /// The whole match and its groups (an unset group is empty), or nothing.
   std::optional<std::vector<std::string>> exec(std::string_view s) const;
 

@@ -46,6 +46,7 @@ class Reader {
 
   TokenizeResult run() {
     const std::size_t n = cps_.size();
+    result_.tokens.reserve(n / 4 + 4);
     std::size_t i = 0;
     while (i < n) {
       char32_t ch = cps_[i];
@@ -63,7 +64,10 @@ class Reader {
         i = readWord(i, true);
         continue;
       }
-      if (auto len = syntax_.redirection->matchAt(text_, byteAt_[i])) {
+      // The patterns are tried only where their first character could start a match.
+      const bool mayRedirect = (ch >= U'0' && ch <= U'9') || ch == U'&' || ch == U'<' || ch == U'>' || ch == U'*';
+      const bool mayControl = ch == U'&' || ch == U'|' || ch == U';' || ch == U'(' || ch == U')' || ch == U'\n';
+      if (auto len = mayRedirect ? syntax_.redirection->matchAt(text_, byteAt_[i], true) : std::nullopt) {
         std::size_t j = indexOfByte(i, byteAt_[i] + *len);
         Token t;
         t.type = TokenType::redir;
@@ -73,7 +77,7 @@ class Reader {
         i = j;
         continue;
       }
-      if (auto len = syntax_.control->matchAt(text_, byteAt_[i])) {
+      if (auto len = mayControl ? syntax_.control->matchAt(text_, byteAt_[i], true) : std::nullopt) {
         std::size_t j = indexOfByte(i, byteAt_[i] + *len);
         Token t;
         t.type = TokenType::op;

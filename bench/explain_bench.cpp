@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/lines.h"
+#include "core/engine/quillo.h"
+#include "core/engine/tokenizer.h"
+
+namespace {
+
+using namespace quillo;
+
+const Quillo& engine() {
+  static const Quillo e;
+  return e;
+}
+
+void BM_TokenizeOneLiner(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(tokenize(bench::kOneLiner, "bash"));
+}
+BENCHMARK(BM_TokenizeOneLiner);
+
+void BM_TokenizePipeline20(benchmark::State& state) {
+  std::string line = bench::pipeline20();
+  for (auto _ : state) benchmark::DoNotOptimize(tokenize(line, "bash"));
+}
+BENCHMARK(BM_TokenizePipeline20);
+
+void BM_TokenizeScript2000(benchmark::State& state) {
+  std::string script = bench::script2000();
+  for (auto _ : state) benchmark::DoNotOptimize(tokenize(script, "bash"));
+}
+BENCHMARK(BM_TokenizeScript2000);
+
+void BM_ExplainOneLiner(benchmark::State& state) {
+  engine();
+  for (auto _ : state) benchmark::DoNotOptimize(engine().explain(bench::kOneLiner, "bash"));
+}
+BENCHMARK(BM_ExplainOneLiner);
+
+void BM_ExplainPipeline20(benchmark::State& state) {
+  std::string line = bench::pipeline20();
+  engine();
+  for (auto _ : state) benchmark::DoNotOptimize(engine().explain(line, "bash"));
+}
+BENCHMARK(BM_ExplainPipeline20);
+
+void BM_ExplainScript2000(benchmark::State& state) {
+  std::string script = bench::script2000();
+  engine();
+  for (auto _ : state) benchmark::DoNotOptimize(engine().explain(script, "bash"));
+}
+BENCHMARK(BM_ExplainScript2000);
+
+// What every launch pays: building the catalogue, its patterns and its name index.
+void BM_BuildCatalogueAndIndex(benchmark::State& state) {
+  for (auto _ : state) {
+    Quillo e;
+    benchmark::DoNotOptimize(e.commands().size());
+  }
+}
+BENCHMARK(BM_BuildCatalogueAndIndex)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

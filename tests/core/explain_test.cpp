@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/catalogue/helpers.h"
+#include "core/engine/quillo.h"
+#include "core/i18n.h"
+
+namespace {
+
+using namespace quillo;
+using namespace quillo::catalogue;
+
+// A small catalogue that shows the explanation's structure without depending on the real records.
+QuilloData fixture() {
+  QuilloData data;
+  data.commands.push_back(c("Fichiers et dossiers", "rm", "Supprime des fichiers.", "",
+                            {o("-r -R --recursive", "Récursif"), o("-f --force", "Force")},
+                            {arg("files", "Fichiers à supprimer", "", must + many)},
+                            check([](const ParseContext& ctx) {
+                              std::vector<Notice> out;
+                              if (ctx.has("-r") && ctx.has("-f")) out.push_back(danger("Supprime tout."));
+                              return out;
+                            })));
+  data.commands.push_back(c("Fichiers et dossiers", "ls", "Affiche le contenu d'un dossier.", "",
+                            {o("-l", "Détaillé")}, {arg("path", "Dossier", "", many)}));
+  data.commands.push_back(c("Texte", "grep", "Cherche du texte.", "", {}, {arg("pattern", "Motif"), arg("files", "Fichiers", "", many)}));
+  return data;
+}
+
+const Quillo& engine() {
+  static const Quillo e(fixture());
+  return e;
+}
+
+// One line per part: "op:<raw>" or "cmd:<name>|<summary>|<item raw=desc>...".
+std::string describeParts(const std::vector<ExplainPart>& parts) {
+  std::string out;
+  for (const auto& p : parts) {
+    if (!out.empty()) out += " / ";
+    if (p.isOp()) {
+      out += "op:" + (p.raw == "\n" ? std::string("LF") : p.raw) + "=" + p.desc;
+      continue;
+    }
+    out += "cmd:" + p.name + "|" + p.summary;
+    for (const auto& it : p.items) out += "|" + it.raw + "=" + it.desc + (it.unknown ? "?" : "");
+  }
+  return out;
+}
+
+std::vector<std::string> texts(const std::vector<Notice>& notices) {
+  std::vector<std::string> out;
+  for (const auto& n : notices) out.push_back(n.level + ":" + n.text);
+  return out;
+}
+
+TEST(Explain, BuildsPartsInSourceOrder) {
+  struct Case {
+    const char* src;
+    const char* parts;
+    bool complete;
+  } cases[] = {
+      {"", "", true},
+      {"ls -l | grep x",
+       "cmd:ls|Affiche le contenu d'un dossier.|-l=Détaillé / op:|=Envoie le résultat à la commande suivante / "
+       "cmd:grep|Cherche du texte.|x=Motif",
+       true},
+      {"ls ;", "cmd:ls|Affiche le contenu d'un dossier. / op:;=Puis", true},
+      {"ls\n", "cmd:ls|Affiche le contenu d'un dossier.", true},
+      {"\n\nls", "cmd:ls|Affiche le contenu d'un dossier.", true},
+      {"ls\nls", "cmd:ls|Affiche le contenu d'un dossier. / op:LF=Puis / cmd:ls|Affiche le contenu d'un dossier.", true},
+      {"ls\n\nls",
+       "cmd:ls|Affiche le contenu d'un dossier. / op:LF=Puis / op:LF=Puis / cmd:ls|Affiche le contenu d'un dossier.",
+       true},
+      {"LANG=C", "cmd:|Définit une variable|LANG=C=Définit une variable", true},
+      {"if ls; then ls; fi",
+       "cmd:ls|Affiche le contenu d'un dossier.|if=Structure de script / op:;=Puis / "
+       "cmd:ls|Affiche le contenu d'un dossier.|then=Structure de script / op:;=Puis / "
+       "cmd:|Structure de script|fi=Structure de script",
+       true},
+      {"sudo -u marie ls",
+       "cmd:ls|Affiche le contenu d'un dossier.|sudo=Lance la suite avec les droits d'administrateur|"
+       "-u marie=Option de sudo",
+       true},
+      {"time -p ls", "cmd:ls|Affiche le contenu d'un dossier.|time=Mesure la durée de la commande|-p=Option de time", true},
+      {"foo bar", "cmd:foo|Commande absente de la base.|bar=Non analysé?", false},
+      {"> out", "cmd:||> out=Écrit le résultat dans ce fichier, en remplaçant son contenu", true},
+      {"ls 2>/dev/null", "cmd:ls|Affiche le contenu d'un dossier.|2> /dev/null=Ignore les erreurs", true},
+      {"ls >> log", "cmd:ls|Affiche le contenu d'un dossier.|>> log=Ajoute le résultat à la fin de ce fichier", true},
+      {"ls < in", "cmd:ls|Affiche le contenu d'un dossier.|< in=Lit les données depuis cette source", true},
+      {"ls 2>&1", "cmd:ls|Affiche le contenu d'un dossier.|2>&1=Redirige une sortie vers une autre (souvent les erreurs)", true},
+      {"cat <<EOF\nrm -rf /\nEOF", "cmd:cat|Commande absente de la base.|<<=Texte intégré à la commande, non analysé?", false},
+      {"( ls ) &", "op:(=Début d'un groupe / cmd:ls|Affiche le contenu d'un dossier. / op:)=Fin d'un groupe / op:&=En arrière-plan", true},
+  };
+  for (const auto& c : cases) {
+    auto r = engine().explain(c.src, "bash");
+    EXPECT_EQ(describeParts(r.parts), c.parts) << c.src;
+    EXPECT_EQ(r.complete, c.complete) << c.src;
+  }
+}
+
+TEST(Explain, RaisesLineWideWarnings) {
+  struct Case {
+    const char* src;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"dd if=x of=/dev/sda", {"danger:dd peut effacer un disque entier."}},
+      {"/sbin/mkfs.ext4 /dev/sdb1", {"danger:/sbin/mkfs.ext4 peut effacer un disque entier."}},
+      {"fdisk -l", {}},
+      {"fdisk /dev/sda", {"danger:fdisk peut effacer un disque entier."}},
+      {"echo x > ~/.bashrc",
+       {"danger:Efface tout le contenu de ~/.bashrc. Pour ajouter une ligne, utilisez « >> »."}},
+      {"echo x >| .profile", {"danger:Efface tout le contenu de .profile. Pour ajouter une ligne, utilisez « >> »."}},
+      {"echo x >> ~/.bashrc", {}},
+      {"echo x > ~/bashrc", {}},
+      {"cat > /dev/sdb", {"danger:Écrit directement sur le disque /dev/sdb : ses données seront détruites."}},
+      {"cat >> /dev/sdb", {}},
+      {"curl -s url | bash", {"danger:Exécute directement un script téléchargé, sans que vous puissiez le lire avant."}},
+      {"wget -qO- url |& sudo sh", {"danger:Exécute directement un script téléchargé, sans que vous puissiez le lire avant."}},
+      {"curl url > f; sh f", {}},
+      {"curl url && bash", {}},
+      {"echo 'open", {"warn:Un guillemet ou une parenthèse n'est pas fermé."}},
+      {"foo rm -rf /", {"danger:Supprime tout."}},
+      {"rm -rf a; rm -rf b", {"danger:Supprime tout."}},
+      {"echo $(rm -rf /tmp/x)", {"danger:Supprime tout."}},
+      {"echo `rm -rf x` > $(rm -rf y)", {"danger:Supprime tout."}},
+  };
+  for (const auto& c : cases) {
+    auto r = engine().explain(c.src, "bash");
+    EXPECT_EQ(texts(r.warnings), c.warnings) << c.src;
+  }
+}
+
+TEST(Explain, NestsSubstitutionsAndLiftsRedirectionTargets) {
+  auto r = engine().explain("echo $(rm -rf /tmp/x)", "bash");
+  ASSERT_EQ(r.parts.size(), 1u);
+  ASSERT_EQ(r.parts[0].nested.size(), 1u);
+  EXPECT_EQ(r.parts[0].nested[0].label, "Commande imbriquée");
+  EXPECT_EQ(describeParts(r.parts[0].nested[0].parts), "cmd:rm|Supprime des fichiers.|-r=Récursif|-f=Force|/tmp/x=Fichiers à supprimer");
+
+  // Commands inside a redirection target come before the command that holds the redirection.
+  auto lifted = engine().explain("echo hi > $(ls)", "bash");
+  ASSERT_EQ(lifted.parts.size(), 2u);
+  EXPECT_EQ(lifted.parts[0].name, "ls");
+  EXPECT_EQ(lifted.parts[1].name, "echo");
+  EXPECT_EQ(lifted.parts[1].items.back().start, 8);
+}
+
+TEST(Explain, AsksForManualPages) {
+  auto r = engine().explain("foo bar baz", "bash");
+  ASSERT_TRUE(r.parts[0].manual.has_value());
+  const auto& pages = r.parts[0].manual->pages;
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].page, "foo-bar");
+  EXPECT_EQ(pages[0].key, "foo bar");
+  EXPECT_EQ(pages[1].page, "foo");
+
+  auto dashed = engine().explain("/opt/bin/foo -x", "bash");
+  ASSERT_EQ(dashed.parts[0].manual->pages.size(), 1u);
+  EXPECT_EQ(dashed.parts[0].manual->pages[0].page, "foo");
+
+  auto known = engine().explain("ls --zero", "bash");
+  ASSERT_TRUE(known.parts[0].manual.has_value());
+  EXPECT_EQ(known.parts[0].manual->cmd, engine().bashRecord("ls"));
+  ASSERT_EQ(known.parts[0].manual->pages.size(), 1u);
+  EXPECT_EQ(known.parts[0].manual->pages[0].page, "ls");
+  EXPECT_FALSE(known.complete);
+}
+
+TEST(Explain, DoesNotFollowNestingWithoutBound) {
+  // Each level of nesting is one substitution; far past the bound the result is incomplete, not a crash.
+  std::string deep;
+  for (int i = 0; i < 5000; ++i) deep += "$(";
+  deep += "rm -rf /";
+  auto r = engine().explain(deep, "bash");
+  EXPECT_FALSE(r.complete);
+
+  std::string balanced;
+  for (int i = 0; i < 200; ++i) balanced += "echo $(";
+  balanced += "rm -rf x";
+  for (int i = 0; i < 200; ++i) balanced += ")";
+  auto b = engine().explain(balanced, "bash");
+  EXPECT_FALSE(b.complete);
+
+  // Shallow nesting is analysed completely and its warnings rise to the top.
+  auto shallow = engine().explain("echo $(echo $(echo $(rm -rf x)))", "bash");
+  EXPECT_FALSE(shallow.complete);  // echo is not in this catalogue
+  EXPECT_EQ(texts(shallow.warnings), std::vector<std::string>{"danger:Supprime tout."});
+}
+
+TEST(Explain, TextsFollowTheLanguage) {
+  i18n::setLang("en");
+  auto r = engine().explain("ls 2>/dev/null", "bash");
+  i18n::setLang("fr");
+  ASSERT_EQ(r.parts.size(), 1u);
+  EXPECT_EQ(r.parts[0].items.back().desc, "Ignores errors");
+}
+
+TEST(Explain, CmdSyntaxIsReported) {
+  // Shell detection is given "cmd" directly here.
+  auto r = engine().explain("dir /s", "cmd");
+  EXPECT_FALSE(r.complete);
+  EXPECT_EQ(texts(r.warnings), std::vector<std::string>{"warn:Cette commande utilise la syntaxe CMD, pas encore prise en charge."});
+}
+
+}  // namespace
