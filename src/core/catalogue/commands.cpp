@@ -1,9 +1,329 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "core/catalogue/helpers.h"
 #include "core/catalogue/modules.h"
+#include "core/i18n.h"
+#include "core/pattern.h"
+#include "core/text.h"
 
 namespace quillo::catalogue {
 
-// The core file, text, archive, permission and process commands.
-std::vector<CommandRecord> coreCommands() { return {}; }
+namespace {
+
+// ---- risk rules and edit guards ------------------------------------------------------------
+
+// rm: mass deletion, deletion through an empty variable, whole folders without confirmation;
+// otherwise a reminder that nothing goes to the trash.
+std::vector<Notice> rmRule(const ParseContext& ctx) {
+  std::vector<Notice> out;
+  const auto& files = ctx.args("files");
+  if (auto wide = broad(files, BROAD_UNIX()); !wide.empty())
+    out.push_back(danger(tr("La cible « {0} » est très large : vous risquez de tout perdre.", {text::join(wide, " ")})));
+  if (!startsWithVar(files).empty())
+    out.push_back(danger("Si la variable est vide, la suppression part de la racine « / »."));
+  if (ctx.has("-r") && ctx.has("-f")) out.push_back(danger("Supprime des dossiers entiers sans aucune confirmation."));
+  if (out.empty()) out.push_back(warn("Suppression définitive : les fichiers ne vont pas à la corbeille."));
+  return out;
+}
+
+// find: -delete written before any test deletes everything under the search folders.
+std::vector<Notice> findDeleteFirst(const ParseContext& ctx) {
+  static constexpr std::array<std::string_view, 11> tests = {"-name",  "-iname", "-path", "-type", "-size", "-mtime",
+                                                             "-mmin",  "-newer", "-perm", "-user", "-empty"};
+  auto del = std::find(ctx.order.begin(), ctx.order.end(), "-delete");
+  if (del == ctx.order.end()) return {};
+  bool tested = std::any_of(ctx.order.begin(), del, [](const std::string& key) {
+    return std::find(tests.begin(), tests.end(), key) != tests.end();
+  });
+  if (tested) return {};
+  return {danger("-delete arrive avant toute condition : tout le contenu du dossier sera supprimé.")};
+}
+
+// find: operators, actions and groups depend on their place in the line, which the form does not
+// keep (it writes options in record order); -delete keeps its meaning only as the last element.
+bool findCanEdit(const ParseContext& ctx) {
+  static constexpr std::array<std::string_view, 10> orderBound = {"-L", "-not", "-o",   "-a",     "(",
+                                                                  ")",  "-exec", "-ok", "-print", "-print0"};
+  for (auto key : orderBound)
+    if (ctx.has(key)) return false;
+  return !ctx.has("-delete") || (!ctx.order.empty() && ctx.order.back() == "-delete");
+}
+
+// chmod: world-writable modes, and recursive changes of a system-wide target.
+std::vector<Notice> chmodRule(const ParseContext& ctx) {
+  static const Pattern worldWritable(R"(^0?777$)");
+  std::vector<Notice> out;
+  const auto& mode = ctx.args("mode");
+  if (!mode.empty() && worldWritable.test(mode.front()))
+    out.push_back(danger("777 permet à tout le monde de modifier ces fichiers."));
+  if (ctx.has("-R") && !broad(ctx.args("files"), BROAD_UNIX()).empty())
+    out.push_back(danger("Changer les droits d'une cible aussi large peut rendre le système inutilisable."));
+  return out;
+}
+
+// kill: the process number -1 (reachable only after "--") means every process of the user.
+std::vector<Notice> killRule(const ParseContext& ctx) {
+  const auto& pids = ctx.args("pid");
+  if (std::find(pids.begin(), pids.end(), "-1") != pids.end())
+    return {danger("-1 vise tous vos processus à la fois.")};
+  return {};
+}
+
+// The private and folder modes, offered by mkdir -m: the last three suggestions of chmod.
+Choices folderModes() { return Choices(MODES().end() - 3, MODES().end()); }
+
+}  // namespace
+
+// The core file, text, archive, permission and process commands. Each one opens the list of its
+// category; the options are in the order of the form and of the builder.
+std::vector<CommandRecord> coreCommands() {
+  return {
+      c("Fichiers et dossiers", "ls", "Affiche le contenu d'un dossier.", "lister fichiers dossier afficher voir",
+        {
+            o("-l", "Affichage détaillé : droits, propriétaire, taille, date"),
+            o("-a --all", "Montre aussi les fichiers cachés"),
+            o("-A --almost-all", "Fichiers cachés aussi, mais sans « . » et « .. »", hidden),
+            o("-h --human-readable", "Tailles lisibles (Ko, Mo, Go), avec -l"),
+            o("-t", "Trie par date, le plus récent en premier", group("tri")),
+            o("-S", "Trie par taille, le plus gros en premier", group("tri")),
+            o("-r --reverse", "Inverse l'ordre du tri"),
+            o("-R --recursive", "Entre aussi dans les sous-dossiers"),
+            o("-d --directory", "Montre le dossier lui-même, pas son contenu"),
+            o("-1", "Un seul nom par ligne"),
+            o("-i --inode", "Affiche le numéro d'inode", hidden),
+            o("--color", "Colore les noms selon leur type", val("réglage", "auto", optional) + hidden),
+        },
+        {
+            arg("path", "Dossier ou fichiers à afficher", "~/Documents", many),
+        }),
+
+      c("Fichiers et dossiers", "cp", "Copie des fichiers ou des dossiers.", "copier dupliquer sauvegarder",
+        {
+            o("-r -R --recursive", "Copie les dossiers avec tout leur contenu"),
+            o("-a --archive", "Copie fidèle : dossiers, droits, dates et liens"),
+            o("-i --interactive", "Demande avant d'écraser un fichier", group("ecrase")),
+            o("-n --no-clobber", "N'écrase jamais un fichier existant", group("ecrase")),
+            o("-u --update", "Copie seulement si la source est plus récente"),
+            o("-p", "Conserve les droits et les dates"),
+            o("-v --verbose", "Affiche chaque fichier copié"),
+            o("-f --force", "Force l'écriture si la destination est protégée", hidden),
+            o("-t --target-directory", "Dossier de destination", val("dossier") + replaces("dest") + hidden),
+        },
+        {
+            arg("source", "Fichiers à copier", "photo.jpg", must + many),
+            arg("dest", "Destination", "/media/usb/", must),
+        }),
+
+      c("Fichiers et dossiers", "mv", "Déplace ou renomme des fichiers.", "déplacer renommer bouger",
+        {
+            o("-i --interactive", "Demande avant d'écraser un fichier", group("ecrase")),
+            o("-n --no-clobber", "N'écrase jamais un fichier existant", group("ecrase")),
+            o("-f --force", "Écrase sans demander",
+              group("ecrase") + warnText("Les fichiers du même nom à destination seront écrasés sans question.")),
+            o("-u --update", "Déplace seulement si la source est plus récente"),
+            o("-v --verbose", "Affiche chaque fichier déplacé"),
+            o("-t --target-directory", "Dossier de destination", val("dossier") + replaces("dest") + hidden),
+        },
+        {
+            arg("source", "Fichiers à déplacer", "ancien.txt", must + many),
+            arg("dest", "Destination ou nouveau nom", "nouveau.txt", must),
+        }),
+
+      c("Fichiers et dossiers", "rm", "Supprime des fichiers définitivement, sans corbeille.",
+        "supprimer effacer détruire",
+        {
+            o("-r -R --recursive", "Supprime les dossiers et tout leur contenu"),
+            o("-i", "Demande avant chaque suppression", group("confirme")),
+            o("-I", "Demande une seule fois si beaucoup de fichiers", group("confirme")),
+            o("-f --force", "Ne demande rien et ignore les fichiers absents", group("confirme")),
+            o("-d --dir", "Supprime aussi les dossiers vides"),
+            o("-v --verbose", "Affiche chaque fichier supprimé"),
+            o("--no-preserve-root", "Autorise la suppression de la racine du système",
+              hidden + warnText("Désactive la protection qui empêche d'effacer tout le système.")),
+        },
+        {
+            arg("files", "Fichiers à supprimer", "vieux.log", must + many),
+        },
+        check(rmRule)),
+
+      c("Fichiers et dossiers", "mkdir", "Crée des dossiers.", "créer dossier répertoire nouveau",
+        {
+            o("-p --parents", "Crée aussi les dossiers parents manquants"),
+            o("-v --verbose", "Affiche chaque dossier créé"),
+            o("-m --mode", "Droits d'accès du dossier", val("droits", "700", suggestions(folderModes()))),
+        },
+        {
+            arg("dirs", "Dossiers à créer", "projets/2026", must + many + noGlob),
+        }),
+
+      c("Fichiers et dossiers", "find", "Cherche des fichiers selon leur nom, taille, date…",
+        "chercher trouver rechercher fichier",
+        {
+            o("-L", "Suit les liens symboliques", hidden),
+            o("-maxdepth", "Profondeur maximale de recherche", val("niveaux", "2")),
+            o("-mindepth", "Profondeur minimale de recherche", val("niveaux") + hidden),
+            o("-type", "Type d'élément cherché",
+              val("type", "", choices({{"f", "fichier"}, {"d", "dossier"}, {"l", "lien symbolique"}}))),
+            o("-name", "Nom à chercher (majuscules respectées)", val("nom", "*.txt") + group("nom")),
+            o("-iname", "Nom à chercher, sans tenir compte des majuscules", val("nom", "*.jpg") + group("nom")),
+            o("-path", "Chemin complet à chercher", val("chemin") + hidden),
+            o("-size", "Taille : +100M = plus de 100 Mo, -10k = moins de 10 Ko", val("taille", "+100M")),
+            o("-mtime", "Modifié il y a… -7 = moins de 7 jours, +30 = plus de 30 jours", val("jours", "-7")),
+            o("-mmin", "Modifié il y a… en minutes", val("minutes") + hidden),
+            o("-newer", "Plus récent que ce fichier", val("fichier") + hidden),
+            o("-perm", "Avec ces droits d'accès", val("droits") + hidden),
+            o("-user", "Appartient à cet utilisateur", val("utilisateur", "marie")),
+            o("-empty", "Seulement les fichiers ou dossiers vides"),
+            o("-not !", "Inverse la condition suivante", hidden),
+            o("-o -or", "OU : l'une ou l'autre des conditions", hidden),
+            o("-a -and", "ET : les deux conditions", hidden),
+            o("(", "Début d'un groupe de conditions", hidden),
+            o(")", "Fin d'un groupe de conditions", hidden),
+            o("-print", "Affiche les résultats", hidden),
+            o("-print0", "Affiche les résultats, séparés par un caractère nul (pour xargs -0)", hidden),
+            o("-exec -execdir", "Lance cette commande sur chaque résultat", val("commande", "", command) + hidden),
+            o("-ok", "Comme -exec, mais demande avant chaque lancement", val("commande", "", command) + hidden),
+            o("-delete", "Supprime tous les résultats",
+              warnText("Supprime définitivement tout ce qui est trouvé. Lancez d'abord la commande sans -delete.")),
+        },
+        {
+            arg("path", "Où chercher", ". (dossier actuel)", many + noGlob),
+        },
+        exact + argsFirst + check(findDeleteFirst) + canEdit(findCanEdit)),
+
+      c("Texte", "grep", "Cherche du texte dans des fichiers.", "chercher texte mot contenu motif",
+        {
+            o("-i --ignore-case", "Ignore les majuscules"),
+            o("-r --recursive", "Cherche dans tous les sous-dossiers"),
+            o("-R --dereference-recursive", "Comme -r, en suivant les liens", hidden),
+            o("-n --line-number", "Affiche les numéros de ligne"),
+            o("-w --word-regexp", "Mot entier seulement"),
+            o("-v --invert-match", "Montre les lignes qui ne contiennent PAS le texte"),
+            o("-l --files-with-matches", "Affiche seulement les noms des fichiers", group("sortie")),
+            o("-c --count", "Compte les lignes trouvées", group("sortie")),
+            o("-o --only-matching", "Affiche seulement la partie trouvée", group("sortie")),
+            o("-F --fixed-strings", "Texte exact, sans caractères spéciaux", group("motif")),
+            o("-E --extended-regexp", "Expression régulière étendue", group("motif")),
+            o("-P --perl-regexp", "Expression régulière Perl", group("motif") + hidden),
+            o("-C --context", "Lignes affichées autour du résultat", val("lignes", "2")),
+            o("-A --after-context", "Lignes affichées après le résultat", val("lignes") + hidden),
+            o("-B --before-context", "Lignes affichées avant le résultat", val("lignes") + hidden),
+            o("-q --quiet", "N'affiche rien (utile dans un script)", hidden),
+            o("-s --no-messages", "Cache les erreurs de lecture", hidden),
+            o("-H --with-filename", "Affiche le nom du fichier", hidden),
+            o("-h --no-filename", "Cache le nom du fichier", hidden),
+            o("--include", "Seulement ces fichiers", val("motif", "*.py")),
+            o("--exclude", "Ignore ces fichiers", val("motif") + hidden),
+            o("--exclude-dir", "Ignore ce dossier", val("dossier", "node_modules")),
+            o("--color --colour", "Colore le texte trouvé", val("réglage", "", optional) + hidden),
+            o("-e --regexp", "Texte à chercher", val("texte") + replaces("pattern") + hidden),
+            o("-f --file", "Lit les textes à chercher dans ce fichier", val("fichier") + replaces("pattern") + hidden),
+        },
+        {
+            arg("pattern", "Texte à chercher", "erreur", must),
+            arg("files", "Fichiers ou dossiers", "journal.log", many),
+        },
+        number("-C") + needs({{{"files", "-r"}, "", "indiquez un fichier, ou cochez -r"}})),
+
+      c("Archives", "tar", "Crée ou extrait une archive (.tar, .tar.gz…).",
+        "archive compresser décompresser extraire zip gz",
+        {
+            o("-x --extract --get", "Extrait l'archive", group("action")),
+            o("-c --create", "Crée une archive", group("action")),
+            o("-t --list", "Affiche le contenu sans extraire", group("action")),
+            o("-z --gzip", "Compression gzip (.tar.gz, .tgz)", group("compression")),
+            o("-j --bzip2", "Compression bzip2 (.tar.bz2)", group("compression")),
+            o("-J --xz", "Compression xz (.tar.xz)", group("compression")),
+            o("-v --verbose", "Affiche chaque fichier traité"),
+            o("-p --preserve-permissions", "Conserve les droits d'accès", hidden),
+            o("-k --keep-old-files", "N'écrase pas les fichiers existants"),
+            o("-f --file", "Fichier d'archive", val("archive", "archive.tar.gz")),
+            o("-C --directory", "Se place d'abord dans ce dossier", val("dossier", "/tmp")),
+            o("--exclude", "Ignore ces fichiers", val("motif", "*.log")),
+            o("--strip-components", "Retire les premiers niveaux de dossiers", val("niveaux") + hidden),
+        },
+        {
+            arg("files", "Fichiers à archiver (ou à extraire)", "mon-dossier", many),
+        },
+        bareFirst + mergeLast("-f") +
+            needs({
+                {{"-x", "-c", "-t"}, "", "choisissez extraire, créer ou afficher"},
+                {{"-f"}, "", "indiquez le fichier d'archive"},
+                {{"files"}, "-c", "indiquez les fichiers à archiver"},
+            })),
+
+      c("Droits et utilisateurs", "chmod", "Change les droits d'accès d'un fichier.",
+        "droits permissions exécutable accès",
+        {
+            o("-R --recursive", "Applique aussi à tout le contenu des dossiers"),
+            o("-v --verbose", "Affiche chaque fichier traité"),
+            o("-c --changes", "Affiche seulement les changements", hidden),
+            o("--reference", "Copie les droits de ce fichier", val("fichier") + replaces("mode") + hidden),
+        },
+        {
+            arg("mode", "Droits", "+x", must + describe(describeMode) + suggestions(MODES())),
+            arg("files", "Fichiers", "script.sh", must + many),
+        },
+        positional("^-[rwxXst]+$") + check(chmodRule)),
+
+      c("Système et disques", "du", "Mesure la place occupée par des dossiers.", "taille espace disque place",
+        {
+            o("-h --human-readable", "Tailles lisibles (Ko, Mo, Go)"),
+            o("-s --summarize", "Seulement le total de chaque élément", group("detail")),
+            o("-d --max-depth", "Nombre de niveaux détaillés", val("niveaux", "1") + group("detail")),
+            o("-a --all", "Montre aussi les fichiers", group("detail")),
+            o("-c --total", "Ajoute un total général"),
+            o("-x --one-file-system", "Reste sur le même disque"),
+            o("--exclude", "Ignore ces fichiers", val("motif", "*.iso")),
+        },
+        {
+            arg("path", "Dossiers à mesurer", "~/Téléchargements", many),
+        }),
+
+      c("Système et disques", "ps", "Affiche les programmes en cours.", "processus programmes lancés pid",
+        {
+            o("-e -A", "Tous les processus"),
+            o("-f", "Affichage détaillé"),
+            o("-u --user", "Processus de cet utilisateur", val("utilisateur", "marie")),
+            o("-C", "Processus portant ce nom", val("nom", "firefox")),
+            o("-p --pid", "Ce numéro de processus", val("numéro") + hidden),
+            o("-o --format", "Colonnes à afficher", val("colonnes") + hidden),
+            o("--forest", "Affichage en arbre"),
+            o("--sort", "Trie les résultats",
+              val("tri", "", choices({{"-%cpu", "processeur"}, {"-%mem", "mémoire"}, {"pid", "numéro"}}))),
+        },
+        {
+            arg("pid", "Numéros de processus", "", many + noGlob + hidden),
+        },
+        bareFirst + same({{"-aux", "aux"}}) +
+            bare({
+                {'a', "Processus de tous les utilisateurs"},
+                {'u', "Affichage détaillé : utilisateur, processeur, mémoire"},
+                {'x', "Inclut les processus sans terminal"},
+                {'f', "Affichage en arbre"},
+                {'w', "Lignes plus larges"},
+            })),
+
+      c("Système et disques", "kill", "Arrête un programme à partir de son numéro (PID).",
+        "arrêter tuer fermer processus bloqué",
+        {
+            o("-15 -TERM -SIGTERM", "Demande un arrêt propre (par défaut)", group("signal")),
+            o("-9 -KILL -SIGKILL", "Force l'arrêt immédiat",
+              group("signal") + warnText("Le programme n'a pas le temps d'enregistrer son travail.")),
+            o("-2 -INT -SIGINT", "Interrompt, comme Ctrl+C", group("signal")),
+            o("-1 -HUP -SIGHUP", "Recharge la configuration (services)", group("signal")),
+            o("-19 -STOP -SIGSTOP", "Met en pause", group("signal")),
+            o("-18 -CONT -SIGCONT", "Reprend après une pause", group("signal")),
+            o("-s", "Signal à envoyer", val("signal") + hidden),
+            o("-l", "Affiche la liste des signaux", replaces("pid") + hidden),
+        },
+        {
+            arg("pid", "Numéros de processus (PID)", "1234", must + many + noGlob),
+        },
+        exact + check(killRule)),
+  };
+}
 
 }  // namespace quillo::catalogue

@@ -90,6 +90,7 @@ Extra flags(std::vector<std::string> list) { return onOption([list](OptionRecord
 const Extra must = onArg([](ArgRecord& r) { r.required = true; });
 const Extra one = onArg([](ArgRecord& r) { r.one = true; });
 const Extra glob = onArg([](ArgRecord& r) { r.glob = true; });
+const Extra noGlob = onArg([](ArgRecord& r) { r.glob = false; });
 Extra describe(Describer fn) { return onArg([fn](ArgRecord& r) { r.describe = fn; }); }
 Extra flag(std::string_view name) { return onArg([n = std::string(name)](ArgRecord& r) { r.flag = n; }); }
 const Extra remote = onArg([](ArgRecord& r) { r.remote = Remote::ssh; });

@@ -84,6 +84,7 @@ Extra flags(std::vector<std::string> list);
 extern const Extra must;
 extern const Extra one;
 extern const Extra glob;
+extern const Extra noGlob;  ///< after many: the words are not paths, wildcards are quoted like any text
 Extra describe(Describer fn);
 Extra flag(std::string_view name);
 extern const Extra remote;
