@@ -74,17 +74,30 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
   const auto& data = engine().data();
   std::size_t bash = 0, powershell = 0;
   for (const auto& r : data.commands) {
-    if (r.shell == "bash") ++bash;
-    else if (r.shell == "powershell") ++powershell;
-    else ADD_FAILURE() << r.name << " has shell " << r.shell;
+    if (r.shell == "bash")
+      ++bash;
+    else if (r.shell == "powershell")
+      ++powershell;
+    else
+      ADD_FAILURE() << r.name << " has shell " << r.shell;
   }
   EXPECT_EQ(bash, kBashRecords);
   EXPECT_EQ(powershell, kPowerShellRecords);
 
-  const std::vector<std::string> categories = {
-      "Fichiers et dossiers", "Texte",   "Mises à jour et logiciels", "Réseau", "Pare-feu", "SSH et transferts",
-      "Services et journaux", "Système et disques", "Droits et utilisateurs", "Archives", "Variables et raccourcis",
-      "Git",                  "Docker",  "Tâches planifiées"};
+  const std::vector<std::string> categories = {"Fichiers et dossiers",
+                                               "Texte",
+                                               "Mises à jour et logiciels",
+                                               "Réseau",
+                                               "Pare-feu",
+                                               "SSH et transferts",
+                                               "Services et journaux",
+                                               "Système et disques",
+                                               "Droits et utilisateurs",
+                                               "Archives",
+                                               "Variables et raccourcis",
+                                               "Git",
+                                               "Docker",
+                                               "Tâches planifiées"};
   EXPECT_EQ(data.categories, categories);
 
   // The core records open their categories, in this order.
@@ -205,7 +218,8 @@ TEST(CoreCatalogue, NeedsReportWhatIsMissingInOrder) {
   for (const auto& c : cases) {
     const CommandRecord* rec = engine().bashRecord(c.command);
     ASSERT_NE(rec, nullptr);
-    EXPECT_EQ(missingNeeds(*rec, c.filled), c.missing) << c.command << " " << joined({c.filled.begin(), c.filled.end()});
+    EXPECT_EQ(missingNeeds(*rec, c.filled), c.missing)
+        << c.command << " " << joined({c.filled.begin(), c.filled.end()});
   }
 }
 
@@ -220,8 +234,7 @@ TEST(CoreParsing, ItemsOrderAndValues) {
   } cases[] = {
       {"ls -la", "-l=Affichage détaillé : droits, propriétaire, taille, date|-a=Montre aussi les fichiers cachés",
        "-l,-a", ""},
-      {"ls -lq", "-l=Affichage détaillé : droits, propriétaire, taille, date|-q=Option absente de la base?", "-l",
-       ""},
+      {"ls -lq", "-l=Affichage détaillé : droits, propriétaire, taille, date|-q=Option absente de la base?", "-l", ""},
       {"ls --color=auto", "--color=auto=Colore les noms selon leur type", "--color", "--color:auto"},
       {"ls --color", "--color=Colore les noms selon leur type", "--color", ""},
       {"ls --all=x", "--all=x=Option absente de la base?", "", ""},
@@ -230,9 +243,8 @@ TEST(CoreParsing, ItemsOrderAndValues) {
        "path:~/Documents"},
       {"tar xzf a.tar.gz", "x=Extrait l'archive|z=Compression gzip (.tar.gz, .tgz)|f a.tar.gz=Fichier d'archive",
        "-x,-z,-f", "-f:a.tar.gz"},
-      {"tar -xzf a.tar.gz",
-       "-x=Extrait l'archive|-z=Compression gzip (.tar.gz, .tgz)|-f a.tar.gz=Fichier d'archive", "-x,-z,-f",
-       "-f:a.tar.gz"},
+      {"tar -xzf a.tar.gz", "-x=Extrait l'archive|-z=Compression gzip (.tar.gz, .tgz)|-f a.tar.gz=Fichier d'archive",
+       "-x,-z,-f", "-f:a.tar.gz"},
       {"tar -czvf sauvegarde.tgz photos",
        "-c=Crée une archive|-z=Compression gzip (.tar.gz, .tgz)|-v=Affiche chaque fichier traité|"
        "-f sauvegarde.tgz=Fichier d'archive|photos=Fichiers à archiver (ou à extraire)",
@@ -253,9 +265,8 @@ TEST(CoreParsing, ItemsOrderAndValues) {
        "w=Lignes plus larges",
        "axfw", ""},
       {"ps -ef", "-e=Tous les processus|-f=Affichage détaillé", "-e,-f", ""},
-      {"ps -u marie --sort=-%mem",
-       "-u marie=Processus de cet utilisateur|--sort=-%mem=Trie les résultats : mémoire", "-u,--sort",
-       "--sort:-%mem -u:marie"},
+      {"ps -u marie --sort=-%mem", "-u marie=Processus de cet utilisateur|--sort=-%mem=Trie les résultats : mémoire",
+       "-u,--sort", "--sort:-%mem -u:marie"},
       {"grep -3 erreur journal.log",
        "-3=Lignes affichées autour du résultat|erreur=Texte à chercher|journal.log=Fichiers ou dossiers", "-C",
        "-C:3 files:journal.log pattern:erreur"},
@@ -265,22 +276,27 @@ TEST(CoreParsing, ItemsOrderAndValues) {
        "todo=Texte à chercher|.=Fichiers ou dossiers",
        "-r,-i,-n", "files:. pattern:todo"},
       {"rm -- -f", "--=Fin des options : la suite est prise telle quelle|-f=Fichiers à supprimer", "--", "files:-f"},
-      {"rm -rf build", "-r=Supprime les dossiers et tout leur contenu|-f=Ne demande rien et ignore les fichiers absents|"
-       "build=Fichiers à supprimer", "-r,-f", "files:build"},
+      {"rm -rf build",
+       "-r=Supprime les dossiers et tout leur contenu|-f=Ne demande rien et ignore les fichiers absents|"
+       "build=Fichiers à supprimer",
+       "-r,-f", "files:build"},
       {"cp a b c", "a=Fichiers à copier|b=Fichiers à copier|c=Destination", "", "dest:c source:a,b"},
       {"cp -t /media/usb a b", "-t /media/usb=Dossier de destination|a=Fichiers à copier|b=Fichiers à copier", "-t",
        "-t:/media/usb source:a,b"},
-      {"mkdir -pm 700 privé", "-p=Crée aussi les dossiers parents manquants|-m 700=Droits d'accès du dossier|"
-       "privé=Dossiers à créer", "-p,-m", "-m:700 dirs:privé"},
+      {"mkdir -pm 700 privé",
+       "-p=Crée aussi les dossiers parents manquants|-m 700=Droits d'accès du dossier|"
+       "privé=Dossiers à créer",
+       "-p,-m", "-m:700 dirs:privé"},
       {"chmod 755 script.sh",
        "755=Droits : le propriétaire : lire, écrire, exécuter ; le groupe : lire, exécuter ; les autres : lire, "
        "exécuter|script.sh=Fichiers",
        "", "files:script.sh mode:755"},
       {"chmod -x script.sh", "-x=Droits : retire pour tout le monde (selon umask) : exécution|script.sh=Fichiers", "",
        "files:script.sh mode:-x"},
-      {"chmod -R -rw dossier", "-R=Applique aussi à tout le contenu des dossiers|"
-       "-rw=Droits : retire pour tout le monde (selon umask) : lecture, écriture|dossier=Fichiers", "-R",
-       "files:dossier mode:-rw"},
+      {"chmod -R -rw dossier",
+       "-R=Applique aussi à tout le contenu des dossiers|"
+       "-rw=Droits : retire pour tout le monde (selon umask) : lecture, écriture|dossier=Fichiers",
+       "-R", "files:dossier mode:-rw"},
       {"chmod --reference=modèle f", "--reference=modèle=Copie les droits de ce fichier|f=Fichiers", "--reference",
        "--reference:modèle files:f"},
       {"find . -type f -name '*.txt'",
@@ -295,8 +311,10 @@ TEST(CoreParsing, ItemsOrderAndValues) {
       {"kill -SIGKILL 1234", "-SIGKILL=Force l'arrêt immédiat|1234=Numéros de processus (PID)", "-9", "pid:1234"},
       {"kill -9x 1234", "-9x=Option absente de la base?|1234=Numéros de processus (PID)", "", "pid:1234"},
       {"kill -l", "-l=Affiche la liste des signaux", "-l", ""},
-      {"du -sh ~/Téléchargements", "-s=Seulement le total de chaque élément|-h=Tailles lisibles (Ko, Mo, Go)|"
-       "~/Téléchargements=Dossiers à mesurer", "-s,-h", "path:~/Téléchargements"},
+      {"du -sh ~/Téléchargements",
+       "-s=Seulement le total de chaque élément|-h=Tailles lisibles (Ko, Mo, Go)|"
+       "~/Téléchargements=Dossiers à mesurer",
+       "-s,-h", "path:~/Téléchargements"},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
@@ -313,9 +331,10 @@ TEST(CoreParsing, NextRole) {
     const char* src;
     const char* next;  // nullptr: no role left
   } cases[] = {
-      {"cp", "source"},        {"cp a", "dest"},   {"cp a b", "dest"},   {"cp -t dir a", "source"},
-      {"grep", "pattern"},     {"grep x", "files"}, {"grep -e x", "files"}, {"chmod 755", "files"},
-      {"chmod --reference=a", "files"}, {"kill -l", nullptr}, {"rm a b", "files"},
+      {"cp", "source"},          {"cp a", "dest"},       {"cp a b", "dest"},
+      {"cp -t dir a", "source"}, {"grep", "pattern"},    {"grep x", "files"},
+      {"grep -e x", "files"},    {"chmod 755", "files"}, {"chmod --reference=a", "files"},
+      {"kill -l", nullptr},      {"rm a b", "files"},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
@@ -334,9 +353,9 @@ TEST(CoreParsing, NextRole) {
 TEST(CoreParsing, FindExecRunsToItsClosingWord) {
   struct Case {
     const char* src;
-    const char* items;       // the find part's own items
-    const char* nested;      // the nested command's items
-    const char* inner;       // raw words left open, or "" when the command is closed
+    const char* items;   // the find part's own items
+    const char* nested;  // the nested command's items
+    const char* inner;   // raw words left open, or "" when the command is closed
   } cases[] = {
       {"find . -name x -exec rm {} \\;",
        ".=Où chercher|-name x=Nom à chercher (majuscules respectées)|-exec=Lance cette commande sur chaque résultat|"
@@ -377,12 +396,8 @@ TEST(CoreParsing, MissingValueAtTheEnd) {
     const char* written;
     const char* pending;
   } cases[] = {
-      {"tar -xzf", "-f", "-f"},
-      {"tar xzf", "f", "-f"},
-      {"grep -e", "-e", "-e"},
-      {"find . -name", "-name", "-name"},
-      {"ps -u", "-u", "-u"},
-      {"kill -s", "-s", "-s"},
+      {"tar -xzf", "-f", "-f"},           {"tar xzf", "f", "-f"}, {"grep -e", "-e", "-e"},
+      {"find . -name", "-name", "-name"}, {"ps -u", "-u", "-u"},  {"kill -s", "-s", "-s"},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
@@ -559,16 +574,19 @@ TEST(CoreHelpers, DescribeMode) {
   } cases[] = {
       {"755", "le propriétaire : lire, écrire, exécuter ; le groupe : lire, exécuter ; les autres : lire, exécuter"},
       {"640", "le propriétaire : lire, écrire ; le groupe : lire ; les autres : aucun droit"},
-      {"4755", "le propriétaire : lire, écrire, exécuter ; le groupe : lire, exécuter ; les autres : lire, exécuter"
-               " ; plus un droit spécial (setuid, setgid ou sticky)"},
+      {"4755",
+       "le propriétaire : lire, écrire, exécuter ; le groupe : lire, exécuter ; les autres : lire, exécuter"
+       " ; plus un droit spécial (setuid, setgid ou sticky)"},
       {"0755", "le propriétaire : lire, écrire, exécuter ; le groupe : lire, exécuter ; les autres : lire, exécuter"},
-      {"777", "le propriétaire : lire, écrire, exécuter ; le groupe : lire, écrire, exécuter ; "
-              "les autres : lire, écrire, exécuter"},
+      {"777",
+       "le propriétaire : lire, écrire, exécuter ; le groupe : lire, écrire, exécuter ; "
+       "les autres : lire, écrire, exécuter"},
       {"+x", "ajoute pour tout le monde (selon umask) : exécution"},
       {"u+x,go-w", "ajoute pour le propriétaire : exécution ; retire pour le groupe et les autres : écriture"},
       {"a=", "fixe exactement pour tout le monde : aucun droit"},
-      {"o=rX,+t", "fixe exactement pour les autres : lecture, exécution (dossiers surtout) ; "
-                  "ajoute pour tout le monde (selon umask) : sticky"},
+      {"o=rX,+t",
+       "fixe exactement pour les autres : lecture, exécution (dossiers surtout) ; "
+       "ajoute pour tout le monde (selon umask) : sticky"},
       {"u+z", std::nullopt},
       {"u+x,", std::nullopt},
       {"888", std::nullopt},
@@ -586,12 +604,15 @@ TEST(CoreHelpers, BroadTargets) {
     const char* value;
     bool unix;
   } unixCases[] = {
-      {"/", true},        {"/*", true},        {"//", true},          {"~", true},         {"~/", true},
-      {"~/*", true},      {".", true},         {"..", true},          {"./*", true},       {"../*", true},
-      {".*", true},       {"*", true},         {"$HOME", true},       {"$HOME/", true},    {"${HOME}/*", true},
-      {"/etc", true},     {"/usr/", true},     {"/var/*", true},      {"", false},         {"/etc/nginx", false},
-      {"~/Documents", false}, {"build/", false}, {"*.log", false},    {"/tmp", false},     {"/mnt/*", false},
-      {"$HOME/x", false},
+      {"/", true},       {"/*", true},          {"//", true},
+      {"~", true},       {"~/", true},          {"~/*", true},
+      {".", true},       {"..", true},          {"./*", true},
+      {"../*", true},    {".*", true},          {"*", true},
+      {"$HOME", true},   {"$HOME/", true},      {"${HOME}/*", true},
+      {"/etc", true},    {"/usr/", true},       {"/var/*", true},
+      {"", false},       {"/etc/nginx", false}, {"~/Documents", false},
+      {"build/", false}, {"*.log", false},      {"/tmp", false},
+      {"/mnt/*", false}, {"$HOME/x", false},
   };
   for (const auto& c : unixCases)
     EXPECT_EQ(broad({c.value}, BROAD_UNIX()), c.unix ? std::vector<std::string>{c.value} : std::vector<std::string>{})
@@ -602,12 +623,19 @@ TEST(CoreHelpers, BroadTargets) {
     const char* value;
     bool win;
   } winCases[] = {
-      {"C:", true},         {"C:\\", true},         {"c:\\*", true},     {"C:\\Windows", true},
-      {"C:\\Users\\", true}, {"C:\\Program Files (x86)", true}, {"$env:USERPROFILE", true},
-      {"$env:TEMP\\*", true}, {"*", true},          {"~", true},         {"D:\\Data", false},
+      {"C:", true},
+      {"C:\\", true},
+      {"c:\\*", true},
+      {"C:\\Windows", true},
+      {"C:\\Users\\", true},
+      {"C:\\Program Files (x86)", true},
+      {"$env:USERPROFILE", true},
+      {"$env:TEMP\\*", true},
+      {"*", true},
+      {"~", true},
+      {"D:\\Data", false},
   };
-  for (const auto& c : winCases)
-    EXPECT_EQ(broad({c.value}, BROAD_WIN()).size(), c.win ? 1u : 0u) << c.value;
+  for (const auto& c : winCases) EXPECT_EQ(broad({c.value}, BROAD_WIN()).size(), c.win ? 1u : 0u) << c.value;
 
   struct VarCase {
     const char* value;

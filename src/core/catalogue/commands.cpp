@@ -20,7 +20,8 @@ std::vector<Notice> rmRule(const ParseContext& ctx) {
   std::vector<Notice> out;
   const auto& files = ctx.args("files");
   if (auto wide = broad(files, BROAD_UNIX()); !wide.empty())
-    out.push_back(danger(tr("La cible « {0} » est très large : vous risquez de tout perdre.", {text::join(wide, " ")})));
+    out.push_back(
+        danger(tr("La cible « {0} » est très large : vous risquez de tout perdre.", {text::join(wide, " ")})));
   if (!startsWithVar(files).empty())
     out.push_back(danger("Si la variable est vide, la suppression part de la racine « / »."));
   if (ctx.has("-r") && ctx.has("-f")) out.push_back(danger("Supprime des dossiers entiers sans aucune confirmation."));
@@ -30,8 +31,8 @@ std::vector<Notice> rmRule(const ParseContext& ctx) {
 
 // find: -delete written before any test deletes everything under the search folders.
 std::vector<Notice> findDeleteFirst(const ParseContext& ctx) {
-  static constexpr std::array<std::string_view, 11> tests = {"-name",  "-iname", "-path", "-type", "-size", "-mtime",
-                                                             "-mmin",  "-newer", "-perm", "-user", "-empty"};
+  static constexpr std::array<std::string_view, 11> tests = {"-name", "-iname", "-path", "-type", "-size", "-mtime",
+                                                             "-mmin", "-newer", "-perm", "-user", "-empty"};
   auto del = std::find(ctx.order.begin(), ctx.order.end(), "-delete");
   if (del == ctx.order.end()) return {};
   bool tested = std::any_of(ctx.order.begin(), del, [](const std::string& key) {
@@ -44,7 +45,7 @@ std::vector<Notice> findDeleteFirst(const ParseContext& ctx) {
 // find: operators, actions and groups depend on their place in the line, which the form does not
 // keep (it writes options in record order); -delete keeps its meaning only as the last element.
 bool findCanEdit(const ParseContext& ctx) {
-  static constexpr std::array<std::string_view, 10> orderBound = {"-L", "-not", "-o",   "-a",     "(",
+  static constexpr std::array<std::string_view, 10> orderBound = {"-L", "-not",  "-o",  "-a",     "(",
                                                                   ")",  "-exec", "-ok", "-print", "-print0"};
   for (auto key : orderBound)
     if (ctx.has(key)) return false;
@@ -66,8 +67,7 @@ std::vector<Notice> chmodRule(const ParseContext& ctx) {
 // kill: the process number -1 (reachable only after "--") means every process of the user.
 std::vector<Notice> killRule(const ParseContext& ctx) {
   const auto& pids = ctx.args("pid");
-  if (std::find(pids.begin(), pids.end(), "-1") != pids.end())
-    return {danger("-1 vise tous vos processus à la fois.")};
+  if (std::find(pids.begin(), pids.end(), "-1") != pids.end()) return {danger("-1 vise tous vos processus à la fois.")};
   return {};
 }
 
