@@ -183,6 +183,15 @@ TEST(Explain, DoesNotFollowNestingWithoutBound) {
   auto b = engine().explain(balanced, "bash");
   EXPECT_FALSE(b.complete);
 
+  // An unknown command is checked for the commands it carries; with substitutions inside, that
+  // check must not explain the same inner text again at every level (it would grow exponentially).
+  std::string carried;
+  for (int i = 0; i < 10; ++i) carried += "foo ls ls ls ls ls ls ls ls ls ls ls ls ls ls ls ls $(";
+  carried += "rm -rf x";
+  auto c = engine().explain(carried, "bash");
+  EXPECT_FALSE(c.complete);
+  EXPECT_EQ(texts(c.warnings).size(), 2u);  // the open bracket, and rm's danger
+
   // Shallow nesting is analysed completely and its warnings rise to the top.
   auto shallow = engine().explain("echo $(echo $(echo $(rm -rf x)))", "bash");
   EXPECT_FALSE(shallow.complete);  // echo is not in this catalogue

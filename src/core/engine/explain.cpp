@@ -89,6 +89,15 @@ std::string baseName(const std::string& value) {
 
 struct Quillo::Walk {
   int depth = 0;
+  // Nested steps taken so far, and how many one explanation may take: the text's own nesting can
+  // make the same inner text be read again at every level, so the work is bounded as a whole.
+  long nested = 0;
+  long limit = 50000;
+
+  bool exhausted() {
+    if (depth == 0) return false;
+    return ++nested > limit;
+  }
 };
 
 namespace {
@@ -172,7 +181,7 @@ ParseContext Quillo::parseBash(const CommandRecord& cmd, const std::vector<Token
 
 ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Walk& walk) const {
   ExplainResult res;
-  if (walk.depth >= kMaxNesting) {
+  if (walk.depth >= kMaxNesting || walk.exhausted()) {
     res.shell = shell == "auto" ? "bash" : std::string(shell);
     res.parts.push_back(notAnalysedPart(text::sanitizeUtf8(src)));
     res.complete = false;
@@ -192,6 +201,7 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
   }
 
   TokenizeResult tok = tokenize(src, use);
+  if (walk.depth == 1) walk.limit = 50000 + 4 * static_cast<long>(tok.tokens.size());
   if (tok.unclosed) {
     res.complete = false;
     res.warnings.push_back(Notice{"warn", "Un guillemet ou une parenthèse n'est pas fermé."});
@@ -299,14 +309,17 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
   return res;
 }
 
-ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_view shell, Walk& walk) const {
-  if (walk.depth >= kMaxNesting) return notAnalysedPart(joinRaw(words));
+ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_view shell, Walk& walk,
+                                   bool withSubs) const {
+  if (walk.depth >= kMaxNesting || walk.exhausted()) return notAnalysedPart(joinRaw(words));
   DepthGuard guard(walk.depth);
   const bool bash = shell != "powershell";
 
   ExplainPart part;
-  for (const auto& w : words)
-    for (const auto& sub : w.subs) absorb(part, explainAt(sub, shell, walk), kNested);
+  if (withSubs) {
+    for (const auto& w : words)
+      for (const auto& sub : w.subs) absorb(part, explainAt(sub, shell, walk), kNested);
+  }
 
   std::size_t head = 0;
   if (bash) {
@@ -348,7 +361,8 @@ ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_
         if (!carried || carried->fromManual) continue;
         ++checked;
         std::vector<Token> carriedWords(rest.begin() + static_cast<std::ptrdiff_t>(k), rest.end());
-        ExplainPart sub = parseCommandAt(carriedWords, "bash", walk);
+        // The substitutions of these words were explained above already.
+        ExplainPart sub = parseCommandAt(carriedWords, "bash", walk, false);
         for (const auto& n : sub.warnings)
           if (n.level == "danger") part.warnings.push_back(n);
       }

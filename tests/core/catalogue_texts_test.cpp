@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/catalogue/model.h"
+#include "core/i18n.h"
+
+namespace {
+
+using namespace quillo;
+
+// Every French text of the catalogue that is shown must have its entry in the English table.
+// Dash-less ps letters are the one documented exception: they may stay French in both languages.
+TEST(CatalogueTexts, EveryShownTextHasAnEnglishEntry) {
+  const QuilloData data = buildCatalogue();
+  const auto& table = i18n::english();
+  std::set<std::string> missing;
+  auto need = [&](const std::string& text, const std::string& where) {
+    if (!text.empty() && !table.count(text)) missing.insert(where + ": " + text);
+  };
+  for (const auto& cat : data.categories) need(cat, "category");
+  for (const auto& r : data.commands) {
+    need(r.summary, r.name + " summary");
+    need(r.keywords, r.name + " keywords");
+    for (const auto& o : r.options) {
+      need(o.desc, r.name + " " + o.key());
+      need(o.warn, r.name + " " + o.key() + " warning");
+      if (o.value) {
+        for (const auto& ch : o.value->choices) need(ch.label, r.name + " " + o.key() + " choice");
+        for (const auto& s : o.value->suggestions) need(s.label, r.name + " " + o.key() + " suggestion");
+      }
+    }
+    for (const auto& a : r.args) {
+      need(a.label, r.name + " " + a.name);
+      for (const auto& s : a.suggestions) need(s.label, r.name + " " + a.name + " suggestion");
+    }
+    for (const auto& n : r.needs) need(n.msg, r.name + " need");
+  }
+  std::string report;
+  for (const auto& m : missing) report += "\n  " + m;
+  EXPECT_TRUE(missing.empty()) << "texts without an English entry:" << report;
+}
+
+}  // namespace
