@@ -5,6 +5,8 @@
 #include <cstring>
 #include <iostream>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,19 +14,32 @@
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
 #include "core/text.h"
+#include "sys/manual_reader.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quillo-cli explain [--json] [COMMAND-LINE]\n"
+    "usage: quillo-cli explain [--json] [--man] [COMMAND-LINE]\n"
+    "       quillo-cli complete [--json] [--cursor N] [COMMAND-LINE]\n"
+    "       quillo-cli search [--json] [QUERY...]\n"
+    "       quillo-cli manual PAGE...    (PAGE \"-\": a page text on standard input)\n"
     "       quillo-cli --help | --version\n"
     "\n"
-    "Explains a command line piece by piece, warnings first. Nothing is ever run.\n"
-    "With no COMMAND-LINE, the text is read from standard input.\n"
+    "Nothing is ever run. With no COMMAND-LINE, the text is read from standard input.\n"
     "\n"
-    "  --json      print the explanation as JSON\n"
+    "  explain     explains a command line piece by piece, warnings first\n"
+    "  complete    what typing help offers at the cursor: the hint and the proposals\n"
+    "  search      the commands of the catalogue that match every word of QUERY\n"
+    "  manual      what the installed manual pages teach (summary, options, whether the\n"
+    "              command runs another one), and why a page teaches nothing\n"
     "\n"
-    "Environment: QUILLO_LANG=en for English (French by default); NO_COLOR turns colours off.\n";
+    "  --json      print the result as JSON (complete: null when there is nothing to offer)\n"
+    "  --man       learn from the installed manual pages the commands and options that the\n"
+    "              catalogue lacks, then explain again\n"
+    "  --cursor N  the cursor position, in UTF-16 code units (default: the end of the text)\n"
+    "\n"
+    "Environment: QUILLO_LANG=en for English (French by default; also the language of the\n"
+    "manual pages read); NO_COLOR turns colours off.\n";
 
 int usageError(const std::string& message) {
   std::cerr << "quillo-cli: " << message << "\n" << kUsage;
@@ -41,23 +56,141 @@ bool wantColour() {
   return isatty(STDOUT_FILENO) != 0;
 }
 
-int runExplain(const std::vector<std::string>& args) {
-  bool json = false;
-  std::vector<std::string> texts;
-  bool onlyText = false;
-  for (const auto& a : args) {
-    if (!onlyText && a == "--json") json = true;
-    else if (!onlyText && a == "--") onlyText = true;
-    else if (!onlyText && a.size() > 1 && a[0] == '-' && a != "-") return usageError("unknown option " + a);
-    else texts.push_back(a);
-  }
-  if (texts.size() > 1) return usageError("give the command line as one argument (put it in quotes)");
-  std::string src = texts.empty() ? readStdin() : texts.front();
-  quillo::Quillo engine;
+// Learns from the installed manual pages what the explanation of src lacks, as the window does:
+// explain, ask for each missing page group once, learn, and explain again while something new
+// was learned.
+quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::string& src) {
+  std::set<std::string> tried;
   quillo::ExplainResult result = engine.explain(src, "bash");
-  if (json) std::cout << quillo::cli::explainJson(result).dump(2) << "\n";
+  // Each round asks for at least one page group not asked before; the bound is a safety net.
+  for (int round = 0; round < 32; ++round) {
+    bool learned = false;
+    for (const auto& request : quillo::Quillo::missingManuals(result)) {
+      std::vector<std::vector<std::string>> groups;
+      if (request.cmd) {
+        for (const auto& p : request.pages) groups.push_back({p.page});
+      } else {
+        groups.emplace_back();
+        for (const auto& p : request.pages) groups.back().push_back(p.page);
+      }
+      for (const auto& group : groups) {
+        std::string identity = (request.cmd ? request.cmd->name : std::string()) + ":" + quillo::text::join(group, ",");
+        if (!tried.insert(identity).second) continue;
+        auto answer = quillo::sys::readManual(group, quillo::i18n::lang());
+        if (answer && engine.learn(request, answer->page, answer->text)) learned = true;
+      }
+    }
+    if (!learned) break;
+    result = engine.explain(src, "bash");
+  }
+  return result;
+}
+
+// Splits the arguments into options and texts; unknown options are errors.
+struct Args {
+  bool json = false;
+  bool man = false;
+  std::optional<int> cursor;
+  std::vector<std::string> texts;
+  std::string error;
+};
+
+Args readArgs(const std::vector<std::string>& args, bool allowMan, bool allowCursor) {
+  Args out;
+  bool onlyText = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (onlyText || a.size() < 2 || a[0] != '-') {  // "-" alone is a text
+      out.texts.push_back(a);
+    } else if (a == "--") {
+      onlyText = true;
+    } else if (a == "--json") {
+      out.json = true;
+    } else if (allowMan && a == "--man") {
+      out.man = true;
+    } else if (allowCursor && a == "--cursor") {
+      if (i + 1 >= args.size()) {
+        out.error = "--cursor needs a number";
+        return out;
+      }
+      const std::string& n = args[++i];
+      char* end = nullptr;
+      long value = std::strtol(n.c_str(), &end, 10);
+      if (n.empty() || *end != '\0' || value < 0 || value > 100000000) {
+        out.error = "--cursor needs a number, not " + n;
+        return out;
+      }
+      out.cursor = static_cast<int>(value);
+    } else {
+      out.error = "unknown option " + a;
+      return out;
+    }
+  }
+  return out;
+}
+
+int runExplain(const std::vector<std::string>& argv) {
+  Args args = readArgs(argv, true, false);
+  if (!args.error.empty()) return usageError(args.error);
+  if (args.texts.size() > 1) return usageError("give the command line as one argument (put it in quotes)");
+  std::string src = args.texts.empty() ? readStdin() : args.texts.front();
+  quillo::Quillo engine;
+  quillo::ExplainResult result = args.man ? explainWithManuals(engine, src) : engine.explain(src, "bash");
+  if (args.json) std::cout << quillo::cli::explainJson(result).dump(2) << "\n";
   else std::cout << quillo::cli::explainText(result, wantColour());
   return 0;
+}
+
+int runComplete(const std::vector<std::string>& argv) {
+  Args args = readArgs(argv, false, true);
+  if (!args.error.empty()) return usageError(args.error);
+  if (args.texts.size() > 1) return usageError("give the command line as one argument (put it in quotes)");
+  std::string src;
+  if (args.texts.empty()) {
+    src = readStdin();
+    if (!src.empty() && src.back() == '\n') src.pop_back();  // the line end of the input, not of the text
+  } else {
+    src = args.texts.front();
+  }
+  quillo::Quillo engine;
+  auto completion = engine.complete(src, args.cursor.value_or(-1));
+  if (args.json) std::cout << quillo::cli::completionJson(completion).dump(2) << "\n";
+  else std::cout << quillo::cli::completionText(completion, wantColour());
+  return 0;
+}
+
+int runSearch(const std::vector<std::string>& argv) {
+  Args args = readArgs(argv, false, false);
+  if (!args.error.empty()) return usageError(args.error);
+  quillo::Quillo engine;
+  auto found = engine.search(quillo::text::join(args.texts, " "));
+  if (args.json) std::cout << quillo::cli::searchJson(found).dump(2) << "\n";
+  else std::cout << quillo::cli::searchText(found, wantColour());
+  return 0;
+}
+
+int runManual(const std::vector<std::string>& argv) {
+  Args args = readArgs(argv, false, false);
+  if (!args.error.empty()) return usageError(args.error);
+  if (args.json) return usageError("manual has no JSON output");
+  if (args.texts.empty()) return usageError("give at least one manual page name");
+  int rc = 0;
+  bool first = true;
+  for (const auto& page : args.texts) {
+    if (!first) std::cout << "\n";
+    first = false;
+    // "-": a page text saved beforehand, read from standard input.
+    auto text = page == "-" ? std::optional<std::string>(readStdin()) : quillo::sys::readManualPage(page, quillo::i18n::lang());
+    if (!text) {
+      std::cout << quillo::tr("Page introuvable : {0}", {page}) << "\n";
+      rc = 1;
+      continue;
+    }
+    quillo::ManualStats stats;
+    quillo::ManualInfo info = quillo::detail::parseManual(*text, &stats);
+    std::cout << quillo::cli::manualText(page, info, stats, wantColour());
+  }
+  return rc;
 }
 
 }  // namespace
@@ -83,5 +216,8 @@ int main(int argc, char** argv) {
       return 0;
     }
   if (command == "explain") return runExplain(rest);
+  if (command == "complete") return runComplete(rest);
+  if (command == "search") return runSearch(rest);
+  if (command == "manual") return runManual(rest);
   return usageError("unknown command " + command);
 }

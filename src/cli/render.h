@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/engine/complete.h"
 #include "core/engine/explain.h"
+#include "core/engine/manual.h"
 
 namespace quillo::cli {
 
@@ -14,5 +16,20 @@ nlohmann::ordered_json explainJson(const ExplainResult& result);
 /// The explanation as text: warnings first, then each part with its items, then the notice of an
 /// incomplete analysis. ANSI colours when colour is true.
 std::string explainText(const ExplainResult& result, bool colour);
+
+/// A completion as JSON: {start, end, hint, items: [{text, desc, danger}]}, or null for none.
+nlohmann::ordered_json completionJson(const std::optional<Completion>& completion);
+
+/// A completion as text: the hint, then one line per proposal.
+std::string completionText(const std::optional<Completion>& completion, bool colour);
+
+/// Search results as JSON: [{name, summary, category}].
+nlohmann::ordered_json searchJson(const std::vector<const CommandRecord*>& found);
+
+/// Search results as text, one command per line.
+std::string searchText(const std::vector<const CommandRecord*>& found, bool colour);
+
+/// What a manual page teaches, and why it teaches nothing when that is the case.
+std::string manualText(const std::string& page, const ManualInfo& info, const ManualStats& stats, bool colour);
 
 }  // namespace quillo::cli

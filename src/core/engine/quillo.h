@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/catalogue/model.h"
+#include "core/engine/complete.h"
 #include "core/engine/explain.h"
+#include "core/engine/manual.h"
 #include "core/engine/tokenizer.h"
 
 namespace quillo {
@@ -32,6 +34,33 @@ class Quillo {
 
   /// Explains a command line. shell: "auto" (detect), "bash" or "powershell".
   ExplainResult explain(std::string_view src, std::string_view shell = "auto") const;
+
+  // ---- typing assistance and search ----------------------------------------------------------
+
+  /// The records offered while typing and in the build list: bash, not explainOnly, in catalogue
+  /// order. Learned commands never appear here.
+  const std::vector<const CommandRecord*>& visible() const { return visible_; }
+  /// Whether every word of the query occurs in the texts (translated, case and accents ignored;
+  /// "dossier" also counts as "répertoire", "folder" as "directory").
+  static bool matches(std::string_view query, const std::vector<std::string>& texts);
+  /// The visible records whose name, aliases, summary, keywords or category match the query.
+  std::vector<const CommandRecord*> search(std::string_view query) const;
+  /// Proposals for a command word that begins with cur.
+  Suggestions suggestCommands(std::string_view cur) const;
+  /// Proposals for the word cur that follows the given words.
+  Suggestions suggest(const std::vector<Token>& words, std::string_view cur) const;
+  /// What can come at the cursor (UTF-16 code units; negative: the end of src), or nothing.
+  std::optional<Completion> complete(std::string_view src, int cursor = -1) const;
+
+  // ---- manual pages --------------------------------------------------------------------------
+
+  /// The manual requests of an explanation, depth first, in part order.
+  static std::vector<ManualRequest> missingManuals(const ExplainResult& result);
+  /// What a manual page (as `man` prints it) teaches.
+  static ManualInfo parseManual(std::string_view text);
+  /// Adds what a page teaches for a request; page is the name of the page that was read. True
+  /// when something new was learned.
+  bool learn(const ManualRequest& request, std::string_view page, std::string_view text);
 
   // ---- internals, shared by the engine's pieces and exercised by the tests -------------------
 
@@ -61,9 +90,13 @@ class Quillo {
   std::optional<ExplainResult> explainCron(std::string_view src) const;
   std::string detectShell(std::string_view src) const;
   void index();
+  void indexVisible();
 
   QuilloData data_;
   std::deque<CommandRecord> learned_;
+  std::vector<const CommandRecord*> visible_;
+  std::vector<std::string> searchFr_;  ///< search form of each visible record, texts in French
+  std::vector<std::string> searchEn_;  ///< the same with the texts in English
   std::unordered_map<std::string, const CommandRecord*> bashIndex_;
   std::unordered_map<std::string, const CommandRecord*> psIndex_;
 };

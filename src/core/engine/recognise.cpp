@@ -80,6 +80,7 @@ void Quillo::index() {
     }
   }
   for (const auto& r : learned_) bashIndex_[r.name] = &r;
+  indexVisible();
 }
 
 const CommandRecord* Quillo::bashRecord(std::string_view key) const {

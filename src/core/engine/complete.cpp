@@ -1,0 +1,288 @@
+// Typing assistance: command names, sub-commands, options and values at the cursor, and the
+// catalogue search. Offered in catalogue order; nothing is scored, ranked or truncated.
+#include "core/engine/complete.h"
+
+#include <utf8proc.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/engine/quillo.h"
+#include "core/i18n.h"
+#include "core/pattern.h"
+#include "core/text.h"
+
+namespace quillo {
+
+namespace detail {
+
+std::string plain(std::string_view textIn) {
+  std::string lower = text::toLower(text::sanitizeUtf8(textIn));
+  bool ascii = std::all_of(lower.begin(), lower.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+  if (ascii) return lower;
+  utf8proc_uint8_t* mapped = nullptr;
+  utf8proc_ssize_t n = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(lower.data()),
+                                    static_cast<utf8proc_ssize_t>(lower.size()), &mapped, UTF8PROC_DECOMPOSE);
+  if (n < 0 || !mapped) return lower;
+  std::string decomposed(reinterpret_cast<char*>(mapped), static_cast<std::size_t>(n));
+  std::free(mapped);
+  std::string out;
+  out.reserve(decomposed.size());
+  for (char32_t cp : text::decode(decomposed))
+    if (cp < 0x300 || cp > 0x36F) text::append(out, cp);
+  return out;
+}
+
+std::string searchForm(const std::vector<std::string>& translated) {
+  std::string form = plain(text::join(translated, " "));
+  if (form.find("dossier") != std::string::npos) form += " repertoire";
+  if (form.find("folder") != std::string::npos) form += " directory";
+  return form;
+}
+
+bool matchesForm(std::string_view plainQuery, std::string_view form) {
+  std::u32string cps = text::decode(plainQuery);
+  std::size_t i = 0;
+  while (i < cps.size()) {
+    while (i < cps.size() && text::isSpace(cps[i])) ++i;
+    std::size_t j = i;
+    while (j < cps.size() && !text::isSpace(cps[j])) ++j;
+    if (j > i && form.find(text::encode(std::u32string_view(cps).substr(i, j - i))) == std::string_view::npos)
+      return false;
+    i = j;
+  }
+  return true;
+}
+
+}  // namespace detail
+
+namespace {
+
+std::vector<std::string> searchTexts(const CommandRecord& r) {
+  std::vector<std::string> texts{r.name};
+  texts.insert(texts.end(), r.aliases.begin(), r.aliases.end());
+  texts.push_back(r.summary);
+  texts.push_back(r.keywords);
+  texts.push_back(r.category);
+  return texts;
+}
+
+std::string englishOf(const std::string& french) {
+  const auto& table = i18n::english();
+  auto it = table.find(french);
+  return it == table.end() ? french : std::string(it->second);
+}
+
+std::string firstWord(const std::string& name) { return name.substr(0, name.find(' ')); }
+
+// " (ex. {0})" with the translated placeholder, or nothing without one.
+std::string example(const std::string& placeholder) {
+  return placeholder.empty() ? std::string() : tr(" (ex. {0})", {tr(placeholder)});
+}
+
+void addKnown(std::vector<Suggestion>& items, const Choices& list, std::string_view cur) {
+  for (const auto& choice : list)
+    if (text::startsWith(choice.value, cur)) items.push_back(Suggestion{choice.value, choice.label, false});
+}
+
+}  // namespace
+
+void Quillo::indexVisible() {
+  visible_.clear();
+  searchFr_.clear();
+  searchEn_.clear();
+  for (const auto& r : data_.commands) {
+    if (r.shell != "bash" || r.explainOnly) continue;
+    visible_.push_back(&r);
+    std::vector<std::string> texts = searchTexts(r);
+    searchFr_.push_back(detail::searchForm(texts));
+    for (auto& t : texts) t = englishOf(t);
+    searchEn_.push_back(detail::searchForm(texts));
+  }
+}
+
+bool Quillo::matches(std::string_view query, const std::vector<std::string>& texts) {
+  std::vector<std::string> translated;
+  translated.reserve(texts.size());
+  for (const auto& t : texts) translated.push_back(tr(t));
+  return detail::matchesForm(detail::plain(query), detail::searchForm(translated));
+}
+
+std::vector<const CommandRecord*> Quillo::search(std::string_view query) const {
+  const std::vector<std::string>& forms = i18n::lang() == "en" ? searchEn_ : searchFr_;
+  const std::string q = detail::plain(query);
+  std::vector<const CommandRecord*> out;
+  for (std::size_t i = 0; i < visible_.size(); ++i)
+    if (detail::matchesForm(q, forms[i])) out.push_back(visible_[i]);
+  return out;
+}
+
+Suggestions Quillo::suggestCommands(std::string_view cur) const {
+  Suggestions out;
+  if (cur.empty()) return out;
+  std::unordered_map<std::string, std::size_t> place;
+  for (const CommandRecord* r : visible_) {
+    if (r->format) continue;
+    std::string word = firstWord(r->name);
+    if (!text::startsWith(word, cur)) continue;
+    auto [it, first] = place.emplace(word, out.items.size());
+    if (first) {
+      out.items.push_back(Suggestion{word, r->name == word ? r->summary : r->category, false});
+    } else if (r->name == word) {
+      out.items[it->second].desc = r->summary;
+    }
+  }
+  if (!out.items.empty()) return out;
+  if (text::decode(cur).size() < 3) return out;
+  for (const CommandRecord* r : search(cur))
+    if (!r->format) out.items.push_back(Suggestion{r->name, r->summary, false});
+  return out;
+}
+
+Suggestions Quillo::suggest(const std::vector<Token>& wordsIn, std::string_view cur) const {
+  static const Pattern shortRun(R"(^-\w+$)");
+  static const Pattern oneLetter(R"(^-\w$)");
+  const bool dashCur = text::startsWith(cur, "-");
+
+  // A command run by this one (over SSH, in a container, by xargs, find -exec, a `runs` record)
+  // starts a new round with its words; they are always fewer, so the loop ends.
+  std::vector<Token> words = wordsIn;
+  for (std::size_t round = 0; round <= wordsIn.size(); ++round) {
+    std::vector<ExplainItem> prefixItems;
+    const std::size_t head = readPrefix(words, prefixItems);
+    if (head >= words.size()) return suggestCommands(cur);
+
+    std::string typed = words[head].value;
+    for (std::size_t k = head + 1; k < words.size(); ++k)
+      if (!text::startsWith(words[k].value, "-")) typed += " " + words[k].value;
+    typed += ' ';
+    const std::string wanted = typed + std::string(cur);
+    Suggestions out;
+    for (const CommandRecord* r : visible_)
+      if (text::startsWith(r->name, wanted)) out.items.push_back(Suggestion{r->name.substr(typed.size()), r->summary, false});
+
+    std::vector<Token> rest(words.begin() + static_cast<std::ptrdiff_t>(head) + 1, words.end());
+    std::optional<LookupResult> lookup = lookupBash(words[head].value, rest);
+    if (!lookup) return out;
+    const CommandRecord& cmd = *lookup->cmd;
+
+    ExplainPart scratch;
+    ParseContext ctx = parseBash(cmd, lookup->rest, scratch);
+    if (scratch.inner && scratch.inner->size() < words.size()) {
+      words = std::move(*scratch.inner);
+      continue;
+    }
+
+    if (scratch.pending) {
+      Suggestions waiting;
+      const OptionRecord& opt = *scratch.pending;
+      waiting.hint = tr(opt.desc);
+      if (opt.value) {
+        waiting.hint += example(opt.value->placeholder);
+        addKnown(waiting.items, opt.value->choices, cur);
+        addKnown(waiting.items, opt.value->suggestions, cur);
+      }
+      return waiting;
+    }
+
+    const ArgRecord* next = ctx.next;
+    if (next && !dashCur) out.hint = tr(next->label) + example(next->placeholder);
+    if (next && next->remote != Remote::none && !cur.empty() && !dashCur) {
+      out.items = suggestCommands(cur).items;
+      return out;
+    }
+    if (next) addKnown(out.items, next->suggestions, cur);
+    if (std::find(ctx.order.begin(), ctx.order.end(), "--") != ctx.order.end()) return out;
+
+    // Options still free to use, the record's own before those only meant for explaining.
+    std::unordered_set<std::string> metGroups;
+    for (const auto& key : ctx.order)
+      if (const OptionRecord* met = cmd.findOption(key); met && !met->group.empty()) metGroups.insert(met->group);
+    std::vector<const OptionRecord*> free;
+    for (const auto& opt : cmd.options) {
+      if (!opt.before.empty() || opt.tail || opt.persist) continue;
+      if (opt.key().find(' ') != std::string::npos) continue;
+      if (!opt.value && ctx.has(opt.key())) continue;
+      if (!opt.group.empty() && metGroups.count(opt.group)) continue;
+      free.push_back(&opt);
+    }
+    std::stable_partition(free.begin(), free.end(), [](const OptionRecord* o) { return !o->explainOnly; });
+
+    for (const OptionRecord* opt : free) {
+      auto flag = std::find_if(opt->flags.begin(), opt->flags.end(), [&](const std::string& f) { return text::startsWith(f, cur); });
+      if (flag != opt->flags.end()) out.items.push_back(Suggestion{*flag, opt->desc, !opt->warn.empty()});
+    }
+
+    // A run of short options being typed (-xz): what the last one needs, or one more letter.
+    if (!cmd.exact && shortRun.test(cur)) {
+      std::vector<const OptionRecord*> inCur;
+      for (std::size_t k = 1; k < cur.size(); ++k) {
+        const OptionRecord* opt = cmd.findOption(std::string("-") + cur[k]);
+        if (!opt) {
+          inCur.clear();
+          break;
+        }
+        inCur.push_back(opt);
+      }
+      if (!inCur.empty()) {
+        const OptionRecord& last = *inCur.back();
+        if (last.value && !last.value->optional) {
+          out.hint = tr("Ensuite : {0}", {text::toLower(tr(last.desc)) + example(last.value->placeholder)});
+          return out;
+        }
+        for (const OptionRecord* opt : free) {
+          auto letter = std::find_if(opt->flags.begin(), opt->flags.end(), [](const std::string& f) { return oneLetter.test(f); });
+          if (letter == opt->flags.end()) continue;
+          bool clash = std::any_of(inCur.begin(), inCur.end(), [&](const OptionRecord* o) {
+            return o == opt || (!opt->group.empty() && o->group == opt->group);
+          });
+          if (!clash) out.items.push_back(Suggestion{std::string(cur) + letter->substr(1), opt->desc, !opt->warn.empty()});
+        }
+      }
+    }
+    return out;
+  }
+  return {};
+}
+
+std::optional<Completion> Quillo::complete(std::string_view srcIn, int cursor) const {
+  static const Pattern duplication(R"(&[\d-]$)");
+  const std::string src = text::sanitizeUtf8(srcIn);
+  const int total = text::utf16Length(src);
+  const std::size_t cut = text::byteOffsetOfUtf16(src, cursor < 0 || cursor > total ? total : cursor);
+  const std::string_view before = std::string_view(src).substr(0, cut);
+  const int at = text::utf16Length(before);
+
+  TokenizeResult tok = tokenize(before, "bash");
+  if (tok.unclosed) return std::nullopt;
+
+  std::vector<Token> words;
+  const Token* current = nullptr;
+  bool awaitingTarget = false;
+  for (const Token& t : tok.tokens) {
+    if (t.type == TokenType::op) {
+      words.clear();
+      current = nullptr;
+      awaitingTarget = false;
+    } else if (t.type == TokenType::redir) {
+      awaitingTarget = !duplication.test(t.raw);
+    } else if (awaitingTarget) {
+      awaitingTarget = false;
+      if (t.end == at) return std::nullopt;  // a file name: no help
+    } else if (t.end == at) {
+      current = &t;
+    } else {
+      words.push_back(t);
+    }
+  }
+  if (awaitingTarget) return std::nullopt;
+  if (current && (current->quoted || current->raw.find_first_of("$`\\") != std::string::npos)) return std::nullopt;
+
+  Suggestions s = suggest(words, current ? std::string_view(current->value) : std::string_view());
+  if (s.hint.empty() && s.items.empty()) return std::nullopt;
+  return Completion{current ? current->start : at, at, std::move(s.hint), std::move(s.items)};
+}
+
+}  // namespace quillo

@@ -1,0 +1,476 @@
+// Manual pages: reading the text that `man` prints, and learning the options and commands that
+// the catalogue lacks. What is learned lives in the engine object until it is destroyed.
+#include "core/engine/manual.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_set>
+#include <utility>
+
+#include "core/engine/quillo.h"
+#include "core/pattern.h"
+#include "core/text.h"
+
+namespace quillo {
+
+namespace {
+
+// A learned description stops growing past this many characters, and a first sentence is cut
+// after this many.
+constexpr std::size_t kDescriptionLimit = 400;
+constexpr std::size_t kSentenceLimit = 200;
+
+bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool isWordChar(char ch) {
+  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+}
+
+std::size_t charCount(std::string_view s) {
+  std::size_t n = 0;
+  for (unsigned char ch : s)
+    if ((ch & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// Every run of white space reduced to one space, and no white space at either end.
+std::string squeeze(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  bool pendingSpace = false;
+  for (char32_t cp : text::decode(s)) {
+    if (text::isSpace(cp)) {
+      pendingSpace = !out.empty();
+      continue;
+    }
+    if (pendingSpace) out += ' ';
+    pendingSpace = false;
+    text::append(out, cp);
+  }
+  return out;
+}
+
+// Length in characters of the leading white space, and whether the line holds nothing else.
+struct Indent {
+  std::size_t width = 0;
+  bool blank = true;
+};
+
+Indent indentOf(std::string_view line) {
+  Indent in;
+  std::u32string cps = text::decode(line);
+  for (char32_t cp : cps) {
+    if (!text::isSpace(cp)) {
+      in.blank = false;
+      return in;
+    }
+    ++in.width;
+  }
+  return in;
+}
+
+std::string trimmed(std::string_view line) { return squeeze(line); }
+
+bool endsWithBackslash(std::string_view line) {
+  std::size_t end = line.size();
+  while (end > 0 && (isBlank(line[end - 1]) || line[end - 1] == '\r')) --end;
+  return end > 0 && line[end - 1] == '\\';
+}
+
+// The runs of two or more blanks in an inline description, each made one space.
+std::string joinRuns(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size();) {
+    if (isBlank(s[i])) {
+      std::size_t j = i;
+      while (j < s.size() && isBlank(s[j])) ++j;
+      out += j - i >= 2 ? std::string(" ") : std::string(s.substr(i, j - i));
+      i = j;
+    } else {
+      out += s[i++];
+    }
+  }
+  return out;
+}
+
+struct Page {
+  std::vector<std::string> lines;
+  std::vector<Indent> indents;
+};
+
+// The first line titled like one of titles (lower case), indented under 4 characters; its
+// content runs up to the next line that begins with a non-blank character.
+std::optional<std::pair<std::size_t, std::size_t>> section(const Page& page, std::initializer_list<std::string_view> titles) {
+  for (std::size_t i = 0; i < page.lines.size(); ++i) {
+    if (page.indents[i].blank || page.indents[i].width >= 4) continue;
+    if (page.lines[i].size() > 64) continue;
+    std::string title = text::toLower(trimmed(page.lines[i]));
+    if (std::find(titles.begin(), titles.end(), title) == titles.end()) continue;
+    std::size_t end = i + 1;
+    while (end < page.lines.size() && (page.indents[end].blank || page.indents[end].width > 0)) ++end;
+    return std::make_pair(i + 1, end);
+  }
+  return std::nullopt;
+}
+
+// An option line: the indentation and the option text, or nothing.
+struct OptionLine {
+  std::size_t indent = 0;
+  std::string text;
+};
+
+std::optional<OptionLine> optionLine(const std::string& line) {
+  static const Pattern OPTION(R"(^(\s+)(?:[○•·]\s+)?(-{1,2}[\w?#@[].*)$)");
+  // The pattern begins with white space: a line that does not is never an option line.
+  if (line.empty() || !(isBlank(line[0]) || static_cast<unsigned char>(line[0]) >= 0x80)) return std::nullopt;
+  if (endsWithBackslash(line)) return std::nullopt;
+  auto m = OPTION.exec(line);
+  if (!m) return std::nullopt;
+  return OptionLine{text::decode((*m)[1]).size(), (*m)[2]};
+}
+
+// "--help display this help and exit": the flags, then at least three words of description,
+// separated by single blanks. The flags end at the first blank that no comma precedes and that
+// no other flag, "|", "or" or "ou" follows.
+std::optional<std::pair<std::string, std::string>> splitTagged(std::string_view optionText) {
+  std::string line = trimmed(optionText);
+  for (std::size_t k = 1; k + 1 < line.size(); ++k) {
+    if (line[k] != ' ' || line[k - 1] == ',' || line[k - 1] == '|') continue;
+    std::string_view after = std::string_view(line).substr(k + 1);
+    if (after.front() == '-' || after.front() == '|' || text::startsWith(after, "or ") || text::startsWith(after, "ou "))
+      continue;
+    if (std::count(after.begin(), after.end(), ' ') < 2) return std::nullopt;
+    return std::make_pair(line.substr(0, k), std::string(after));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string cleanManual(std::string_view textIn) {
+  std::u32string cps;
+  {
+    std::u32string raw = text::decode(text::sanitizeUtf8(textIn));
+    cps.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+      if (raw[i] == U'\b') continue;  // a backspace with nothing before it
+      if (i + 1 < raw.size() && raw[i + 1] == U'\b') {
+        ++i;  // the character is struck over by the one after the backspace
+        continue;
+      }
+      cps.push_back(raw[i]);
+    }
+  }
+  auto isLetter = [](char32_t cp) { return (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z') || (cp >= 0xC0 && cp <= 0x24F); };
+  std::string out;
+  out.reserve(textIn.size());
+  for (std::size_t i = 0; i < cps.size(); ++i) {
+    char32_t cp = cps[i];
+    if (cp == 0x2010 && i > 0 && isLetter(cps[i - 1]) && i + 1 < cps.size() && cps[i + 1] == U'\n') {
+      // A word broken by hyphenation at the end of a line ("destina‐" then "tion host"): the
+      // rest of the word comes up, the next line keeps its indentation and what follows.
+      std::size_t j = i + 2;
+      while (j < cps.size() && (cps[j] == U' ' || cps[j] == U'\t')) ++j;
+      std::size_t k = j;
+      while (k < cps.size() && cps[k] != U' ' && cps[k] != U'\t' && cps[k] != U'\n') ++k;
+      if (k > j && cps[j] >= U'a' && cps[j] <= U'z') {
+        for (std::size_t m = j; m < k; ++m) text::append(out, cps[m]);
+        out += '\n';
+        for (std::size_t m = i + 2; m < j; ++m) text::append(out, cps[m]);
+        std::size_t after = k;
+        while (after < cps.size() && cps[after] == U' ') ++after;  // the word's separator went with it
+        i = after - 1;
+        continue;
+      }
+    }
+    if (cp == 0x2010 || cp == 0x2212) cp = U'-';
+    text::append(out, cp);
+  }
+  return out;
+}
+
+std::string firstSentence(std::string_view textIn) {
+  std::u32string cps = text::decode(squeeze(text::sanitizeUtf8(textIn)));
+  std::size_t end = std::u32string::npos;
+  for (std::size_t i = 15; i + 2 < cps.size(); ++i) {
+    if ((cps[i] != U'.' && cps[i] != U';') || !text::isSpace(cps[i + 1])) continue;
+    char32_t next = cps[i + 2];
+    if ((next >= U'A' && next <= U'Z') || (next >= 0xC0 && next <= 0xDD) || next == U'(') {
+      end = i;
+      break;
+    }
+  }
+  std::u32string sentence = end == std::u32string::npos ? cps : cps.substr(0, end);
+  if (end == std::u32string::npos && !sentence.empty() && sentence.back() == U'.') {
+    sentence.pop_back();
+    while (!sentence.empty() && sentence.back() == U' ') sentence.pop_back();
+  }
+  if (sentence.size() > kSentenceLimit) {
+    bool wordEnds = text::isSpace(sentence[kSentenceLimit]);
+    sentence.resize(kSentenceLimit);
+    if (!wordEnds) {
+      std::size_t blank = sentence.find_last_of(U' ');
+      if (blank != std::u32string::npos && blank > 0) sentence.resize(blank);
+    }
+    while (!sentence.empty() && text::isSpace(sentence.back())) sentence.pop_back();
+    sentence += U'…';
+  }
+  return text::encode(sentence);
+}
+
+OptionSpec parseSpec(std::string_view specIn) {
+  static const Pattern PIECE(R"(^(--?)(\[no-\])?([\w?#@][\w.+-]*)(.*)$)");
+  static const Pattern VALUE_START(R"(^[=<\p{L}\d_"'{])");
+  std::string spec = trimmed(specIn);
+  if (!spec.empty() && spec.back() == ':') spec.pop_back();
+
+  auto skipBlanks = [&](std::size_t j) {
+    while (j < spec.size() && isBlank(spec[j])) ++j;
+    return j;
+  };
+  auto dashWord = [&](std::size_t j) {  // "-" or "--" followed by a letter, digit or underscore
+    if (j >= spec.size() || spec[j] != '-') return false;
+    if (j + 1 < spec.size() && isWordChar(spec[j + 1])) return true;
+    return j + 2 < spec.size() && spec[j + 1] == '-' && isWordChar(spec[j + 2]);
+  };
+  auto at = [&](std::size_t j, char ch) { return j < spec.size() && spec[j] == ch; };
+
+  std::vector<std::string> pieces;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < spec.size();) {
+    std::size_t next = std::string::npos;  // where the next piece starts, when a cut is here
+    if (spec[i] == ',') {
+      std::size_t j = skipBlanks(i + 1);
+      if (at(j, '-')) next = j;
+    } else if (spec[i] == '|' || isBlank(spec[i])) {
+      std::size_t j = skipBlanks(i);
+      if (at(j, '|')) {
+        j = skipBlanks(j + 1);
+        if (at(j, '-')) next = j;
+      } else if (j > i) {
+        std::string_view word = std::string_view(spec).substr(j, 2);
+        std::size_t k = skipBlanks(j + 2);
+        if ((word == "or" || word == "ou") && k > j + 2 && at(k, '-')) next = k;
+        else if (dashWord(j)) next = j;
+      }
+    }
+    if (next == std::string::npos) {
+      ++i;
+      continue;
+    }
+    pieces.push_back(spec.substr(from, i - from));
+    from = i = next;
+  }
+  pieces.push_back(spec.substr(from));
+
+  OptionSpec out;
+  for (const auto& piece : pieces) {
+    auto m = PIECE.exec(trimmed(piece));
+    if (!m) continue;
+    const std::string& dashes = (*m)[1];
+    const std::string& name = (*m)[3];
+    out.flags.push_back(dashes + name);
+    if (!(*m)[2].empty()) out.flags.push_back(dashes + "no-" + name);
+    std::string rest = trimmed((*m)[4]);
+    if (text::startsWith(rest, "[") || text::startsWith(rest, "=[")) out.optional = true;
+    else if (VALUE_START.test(rest)) out.value = true;
+  }
+  return out;
+}
+
+ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
+  static const Pattern SEPARATOR(R"( [-–—]+ )");
+  static const Pattern RUNS(R"(\b(command|commande|program|programme)\b)", Pattern::CaseInsensitive);
+  ManualStats local;
+  ManualStats& st = stats ? *stats : local;
+  st = ManualStats{};
+  ManualInfo info;
+
+  Page page;
+  page.lines = text::split(cleanManual(textIn), '\n');
+  page.indents.reserve(page.lines.size());
+  for (const auto& line : page.lines) page.indents.push_back(indentOf(line));
+  st.lines = page.lines.size();
+
+  // The summary: what follows the dash of the NAME section's first paragraph.
+  if (auto name = section(page, {"name", "nom"})) {
+    st.nameSection = true;
+    std::string paragraph;
+    std::size_t i = name->first;
+    while (i < name->second && page.indents[i].blank) ++i;
+    for (; i < name->second && !page.indents[i].blank; ++i) paragraph += page.lines[i] + " ";
+    st.nameText = squeeze(paragraph);
+    const std::string& nameText = st.nameText;
+    for (std::size_t k = nameText.find(' '); k != std::string::npos; k = nameText.find(' ', k + 1)) {
+      if (auto len = SEPARATOR.matchAt(nameText, k, true)) {
+        st.nameSeparator = true;
+        info.summary = firstSentence(std::string_view(nameText).substr(k + *len));
+        break;
+      }
+    }
+  }
+
+  if (auto synopsis = section(page, {"synopsis"})) {
+    st.synopsisSection = true;
+    std::string content;
+    for (std::size_t i = synopsis->first; i < synopsis->second; ++i) content += page.lines[i] + "\n";
+    info.runs = RUNS.test(content);
+  }
+
+  std::unordered_set<std::string> claimed;
+  const std::size_t n = page.lines.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (endsWithBackslash(page.lines[i]) && text::startsWith(trimmed(page.lines[i]), "-")) ++st.examples;
+    std::optional<OptionLine> head = optionLine(page.lines[i]);
+    if (!head) continue;
+    ++st.optionLines;
+
+    auto split = [](const std::string& optionText, std::string& inlineDesc) {
+      std::size_t gap = std::string::npos;
+      for (std::size_t k = 0; k + 1 < optionText.size(); ++k)
+        if (isBlank(optionText[k]) && isBlank(optionText[k + 1])) {
+          gap = k;
+          break;
+        }
+      if (gap == std::string::npos) {
+        inlineDesc.clear();
+        return parseSpec(optionText);
+      }
+      inlineDesc = trimmed(joinRuns(std::string_view(optionText).substr(gap)));
+      return parseSpec(std::string_view(optionText).substr(0, gap));
+    };
+
+    std::string description;
+    const std::size_t first = i;
+    OptionSpec spec = split(head->text, description);
+    // Several option lines at one indentation sharing the description that follows the last.
+    while (description.empty() && i + 1 < n) {
+      std::optional<OptionLine> more = optionLine(page.lines[i + 1]);
+      if (!more || more->indent != head->indent) break;
+      ++i;
+      ++st.optionLines;
+      OptionSpec extra = split(more->text, description);
+      spec.flags.insert(spec.flags.end(), extra.flags.begin(), extra.flags.end());
+      spec.value = spec.value || extra.value;
+      spec.optional = spec.optional || extra.optional;
+    }
+    const bool joined = i > first;
+    for (std::size_t j = i + 1; j < n && charCount(description) < kDescriptionLimit; ++j) {
+      if (page.indents[j].blank) continue;
+      if (page.indents[j].width <= head->indent) break;
+      if (!description.empty() && optionLine(page.lines[j])) break;
+      if (!description.empty()) description += ' ';
+      description += trimmed(page.lines[j]);
+    }
+    // A tag that fills its indentation exactly is followed by a single blank ("--help display
+    // this help and exit"): read the words after the flags as the description.
+    if (description.empty() && !joined) {
+      if (auto tagged = splitTagged(head->text)) {
+        spec = parseSpec(tagged->first);
+        description = tagged->second;
+      }
+    }
+
+    std::vector<std::string> flags;
+    for (const auto& f : spec.flags)
+      if (!claimed.count(f) && std::find(flags.begin(), flags.end(), f) == flags.end()) flags.push_back(f);
+    description = trimmed(description);
+    if (flags.empty()) {
+      ++st.noFlag;
+      continue;
+    }
+    if (description.empty()) {
+      ++st.blank;
+      continue;
+    }
+    if (description.front() == '-') {
+      ++st.listOnly;
+      continue;
+    }
+    claimed.insert(flags.begin(), flags.end());
+    OptionRecord opt;
+    opt.flags = std::move(flags);
+    opt.desc = firstSentence(description);
+    if (spec.value) opt.value = ValueSpec{};
+    else if (spec.optional) opt.attached = true;
+    info.options.push_back(std::move(opt));
+  }
+  return info;
+}
+
+}  // namespace detail
+
+ManualInfo Quillo::parseManual(std::string_view text) { return detail::parseManual(text, nullptr); }
+
+namespace {
+
+void collectRequests(const std::vector<ExplainPart>& parts, std::vector<ManualRequest>& out) {
+  for (const auto& part : parts) {
+    if (part.isOp()) continue;
+    if (part.manual) out.push_back(*part.manual);
+    for (const auto& nested : part.nested) collectRequests(nested.parts, out);
+  }
+}
+
+}  // namespace
+
+std::vector<ManualRequest> Quillo::missingManuals(const ExplainResult& result) {
+  std::vector<ManualRequest> out;
+  collectRequests(result.parts, out);
+  return out;
+}
+
+bool Quillo::learn(const ManualRequest& request, std::string_view page, std::string_view textIn) {
+  static const Pattern LONG_SINGLE(R"(^-\w{2,})");
+  ManualInfo info = parseManual(textIn);
+  for (auto& opt : info.options) {
+    opt.manual = true;
+    opt.explainOnly = true;
+  }
+
+  if (request.cmd) {
+    // Only a record of this engine can be completed.
+    CommandRecord* target = nullptr;
+    for (auto& r : data_.commands)
+      if (&r == request.cmd) target = &r;
+    for (auto& r : learned_)
+      if (&r == request.cmd) target = &r;
+    if (!target) return false;
+    bool added = false;
+    for (auto& opt : info.options) {
+      std::erase_if(opt.flags, [&](const std::string& f) { return target->findOption(f) != nullptr; });
+      if (opt.flags.empty()) continue;
+      target->options.push_back(std::move(opt));
+      added = true;
+    }
+    return added;
+  }
+
+  if (info.summary.empty() && info.options.empty()) return false;
+  auto found = std::find_if(request.pages.begin(), request.pages.end(), [&](const ManualPage& p) { return p.page == page; });
+  if (found == request.pages.end()) return false;
+  const std::string key = found->key.empty() ? found->page : found->key;
+
+  CommandRecord learned;
+  learned.shell = "bash";
+  learned.name = key;
+  learned.summary = info.summary;
+  learned.runs = info.runs;
+  learned.fromManual = true;
+  std::size_t single = 0;
+  for (const auto& opt : info.options)
+    if (std::any_of(opt.flags.begin(), opt.flags.end(), [](const std::string& f) { return LONG_SINGLE.test(f); })) ++single;
+  learned.exact = single * 3 > info.options.size();
+  learned.options = std::move(info.options);
+  ArgRecord args;
+  args.name = "args";
+  args.label = "Argument";
+  args.many = true;
+  learned.args.push_back(std::move(args));
+  learned_.push_back(std::move(learned));
+  bashIndex_[key] = &learned_.back();
+  return true;
+}
+
+}  // namespace quillo

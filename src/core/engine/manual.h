@@ -1,0 +1,58 @@
+#pragma once
+// Reading a manual page as `man` prints it: its one-line summary, its options and whether the
+// command runs another one. Pure text processing; the page itself is read elsewhere.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/catalogue/model.h"
+
+namespace quillo {
+
+/// What a manual page teaches.
+struct ManualInfo {
+  std::string summary;                ///< first sentence of the NAME section's description, or empty
+  std::vector<OptionRecord> options;  ///< `value` (empty spec) when a value is expected, `attached` when optional
+  bool runs = false;                  ///< the synopsis names a command or program
+};
+
+/// Why a page taught what it did: counts gathered while reading it (shown by quillo-cli manual).
+struct ManualStats {
+  bool nameSection = false;      ///< a NAME or NOM title was found
+  std::string nameText;          ///< the NAME section's first paragraph, blanks reduced
+  bool nameSeparator = false;    ///< the name text holds " - " (or an en or em dash)
+  bool synopsisSection = false;  ///< a SYNOPSIS title was found
+  std::size_t lines = 0;         ///< lines of the cleaned text
+  std::size_t optionLines = 0;   ///< lines read as option lines
+  std::size_t examples = 0;      ///< option-like lines ending with a backslash, passed over
+  std::size_t noFlag = 0;        ///< options dropped: no flag could be read, or every flag was claimed before
+  std::size_t blank = 0;         ///< options dropped: no description
+  std::size_t listOnly = 0;      ///< options dropped: the description begins with "-"
+};
+
+namespace detail {
+
+/// The flags of an option specification ("-w, --width=COLS") and what value it expects.
+struct OptionSpec {
+  std::vector<std::string> flags;
+  bool value = false;     ///< a value is expected
+  bool optional = false;  ///< an optional value is expected ("--color[=WHEN]")
+};
+
+/// Reads one option specification.
+OptionSpec parseSpec(std::string_view spec);
+
+/// The first sentence of a text, blanks reduced, at most 200 characters (then cut after a whole
+/// word and ended with "…").
+std::string firstSentence(std::string_view text);
+
+/// Removes overstrikes (a character followed by a backspace) and reads U+2010 and U+2212 as "-".
+std::string cleanManual(std::string_view text);
+
+/// parseManual, also filling stats.
+ManualInfo parseManual(std::string_view text, ManualStats* stats);
+
+}  // namespace detail
+
+}  // namespace quillo
