@@ -1,0 +1,112 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
+
+#include "app/desktop_services.h"
+#include "app/main_window.h"
+#include "app/single_instance.h"
+#include "app/style.h"
+#include "core/i18n.h"
+
+namespace quillo::app {
+
+bool hasSelectionFlag(const QStringList& arguments) {
+  for (const QString& a : arguments)
+    if (a == QLatin1String("--selection")) return true;
+  return false;
+}
+
+void configureApplication() {
+  QCoreApplication::setOrganizationName(QStringLiteral("quillo"));
+  QCoreApplication::setApplicationName(QStringLiteral("quillo"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("quillo"));
+  QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
+}
+
+std::unique_ptr<QSettings> openSettings() {
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quillo"),
+                                     QStringLiteral("quillo"));
+}
+
+void applyStoredLanguage() {
+  auto settings = openSettings();
+  i18n::setLang(settings->value(QStringLiteral("quillo.langue")).toString().toStdString());
+}
+
+void trace(const char* event) {
+  static const bool on = qEnvironmentVariableIsSet("QUILLO_TRACE");
+  if (!on) return;
+  std::fprintf(stdout, "%s\n", event);
+  std::fflush(stdout);
+}
+
+namespace {
+
+void fail(const QString& why) {
+  std::fprintf(stderr, "impossible de lancer quillo: %s\n", why.toLocal8Bit().constData());
+}
+
+int runChecked(int argc, char** argv) {
+  // Read before Qt sees them: only an element exactly "--selection" means something.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  LaunchFlag launchFlag(hasSelectionFlag(arguments));
+
+  SingleInstance guard{QLatin1String(kApplicationId)};
+  QString error;
+  switch (guard.handOver(arguments, QDir::currentPath(), &error)) {
+    case SingleInstance::Start::handedOver:
+      trace("handed-over");
+      return 0;
+    case SingleInstance::Start::failed:
+      fail(error);
+      return 1;
+    case SingleInstance::Start::primary:
+      break;
+  }
+
+  QApplication app(argc, argv);
+  configureApplication();
+  if (!guard.listen(&error)) {
+    fail(error);
+    return 1;
+  }
+
+  applyStoredLanguage();
+  applyStyle(app, systemAppearance());
+
+  MainWindow window;
+  // After every complete build of the views; the flag makes the entry point run at most once.
+  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag] {
+    if (launchFlag.take()) window.quilloSelection();
+  });
+  QObject::connect(&guard, &SingleInstance::secondLaunch, &window,
+                   [&window](const QStringList& args, const QString& /*workingDirectory*/) {
+                     window.bringToFront();
+                     if (hasSelectionFlag(args)) window.quilloSelection();
+                   });
+  window.rebuild();
+  window.show();
+  trace("ready");
+  return app.exec();
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  try {
+    return runChecked(argc, argv);
+  } catch (const std::exception& e) {
+    fail(QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    fail(QStringLiteral("erreur inconnue"));
+  }
+  return 1;
+}
+
+}  // namespace quillo::app

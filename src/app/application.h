@@ -1,0 +1,44 @@
+#pragma once
+// Start-up: launch flag, single-instance guard, settings, style and the window.
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <memory>
+
+namespace quillo::app {
+
+/// The application identifier that keys the single-instance guard and names the desktop entry.
+inline constexpr const char* kApplicationId = "org.quillo.Quillo";
+
+/// True when one element of `arguments` is exactly "--selection" (the program name included).
+bool hasSelectionFlag(const QStringList& arguments);
+
+/// Runs the entry point once per process: the first call with the flag set clears it.
+class LaunchFlag {
+ public:
+  explicit LaunchFlag(bool set) : flag_(set) {}
+  /// True exactly once, and only when the flag was set.
+  bool take() { return flag_.exchange(false); }
+
+ private:
+  std::atomic<bool> flag_;
+};
+
+/// Sets the organisation and application names (both "quillo") and the desktop file name.
+void configureApplication();
+
+/// The program's settings store (organisation and application "quillo").
+std::unique_ptr<QSettings> openSettings();
+
+/// The stored language (`quillo.langue`), applied to the translation lookup.
+void applyStoredLanguage();
+
+/// Writes "event" on standard output when QUILLO_TRACE is set (used by tests and benchmarks to
+/// see when the window is shown and what a second launch did).
+void trace(const char* event);
+
+/// The whole program; answers the process exit status.
+int run(int argc, char** argv);
+
+}  // namespace quillo::app

@@ -1,0 +1,58 @@
+#include "app/desktop_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace quillo::app {
+
+QString favoritesFileName(int n) {
+  if (n == 1) return QStringLiteral("quillo-favoris.json");
+  return QStringLiteral("quillo-favoris-%1.json").arg(n);
+}
+
+Outcome<QString> writeNewFavoritesFile(const QString& folder, const QByteArray& bytes) {
+  if (folder.isEmpty()) return Outcome<QString>::fail(QStringLiteral("unknown path"));
+  for (int n = 1; n <= 999; ++n) {
+    const QString path = QDir::toNativeSeparators(folder + QLatin1Char('/') + favoritesFileName(n));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+      const QFileInfo info(path);
+      if (info.exists() || info.isSymLink()) continue;  // taken: the next name
+      return Outcome<QString>::fail(file.errorString());
+    }
+    // The file's bytes are exactly the text received; a short write goes on from where it
+    // stopped (interrupted writes are repeated below QFile), a write that makes no progress fails.
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+      const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+      if (n <= 0) {
+        const QString why = file.errorString().isEmpty() ? QStringLiteral("write failed") : file.errorString();
+        file.close();
+        return Outcome<QString>::fail(why);
+      }
+      done += n;
+    }
+    if (!file.flush()) {
+      const QString why = file.errorString();
+      file.close();
+      return Outcome<QString>::fail(why);
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) return Outcome<QString>::fail(file.errorString());
+    return Outcome<QString>::success(path);
+  }
+  return Outcome<QString>::fail(QStringLiteral("trop de sauvegardes"));
+}
+
+QString DesktopServices::favoritesFolder() const {
+  if (!testDownloadFolder_.isEmpty()) return testDownloadFolder_;
+  const QString download = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+  if (!download.isEmpty() && QFileInfo(download).isDir()) return download;
+  const QString home = QDir::homePath();
+  if (!home.isEmpty() && QFileInfo(home).isDir()) return home;
+  return {};
+}
+
+}  // namespace quillo::app

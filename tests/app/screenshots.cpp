@@ -1,0 +1,64 @@
+// Writes a PNG of each tab in the light and the dark appearance: quillo_screenshots OUTDIR [en].
+// Not a test: a tool for looking at the window (run it with QT_QPA_PLATFORM=offscreen).
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "app/application.h"
+#include "app/elements.h"
+#include "app/main_window.h"
+#include "app/style.h"
+#include "core/i18n.h"
+
+using namespace quillo::app;
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  configureApplication();
+  QStandardPaths::setTestModeEnabled(true);
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  const bool english = argc > 2 && QByteArray(argv[2]) == "en";
+  quillo::i18n::setLang(english ? "en" : "fr");
+  QDir().mkpath(out);
+  const int width = qEnvironmentVariableIntValue("QUILLO_SHOT_WIDTH");
+  for (Appearance a : {Appearance::light, Appearance::dark}) {
+    applyStyle(app, a);
+    MainWindow window;
+    window.rebuild();
+    if (width > 0) window.resize(width, 600);
+    window.show();
+    // A few shared widgets in the empty views, to see their looks.
+    if (qEnvironmentVariableIsSet("QUILLO_SHOT_SAMPLES")) {
+      QWidget* result = window.view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("result"));
+      QWidget* code = h(Tag::code, {}, {"rm -rf ./build"});
+      append(result, {notice({"danger", "Supprime des dossiers entiers sans aucune confirmation."}),
+                      notice({"warn", "Attention"}), notice({"info", "Information"}), h(Tag::h3, {}, {"rm"}), code,
+                      h(Tag::p, {.cls = QStringLiteral("hint")}, {"Un indice"}), copyButton([] { return QStringLiteral("x"); }, code),
+                      saveButton([] { return QStringLiteral("x"); })});
+    }
+    for (const char* mode : MainWindow::kModes) {
+      if (auto* tab = window.findChild<QPushButton*>(QStringLiteral("tab-") + QLatin1String(mode))) tab->click();
+      for (int i = 0; i < 3; ++i) QApplication::processEvents();
+      const QString name = QStringLiteral("%1/%2-%3%4.png")
+                               .arg(out, QLatin1String(mode), a == Appearance::dark ? QStringLiteral("dark")
+                                                                                     : QStringLiteral("light"),
+                                    english ? QStringLiteral("-en") : QString());
+      window.grab().save(name);
+      if (qEnvironmentVariableIsSet("QUILLO_SHOT_DEBUG")) {
+        QWidget* nav = window.findChild<QWidget*>(QStringLiteral("nav"));
+        const QImage img = window.grab().toImage();
+        qInfo("nav %d,%d %dx%d in %d,%d", nav->x(), nav->y(), nav->width(), nav->height(),
+              nav->mapTo(&window, QPoint(0, 0)).x(), nav->mapTo(&window, QPoint(0, 0)).y());
+        for (int y = 30; y < 50; ++y) qInfo("%d %s", y, qPrintable(img.pixelColor(200, y).name()));
+      }
+      if (qEnvironmentVariableIsSet("QUILLO_SHOT_DEBUG"))
+        for (auto* b : window.findChildren<QPushButton*>())
+          qInfo("%s %d,%d %dx%d hint %d font %d", qPrintable(b->objectName()), b->x(), b->y(), b->width(),
+                b->height(), b->sizeHint().width(), b->font().pixelSize());
+    }
+  }
+  return 0;
+}
