@@ -19,6 +19,8 @@ namespace {
 // after this many.
 constexpr std::size_t kDescriptionLimit = 400;
 constexpr std::size_t kSentenceLimit = 200;
+// Dropped option lines kept for diagnosis.
+constexpr std::size_t kDroppedShown = 40;
 
 bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
 bool isWordChar(char ch) {
@@ -325,6 +327,14 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
     std::optional<OptionLine> head = optionLine(page.lines[i]);
     if (!head) continue;
     ++st.optionLines;
+    // A paragraph's line that happens to begin with an option ("--failed are used, units are
+    // additionally filtered…") continues the prose line above it: same indentation, not an
+    // option line, not an introduction ending with ":".
+    if (i > 0 && !page.indents[i - 1].blank && page.indents[i - 1].width == head->indent &&
+        !text::endsWith(trimmed(page.lines[i - 1]), ":") && !optionLine(page.lines[i - 1])) {
+      ++st.prose;
+      continue;
+    }
 
     auto split = [](const std::string& optionText, std::string& inlineDesc) {
       std::size_t gap = std::string::npos;
@@ -338,6 +348,8 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
         return parseSpec(optionText);
       }
       inlineDesc = trimmed(joinRuns(std::string_view(optionText).substr(gap)));
+      // "-h --help   - Display available options": a dash that only separates, not an option.
+      if (text::startsWith(inlineDesc, "- ")) inlineDesc = trimmed(std::string_view(inlineDesc).substr(2));
       return parseSpec(std::string_view(optionText).substr(0, gap));
     };
 
@@ -376,16 +388,20 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
     for (const auto& f : spec.flags)
       if (!claimed.count(f) && std::find(flags.begin(), flags.end(), f) == flags.end()) flags.push_back(f);
     description = trimmed(description);
+    auto drop = [&](std::size_t& counter) {
+      ++counter;
+      if (st.dropped.size() < kDroppedShown) st.dropped.push_back(std::to_string(first + 1) + ": " + trimmed(page.lines[first]));
+    };
     if (flags.empty()) {
-      ++st.noFlag;
+      drop(st.noFlag);
       continue;
     }
     if (description.empty()) {
-      ++st.blank;
+      drop(st.blank);
       continue;
     }
     if (description.front() == '-') {
-      ++st.listOnly;
+      drop(st.listOnly);
       continue;
     }
     claimed.insert(flags.begin(), flags.end());

@@ -26,9 +26,12 @@ struct ManualStats {
   std::size_t lines = 0;         ///< lines of the cleaned text
   std::size_t optionLines = 0;   ///< lines read as option lines
   std::size_t examples = 0;      ///< option-like lines ending with a backslash, passed over
+  std::size_t prose = 0;         ///< option lines read as the continuation of a paragraph
   std::size_t noFlag = 0;        ///< options dropped: no flag could be read, or every flag was claimed before
   std::size_t blank = 0;         ///< options dropped: no description
   std::size_t listOnly = 0;      ///< options dropped: the description begins with "-"
+  /// The first dropped option lines, each as "line number: text".
+  std::vector<std::string> dropped;
 };
 
 namespace detail {
