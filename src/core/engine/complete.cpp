@@ -147,9 +147,10 @@ Suggestions Quillo::suggest(const std::vector<Token>& wordsIn, std::string_view 
   const bool dashCur = text::startsWith(cur, "-");
 
   // A command run by this one (over SSH, in a container, by xargs, find -exec, a `runs` record)
-  // starts a new round with its words; they are always fewer, so the loop ends.
+  // starts a new round with its words. The explanation stops following commands nested deeper
+  // than kMaxNesting, and so does typing help.
   std::vector<Token> words = wordsIn;
-  for (std::size_t round = 0; round <= wordsIn.size(); ++round) {
+  for (int round = 0; round < kMaxNesting; ++round) {
     std::vector<ExplainItem> prefixItems;
     const std::size_t head = readPrefix(words, prefixItems);
     if (head >= words.size()) return suggestCommands(cur);
@@ -169,7 +170,7 @@ Suggestions Quillo::suggest(const std::vector<Token>& wordsIn, std::string_view 
     const CommandRecord& cmd = *lookup->cmd;
 
     ExplainPart scratch;
-    ParseContext ctx = parseBash(cmd, lookup->rest, scratch);
+    ParseContext ctx = parseBashShallow(cmd, lookup->rest, scratch);
     if (scratch.inner && scratch.inner->size() < words.size()) {
       words = std::move(*scratch.inner);
       continue;

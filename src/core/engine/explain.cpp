@@ -179,6 +179,12 @@ ParseContext Quillo::parseBash(const CommandRecord& cmd, const std::vector<Token
   return parseBashAt(cmd, words, out, walk);
 }
 
+ParseContext Quillo::parseBashShallow(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out) const {
+  Walk walk;
+  walk.depth = kMaxNesting;  // commands written or run inside are not followed
+  return parseBashAt(cmd, words, out, walk);
+}
+
 ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Walk& walk) const {
   ExplainResult res;
   if (walk.depth >= kMaxNesting || walk.exhausted()) {

@@ -75,6 +75,10 @@ class Quillo {
   std::optional<LookupResult> lookupBash(std::string_view name, const std::vector<Token>& rest) const;
   /// Explains a known bash command's words into out; returns what parsing learned.
   ParseContext parseBash(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out) const;
+  /// parseBash reading only the command's own words: the commands nested in it are reported as
+  /// not analysed instead of being explained (typing help needs only the context, `pending`
+  /// and `inner`).
+  ParseContext parseBashShallow(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out) const;
   /// The bash record registered under a key of the name index, or null.
   const CommandRecord* bashRecord(std::string_view key) const;
   /// The PowerShell record for a name or alias (any case), or null.
