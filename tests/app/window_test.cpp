@@ -1,0 +1,378 @@
+// The window skeleton, view switching, the translation rule of the element builder, the
+// language button and the selection entry point.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/application.h"
+#include "app/elements.h"
+#include "app/main_window.h"
+#include "app/style.h"
+#include "core/i18n.h"
+
+using namespace quillo::app;
+
+static QStringList words(std::initializer_list<const char*> list) {
+  QStringList out;
+  for (const char* w : list) out << QString::fromUtf8(w);
+  return out;
+}
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir settingsDir_;
+
+  void setStoredLanguage(const QString& code) {
+    auto s = openSettings();
+    if (code.isEmpty()) s->remove(QStringLiteral("quillo.langue"));
+    else s->setValue(QStringLiteral("quillo.langue"), code);
+    s->sync();
+    applyStoredLanguage();
+  }
+
+  static QStringList visibleViews(MainWindow& w) {
+    QStringList out;
+    for (const char* m : MainWindow::kModes)
+      if (!w.view(QLatin1String(m))->isHidden()) out << QLatin1String(m);
+    return out;
+  }
+
+  static QStringList pressedTabs(MainWindow& w) {
+    QStringList out;
+    for (auto* b : w.findChildren<QPushButton*>())
+      if (b->objectName().startsWith(QLatin1String("tab-")) && b->isChecked()) out << b->objectName();
+    return out;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(settingsDir_.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    configureApplication();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    applyStyle(*qApp, Appearance::light);
+  }
+
+  void init() { setStoredLanguage(QString()); }
+
+  void window() {
+    MainWindow w;
+    w.rebuild();
+    QCOMPARE(w.objectName(), QStringLiteral("main"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("quillo"));
+    QCOMPARE(w.size(), QSize(460, 820));
+    QCOMPARE(w.minimumSize(), QSize(360, 480));
+  }
+
+  void skeleton_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QString>("parentView");  // the view holding the element ("" for the row)
+    QTest::newRow("tab-build") << "tab-build" << "QPushButton" << false << "";
+    QTest::newRow("tab-explain") << "tab-explain" << "QPushButton" << false << "";
+    QTest::newRow("tab-favorites") << "tab-favorites" << "QPushButton" << false << "";
+    QTest::newRow("tab-help") << "tab-help" << "QPushButton" << false << "";
+    QTest::newRow("lang") << "lang" << "QPushButton" << false << "";
+    QTest::newRow("build") << "build" << "QWidget" << false << "";
+    QTest::newRow("picker") << "picker" << "QWidget" << false << "build";
+    QTest::newRow("search") << "search" << "QLineEdit" << false << "build";
+    QTest::newRow("list") << "list" << "QWidget" << false << "build";
+    QTest::newRow("form") << "form" << "QWidget" << true << "build";
+    QTest::newRow("explain") << "explain" << "QWidget" << true << "";
+    QTest::newRow("source") << "source" << "QPlainTextEdit" << false << "explain";
+    QTest::newRow("suggest") << "suggest" << "QWidget" << true << "explain";
+    QTest::newRow("result") << "result" << "QWidget" << false << "explain";
+    QTest::newRow("favorites") << "favorites" << "QWidget" << true << "";
+    QTest::newRow("help") << "help" << "QWidget" << true << "";
+    QTest::newRow("drop") << "drop" << "QLabel" << true << "";
+  }
+
+  void skeleton() {
+    QFETCH(QString, id);
+    QFETCH(QString, type);
+    QFETCH(bool, hidden);
+    QFETCH(QString, parentView);
+    MainWindow w;
+    w.rebuild();
+    const auto found = w.findChildren<QWidget*>(id);
+    QCOMPARE(found.size(), 1);
+    QWidget* e = found.first();
+    QVERIFY2(e->inherits(type.toLatin1().constData()), e->metaObject()->className());
+    QCOMPARE(e->isHidden(), hidden);
+    if (!parentView.isEmpty()) QVERIFY(w.view(parentView)->isAncestorOf(e));
+    // Containers start empty; text fields start without text.
+    if (id == QLatin1String("list") || id == QLatin1String("form") || id == QLatin1String("suggest") ||
+        id == QLatin1String("result") || id == QLatin1String("favorites") || id == QLatin1String("help"))
+      QCOMPARE(e->findChildren<QWidget*>().size(), 0);
+    if (auto* line = qobject_cast<QLineEdit*>(e)) QVERIFY(line->text().isEmpty());
+    if (auto* box = qobject_cast<QPlainTextEdit*>(e)) QVERIFY(box->toPlainText().isEmpty());
+  }
+
+  void initialTabs() {
+    MainWindow w;
+    w.rebuild();
+    QCOMPARE(pressedTabs(w), QStringList{QStringLiteral("tab-build")});
+    QCOMPARE(visibleViews(w), QStringList{QStringLiteral("build")});
+    for (const char* id : {"tab-build", "tab-explain", "tab-favorites", "tab-help"})
+      QVERIFY(w.findChild<QPushButton*>(QLatin1String(id))->isCheckable());
+  }
+
+  void texts_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QString>("langButton");
+    QTest::addColumn<QString>("searchPlaceholder");
+    QTest::addColumn<QString>("searchName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("drop");
+    QTest::newRow("fr") << "fr"
+                        << words({"Construire", "Taper / Expliquer", "Favoris", "Aide"}) << "English"
+                        << "Que voulez-vous faire ? (copier, chercher…)" << "Chercher une commande"
+                        << "Tapez, collez ou glissez une commande" << "Déposez la commande pour l'expliquer";
+    QTest::newRow("en") << "en" << words({"Build", "Type / Explain", "Favorites", "Help"}) << "Français"
+                        << "What do you want to do? (copy, search…)" << "Search for a command"
+                        << "Type, paste or drag a command" << "Drop the command to explain it";
+    QTest::newRow("de keeps French") << "de"
+                                     << words({"Construire", "Taper / Expliquer", "Favoris", "Aide"})
+                                     << "English" << "Que voulez-vous faire ? (copier, chercher…)"
+                                     << "Chercher une commande" << "Tapez, collez ou glissez une commande"
+                                     << "Déposez la commande pour l'expliquer";
+  }
+
+  void texts() {
+    QFETCH(QString, lang);
+    QFETCH(QStringList, tabs);
+    setStoredLanguage(lang);
+    MainWindow w;
+    w.rebuild();
+    QStringList shown;
+    for (const char* id : {"tab-build", "tab-explain", "tab-favorites", "tab-help"})
+      shown << w.findChild<QPushButton*>(QLatin1String(id))->text();
+    QCOMPARE(shown, tabs);
+    QTEST(w.findChild<QPushButton*>(QStringLiteral("lang"))->text(), "langButton");
+    QTEST(w.search()->placeholderText(), "searchPlaceholder");
+    QTEST(w.search()->accessibleName(), "searchName");
+    QTEST(w.findChild<QLabel*>(QStringLiteral("source-label"))->text(), "caption");
+    QTEST(w.findChild<QLabel*>(QStringLiteral("drop"))->text(), "drop");
+    QCOMPARE(w.source()->placeholderText(), QStringLiteral("tar -xzf archive.tar.gz"));
+    QCOMPARE(w.property("lang").toString(), lang);
+    // Everything is plain text: a label never interprets markup.
+    for (auto* label : w.findChildren<QLabel*>()) QCOMPARE(label->textFormat(), Qt::PlainText);
+  }
+
+  void tabSwitching_data() {
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("favoritesSignals");
+    QTest::addColumn<int>("helpSignals");
+    QTest::newRow("build") << "tab-build" << "build" << 0 << 0;
+    QTest::newRow("explain") << "tab-explain" << "explain" << 0 << 0;
+    QTest::newRow("favorites") << "tab-favorites" << "favorites" << 1 << 0;
+    QTest::newRow("help") << "tab-help" << "help" << 0 << 1;
+  }
+
+  void tabSwitching() {
+    QFETCH(QString, tab);
+    QFETCH(QString, mode);
+    QFETCH(int, favoritesSignals);
+    QFETCH(int, helpSignals);
+    MainWindow w;
+    w.rebuild();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QSignalSpy favorites(&w, &MainWindow::favoritesOpening);
+    QSignalSpy help(&w, &MainWindow::helpOpening);
+    // From every starting view, and twice in a row (a pressed tab stays pressed).
+    for (const char* start : MainWindow::kModes) {
+      w.showMode(QLatin1String(start));
+      favorites.clear();
+      help.clear();
+      for (int i = 0; i < 2; ++i) {
+        w.findChild<QPushButton*>(tab)->click();
+        QCOMPARE(visibleViews(w), QStringList{mode});
+        QCOMPARE(pressedTabs(w), QStringList{QStringLiteral("tab-") + mode});
+        QCOMPARE(w.mode(), mode);
+      }
+      // The Favoris and Aide views are rebuilt at every press of their tab.
+      QCOMPARE(static_cast<int>(favorites.count()), 2 * favoritesSignals);
+      QCOMPARE(static_cast<int>(help.count()), 2 * helpSignals);
+    }
+    if (mode == QLatin1String("explain")) QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.source()));
+  }
+
+  void showKeepsContent() {
+    // Switching views rebuilds nothing: what the Build view holds is still there on return.
+    MainWindow w;
+    w.rebuild();
+    QWidget* list = w.view(QStringLiteral("build"))->findChild<QWidget*>(QStringLiteral("list"));
+    append(list, {h(Tag::p, {}, {raw(QStringLiteral("ligne"))})});
+    w.search()->setText(QStringLiteral("copier"));
+    w.showMode(QStringLiteral("help"));
+    w.showMode(QStringLiteral("unknown"));
+    QCOMPARE(w.mode(), QStringLiteral("help"));
+    w.showMode(QStringLiteral("build"));
+    QCOMPARE(list->findChildren<QLabel*>().size(), 1);
+    QCOMPARE(w.search()->text(), QStringLiteral("copier"));
+  }
+
+  void selectionEntryPoint() {
+    MainWindow w;
+    w.rebuild();
+    QSignalSpy asked(&w, &MainWindow::selectionRequested);
+    w.quilloSelection();
+    QCOMPARE(w.mode(), QStringLiteral("explain"));
+    QCOMPARE(asked.count(), 1);
+  }
+
+  void saveButtonOpensFavorites() {
+    MainWindow w;
+    w.rebuild();
+    w.showMode(QStringLiteral("explain"));
+    w.source()->setPlainText(QStringLiteral("ls -la"));
+    QSignalSpy asked(&w, &MainWindow::newFavoriteRequested);
+    QPushButton* save = saveButton([&w] { return w.source()->toPlainText(); });
+    append(w.view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("result")), {save});
+    QCOMPARE(save->text(), QStringLiteral("Enregistrer"));
+    save->click();
+    QCOMPARE(w.mode(), QStringLiteral("favorites"));
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.first().first().toString(), QStringLiteral("ls -la"));
+    // The Explain view is unchanged behind the Favoris view.
+    w.findChild<QPushButton*>(QStringLiteral("tab-explain"))->click();
+    QCOMPARE(w.source()->toPlainText(), QStringLiteral("ls -la"));
+  }
+
+  void languageSwitch_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("modeAfter");
+    QTest::newRow("empty box: Build view") << "" << "build";
+    QTest::newRow("command kept: Explain view") << "rm -rf ./build" << "explain";
+  }
+
+  void languageSwitch() {
+    QFETCH(QString, source);
+    MainWindow w;
+    w.rebuild();
+    QCoreApplication::processEvents();  // the first build's own announcement
+    QSignalSpy loaded(&w, &MainWindow::loaded);
+    w.source()->setPlainText(source);
+    w.showMode(QStringLiteral("help"));
+    w.findChild<QPushButton*>(QStringLiteral("lang"))->click();
+    QCOMPARE(QString::fromStdString(quillo::i18n::lang()), QStringLiteral("en"));
+    QCOMPARE(openSettings()->value(QStringLiteral("quillo.langue")).toString(), QStringLiteral("en"));
+    QTRY_COMPARE(loaded.count(), 1);
+    QCOMPARE(w.findChildren<QPushButton*>(QStringLiteral("tab-build")).size(), 1);
+    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("tab-build"))->text(), QStringLiteral("Build"));
+    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("lang"))->text(), QStringLiteral("Français"));
+    QCOMPARE(w.source()->toPlainText(), source);
+    QTEST(w.mode(), "modeAfter");
+    // And back.
+    w.findChild<QPushButton*>(QStringLiteral("lang"))->click();
+    QCOMPARE(QString::fromStdString(quillo::i18n::lang()), QStringLiteral("fr"));
+    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("tab-build"))->text(), QStringLiteral("Construire"));
+  }
+
+  void translationRule_data() {
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("p is translated") << static_cast<int>(Tag::p) << "Copy";
+    QTest::newRow("span is translated") << static_cast<int>(Tag::span) << "Copy";
+    QTest::newRow("h2 is translated") << static_cast<int>(Tag::h2) << "Copy";
+    QTest::newRow("button is translated") << static_cast<int>(Tag::button) << "Copy";
+    QTest::newRow("label is translated") << static_cast<int>(Tag::label) << "Copy";
+    QTest::newRow("code stays") << static_cast<int>(Tag::code) << "Copier";
+    QTest::newRow("dt stays") << static_cast<int>(Tag::dt) << "Copier";
+    QTest::newRow("h3 stays") << static_cast<int>(Tag::h3) << "Copier";
+  }
+
+  void translationRule() {
+    QFETCH(int, tag);
+    QFETCH(QString, expected);
+    setStoredLanguage(QStringLiteral("en"));
+    std::unique_ptr<QWidget> e(h(static_cast<Tag>(tag), {}, {"Copier"}));
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(e.get())) text = label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(e.get())) text = button->text();
+    QCOMPARE(text, expected);
+    // A user's text equal to a French key is shown as typed, in every kind of element.
+    std::unique_ptr<QWidget> r(h(static_cast<Tag>(tag), {}, {raw(QStringLiteral("Copier"))}));
+    if (auto* label = qobject_cast<QLabel*>(r.get())) QCOMPARE(label->text(), QStringLiteral("Copier"));
+    if (auto* button = qobject_cast<QAbstractButton*>(r.get())) QCOMPARE(button->text(), QStringLiteral("Copier"));
+  }
+
+  void builderChildrenAndProps() {
+    setStoredLanguage(QStringLiteral("en"));
+    // Nested lists are flattened one level, absent entries skipped, markup shown literally.
+    std::unique_ptr<QWidget> p(
+        h(Tag::p, {.id = QStringLiteral("x"), .cls = QStringLiteral("hint value")},
+          {"Copier", nullptr, Children{Child(" "), Child(raw(QStringLiteral("<b>&amp;</b>"))), Child(nullptr)}}));
+    auto* label = qobject_cast<QLabel*>(p.get());
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Copy <b>&amp;</b>"));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->objectName(), QStringLiteral("x"));
+    QVERIFY(hasClass(label, QStringLiteral("value")));
+    QVERIFY(!hasClass(label, QStringLiteral("val")));
+    // The placeholder is translated; the accessible name is set as given.
+    std::unique_ptr<QWidget> field(h(Tag::input, {.placeholder = QStringLiteral("Chercher une commande"),
+                                                  .accessibleName = QStringLiteral("Chercher une commande"),
+                                                  .value = QStringLiteral("ls")}));
+    auto* line = qobject_cast<QLineEdit*>(field.get());
+    QVERIFY(line);
+    QCOMPARE(line->placeholderText(), QStringLiteral("Search for a command"));
+    QCOMPARE(line->accessibleName(), QStringLiteral("Chercher une commande"));
+    QCOMPARE(line->text(), QStringLiteral("ls"));
+    // A block keeps its children in order; a click handler runs.
+    int clicks = 0;
+    QWidget* button = h(Tag::button, {.onClick = [&clicks] { ++clicks; }}, {"Enregistrer"});
+    std::unique_ptr<QWidget> div(h(Tag::div, {}, {h(Tag::code, {}, {"ls"}), button}));
+    QCOMPARE(div->findChildren<QLabel*>().size(), 1);
+    qobject_cast<QPushButton*>(button)->click();
+    QCOMPARE(clicks, 1);
+    QCOMPARE(qobject_cast<QPushButton*>(button)->text(), QStringLiteral("Save"));
+  }
+
+  void notices_data() {
+    QTest::addColumn<QString>("level");
+    QTest::newRow("danger") << "danger";
+    QTest::newRow("warn") << "warn";
+    QTest::newRow("info") << "info";
+  }
+
+  void notices() {
+    QFETCH(QString, level);
+    setStoredLanguage(QStringLiteral("en"));
+    std::unique_ptr<QWidget> n(notice({level.toStdString(), "Copier"}));
+    QVERIFY(hasClass(n.get(), QStringLiteral("notice")));
+    QVERIFY(hasClass(n.get(), level));
+    QCOMPARE(qobject_cast<QLabel*>(n.get())->text(), QStringLiteral("Copy"));
+  }
+
+  void details() {
+    std::unique_ptr<QWidget> d(h(Tag::details, {.open = false}, {h(Tag::summary, {}, {"Aide"}), h(Tag::p, {}, {"x"})}));
+    auto* section = qobject_cast<Details*>(d.get());
+    QVERIFY(section);
+    QVERIFY(section->body()->isHidden());
+    d->show();
+    QWidget* summary = nullptr;
+    for (auto* c : d->findChildren<QWidget*>())
+      if (c->property("tag").toString() == QLatin1String("summary")) summary = c;
+    QVERIFY(summary);
+    QTest::mouseClick(summary, Qt::LeftButton);
+    QVERIFY(section->isOpen());
+    QVERIFY(!section->body()->isHidden());
+    QTest::keyClick(summary, Qt::Key_Space);
+    QVERIFY(!section->isOpen());
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
