@@ -226,10 +226,12 @@ void SingleInstance::accept() {
         socket->abort();
         return;
       }
+      // Handled first, answered after: when the later launch ends, its work is done here.
+      emit secondLaunch(arguments, workingDirectory);
+      if (!socket) return;
       socket->write("k");
       socket->flush();
       socket->disconnectFromServer();
-      emit secondLaunch(arguments, workingDirectory);
     });
   }
 }

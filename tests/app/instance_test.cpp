@@ -1,0 +1,212 @@
+// Start-up and the single instance, with the real program: the launch option, the hand-over of a
+// second launch (which ends with success and opens no window), a socket left by a crashed copy,
+// and the start-up failure message. Each process runs with its own runtime and home folders.
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/application.h"
+
+#ifndef QUILLO_BINARY
+#error "QUILLO_BINARY must name the built program"
+#endif
+
+namespace {
+
+/// A running copy of the program with the events it reported.
+struct Copy {
+  std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+  QStringList events;
+
+  void read() {
+    const QString out = QString::fromUtf8(process->readAllStandardOutput());
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) events << line.trimmed();
+  }
+  bool waitFor(const QString& event, int ms = 10000) {
+    QDeadlineTimer deadline(ms);
+    while (!events.contains(event) && !deadline.hasExpired()) {
+      process->waitForReadyRead(50);
+      read();
+    }
+    return events.contains(event);
+  }
+  ~Copy() {
+    if (process->state() != QProcess::NotRunning) {
+      process->terminate();
+      if (!process->waitForFinished(3000)) {
+        process->kill();
+        process->waitForFinished(3000);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+class InstanceTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir root_;
+  QString runtime_;
+
+  QProcessEnvironment environment(const QString& runtime) const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("HOME"), root_.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root_.filePath(QStringLiteral("home/.config")));
+    env.insert(QStringLiteral("QUILLO_TRACE"), QStringLiteral("1"));
+    return env;
+  }
+
+  std::unique_ptr<Copy> startFirst(const QStringList& args, const QString& runtime = {}) {
+    auto copy = std::make_unique<Copy>();
+    copy->process->setProcessEnvironment(environment(runtime.isEmpty() ? runtime_ : runtime));
+    copy->process->start(QStringLiteral(QUILLO_BINARY), args);
+    return copy;
+  }
+
+  struct Second {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QStringList events;
+    QString errors;
+  };
+
+  Second runSecond(const QStringList& args, const QString& runtime = {}) {
+    QProcess p;
+    p.setProcessEnvironment(environment(runtime.isEmpty() ? runtime_ : runtime));
+    p.start(QStringLiteral(QUILLO_BINARY), args);
+    Second s;
+    if (!p.waitForFinished(10000)) {
+      p.kill();
+      p.waitForFinished();
+      return s;
+    }
+    s.exitCode = p.exitCode();
+    s.status = p.exitStatus();
+    s.events = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    s.errors = QString::fromUtf8(p.readAllStandardError());
+    return s;
+  }
+
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(root_.isValid());
+    runtime_ = root_.filePath(QStringLiteral("run"));
+    QVERIFY(QDir().mkpath(runtime_));
+    QVERIFY(QFile::setPermissions(runtime_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QDir().mkpath(root_.filePath(QStringLiteral("home/.config"))));
+  }
+
+  void launchFlag_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("selection");
+    QTest::newRow("exact") << QStringList{QStringLiteral("--selection")} << true;
+    QTest::newRow("after other arguments") << QStringList{QStringLiteral("x"), QStringLiteral("--selection")} << true;
+    QTest::newRow("twice") << QStringList{QStringLiteral("--selection"), QStringLiteral("--selection")} << true;
+    QTest::newRow("none") << QStringList{} << false;
+    QTest::newRow("letter case") << QStringList{QStringLiteral("--Selection")} << false;
+    QTest::newRow("with a value") << QStringList{QStringLiteral("--selection=1")} << false;
+    QTest::newRow("single dash") << QStringList{QStringLiteral("-selection")} << false;
+    QTest::newRow("program name only") << QStringList{QStringLiteral("quillo")} << false;
+  }
+
+  void launchFlag() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, selection);
+    QCOMPARE(quillo::app::hasSelectionFlag(args), selection);
+    // The entry point runs once, and only at a launch with the option.
+    quillo::app::LaunchFlag flag(quillo::app::hasSelectionFlag(args));
+    QCOMPARE(flag.take(), selection);
+    QVERIFY(!flag.take());
+  }
+
+  void firstLaunch_data() { launchFlag_data(); }
+
+  void firstLaunch() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, selection);
+    auto first = startFirst(args);
+    QVERIFY2(first->waitFor(QStringLiteral("ready")), first->process->readAllStandardError().constData());
+    QVERIFY(first->waitFor(QStringLiteral("shown")));
+    // A second launch makes the copy answer: everything the start-up did is reported by then.
+    const Second probe = runSecond({});
+    QCOMPARE(probe.exitCode, 0);
+    QVERIFY(first->waitFor(QStringLiteral("front")));
+    QCOMPARE(static_cast<int>(first->events.count(QStringLiteral("selection"))), selection ? 1 : 0);
+    if (selection) QVERIFY(first->events.indexOf(QStringLiteral("selection")) < first->events.indexOf(QStringLiteral("front")));
+  }
+
+  void secondLaunch_data() { launchFlag_data(); }
+
+  void secondLaunch() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, selection);
+    auto first = startFirst({});
+    QVERIFY(first->waitFor(QStringLiteral("shown")));
+    for (int round = 0; round < 2; ++round) {  // the running copy answers any number of times
+      first->events.clear();
+      const Second second = runSecond(args);
+      QCOMPARE(second.status, QProcess::NormalExit);
+      QCOMPARE(second.exitCode, 0);
+      QCOMPARE(second.events, QStringList{QStringLiteral("handed-over")});  // never a window of its own
+      QVERIFY(first->waitFor(QStringLiteral("front")));
+      first->process->waitForReadyRead(100);
+      first->read();
+      QStringList expected{QStringLiteral("front")};
+      if (selection) expected << QStringLiteral("selection");
+      QCOMPARE(first->events, expected);
+    }
+    QCOMPARE(first->process->state(), QProcess::Running);
+  }
+
+  void staleSocketFromACrashedCopy() {
+    const QString runtime = root_.filePath(QStringLiteral("run-stale"));
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    {
+      auto crashed = startFirst({}, runtime);
+      QVERIFY(crashed->waitFor(QStringLiteral("ready")));
+      crashed->process->kill();  // no clean-up: the socket file stays
+      crashed->process->waitForFinished();
+    }
+    const QStringList left = QDir(runtime).entryList({QStringLiteral("*.sock")}, QDir::System);
+    QCOMPARE(left.size(), 1);
+    auto next = startFirst({}, runtime);
+    QVERIFY2(next->waitFor(QStringLiteral("ready")), next->process->readAllStandardError().constData());
+    const Second second = runSecond({QStringLiteral("--selection")}, runtime);
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY(next->waitFor(QStringLiteral("selection")));
+  }
+
+  void socketIsPrivate() {
+    auto first = startFirst({});
+    QVERIFY(first->waitFor(QStringLiteral("ready")));
+    const QStringList sockets = QDir(runtime_).entryList({QStringLiteral("*.sock")}, QDir::System);
+    QCOMPARE(sockets.size(), 1);
+    QVERIFY(sockets.first().startsWith(QLatin1String(quillo::app::kApplicationId)));
+    const QFileInfo info(QDir(runtime_).filePath(sockets.first()));
+    QVERIFY(!(info.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup)));
+  }
+
+  void startFailure() {
+    // A runtime folder whose socket path the system cannot take: the program says why and fails.
+    QString deep = root_.filePath(QStringLiteral("r"));
+    while (deep.size() < 120) deep += QStringLiteral("/ddddddddd");
+    QVERIFY(QDir().mkpath(deep));
+    QVERIFY(QFile::setPermissions(deep, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const Second s = runSecond({}, deep);
+    QCOMPARE(s.exitCode, 1);
+    QVERIFY2(s.errors.startsWith(QLatin1String("impossible de lancer quillo: ")), qPrintable(s.errors));
+    QVERIFY(!s.events.contains(QStringLiteral("shown")));
+  }
+};
+
+QTEST_GUILESS_MAIN(InstanceTest)
+#include "instance_test.moc"
