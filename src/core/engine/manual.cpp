@@ -385,8 +385,9 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
     }
 
     std::vector<std::string> flags;
+    std::unordered_set<std::string> kept;
     for (const auto& f : spec.flags)
-      if (!claimed.count(f) && std::find(flags.begin(), flags.end(), f) == flags.end()) flags.push_back(f);
+      if (!claimed.count(f) && kept.insert(f).second) flags.push_back(f);
     description = trimmed(description);
     auto drop = [&](std::size_t& counter) {
       ++counter;
