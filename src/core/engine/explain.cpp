@@ -92,7 +92,7 @@ struct Quillo::Walk {
   // Nested steps taken so far, and how many one explanation may take: the text's own nesting can
   // make the same inner text be read again at every level, so the work is bounded as a whole.
   long nested = 0;
-  long limit = 50000;
+  long limit = 20000;
 
   bool exhausted() {
     if (depth == 0) return false;
@@ -129,6 +129,20 @@ void Quillo::absorb(ExplainPart& out, const ExplainPart& inner, const std::strin
   out.nested.push_back(NestedEntry{label, {inner}});
   out.warnings.insert(out.warnings.end(), inner.warnings.begin(), inner.warnings.end());
   if (!inner.complete) out.complete = false;
+}
+
+void Quillo::absorb(ExplainPart& out, ExplainResult&& inner, const std::string& label) {
+  out.warnings.insert(out.warnings.end(), inner.warnings.begin(), inner.warnings.end());
+  if (!inner.complete) out.complete = false;
+  out.nested.push_back(NestedEntry{label, std::move(inner.parts)});
+}
+
+void Quillo::absorb(ExplainPart& out, ExplainPart&& inner, const std::string& label) {
+  out.warnings.insert(out.warnings.end(), inner.warnings.begin(), inner.warnings.end());
+  if (!inner.complete) out.complete = false;
+  std::vector<ExplainPart> parts;
+  parts.push_back(std::move(inner));
+  out.nested.push_back(NestedEntry{label, std::move(parts)});
 }
 
 std::size_t Quillo::readPrefix(const std::vector<Token>& words, std::vector<ExplainItem>& items) {
@@ -207,7 +221,7 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
   }
 
   TokenizeResult tok = tokenize(src, use);
-  if (walk.depth == 1) walk.limit = 50000 + 4 * static_cast<long>(tok.tokens.size());
+  if (walk.depth == 1) walk.limit = 20000 + 4 * static_cast<long>(tok.tokens.size());
   if (tok.unclosed) {
     res.complete = false;
     res.warnings.push_back(Notice{"warn", "Un guillemet ou une parenthèse n'est pas fermé."});

@@ -71,6 +71,8 @@ class Quillo {
   /// Attaches a nested explanation to a command part.
   static void absorb(ExplainPart& out, const ExplainResult& inner, const std::string& label);
   static void absorb(ExplainPart& out, const ExplainPart& inner, const std::string& label);
+  static void absorb(ExplainPart& out, ExplainResult&& inner, const std::string& label);
+  static void absorb(ExplainPart& out, ExplainPart&& inner, const std::string& label);
   /// The catalogue entry that a command word and the words after it name, if any.
   std::optional<LookupResult> lookupBash(std::string_view name, const std::vector<Token>& rest) const;
   /// Explains a known bash command's words into out; returns what parsing learned.
