@@ -259,12 +259,14 @@ std::optional<Completion> Quillo::complete(std::string_view srcIn, int cursor) c
   TokenizeResult tok = tokenize(before, "bash");
   if (tok.unclosed) return std::nullopt;
 
-  std::vector<Token> words;
+  // Indexes into the tokens: the words of the current command, and the word at the cursor.
+  std::vector<std::size_t> wordIndexes;
   const Token* current = nullptr;
   bool awaitingTarget = false;
-  for (const Token& t : tok.tokens) {
+  for (std::size_t k = 0; k < tok.tokens.size(); ++k) {
+    const Token& t = tok.tokens[k];
     if (t.type == TokenType::op) {
-      words.clear();
+      wordIndexes.clear();
       current = nullptr;
       awaitingTarget = false;
     } else if (t.type == TokenType::redir) {
@@ -275,11 +277,14 @@ std::optional<Completion> Quillo::complete(std::string_view srcIn, int cursor) c
     } else if (t.end == at) {
       current = &t;
     } else {
-      words.push_back(t);
+      wordIndexes.push_back(k);
     }
   }
   if (awaitingTarget) return std::nullopt;
   if (current && (current->quoted || current->raw.find_first_of("$`\\") != std::string::npos)) return std::nullopt;
+  std::vector<Token> words;
+  words.reserve(wordIndexes.size());
+  for (std::size_t k : wordIndexes) words.push_back(std::move(tok.tokens[k]));
 
   Suggestions s = suggest(words, current ? std::string_view(current->value) : std::string_view());
   if (s.hint.empty() && s.items.empty()) return std::nullopt;
