@@ -29,19 +29,19 @@ class LinuxDesktopServices : public DesktopServices {
     names.reserve(static_cast<size_t>(pages.size()));
     for (const QString& p : pages) names.push_back(p.toStdString());
     QPointer<QObject> guard = receiver;
-    QThreadPool::globalInstance()->start([names = std::move(names), lang = lang.toStdString(), guard,
-                                          done = std::move(done)]() mutable {
-      // The reader refuses names that could be options or paths and never uses a shell.
-      const auto answer = sys::readManual(names, lang);
-      std::optional<ManualPage> page;
-      if (answer) page = ManualPage{QString::fromStdString(answer->page), QString::fromUtf8(answer->text)};
-      QMetaObject::invokeMethod(
-          QCoreApplication::instance(),
-          [guard, done = std::move(done), page = std::move(page)] {
-            if (guard) done(Outcome<std::optional<ManualPage>>::success(page));
-          },
-          Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(
+        [names = std::move(names), lang = lang.toStdString(), guard, done = std::move(done)]() mutable {
+          // The reader refuses names that could be options or paths and never uses a shell.
+          const auto answer = sys::readManual(names, lang);
+          std::optional<ManualPage> page;
+          if (answer) page = ManualPage{QString::fromStdString(answer->page), QString::fromUtf8(answer->text)};
+          QMetaObject::invokeMethod(
+              QCoreApplication::instance(),
+              [guard, done = std::move(done), page = std::move(page)] {
+                if (guard) done(Outcome<std::optional<ManualPage>>::success(page));
+              },
+              Qt::QueuedConnection);
+        });
   }
 
   Outcome<QString> readSelection() override {

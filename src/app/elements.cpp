@@ -26,28 +26,50 @@ const char* const kTagProperty = "tag";
 
 const char* tagName(Tag tag) {
   switch (tag) {
-    case Tag::div: return "div";
-    case Tag::p: return "p";
-    case Tag::span: return "span";
-    case Tag::br: return "br";
-    case Tag::h1: return "h1";
-    case Tag::h2: return "h2";
-    case Tag::h3: return "h3";
-    case Tag::code: return "code";
-    case Tag::pre: return "pre";
-    case Tag::dl: return "dl";
-    case Tag::dt: return "dt";
-    case Tag::dd: return "dd";
-    case Tag::ul: return "ul";
-    case Tag::li: return "li";
-    case Tag::details: return "details";
-    case Tag::summary: return "summary";
-    case Tag::button: return "button";
-    case Tag::label: return "label";
-    case Tag::input: return "input";
-    case Tag::checkbox: return "checkbox";
-    case Tag::textarea: return "textarea";
-    case Tag::select: return "select";
+    case Tag::div:
+      return "div";
+    case Tag::p:
+      return "p";
+    case Tag::span:
+      return "span";
+    case Tag::br:
+      return "br";
+    case Tag::h1:
+      return "h1";
+    case Tag::h2:
+      return "h2";
+    case Tag::h3:
+      return "h3";
+    case Tag::code:
+      return "code";
+    case Tag::pre:
+      return "pre";
+    case Tag::dl:
+      return "dl";
+    case Tag::dt:
+      return "dt";
+    case Tag::dd:
+      return "dd";
+    case Tag::ul:
+      return "ul";
+    case Tag::li:
+      return "li";
+    case Tag::details:
+      return "details";
+    case Tag::summary:
+      return "summary";
+    case Tag::button:
+      return "button";
+    case Tag::label:
+      return "label";
+    case Tag::input:
+      return "input";
+    case Tag::checkbox:
+      return "checkbox";
+    case Tag::textarea:
+      return "textarea";
+    case Tag::select:
+      return "select";
   }
   return "div";
 }
@@ -68,8 +90,16 @@ std::vector<const Child*> flatten(const Children& children) {
 
 bool isTextKind(Tag tag) {
   switch (tag) {
-    case Tag::p: case Tag::span: case Tag::h1: case Tag::h2: case Tag::h3: case Tag::code:
-    case Tag::dt: case Tag::dd: case Tag::li: case Tag::label:
+    case Tag::p:
+    case Tag::span:
+    case Tag::h1:
+    case Tag::h2:
+    case Tag::h3:
+    case Tag::code:
+    case Tag::dt:
+    case Tag::dd:
+    case Tag::li:
+    case Tag::label:
       return true;
     default:
       return false;
@@ -126,8 +156,10 @@ class SummaryLine : public QWidget {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) fire();
   }
   void keyPressEvent(QKeyEvent* e) override {
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) fire();
-    else QWidget::keyPressEvent(e);
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+      fire();
+    else
+      QWidget::keyPressEvent(e);
   }
 
  private:
@@ -280,7 +312,9 @@ QWidget* h(Tag tag, const Props& props, const Children& children) {
   const auto kids = flatten(children);
   QWidget* w = nullptr;
   switch (tag) {
-    case Tag::br: w = new QWidget; break;
+    case Tag::br:
+      w = new QWidget;
+      break;
     case Tag::button: {
       auto* b = new QPushButton;
       b->setAutoDefault(false);
@@ -300,7 +334,8 @@ QWidget* h(Tag tag, const Props& props, const Children& children) {
     case Tag::input: {
       auto* e = new QLineEdit;
       e->setText(props.value);
-      if (props.onInput) QObject::connect(e, &QLineEdit::textChanged, e, [f = props.onInput](const QString& s) { f(s); });
+      if (props.onInput)
+        QObject::connect(e, &QLineEdit::textChanged, e, [f = props.onInput](const QString& s) { f(s); });
       w = e;
       break;
     }
@@ -456,8 +491,10 @@ void Details::setOpen(bool open) {
 
 void FieldLabel::mousePressEvent(QMouseEvent* event) {
   if (QWidget* field = buddy()) {
-    if (auto* box = qobject_cast<QCheckBox*>(field)) box->click();
-    else field->setFocus(Qt::MouseFocusReason);
+    if (auto* box = qobject_cast<QCheckBox*>(field))
+      box->click();
+    else
+      field->setFocus(Qt::MouseFocusReason);
   }
   QLabel::mousePressEvent(event);
 }

@@ -20,15 +20,28 @@ QString qtr(const QString& french);
 
 /// The kinds of element the views build; each maps to a widget of the same role.
 enum class Tag {
-  div, p, span, br,      // blocks and inline runs
-  h1, h2, h3,            // form title, section heading, name of an explained command
-  code, pre,             // monospaced text, preformatted scrollable block
-  dl, dt, dd,            // two-column list: raw text, explanation
-  ul, li,                // list of choices
-  details, summary,      // collapsible section and its title line
-  button, label,         // push button, caption bound to a field
-  input, checkbox,       // single-line field, checkbox
-  textarea, select,      // multi-line field, drop-down list
+  div,
+  p,
+  span,
+  br,  // blocks and inline runs
+  h1,
+  h2,
+  h3,  // form title, section heading, name of an explained command
+  code,
+  pre,  // monospaced text, preformatted scrollable block
+  dl,
+  dt,
+  dd,  // two-column list: raw text, explanation
+  ul,
+  li,  // list of choices
+  details,
+  summary,  // collapsible section and its title line
+  button,
+  label,  // push button, caption bound to a field
+  input,
+  checkbox,  // single-line field, checkbox
+  textarea,
+  select,  // multi-line field, drop-down list
 };
 
 /// A text that is never translated (user text, command lines).
@@ -71,12 +84,12 @@ struct Props {
   QString placeholder{};     ///< translated when not empty
   QString accessibleName{};  ///< set as given
   QString value{};           ///< initial text of a field
-  int rows = 0;            ///< visible rows of a textarea
-  bool checked = false;    ///< ticked state of a checkbox
-  bool open = false;       ///< open state of a details section
+  int rows = 0;              ///< visible rows of a textarea
+  bool checked = false;      ///< ticked state of a checkbox
+  bool open = false;         ///< open state of a details section
   bool hidden = false;
-  QList<std::pair<QString, QString>> options{};  ///< select: value, label (label translated)
-  std::function<void()> onClick{};               ///< buttons, checkboxes, summaries
+  QList<std::pair<QString, QString>> options{};   ///< select: value, label (label translated)
+  std::function<void()> onClick{};                ///< buttons, checkboxes, summaries
   std::function<void(const QString&)> onInput{};  ///< text fields: every change of the text
 };
 

@@ -24,9 +24,12 @@ std::optional<QString> readQuoted(const QString& s, qsizetype& pos) {
     if (c == QLatin1Char('\\')) {
       if (++pos >= s.size()) return std::nullopt;
       const QChar e = s[pos];
-      if (e == QLatin1Char('n')) out += QLatin1Char('\n');
-      else if (e == QLatin1Char('t')) out += QLatin1Char('\t');
-      else out += e;
+      if (e == QLatin1Char('n'))
+        out += QLatin1Char('\n');
+      else if (e == QLatin1Char('t'))
+        out += QLatin1Char('\t');
+      else
+        out += e;
     } else if (c == quote) {
       ++pos;
       return out;

@@ -2,14 +2,13 @@
 // The program's one window, `main`: the tab row with the language button, the four views and the
 // drop overlay. Views fill their containers through the signals below; the window only builds the
 // skeleton, switches views and rebuilds everything when the language changes.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 class QPushButton;
 class QScrollArea;

@@ -1,13 +1,12 @@
 #include "app/single_instance.h"
 
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
-
-#include <QDeadlineTimer>
 
 #ifdef Q_OS_UNIX
 #include <poll.h>
@@ -23,7 +22,7 @@
 namespace quillo::app {
 namespace {
 
-constexpr quint32 kMagic = 0x71756c6f;       // "qulo"
+constexpr quint32 kMagic = 0x71756c6f;      // "qulo"
 constexpr qint64 kMaxMessage = 256 * 1024;  // a hand-over is a few arguments and a folder
 constexpr int kConnectMs = 1000;
 constexpr int kAnswerMs = 2000;
@@ -42,7 +41,7 @@ QString userTag() {
 /// Only a process of the same user may hand over (the folder already keeps others out).
 bool peerIsSameUser([[maybe_unused]] QLocalSocket* socket) {
 #if defined(Q_OS_LINUX)
-  struct ucred cred{};
+  struct ucred cred {};
   socklen_t len = sizeof cred;
   const auto fd = static_cast<int>(socket->socketDescriptor());
   if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
@@ -76,7 +75,7 @@ QString privateRuntimeFolder(QString* error) {
     if (error) *error = QStringLiteral("aucun dossier d'exécution privé");
     return {};
   }
-  struct stat st{};
+  struct stat st {};
   const QByteArray native = QFile::encodeName(dir);
   if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
       (st.st_mode & 077) != 0) {
@@ -113,8 +112,8 @@ SingleInstance::Start SingleInstance::handOver(const QStringList& arguments, con
   name_ = socketName(error);
   if (name_.isEmpty()) return Start::failed;
 
-  // Two launches at the same moment: the lock lets one of them become the running copy first.
-  // It is held until listen() has run.
+    // Two launches at the same moment: the lock lets one of them become the running copy first.
+    // It is held until listen() has run.
 #ifdef Q_OS_UNIX
   lock_ = std::make_unique<QLockFile>(name_ + QStringLiteral(".lock"));
 #else

@@ -3,10 +3,10 @@
 // can reach; a later launch connects, hands over its arguments and working directory, and ends.
 #include <QLocalServer>
 #include <QLockFile>
-#include <memory>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace quillo::app {
 

@@ -124,9 +124,12 @@ Appearance systemAppearance() {
   if (forced == "light") return Appearance::light;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
   switch (QGuiApplication::styleHints()->colorScheme()) {
-    case Qt::ColorScheme::Dark: return Appearance::dark;
-    case Qt::ColorScheme::Light: return Appearance::light;
-    default: break;
+    case Qt::ColorScheme::Dark:
+      return Appearance::dark;
+    case Qt::ColorScheme::Light:
+      return Appearance::light;
+    default:
+      break;
   }
 #endif
   const QPalette palette = QGuiApplication::palette();

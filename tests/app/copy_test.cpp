@@ -56,10 +56,14 @@ class CopyTest : public QObject {
     QTest::addColumn<bool>("refuse");
     QTest::addColumn<QString>("afterClick");
     QTest::addColumn<QString>("rest");
-    QTest::newRow("fr copied") << "fr" << false << "Copié" << "Copier";
-    QTest::newRow("en copied") << "en" << false << "Copied" << "Copy";
-    QTest::newRow("fr refused") << "fr" << true << "Ctrl+C" << "Copier";
-    QTest::newRow("en refused") << "en" << true << "Ctrl+C" << "Copy";
+    QTest::newRow("fr copied") << "fr" << false << "Copié"
+                               << "Copier";
+    QTest::newRow("en copied") << "en" << false << "Copied"
+                               << "Copy";
+    QTest::newRow("fr refused") << "fr" << true << "Ctrl+C"
+                                << "Copier";
+    QTest::newRow("en refused") << "en" << true << "Ctrl+C"
+                                << "Copy";
   }
 
   void labelsInEachLanguage() {
@@ -124,10 +128,14 @@ class CopyTest : public QObject {
     button->click();
     QCOMPARE(button->text(), QStringLiteral("Ctrl+C"));
     QString selected;
-    if (auto* label = qobject_cast<QLabel*>(e)) selected = label->selectedText();
-    else if (auto* line = qobject_cast<QLineEdit*>(e)) selected = line->selectedText();
-    else if (auto* box = qobject_cast<QPlainTextEdit*>(e)) selected = box->textCursor().selectedText();
-    else if (auto* inner = e->findChild<QLabel*>()) selected = inner->selectedText();
+    if (auto* label = qobject_cast<QLabel*>(e))
+      selected = label->selectedText();
+    else if (auto* line = qobject_cast<QLineEdit*>(e))
+      selected = line->selectedText();
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(e))
+      selected = box->textCursor().selectedText();
+    else if (auto* inner = e->findChild<QLabel*>())
+      selected = inner->selectedText();
     QCOMPARE(selected, text);
     QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("Copier"), kCopyLabelMs + 1000);
   }

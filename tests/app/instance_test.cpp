@@ -94,7 +94,6 @@ class InstanceTest : public QObject {
     return s;
   }
 
-
  private slots:
   void initTestCase() {
     QVERIFY(root_.isValid());
@@ -140,7 +139,8 @@ class InstanceTest : public QObject {
     QCOMPARE(probe.exitCode, 0);
     QVERIFY(first->waitFor(QStringLiteral("front")));
     QCOMPARE(static_cast<int>(first->events.count(QStringLiteral("selection"))), selection ? 1 : 0);
-    if (selection) QVERIFY(first->events.indexOf(QStringLiteral("selection")) < first->events.indexOf(QStringLiteral("front")));
+    if (selection)
+      QVERIFY(first->events.indexOf(QStringLiteral("selection")) < first->events.indexOf(QStringLiteral("front")));
   }
 
   void secondLaunch_data() { launchFlag_data(); }

@@ -34,18 +34,19 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QUILLO_SHOT_SAMPLES")) {
       QWidget* result = window.view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("result"));
       QWidget* code = h(Tag::code, {}, {"rm -rf ./build"});
-      append(result, {notice({"danger", "Supprime des dossiers entiers sans aucune confirmation."}),
-                      notice({"warn", "Attention"}), notice({"info", "Information"}), h(Tag::h3, {}, {"rm"}), code,
-                      h(Tag::p, {.cls = QStringLiteral("hint")}, {"Un indice"}), copyButton([] { return QStringLiteral("x"); }, code),
-                      saveButton([] { return QStringLiteral("x"); })});
+      append(result,
+             {notice({"danger", "Supprime des dossiers entiers sans aucune confirmation."}),
+              notice({"warn", "Attention"}), notice({"info", "Information"}), h(Tag::h3, {}, {"rm"}), code,
+              h(Tag::p, {.cls = QStringLiteral("hint")}, {"Un indice"}),
+              copyButton([] { return QStringLiteral("x"); }, code), saveButton([] { return QStringLiteral("x"); })});
     }
     for (const char* mode : MainWindow::kModes) {
       if (auto* tab = window.findChild<QPushButton*>(QStringLiteral("tab-") + QLatin1String(mode))) tab->click();
       for (int i = 0; i < 3; ++i) QApplication::processEvents();
-      const QString name = QStringLiteral("%1/%2-%3%4.png")
-                               .arg(out, QLatin1String(mode), a == Appearance::dark ? QStringLiteral("dark")
-                                                                                     : QStringLiteral("light"),
-                                    english ? QStringLiteral("-en") : QString());
+      const QString name =
+          QStringLiteral("%1/%2-%3%4.png")
+              .arg(out, QLatin1String(mode), a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                   english ? QStringLiteral("-en") : QString());
       window.grab().save(name);
       if (qEnvironmentVariableIsSet("QUILLO_SHOT_DEBUG")) {
         QWidget* nav = window.findChild<QWidget*>(QStringLiteral("nav"));
@@ -56,8 +57,8 @@ int main(int argc, char** argv) {
       }
       if (qEnvironmentVariableIsSet("QUILLO_SHOT_DEBUG"))
         for (auto* b : window.findChildren<QPushButton*>())
-          qInfo("%s %d,%d %dx%d hint %d font %d", qPrintable(b->objectName()), b->x(), b->y(), b->width(),
-                b->height(), b->sizeHint().width(), b->font().pixelSize());
+          qInfo("%s %d,%d %dx%d hint %d font %d", qPrintable(b->objectName()), b->x(), b->y(), b->width(), b->height(),
+                b->sizeHint().width(), b->font().pixelSize());
     }
   }
   return 0;

@@ -1,11 +1,11 @@
 // Desktop services: favourites export names and bytes, manual pages read off the interface
 // thread, and the GNOME shortcut through a stand-in gsettings tool.
 #include <QDir>
-#include <QProcess>
-#include <QThreadPool>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "app/desktop_services.h"
@@ -294,8 +294,8 @@ class ServicesTest : public QObject {
 
     QVERIFY(shortcut.set(false).ok());
     QCOMPARE(shortcut.keys().value, std::optional<std::optional<QString>>(QString()));
-    QCOMPARE(gsettings::parseStringArray(run({QStringLiteral("get"), QLatin1String(gsettings::kMediaKeys),
-                                              QStringLiteral("custom-keybindings")})),
+    QCOMPARE(gsettings::parseStringArray(run(
+                 {QStringLiteral("get"), QLatin1String(gsettings::kMediaKeys), QStringLiteral("custom-keybindings")})),
              std::optional(QStringList{other}));
 
     // Every call was an argument vector: the command text reached the tool as one argument.

@@ -31,8 +31,10 @@ class WindowTest : public QObject {
 
   void setStoredLanguage(const QString& code) {
     auto s = openSettings();
-    if (code.isEmpty()) s->remove(QStringLiteral("quillo.langue"));
-    else s->setValue(QStringLiteral("quillo.langue"), code);
+    if (code.isEmpty())
+      s->remove(QStringLiteral("quillo.langue"));
+    else
+      s->setValue(QStringLiteral("quillo.langue"), code);
     s->sync();
     applyStoredLanguage();
   }
@@ -76,23 +78,40 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("hidden");
     QTest::addColumn<QString>("parentView");  // the view holding the element ("" for the row)
-    QTest::newRow("tab-build") << "tab-build" << "QPushButton" << false << "";
-    QTest::newRow("tab-explain") << "tab-explain" << "QPushButton" << false << "";
-    QTest::newRow("tab-favorites") << "tab-favorites" << "QPushButton" << false << "";
-    QTest::newRow("tab-help") << "tab-help" << "QPushButton" << false << "";
-    QTest::newRow("lang") << "lang" << "QPushButton" << false << "";
-    QTest::newRow("build") << "build" << "QWidget" << false << "";
-    QTest::newRow("picker") << "picker" << "QWidget" << false << "build";
-    QTest::newRow("search") << "search" << "QLineEdit" << false << "build";
-    QTest::newRow("list") << "list" << "QWidget" << false << "build";
-    QTest::newRow("form") << "form" << "QWidget" << true << "build";
-    QTest::newRow("explain") << "explain" << "QWidget" << true << "";
-    QTest::newRow("source") << "source" << "QPlainTextEdit" << false << "explain";
-    QTest::newRow("suggest") << "suggest" << "QWidget" << true << "explain";
-    QTest::newRow("result") << "result" << "QWidget" << false << "explain";
-    QTest::newRow("favorites") << "favorites" << "QWidget" << true << "";
-    QTest::newRow("help") << "help" << "QWidget" << true << "";
-    QTest::newRow("drop") << "drop" << "QLabel" << true << "";
+    QTest::newRow("tab-build") << "tab-build"
+                               << "QPushButton" << false << "";
+    QTest::newRow("tab-explain") << "tab-explain"
+                                 << "QPushButton" << false << "";
+    QTest::newRow("tab-favorites") << "tab-favorites"
+                                   << "QPushButton" << false << "";
+    QTest::newRow("tab-help") << "tab-help"
+                              << "QPushButton" << false << "";
+    QTest::newRow("lang") << "lang"
+                          << "QPushButton" << false << "";
+    QTest::newRow("build") << "build"
+                           << "QWidget" << false << "";
+    QTest::newRow("picker") << "picker"
+                            << "QWidget" << false << "build";
+    QTest::newRow("search") << "search"
+                            << "QLineEdit" << false << "build";
+    QTest::newRow("list") << "list"
+                          << "QWidget" << false << "build";
+    QTest::newRow("form") << "form"
+                          << "QWidget" << true << "build";
+    QTest::newRow("explain") << "explain"
+                             << "QWidget" << true << "";
+    QTest::newRow("source") << "source"
+                            << "QPlainTextEdit" << false << "explain";
+    QTest::newRow("suggest") << "suggest"
+                             << "QWidget" << true << "explain";
+    QTest::newRow("result") << "result"
+                            << "QWidget" << false << "explain";
+    QTest::newRow("favorites") << "favorites"
+                               << "QWidget" << true << "";
+    QTest::newRow("help") << "help"
+                          << "QWidget" << true << "";
+    QTest::newRow("drop") << "drop"
+                          << "QLabel" << true << "";
   }
 
   void skeleton() {
@@ -133,17 +152,21 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("searchName");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("drop");
-    QTest::newRow("fr") << "fr"
-                        << words({"Construire", "Taper / Expliquer", "Favoris", "Aide"}) << "English"
-                        << "Que voulez-vous faire ? (copier, chercher…)" << "Chercher une commande"
-                        << "Tapez, collez ou glissez une commande" << "Déposez la commande pour l'expliquer";
+    QTest::newRow("fr") << "fr" << words({"Construire", "Taper / Expliquer", "Favoris", "Aide"}) << "English"
+                        << "Que voulez-vous faire ? (copier, chercher…)"
+                        << "Chercher une commande"
+                        << "Tapez, collez ou glissez une commande"
+                        << "Déposez la commande pour l'expliquer";
     QTest::newRow("en") << "en" << words({"Build", "Type / Explain", "Favorites", "Help"}) << "Français"
-                        << "What do you want to do? (copy, search…)" << "Search for a command"
-                        << "Type, paste or drag a command" << "Drop the command to explain it";
-    QTest::newRow("de keeps French") << "de"
-                                     << words({"Construire", "Taper / Expliquer", "Favoris", "Aide"})
-                                     << "English" << "Que voulez-vous faire ? (copier, chercher…)"
-                                     << "Chercher une commande" << "Tapez, collez ou glissez une commande"
+                        << "What do you want to do? (copy, search…)"
+                        << "Search for a command"
+                        << "Type, paste or drag a command"
+                        << "Drop the command to explain it";
+    QTest::newRow("de keeps French") << "de" << words({"Construire", "Taper / Expliquer", "Favoris", "Aide"})
+                                     << "English"
+                                     << "Que voulez-vous faire ? (copier, chercher…)"
+                                     << "Chercher une commande"
+                                     << "Tapez, collez ou glissez une commande"
                                      << "Déposez la commande pour l'expliquer";
   }
 
@@ -173,10 +196,14 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("favoritesSignals");
     QTest::addColumn<int>("helpSignals");
-    QTest::newRow("build") << "tab-build" << "build" << 0 << 0;
-    QTest::newRow("explain") << "tab-explain" << "explain" << 0 << 0;
-    QTest::newRow("favorites") << "tab-favorites" << "favorites" << 1 << 0;
-    QTest::newRow("help") << "tab-help" << "help" << 0 << 1;
+    QTest::newRow("build") << "tab-build"
+                           << "build" << 0 << 0;
+    QTest::newRow("explain") << "tab-explain"
+                             << "explain" << 0 << 0;
+    QTest::newRow("favorites") << "tab-favorites"
+                               << "favorites" << 1 << 0;
+    QTest::newRow("help") << "tab-help"
+                          << "help" << 0 << 1;
   }
 
   void tabSwitching() {
@@ -253,8 +280,10 @@ class WindowTest : public QObject {
   void languageSwitch_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("modeAfter");
-    QTest::newRow("empty box: Build view") << "" << "build";
-    QTest::newRow("command kept: Explain view") << "rm -rf ./build" << "explain";
+    QTest::newRow("empty box: Build view") << ""
+                                           << "build";
+    QTest::newRow("command kept: Explain view") << "rm -rf ./build"
+                                                << "explain";
   }
 
   void languageSwitch() {
