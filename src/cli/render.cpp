@@ -190,6 +190,10 @@ std::string manualText(const std::string& page, const ManualInfo& info, const Ma
     why.push_back(tr("Lignes d'exemple (terminées par une barre oblique inverse) ignorées : {0}", {std::to_string(stats.examples)}));
   if (info.summary.empty() && info.options.empty()) out += style("33", tr("Cette page n'apprend rien.")) + "\n";
   for (const auto& w : why) out += style("33", "  " + w) + "\n";
+  if (info.options.empty() && !stats.dropped.empty()) {
+    out += style("33", "  " + tr("Lignes d'option écartées :")) + "\n";
+    for (std::size_t k = 0; k < stats.dropped.size() && k < 10; ++k) out += "    " + stats.dropped[k] + "\n";
+  }
   return out;
 }
 
