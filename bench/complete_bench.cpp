@@ -18,12 +18,12 @@ const Quillo& engine() {
 
 // Lines as they stand while being typed, each ending where the cursor is.
 const char* const kTyped[] = {
-    "ta",                                   // command names
-    "décompresser",                         // search by meaning
-    "ls -l ",                               // free options after a used one
-    "tar -xzf",                             // the value an option run needs
-    "sudo rm -rf ./build && tar -x",        // a run of short options after an operator
-    "find . -name '*.log' -exec rm -",      // a command run on each result
+    "ta",                               // command names
+    "décompresser",                     // search by meaning
+    "ls -l ",                           // free options after a used one
+    "tar -xzf",                         // the value an option run needs
+    "sudo rm -rf ./build && tar -x",    // a run of short options after an operator
+    "find . -name '*.log' -exec rm -",  // a command run on each result
     "cat /var/log/syslog | grep -i error | sort | uniq -c | sort -rn | head -",
 };
 

@@ -136,8 +136,10 @@ int runExplain(const std::vector<std::string>& argv) {
   std::string src = args.texts.empty() ? readStdin() : args.texts.front();
   quillo::Quillo engine;
   quillo::ExplainResult result = args.man ? explainWithManuals(engine, src) : engine.explain(src, "bash");
-  if (args.json) std::cout << quillo::cli::explainJson(result).dump(2) << "\n";
-  else std::cout << quillo::cli::explainText(result, wantColour());
+  if (args.json)
+    std::cout << quillo::cli::explainJson(result).dump(2) << "\n";
+  else
+    std::cout << quillo::cli::explainText(result, wantColour());
   return 0;
 }
 
@@ -154,8 +156,10 @@ int runComplete(const std::vector<std::string>& argv) {
   }
   quillo::Quillo engine;
   auto completion = engine.complete(src, args.cursor.value_or(-1));
-  if (args.json) std::cout << quillo::cli::completionJson(completion).dump(2) << "\n";
-  else std::cout << quillo::cli::completionText(completion, wantColour());
+  if (args.json)
+    std::cout << quillo::cli::completionJson(completion).dump(2) << "\n";
+  else
+    std::cout << quillo::cli::completionText(completion, wantColour());
   return 0;
 }
 
@@ -164,8 +168,10 @@ int runSearch(const std::vector<std::string>& argv) {
   if (!args.error.empty()) return usageError(args.error);
   quillo::Quillo engine;
   auto found = engine.search(quillo::text::join(args.texts, " "));
-  if (args.json) std::cout << quillo::cli::searchJson(found).dump(2) << "\n";
-  else std::cout << quillo::cli::searchText(found, wantColour());
+  if (args.json)
+    std::cout << quillo::cli::searchJson(found).dump(2) << "\n";
+  else
+    std::cout << quillo::cli::searchText(found, wantColour());
   return 0;
 }
 
@@ -180,7 +186,8 @@ int runManual(const std::vector<std::string>& argv) {
     if (!first) std::cout << "\n";
     first = false;
     // "-": a page text saved beforehand, read from standard input.
-    auto text = page == "-" ? std::optional<std::string>(readStdin()) : quillo::sys::readManualPage(page, quillo::i18n::lang());
+    auto text =
+        page == "-" ? std::optional<std::string>(readStdin()) : quillo::sys::readManualPage(page, quillo::i18n::lang());
     if (!text) {
       std::cout << quillo::tr("Page introuvable : {0}", {page}) << "\n";
       rc = 1;

@@ -66,7 +66,8 @@ struct Style {
   }
 };
 
-void renderParts(const std::vector<ExplainPart>& parts, const Style& style, const std::string& indent, std::string& out) {
+void renderParts(const std::vector<ExplainPart>& parts, const Style& style, const std::string& indent,
+                 std::string& out) {
   for (const auto& p : parts) {
     if (p.isOp()) {
       std::string shown = p.raw == "\n" ? "↵" : p.raw;
@@ -113,7 +114,10 @@ std::string explainText(const ExplainResult& result, bool colour) {
   if (!result.warnings.empty()) out += "\n";
   renderParts(result.parts, style, "", out);
   if (!result.complete) {
-    out += "\n" + style("33", tr("Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit pas que la commande est sans danger.")) + "\n";
+    out += "\n" +
+           style("33", tr("Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit pas "
+                          "que la commande est sans danger.")) +
+           "\n";
   }
   return out;
 }
@@ -123,7 +127,8 @@ ordered_json completionJson(const std::optional<Completion>& completion) {
   ordered_json items = ordered_json::array();
   for (const auto& it : completion->items)
     items.push_back(ordered_json{{"text", it.text}, {"desc", tr(it.desc)}, {"danger", it.danger}});
-  return ordered_json{{"start", completion->start}, {"end", completion->end}, {"hint", completion->hint}, {"items", std::move(items)}};
+  return ordered_json{
+      {"start", completion->start}, {"end", completion->end}, {"hint", completion->hint}, {"items", std::move(items)}};
 }
 
 std::string completionText(const std::optional<Completion>& completion, bool colour) {
@@ -132,7 +137,8 @@ std::string completionText(const std::optional<Completion>& completion, bool col
   std::string out;
   if (!completion->hint.empty()) out += style("2", tr("À taper : {0}", {completion->hint})) + "\n";
   std::size_t width = 0;
-  for (const auto& it : completion->items) width = std::max<std::size_t>(width, static_cast<std::size_t>(text::utf16Length(it.text)));
+  for (const auto& it : completion->items)
+    width = std::max<std::size_t>(width, static_cast<std::size_t>(text::utf16Length(it.text)));
   for (const auto& it : completion->items) {
     std::string pad(width - static_cast<std::size_t>(text::utf16Length(it.text)), ' ');
     out += "  " + style(it.danger ? "1;31" : "32", it.text) + pad + "  " + tr(it.desc);
@@ -166,28 +172,38 @@ std::string manualText(const std::string& page, const ManualInfo& info, const Ma
   out += tr("Options apprises : {0}", {std::to_string(info.options.size())}) + "\n";
   for (const auto& opt : info.options) {
     std::string flags = text::join(opt.flags, ", ");
-    if (opt.value) flags += " " + style("2", "<" + tr("valeur") + ">");
-    else if (opt.attached) flags += " " + style("2", "[" + tr("valeur facultative") + "]");
+    if (opt.value)
+      flags += " " + style("2", "<" + tr("valeur") + ">");
+    else if (opt.attached)
+      flags += " " + style("2", "[" + tr("valeur facultative") + "]");
     out += "  " + style("32", flags) + "\n      " + opt.desc + "\n";
   }
 
   std::vector<std::string> why;
   if (info.summary.empty()) {
-    if (!stats.nameSection) why.push_back(tr("Aucune section NAME ou NOM : pas de résumé."));
+    if (!stats.nameSection)
+      why.push_back(tr("Aucune section NAME ou NOM : pas de résumé."));
     else if (!stats.nameSeparator)
-      why.push_back(tr("La section NAME ne sépare pas le nom de la description par « - » : pas de résumé ({0}).", {stats.nameText}));
-    else why.push_back(tr("La description de la section NAME est vide."));
-  }
-  if (!stats.synopsisSection) why.push_back(tr("Aucune section SYNOPSIS : la page ne dit pas si la commande en lance une autre."));
-  if (info.options.empty()) {
-    if (stats.optionLines == 0) why.push_back(tr("Aucune ligne d'option : une option est une ligne indentée qui commence par « - »."));
+      why.push_back(tr("La section NAME ne sépare pas le nom de la description par « - » : pas de résumé ({0}).",
+                       {stats.nameText}));
     else
-      why.push_back(tr("{0} lignes d'option lues, écartées : {1} sans option nouvelle, {2} sans description, {3} qui ne font que lister des options.",
-                       {std::to_string(stats.optionLines), std::to_string(stats.noFlag), std::to_string(stats.blank),
-                        std::to_string(stats.listOnly)}));
+      why.push_back(tr("La description de la section NAME est vide."));
+  }
+  if (!stats.synopsisSection)
+    why.push_back(tr("Aucune section SYNOPSIS : la page ne dit pas si la commande en lance une autre."));
+  if (info.options.empty()) {
+    if (stats.optionLines == 0)
+      why.push_back(tr("Aucune ligne d'option : une option est une ligne indentée qui commence par « - »."));
+    else
+      why.push_back(
+          tr("{0} lignes d'option lues, écartées : {1} sans option nouvelle, {2} sans description, {3} qui ne font que "
+             "lister des options.",
+             {std::to_string(stats.optionLines), std::to_string(stats.noFlag), std::to_string(stats.blank),
+              std::to_string(stats.listOnly)}));
   }
   if (stats.examples > 0 && info.options.empty())
-    why.push_back(tr("Lignes d'exemple (terminées par une barre oblique inverse) ignorées : {0}", {std::to_string(stats.examples)}));
+    why.push_back(tr("Lignes d'exemple (terminées par une barre oblique inverse) ignorées : {0}",
+                     {std::to_string(stats.examples)}));
   if (info.summary.empty() && info.options.empty()) out += style("33", tr("Cette page n'apprend rien.")) + "\n";
   for (const auto& w : why) out += style("33", "  " + w) + "\n";
   if (info.options.empty() && !stats.dropped.empty()) {

@@ -1,8 +1,7 @@
 #pragma once
 // Renders explanations for the terminal: readable text, or JSON.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/engine/complete.h"
 #include "core/engine/explain.h"

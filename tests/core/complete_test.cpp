@@ -26,14 +26,15 @@ struct LangGuard {
 // A small catalogue that shows every rule: groups, hidden options, sub-commands, remote roles.
 QuilloData fixture() {
   QuilloData d;
-  d.commands.push_back(c("Fichiers et dossiers", "ls", "Liste un dossier", "lister contenu",
-                         {o("-l", "Affichage détaillé"), o("-a", "Fichiers cachés"),
-                          o("-t", "Trie par date", group("tri")), o("-S", "Trie par taille", group("tri")),
-                          o("--sort", "Clé de tri", val("clé", "name", choices({{"name", "Nom"}, {"size", "Taille"}}))),
-                          o("-Z", "Contexte de sécurité", hidden), o("--alias", "Drapeau à espace", flags({"--alias x"})),
-                          o("--keep", "Gardé dans .bashrc", persist), o("--first", "Lancé avant", before("sudo -v")),
-                          o("--last", "Écrit à la fin", tail)},
-                         {arg("path", "Dossier à afficher", "~/Documents")}));
+  d.commands.push_back(
+      c("Fichiers et dossiers", "ls", "Liste un dossier", "lister contenu",
+        {o("-l", "Affichage détaillé"), o("-a", "Fichiers cachés"), o("-t", "Trie par date", group("tri")),
+         o("-S", "Trie par taille", group("tri")),
+         o("--sort", "Clé de tri", val("clé", "name", choices({{"name", "Nom"}, {"size", "Taille"}}))),
+         o("-Z", "Contexte de sécurité", hidden), o("--alias", "Drapeau à espace", flags({"--alias x"})),
+         o("--keep", "Gardé dans .bashrc", persist), o("--first", "Lancé avant", before("sudo -v")),
+         o("--last", "Écrit à la fin", tail)},
+        {arg("path", "Dossier à afficher", "~/Documents")}));
   d.commands.push_back(c("Archives", "tar", "Archive des fichiers", "compresser décompresser",
                          {o("-x", "Extrait", group("mode")), o("-c", "Crée", group("mode")), o("-z", "Gzip"),
                           o("-v", "Bavard"), o("-f", "Fichier d'archive", val("archive", "a.tar.gz"))},
@@ -47,17 +48,17 @@ QuilloData fixture() {
   d.commands.push_back(c("Git", "git stash push", "Met de côté", "remiser"));
   d.commands.push_back(c("Git", "git stash pop", "Reprend le travail mis de côté", "remiser"));
   d.commands.push_back(c("Git", "git stash list", "Liste les remises", "remiser"));
-  d.commands.push_back(c("SSH et transferts", "ssh", "Se connecte à une machine", "distant",
-                         {o("-p", "Port", val("port", "22"))},
-                         {arg("host", "Machine", "serveur"), arg("command", "Commande à lancer là-bas", "uptime", remote)}));
+  d.commands.push_back(
+      c("SSH et transferts", "ssh", "Se connecte à une machine", "distant", {o("-p", "Port", val("port", "22"))},
+        {arg("host", "Machine", "serveur"), arg("command", "Commande à lancer là-bas", "uptime", remote)}));
   d.commands.push_back(c("Système et disques", "xargs", "Lance une commande par ligne", "",
                          {o("-n", "Nombre par commande", val("n", "1"))},
                          {arg("command", "Commande à lancer", "rm", remoteLocal)}));
   d.commands.push_back(c("Système et disques", "uname", "Nom du système", "noyau"));
-  d.commands.push_back(c("Droits et utilisateurs", "chmod", "Change les droits", "permissions",
-                         {o("-R", "Récursif")},
-                         {arg("mode", "Droits", "755", suggestions({{"+x", "rendre exécutable"}, {"644", "fichier normal"}})),
-                          arg("files", "Fichiers", "", many)}));
+  d.commands.push_back(
+      c("Droits et utilisateurs", "chmod", "Change les droits", "permissions", {o("-R", "Récursif")},
+        {arg("mode", "Droits", "755", suggestions({{"+x", "rendre exécutable"}, {"644", "fichier normal"}})),
+         arg("files", "Fichiers", "", many)}));
   d.commands.push_back(c("Texte", "secret", "Réservé à l'explication", "", {}, {}, hidden));
   d.commands.push_back(c("Tâches planifiées", "tâche", "Ligne de crontab", "crontab"));
   d.commands.back().format = [](const Getter&) { return std::string(); };
@@ -155,7 +156,7 @@ TEST(Complete, RangeIsTheCurrentWordInUtf16Units) {
     int end;
     std::vector<std::string> items;
   } cases[] = {
-      {"ls -l /tmp", 5, 3, 5, {"-l", "-la", "-lt", "-lS", "-lZ"}},  // only the text before the cursor counts
+      {"ls -l /tmp", 5, 3, 5, {"-l", "-la", "-lt", "-lS", "-lZ"}},        // only the text before the cursor counts
       {"ls -l /tmp", 3, 3, 3, {"-l", "-a", "-t", "-S", "--sort", "-Z"}},  // no current word: empty range at the cursor
       {"ta", -1, 0, 2, {"tar", "tail"}},
       {"ta", 99, 0, 2, {"tar", "tail"}},
@@ -363,8 +364,10 @@ TEST_F(RealCatalogue, LsOffersItsOwnOptionsBeforeHiddenOnesAndNotTheSameTwice) {
   for (const auto& it : got->items) {
     const OptionRecord* opt = ls->findOption(it.text);
     ASSERT_NE(opt, nullptr) << it.text;
-    if (opt->explainOnly) hiddenSeen = true;
-    else EXPECT_FALSE(hiddenSeen) << it.text << " comes after a hidden option";
+    if (opt->explainOnly)
+      hiddenSeen = true;
+    else
+      EXPECT_FALSE(hiddenSeen) << it.text << " comes after a hidden option";
   }
   auto after = real().complete("ls -l ");
   ASSERT_TRUE(after);

@@ -28,7 +28,8 @@ const char* const kLs =
     "\n"
     "D\bDE\bES\bSC\bCR\bRI\bIP\bPT\bTI\bIO\bON\bN\n"
     "       List  information  about  the FILEs (the current directory by default).\n"
-    "       Sort entries alphabetically if none of -\b-c\bcf\bft\btu\buv\bvS\bSU\bUX\bX nor -\b--\b-s\bso\bor\brt\bt  is  speci\u2010\n"
+    "       Sort entries alphabetically if none of -\b-c\bcf\bft\btu\buv\bvS\bSU\bUX\bX nor -\b--\b-s\bso\bor\brt\bt  "
+    "is  speci\u2010\n"
     "       fied.\n"
     "\n"
     "       -\b-a\ba, -\b--\b-a\bal\bll\bl\n"
@@ -137,25 +138,46 @@ TEST(ParseManual, RealPages) {
     bool runs;
     std::vector<Expected> options;
   } cases[] = {
-      {"ls", kLs, "list directory contents", false,
+      {"ls",
+       kLs,
+       "list directory contents",
+       false,
        {{{"-a", "--all"}, "do not ignore entries starting with", 0},
         {{"--color"}, "color the output WHEN; more info below", 2},
         {{"-w", "--width"}, "set output width to COLS. 0 means no limit", 1},  // no capital after the stop
         {{"-x"}, "list entries by lines instead of by columns", 0}}},
-      {"timeout", kTimeout, "run a command with a time limit", true,
-       {{{"-k", "--kill-after"}, "also send a KILL signal if COMMAND is still running this long after the initial signal was sent", 1},
+      {"timeout",
+       kTimeout,
+       "run a command with a time limit",
+       true,
+       {{{"-k", "--kill-after"},
+         "also send a KILL signal if COMMAND is still running this long after the initial signal was sent",
+         1},
         {{"-v", "--verbose"}, "diagnose to stderr any signal sent upon timeout", 0},
         {{"--help"}, "display this help and exit", 0},
         {{"--version"}, "output version information and exit", 0}}},
-      {"ssh", kSsh, "OpenSSH remote login client", false,
+      {"ssh",
+       kSsh,
+       "OpenSSH remote login client",
+       false,
        {{{"-B"}, "Bind to the address of bind_interface before attempting to connect to the destination host", 1}}},
-      {"pstree", kPstreeFr, "afficher un arbre des processus", false,
+      {"pstree",
+       kPstreeFr,
+       "afficher un arbre des processus",
+       false,
        {{{"-a"}, "Montrer les arguments de la ligne de commande", 0}}},
-      {"systemctl", kSystemctl, "", false,
+      {"systemctl",
+       kSystemctl,
+       "",
+       false,
        {{{"-t", "--type"}, "The argument is a comma-separated list of unit types such as service and socket", 1},
         {{"--failed"}, "List units in failed state", 0}}},
-      {"llvm-ranlib", kRanlib, "", false,
-       {{{"-h", "--help"}, "Display available options", 0}, {{"-D"}, "Use zero for timestamps and uids/gids (default)", 0}}},
+      {"llvm-ranlib",
+       kRanlib,
+       "",
+       false,
+       {{{"-h", "--help"}, "Display available options", 0},
+        {{"-D"}, "Use zero for timestamps and uids/gids (default)", 0}}},
   };
   for (const auto& c : cases) {
     ManualInfo info = Quillo::parseManual(c.text);
@@ -168,7 +190,8 @@ TEST(ParseManual, RealPages) {
 TEST(ParseManual, OptionRules) {
   const std::string long450 = [] {
     std::string s = "       -l\n";
-    for (int k = 0; k < 9; ++k) s += "              word" + std::to_string(k) + " aaaa bbbb cccc dddd eeee ffff gggg hhhh iii\n";
+    for (int k = 0; k < 9; ++k)
+      s += "              word" + std::to_string(k) + " aaaa bbbb cccc dddd eeee ffff gggg hhhh iii\n";
     return s;
   }();
   struct Case {
@@ -179,12 +202,8 @@ TEST(ParseManual, OptionRules) {
       {"two lines share the description below the second",
        "       -r\n       --recursive\n              read all files\n",
        {{{"-r", "--recursive"}, "read all files", 0}}},
-      {"a line ending with a backslash is an example",
-       "       -e foo \\\n              bar baz\n",
-       {}},
-      {"a description that begins with a dash is a list of options",
-       "       -q\n              -r, -s\n",
-       {}},
+      {"a line ending with a backslash is an example", "       -e foo \\\n              bar baz\n", {}},
+      {"a description that begins with a dash is a list of options", "       -q\n              -r, -s\n", {}},
       {"a blank description drops the option", "       -q\n\n       Next paragraph.\n", {}},
       {"a flag already claimed is not claimed again",
        "       -a, --all\n              first\n\n       -a     again here\n       -b, --all\n              second\n",
@@ -192,9 +211,11 @@ TEST(ParseManual, OptionRules) {
       {"bullets, [no-] and a minus sign",
        "   •  --[no-]color  colours the output\n   \u2212z  ends lines with NUL\n",
        {{{"--color", "--no-color"}, "colours the output", 0}, {{"-z"}, "ends lines with NUL", 0}}},
-      {"the description stops growing past 400 characters", long450,
+      {"the description stops growing past 400 characters",
+       long450,
        {{{"-l"},
-         "word0 aaaa bbbb cccc dddd eeee ffff gggg hhhh iii word1 aaaa bbbb cccc dddd eeee ffff gggg hhhh iii word2 aaaa "
+         "word0 aaaa bbbb cccc dddd eeee ffff gggg hhhh iii word1 aaaa bbbb cccc dddd eeee ffff gggg hhhh iii word2 "
+         "aaaa "
          "bbbb cccc dddd eeee ffff gggg hhhh iii word3 aaaa bbbb cccc dddd eeee ffff gggg hhhh iii…",
          0}}},
       {"an option line must be indented", "-a     not indented\n", {}},
@@ -233,7 +254,7 @@ TEST(ParseManual, SynopsisNamesACommand) {
       {"SYNOPSIS\n       nice [OPTION] [COMMAND [ARG]...]\n", true},
       {"SYNOPSIS\n       watch [options] programme\n", true},
       {"SYNOPSIS\n       ls [OPTION]... [FILE]...\n", false},
-      {"SYNOPSIS\n       foo [--commands]\n", false},  // not the whole word
+      {"SYNOPSIS\n       foo [--commands]\n", false},   // not the whole word
       {"DESCRIPTION\n       runs a command\n", false},  // not in the synopsis
       {"SYNOPSIS\n       foo\nDESCRIPTION\n       runs a command\n", false},
   };
@@ -298,8 +319,8 @@ TEST(FirstSentence, CutsAtASentenceEndOrAt200Characters) {
       {"  many   blanks\n\tin   between.  ", "many blanks in between"},
       {"", ""},
       {words, words.substr(0, 199) + "…"},                        // cut just after a word
-      {"a" + words, ("a" + words).substr(0, 200) + "…"},           // the 200th character ends a word
-      {"abcd " + words, ("abcd " + words).substr(0, 194) + "…"},   // a partial word is removed
+      {"a" + words, ("a" + words).substr(0, 200) + "…"},          // the 200th character ends a word
+      {"abcd " + words, ("abcd " + words).substr(0, 194) + "…"},  // a partial word is removed
       {std::string(250, 'x'), std::string(200, 'x') + "…"},
   };
   for (const auto& c : cases) EXPECT_EQ(detail::firstSentence(c.in), c.out) << c.in;
@@ -317,7 +338,7 @@ TEST(CleanManual, OverstrikesDashesAndHyphenation) {
       {"speci\u2010\n       fied.\n", "specified.\n       \n"},
       {"the destina\u2010\n       tion host\n", "the destination\n       host\n"},
       {"options \u2010\n  next\n", "options -\n  next\n"},  // not inside a word
-      {"word\u2010\n  Capital\n", "word-\n  Capital\n"},     // a capital does not continue a word
+      {"word\u2010\n  Capital\n", "word-\n  Capital\n"},    // a capital does not continue a word
   };
   for (const auto& c : cases) EXPECT_EQ(detail::cleanManual(c.in), c.out) << c.in;
 }
@@ -349,13 +370,13 @@ TEST(ParseManual, ArbitraryBytesNeverBreakIt) {
 
 QuilloData learningFixture() {
   QuilloData d;
-  d.commands.push_back(c("Fichiers et dossiers", "ls", "Liste un dossier", "", {o("-l", "Affichage détaillé"), o("-a --all", "Cachés")},
-                         {arg("path", "Dossier", "", many)}));
+  d.commands.push_back(c("Fichiers et dossiers", "ls", "Liste un dossier", "",
+                         {o("-l", "Affichage détaillé"), o("-a --all", "Cachés")}, {arg("path", "Dossier", "", many)}));
   d.commands.push_back(c("Fichiers et dossiers", "rm", "Supprime", "", {o("-r", "Récursif"), o("-f", "Force")},
-                         {arg("files", "Fichiers", "", many)},
-                         check([](const ParseContext& ctx) {
+                         {arg("files", "Fichiers", "", many)}, check([](const ParseContext& ctx) {
                            std::vector<Notice> out;
-                           if (ctx.has("-r") && ctx.has("-f")) out.push_back(danger("Supprime tout sans confirmation."));
+                           if (ctx.has("-r") && ctx.has("-f"))
+                             out.push_back(danger("Supprime tout sans confirmation."));
                            return out;
                          })));
   return d;
@@ -420,8 +441,8 @@ TEST(Learn, UnknownCommands) {
        "       -quality value\n              JPEG quality\n"
        "       -v     verbose\n",
        true, "mogrify", true, false},
-      {"git lfs install", "git-lfs", "NAME\n       git-lfs - Work with large files in Git repositories\n", true, "git lfs", false,
-       false},
+      {"git lfs install", "git-lfs", "NAME\n       git-lfs - Work with large files in Git repositories\n", true,
+       "git lfs", false, false},
       {"blob x", "blob", "Nothing that looks like a page.\n", false, "", false, false},
       {"blob x", "other", "NAME\n       other - a page that was not asked for\n", false, "", false, false},
   };

@@ -162,7 +162,8 @@ Suggestions Quillo::suggest(const std::vector<Token>& wordsIn, std::string_view 
     const std::string wanted = typed + std::string(cur);
     Suggestions out;
     for (const CommandRecord* r : visible_)
-      if (text::startsWith(r->name, wanted)) out.items.push_back(Suggestion{r->name.substr(typed.size()), r->summary, false});
+      if (text::startsWith(r->name, wanted))
+        out.items.push_back(Suggestion{r->name.substr(typed.size()), r->summary, false});
 
     std::vector<Token> rest(words.begin() + static_cast<std::ptrdiff_t>(head) + 1, words.end());
     std::optional<LookupResult> lookup = lookupBash(words[head].value, rest);
@@ -212,7 +213,8 @@ Suggestions Quillo::suggest(const std::vector<Token>& wordsIn, std::string_view 
     std::stable_partition(free.begin(), free.end(), [](const OptionRecord* o) { return !o->explainOnly; });
 
     for (const OptionRecord* opt : free) {
-      auto flag = std::find_if(opt->flags.begin(), opt->flags.end(), [&](const std::string& f) { return text::startsWith(f, cur); });
+      auto flag = std::find_if(opt->flags.begin(), opt->flags.end(),
+                               [&](const std::string& f) { return text::startsWith(f, cur); });
       if (flag != opt->flags.end()) out.items.push_back(Suggestion{*flag, opt->desc, !opt->warn.empty()});
     }
 
@@ -234,12 +236,14 @@ Suggestions Quillo::suggest(const std::vector<Token>& wordsIn, std::string_view 
           return out;
         }
         for (const OptionRecord* opt : free) {
-          auto letter = std::find_if(opt->flags.begin(), opt->flags.end(), [](const std::string& f) { return oneLetter.test(f); });
+          auto letter = std::find_if(opt->flags.begin(), opt->flags.end(),
+                                     [](const std::string& f) { return oneLetter.test(f); });
           if (letter == opt->flags.end()) continue;
           bool clash = std::any_of(inCur.begin(), inCur.end(), [&](const OptionRecord* o) {
             return o == opt || (!opt->group.empty() && o->group == opt->group);
           });
-          if (!clash) out.items.push_back(Suggestion{std::string(cur) + letter->substr(1), opt->desc, !opt->warn.empty()});
+          if (!clash)
+            out.items.push_back(Suggestion{std::string(cur) + letter->substr(1), opt->desc, !opt->warn.empty()});
         }
       }
     }

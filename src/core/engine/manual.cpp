@@ -101,7 +101,8 @@ struct Page {
 
 // The first line titled like one of titles (lower case), indented under 4 characters; its
 // content runs up to the next line that begins with a non-blank character.
-std::optional<std::pair<std::size_t, std::size_t>> section(const Page& page, std::initializer_list<std::string_view> titles) {
+std::optional<std::pair<std::size_t, std::size_t>> section(const Page& page,
+                                                           std::initializer_list<std::string_view> titles) {
   for (std::size_t i = 0; i < page.lines.size(); ++i) {
     if (page.indents[i].blank || page.indents[i].width >= 4) continue;
     if (page.lines[i].size() > 64) continue;
@@ -138,7 +139,8 @@ std::optional<std::pair<std::string, std::string>> splitTagged(std::string_view 
   for (std::size_t k = 1; k + 1 < line.size(); ++k) {
     if (line[k] != ' ' || line[k - 1] == ',' || line[k - 1] == '|') continue;
     std::string_view after = std::string_view(line).substr(k + 1);
-    if (after.front() == '-' || after.front() == '|' || text::startsWith(after, "or ") || text::startsWith(after, "ou "))
+    if (after.front() == '-' || after.front() == '|' || text::startsWith(after, "or ") ||
+        text::startsWith(after, "ou "))
       continue;
     if (std::count(after.begin(), after.end(), ' ') < 2) return std::nullopt;
     return std::make_pair(line.substr(0, k), std::string(after));
@@ -164,7 +166,9 @@ std::string cleanManual(std::string_view textIn) {
       cps.push_back(raw[i]);
     }
   }
-  auto isLetter = [](char32_t cp) { return (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z') || (cp >= 0xC0 && cp <= 0x24F); };
+  auto isLetter = [](char32_t cp) {
+    return (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z') || (cp >= 0xC0 && cp <= 0x24F);
+  };
   std::string out;
   out.reserve(textIn.size());
   for (std::size_t i = 0; i < cps.size(); ++i) {
@@ -253,8 +257,10 @@ OptionSpec parseSpec(std::string_view specIn) {
       } else if (j > i) {
         std::string_view word = std::string_view(spec).substr(j, 2);
         std::size_t k = skipBlanks(j + 2);
-        if ((word == "or" || word == "ou") && k > j + 2 && at(k, '-')) next = k;
-        else if (dashWord(j)) next = j;
+        if ((word == "or" || word == "ou") && k > j + 2 && at(k, '-'))
+          next = k;
+        else if (dashWord(j))
+          next = j;
       }
     }
     if (next == std::string::npos) {
@@ -275,8 +281,10 @@ OptionSpec parseSpec(std::string_view specIn) {
     out.flags.push_back(dashes + name);
     if (!(*m)[2].empty()) out.flags.push_back(dashes + "no-" + name);
     std::string rest = trimmed((*m)[4]);
-    if (text::startsWith(rest, "[") || text::startsWith(rest, "=[")) out.optional = true;
-    else if (VALUE_START.test(rest)) out.value = true;
+    if (text::startsWith(rest, "[") || text::startsWith(rest, "=["))
+      out.optional = true;
+    else if (VALUE_START.test(rest))
+      out.value = true;
   }
   return out;
 }
@@ -391,7 +399,8 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
     description = trimmed(description);
     auto drop = [&](std::size_t& counter) {
       ++counter;
-      if (st.dropped.size() < kDroppedShown) st.dropped.push_back(std::to_string(first + 1) + ": " + trimmed(page.lines[first]));
+      if (st.dropped.size() < kDroppedShown)
+        st.dropped.push_back(std::to_string(first + 1) + ": " + trimmed(page.lines[first]));
     };
     if (flags.empty()) {
       drop(st.noFlag);
@@ -409,8 +418,10 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
     OptionRecord opt;
     opt.flags = std::move(flags);
     opt.desc = firstSentence(description);
-    if (spec.value) opt.value = ValueSpec{};
-    else if (spec.optional) opt.attached = true;
+    if (spec.value)
+      opt.value = ValueSpec{};
+    else if (spec.optional)
+      opt.attached = true;
     info.options.push_back(std::move(opt));
   }
   return info;
@@ -465,7 +476,8 @@ bool Quillo::learn(const ManualRequest& request, std::string_view page, std::str
   }
 
   if (info.summary.empty() && info.options.empty()) return false;
-  auto found = std::find_if(request.pages.begin(), request.pages.end(), [&](const ManualPage& p) { return p.page == page; });
+  auto found =
+      std::find_if(request.pages.begin(), request.pages.end(), [&](const ManualPage& p) { return p.page == page; });
   if (found == request.pages.end()) return false;
   const std::string key = found->key.empty() ? found->page : found->key;
 
@@ -477,7 +489,8 @@ bool Quillo::learn(const ManualRequest& request, std::string_view page, std::str
   learned.fromManual = true;
   std::size_t single = 0;
   for (const auto& opt : info.options)
-    if (std::any_of(opt.flags.begin(), opt.flags.end(), [](const std::string& f) { return LONG_SINGLE.test(f); })) ++single;
+    if (std::any_of(opt.flags.begin(), opt.flags.end(), [](const std::string& f) { return LONG_SINGLE.test(f); }))
+      ++single;
   learned.exact = single * 3 > info.options.size();
   learned.options = std::move(info.options);
   ArgRecord args;
