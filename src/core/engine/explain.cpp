@@ -193,7 +193,8 @@ ParseContext Quillo::parseBash(const CommandRecord& cmd, const std::vector<Token
   return parseBashAt(cmd, words, out, walk);
 }
 
-ParseContext Quillo::parseBashShallow(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out) const {
+ParseContext Quillo::parseBashShallow(const CommandRecord& cmd, const std::vector<Token>& words,
+                                      ExplainPart& out) const {
   Walk walk;
   walk.depth = kMaxNesting;  // commands written or run inside are not followed
   return parseBashAt(cmd, words, out, walk);
