@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "app/desktop_services.h"
+#include "app/explain_view.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/style.h"
@@ -81,6 +82,10 @@ int runChecked(int argc, char** argv) {
   applyStyle(app, systemAppearance());
 
   MainWindow window;
+  const std::unique_ptr<DesktopServices> services = makeDesktopServices();
+  // Each build of the document gets its Explain view before the entry point may use it.
+  QObject::connect(&window, &MainWindow::loaded, &window,
+                   [&window, &services] { ExplainView::attach(window, *services); });
   // After every complete build of the views; the flag makes the entry point run at most once.
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag] {
     if (launchFlag.take()) window.quilloSelection();

@@ -16,6 +16,7 @@
 
 #include "core/engine/quillo.h"
 
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 

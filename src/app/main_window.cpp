@@ -15,6 +15,7 @@
 #include "app/application.h"
 #include "app/elements.h"
 #include "app/flow_layout.h"
+#include "app/source_edit.h"
 #include "app/style.h"
 #include "core/i18n.h"
 
@@ -181,7 +182,7 @@ void MainWindow::rebuild() {
   caption->setProperty("tag", QStringLiteral("label"));
   caption->setTextFormat(Qt::PlainText);
   caption->setText(qtr(QStringLiteral("Tapez, collez ou glissez une commande")));
-  auto* source = new QPlainTextEdit;
+  auto* source = new SourceEdit;
   source->setObjectName(QStringLiteral("source"));
   source->setPlaceholderText(qtr(QStringLiteral("tar -xzf archive.tar.gz")));
   source->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText | Qt::ImhNoTextHandles);
@@ -219,7 +220,7 @@ void MainWindow::rebuild() {
   drop->setAlignment(Qt::AlignCenter);
   drop->setWordWrap(true);
   drop->setText(qtr(QStringLiteral("Déposez la commande pour l'expliquer")));
-  drop->setGeometry(rect().adjusted(8, 8, -8, -8));
+  drop->setGeometry(rect().adjusted(10, 10, -10, -10));
   drop->hide();
   drop_ = drop;
 
@@ -283,7 +284,7 @@ void MainWindow::switchLanguage() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (drop_) drop_->setGeometry(rect().adjusted(8, 8, -8, -8));
+  if (drop_) drop_->setGeometry(rect().adjusted(10, 10, -10, -10));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,0 +1,617 @@
+#include "app/explain_view.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+#include "app/desktop_services.h"
+#include "app/elements.h"
+#include "app/main_window.h"
+#include "app/source_edit.h"
+#include "app/style.h"
+#include "app/suggest_popup.h"
+#include "core/i18n.h"
+
+namespace quillo::app {
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+/// The base font size of the page; the em of the layouts below.
+constexpr int kEm = 15;
+/// A window narrower than this shows narrower raw texts.
+constexpr int kNarrowWindow = 420;
+
+/// The looks of this view, in the named colours of the current appearance.
+QString viewSheet() {
+  const Colours& c = colours(currentAppearance());
+  QString sheet = QStringLiteral(R"(
+QWidget[class~="part"] { background: @panel; border: 1px solid @line; border-radius: 6px; }
+QWidget[class~="operator"] QLabel[tag="span"] { color: @soft; }
+QWidget[tag="dt"] {
+  font-family: "Cascadia Mono", "DejaVu Sans Mono", Consolas, monospace; font-size: 14px; color: @accent;
+}
+QLabel[tag="dd"][class~="unknown"] { color: @soft; font-style: italic; }
+QWidget#suggest { background: @panel; border: 1px solid @accent; border-radius: 6px; }
+QLabel[class~="suggest-hint"] { color: @soft; font-size: 13px; padding: 7px 10px; }
+QScrollArea#suggest-list, QWidget#suggest-items { background: transparent; border: none; }
+QWidget[tag="li"] { background: transparent; border: none; border-left: 3px solid transparent; }
+QWidget[tag="li"][selected="true"] { background: @bg; border-left: 3px solid @accent; }
+QWidget[tag="li"][class~="risky"] QLabel[tag="code"] { color: @danger; }
+)");
+  const std::pair<const char*, QColor> names[] = {{"@panel", c.panel}, {"@line", c.line},     {"@soft", c.soft},
+                                                  {"@accent", c.accent}, {"@danger", c.danger}, {"@bg", c.bg}};
+  for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), colour.name(QColor::HexRgb));
+  return sheet;
+}
+
+/// The raw text of an explained item: monospaced, wrapping anywhere (a long URL or path breaks
+/// where the column ends), between 5 em and a maximum width.
+class RawText : public QWidget {
+ public:
+  RawText(const QString& text, int maxWidth) : text_(text), max_(maxWidth) {
+    setProperty("tag", QStringLiteral("dt"));
+    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setAccessibleName(text);
+  }
+  const QString& text() const { return text_; }
+  void setMaxWidth(int max) {
+    if (max == max_) return;
+    max_ = max;
+    updateGeometry();
+  }
+  QSize sizeHint() const override {
+    ensurePolished();
+    const QFontMetrics fm(font());
+    const int natural = fm.boundingRect(QRect(0, 0, 100000, 100000), 0, text_).width() + 1;
+    const int w = std::clamp(natural, 5 * kEm, std::max(5 * kEm, max_));
+    return {w, heightForWidth(w)};
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int w) const override {
+    ensurePolished();
+    const QFontMetrics fm(font());
+    return fm.boundingRect(QRect(0, 0, std::max(1, w), 100000), Qt::TextWrapAnywhere, text_).height();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(rect(), Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignTop, text_);
+  }
+
+ private:
+  QString text_;
+  int max_;
+};
+
+/// A plain block that paints the style sheet's background and border (cards, rows).
+QWidget* block(const char* tag, const QString& cls, QBoxLayout::Direction direction, QMargins margins, int spacing) {
+  auto* w = new QWidget;
+  w->setProperty("tag", QLatin1String(tag));
+  if (!cls.isEmpty()) w->setProperty("class", cls);
+  w->setAttribute(Qt::WA_StyledBackground);
+  auto* box = new QBoxLayout(direction, w);
+  box->setContentsMargins(margins);
+  box->setSpacing(spacing);
+  return w;
+}
+
+QLabel* textLabel(const char* tag, const QString& text, bool wrap = true) {
+  auto* label = new QLabel;
+  label->setTextFormat(Qt::PlainText);
+  label->setProperty("tag", QLatin1String(tag));
+  label->setWordWrap(wrap);
+  label->setText(text);
+  return label;
+}
+
+}  // namespace
+
+struct ExplainView::ManualRun {
+  struct Group {
+    std::size_t request;
+    QStringList pages;
+    QString identity;
+  };
+  std::vector<ManualRequest> requests;
+  std::vector<Group> groups;
+  std::size_t next = 0;
+  QString src;
+  bool learned = false;
+};
+
+ExplainViewOptions ExplainViewOptions::host() { return {MainWindow::windows(), MainWindow::linuxApp()}; }
+
+ExplainView::ExplainView(MainWindow& window, DesktopServices& services, ExplainViewOptions options)
+    : QObject(window.view(QStringLiteral("explain"))),
+      window_(&window),
+      services_(services),
+      options_(options),
+      engine_(std::make_unique<Quillo>()) {
+  container_ = window.view(QStringLiteral("explain"));
+  source_ = window.source();
+  edit_ = qobject_cast<SourceEdit*>(source_.data());
+  result_ = container_ ? container_->findChild<QWidget*>(QStringLiteral("result")) : nullptr;
+  drop_ = window.findChild<QLabel*>(QStringLiteral("drop"));
+  QWidget* suggest = container_ ? container_->findChild<QWidget*>(QStringLiteral("suggest")) : nullptr;
+  if (!container_ || !source_ || !result_ || !suggest) return;
+
+  setObjectName(QStringLiteral("explain-view"));
+  container_->setStyleSheet(viewSheet());
+  popup_ = new SuggestPopup(suggest, source_);
+  connect(popup_, &SuggestPopup::pressed, this, &ExplainView::accept);
+
+  connect(source_, &QPlainTextEdit::textChanged, this, [this] {
+    if (applying_ || (edit_ && edit_->pasting())) return;
+    onTyped();
+  });
+  if (edit_) connect(edit_, &SourceEdit::pasted, this, &ExplainView::onPasted);
+  connect(source_, &QPlainTextEdit::cursorPositionChanged, this, &ExplainView::onCaretMoved);
+  // One filter for everything: presses and drags anywhere in the window, the keys and the focus of
+  // the text box, the window's width.
+  qApp->installEventFilter(this);
+  // Drops are taken by the window, wherever they land; the overlay lets the pointer through.
+  window.setAcceptDrops(true);
+  if (drop_) drop_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  connect(&window, &MainWindow::selectionRequested, this, [this] {
+    if (current()) quilloSelection();
+  });
+
+  manualTimer_.setSingleShot(true);
+  manualTimer_.setInterval(kManualDelayMs);
+  connect(&manualTimer_, &QTimer::timeout, this, [this] {
+    readManuals(std::exchange(pendingRequests_, {}), pendingSource_);
+  });
+  hideDrop_.setSingleShot(true);
+  hideDrop_.setInterval(kDropHideMs);
+  connect(&hideDrop_, &QTimer::timeout, this, [this] {
+    if (drop_) drop_->hide();
+  });
+  selectionTimer_.setSingleShot(true);
+  selectionTimer_.setInterval(kSelectionDelayMs);
+  connect(&selectionTimer_, &QTimer::timeout, this, &ExplainView::trySelection);
+
+  narrow_ = window.width() < kNarrowWindow;
+  renderExplanation();
+}
+
+ExplainView::~ExplainView() = default;
+
+ExplainView* ExplainView::attach(MainWindow& window, DesktopServices& services, ExplainViewOptions options) {
+  QWidget* container = window.view(QStringLiteral("explain"));
+  if (!container) return nullptr;
+  if (auto* existing = container->findChild<ExplainView*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
+  return new ExplainView(window, services, options);
+}
+
+bool ExplainView::current() const {
+  return window_ && container_ && window_->view(QStringLiteral("explain")) == container_;
+}
+
+bool ExplainView::inWindow(QObject* object) const {
+  if (!window_ || !object || !object->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(object);
+  return w == window_ || window_->isAncestorOf(w);
+}
+
+// ---- rendering ---------------------------------------------------------------------------------
+
+void ExplainView::renderExplanation() {
+  if (!result_ || !source_) return;
+  const QString src = source_->toPlainText();
+  result_->setUpdatesEnabled(false);
+  clear(result_);
+  if (src.trimmed().isEmpty()) {
+    // A pending manual reading stays pending: it checks the text before showing anything.
+    const char* hint = options_.windows
+                           ? "Depuis un terminal : copiez la commande, puis collez-la dans cette zone avec Ctrl+V."
+                           : "Depuis un terminal : sélectionnez la commande, puis faites un clic du milieu dans cette zone.";
+    append(result_, {h(Tag::p, {.cls = QStringLiteral("hint")}, {hint})});
+    result_->setUpdatesEnabled(true);
+    emit rendered();
+    return;
+  }
+  const ExplainResult r = engine_->explain(src.toStdString(), "bash");
+
+  manualTimer_.stop();
+  if (options_.linuxApp) {
+    pendingRequests_ = Quillo::missingManuals(r);
+    pendingSource_ = src;
+    manualTimer_.start();
+  }
+
+  Children blocks;
+  for (const Notice& w : r.warnings) blocks.emplace_back(notice(w));
+
+  QWidget* tools = block("div", QStringLiteral("tools"), QBoxLayout::LeftToRight, {0, 8, 0, 0}, 8);
+  tools->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+  QPointer<QPlainTextEdit> source = source_;
+  tools->layout()->addWidget(saveButton([source] { return source ? source->toPlainText().trimmed() : QString(); }));
+  tools->layout()->addWidget(copyButton([source] { return source ? source->toPlainText() : QString(); }, source_));
+  blocks.emplace_back(tools);
+
+  for (const ExplainPart& part : r.parts) blocks.emplace_back(renderPart(part, &src));
+  if (!r.complete)
+    blocks.emplace_back(notice({"warn",
+                                "Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit "
+                                "pas que la commande est sans danger."}));
+  append(result_, blocks);
+  result_->setUpdatesEnabled(true);
+  emit rendered();
+}
+
+QWidget* ExplainView::renderPart(const ExplainPart& part, const QString* src) {
+  if (part.isOp()) {
+    QWidget* op = block("div", QStringLiteral("operator"), QBoxLayout::LeftToRight, {12, 0, 0, 0}, 0);
+    auto* row = static_cast<QBoxLayout*>(op->layout());
+    if (!qs(part.raw).trimmed().isEmpty()) {
+      // The operator, then one blank, then what it does.
+      QLabel* code = textLabel("code", qs(part.raw) + QLatin1Char(' '), false);
+      code->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      row->addWidget(code, 0, Qt::AlignTop);
+    }
+    row->addWidget(textLabel("span", qtr(qs(part.desc))), 1, Qt::AlignTop);
+    return op;
+  }
+
+  QWidget* card = block("div", QStringLiteral("part"), QBoxLayout::TopToBottom, {12, 10, 12, 10}, 6);
+  auto* box = static_cast<QBoxLayout*>(card->layout());
+  // The header keeps the command's name at the left; the right end is where an edit button for a
+  // top-level command (src given) belongs.
+  (void)src;
+  if (!part.name.empty()) {
+    QWidget* header = block("header", {}, QBoxLayout::LeftToRight, {0, 0, 0, 0}, 8);
+    header->layout()->addWidget(h(Tag::h3, {}, {part.name}));
+    static_cast<QBoxLayout*>(header->layout())->addStretch(1);
+    box->addWidget(header);
+  }
+  if (!part.summary.empty()) box->addWidget(h(Tag::p, {}, {part.summary}));
+
+  if (!part.items.empty()) {
+    QWidget* dl = h(Tag::dl, {.cls = QStringLiteral("items")});
+    auto* grid = static_cast<QGridLayout*>(dl->layout());
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(6);
+    const int max = (narrow_ ? 9 : 15) * kEm;
+    int row = 0;
+    for (const ExplainItem& item : part.items) {
+      grid->addWidget(new RawText(qs(item.raw), max), row, 0, Qt::AlignTop | Qt::AlignLeft);
+      grid->addWidget(h(Tag::dd, {.cls = item.unknown ? QStringLiteral("unknown") : QString()}, {item.desc}), row, 1,
+                      Qt::AlignTop);
+      ++row;
+    }
+    dl->setProperty("rows", row);
+    box->addWidget(dl);
+  }
+
+  for (const NestedEntry& group : part.nested) {
+    QWidget* nested = block("div", QStringLiteral("nested"), QBoxLayout::TopToBottom, {0, 10, 0, 0}, 8);
+    nested->layout()->addWidget(h(Tag::span, {.cls = QStringLiteral("hint")}, {group.label}));
+    for (const ExplainPart& inner : group.parts) nested->layout()->addWidget(renderPart(inner, nullptr));
+    box->addWidget(nested);
+  }
+  return card;
+}
+
+void ExplainView::updateNarrow() {
+  if (!window_ || !result_) return;
+  const bool narrow = window_->width() < kNarrowWindow;
+  if (narrow == narrow_) return;
+  narrow_ = narrow;
+  for (QWidget* w : result_->findChildren<QWidget*>())
+    if (w->property("tag").toString() == QLatin1String("dt")) static_cast<RawText*>(w)->setMaxWidth((narrow ? 9 : 15) * kEm);
+}
+
+void ExplainView::renderBlankDrop() {
+  if (!result_) return;
+  clear(result_);
+  append(result_, {notice({"warn", "Glissez le texte d'une commande, pas un fichier."})});
+  emit rendered();
+}
+
+void ExplainView::sourceChanged() { renderExplanation(); }
+
+QString ExplainView::stripPrompt(const QString& text) {
+  // user@host:dir$ or #, a lone "$ ", or a PowerShell "PS dir>", with the blanks after it.
+  static const QRegularExpression prompt(QStringLiteral(
+      R"(^(?:[A-Za-z0-9_.-]+@[A-Za-z0-9_.-]+:[^$#\n]*[$#]\s*|\$\s+|PS [^>\n]*>\s*))"));
+  QString out = text.trimmed();
+  const QRegularExpressionMatch m = prompt.match(out);
+  if (m.hasMatch()) out.remove(0, m.capturedLength());
+  return out;
+}
+
+// ---- changes of the text -----------------------------------------------------------------------
+
+void ExplainView::setSourceText(const QString& text) {
+  if (!source_) return;
+  applying_ = true;
+  QTextCursor cursor(source_->document());
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(text);
+  source_->setTextCursor(cursor);
+  applying_ = false;
+}
+
+void ExplainView::replaceRange(int start, int end, const QString& text) {
+  if (!source_) return;
+  applying_ = true;
+  QTextCursor cursor(source_->document());
+  cursor.setPosition(start);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  cursor.insertText(text);
+  source_->setTextCursor(cursor);
+  applying_ = false;
+}
+
+void ExplainView::onTyped() {
+  sourceChanged();
+  typing_ = true;
+  openHelp();
+}
+
+void ExplainView::onPasted() {
+  if (!source_) return;
+  const QString text = source_->toPlainText();
+  const QString stripped = stripPrompt(text);
+  // Only a prompt to remove changes the box: surrounding blanks alone stay as pasted.
+  if (stripped != text.trimmed()) setSourceText(stripped);
+  sourceChanged();
+  typing_ = false;
+  closeHelp();
+}
+
+void ExplainView::onCaretMoved() {
+  // The proposals belong to the caret they were computed at: moving it elsewhere without typing
+  // (arrows, a click in the text) computes them again there.
+  if (applying_ || !help_ || !source_) return;
+  const QTextCursor cursor = source_->textCursor();
+  if (cursor.hasSelection() || cursor.position() != help_->end) openHelp();
+}
+
+// ---- popup -------------------------------------------------------------------------------------
+
+void ExplainView::openHelp() {
+  if (!source_) return;
+  const QString src = source_->toPlainText();
+  help_ = engine_->complete(src.toStdString(), source_->textCursor().selectionStart());
+  selected_ = 0;
+  moved_ = false;
+  if (!help_) closeHelp();
+  else renderHelp();
+}
+
+void ExplainView::renderHelp() {
+  if (!help_ || !popup_) return;
+  std::vector<SuggestPopup::Entry> entries;
+  entries.reserve(help_->items.size());
+  for (const Suggestion& s : help_->items) entries.push_back({qs(s.text), qtr(qs(s.desc)), s.danger});
+  const QString hint = help_->hint.empty() ? QString() : qs(quillo::tr("À taper : {0}", {help_->hint}));
+  popup_->show(hint, entries, selected_);
+}
+
+void ExplainView::closeHelp() {
+  help_.reset();
+  closeOnRelease_ = false;
+  if (popup_) popup_->hide();
+}
+
+void ExplainView::accept(int i) {
+  if (!help_ || i < 0 || i >= static_cast<int>(help_->items.size())) return;
+  const Completion chosen = *help_;
+  replaceRange(chosen.start, chosen.end, qs(chosen.items[static_cast<std::size_t>(i)].text) + QLatin1Char(' '));
+  sourceChanged();
+  openHelp();
+}
+
+bool ExplainView::handleKey(QKeyEvent* event) {
+  if (!help_ || (edit_ && edit_->composing())) return false;
+  const int count = static_cast<int>(help_->items.size());
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      typing_ = false;
+      closeHelp();
+      return true;
+    case Qt::Key_Down:
+      if (count == 0) return false;
+      selected_ = (selected_ + 1) % count;
+      moved_ = true;
+      renderHelp();
+      return true;
+    case Qt::Key_Up:
+      if (count == 0) return false;
+      selected_ = (selected_ + count - 1) % count;
+      moved_ = true;
+      renderHelp();
+      return true;
+    case Qt::Key_Tab:
+      if (count == 0 || shift) return false;
+      accept(selected_);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (count == 0 || shift || !moved_) return false;
+      accept(selected_);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---- manual pages ------------------------------------------------------------------------------
+
+void ExplainView::readManuals(std::vector<ManualRequest> requests, const QString& src) {
+  auto run = std::make_shared<ManualRun>();
+  run->src = src;
+  run->requests = std::move(requests);
+  for (std::size_t i = 0; i < run->requests.size(); ++i) {
+    const ManualRequest& request = run->requests[i];
+    const QString name = request.cmd ? qs(request.cmd->name) : QString();
+    // A catalogue command's pages are asked one by one; an unknown command's all at once, the
+    // first page found answering.
+    std::vector<QStringList> groups;
+    if (request.cmd) {
+      for (const auto& p : request.pages) groups.push_back({qs(p.page)});
+    } else {
+      QStringList all;
+      for (const auto& p : request.pages) all << qs(p.page);
+      groups.push_back(all);
+    }
+    for (QStringList& pages : groups) {
+      if (pages.isEmpty()) continue;
+      const QString identity = name + QLatin1Char(':') + pages.join(QLatin1Char(','));
+      run->groups.push_back({i, std::move(pages), identity});
+    }
+  }
+  continueManuals(run);
+}
+
+void ExplainView::continueManuals(const std::shared_ptr<ManualRun>& run) {
+  while (run->next < run->groups.size()) {
+    const ManualRun::Group& group = run->groups[run->next++];
+    if (triedManuals_.contains(group.identity)) continue;
+    // Recorded before asking: no request ever goes out twice, even from overlapping readings.
+    triedManuals_.insert(group.identity);
+    const QString lang = i18n::lang() == "en" ? QStringLiteral("en") : QStringLiteral("fr");
+    const std::size_t request = group.request;
+    services_.readManual(group.pages, lang, this,
+                         [this, run, request](Outcome<std::optional<::quillo::app::ManualPage>> answer) {
+                           // A failure counts as no page.
+                           if (answer.ok() && answer.value->has_value()) {
+                             const auto& page = **answer.value;
+                             if (engine_->learn(run->requests[request], page.page.toStdString(), page.text.toStdString()))
+                               run->learned = true;
+                           }
+                           continueManuals(run);
+                         });
+    return;  // one request at a time: the answer continues the reading
+  }
+  emit manualsRead(run->learned);
+  if (!run->learned || !source_ || source_->toPlainText() != run->src) return;
+  renderExplanation();
+  if (typing_ && source_->hasFocus()) openHelp();
+}
+
+// ---- selection, drag and drop ------------------------------------------------------------------
+
+void ExplainView::quilloSelection() {
+  if (!window_ || !source_) return;
+  window_->showMode(QStringLiteral("explain"));
+  source_->setFocus(Qt::OtherFocusReason);
+  selectionTimer_.stop();
+  selectionTries_ = 0;
+  trySelection();
+}
+
+void ExplainView::trySelection() {
+  ++selectionTries_;
+  const Outcome<QString> answer = services_.readSelection();
+  if (answer.ok() && !answer.value->trimmed().isEmpty() && answer.value->size() < kSelectionLimit) {
+    setSourceText(stripPrompt(*answer.value));
+    typing_ = false;
+    closeHelp();
+    sourceChanged();
+    return;
+  }
+  // Under Wayland the selection becomes readable only once the window is in front: try again.
+  if (selectionTries_ < kSelectionTries) selectionTimer_.start();
+}
+
+void ExplainView::showDrop() {
+  if (!drop_) return;
+  drop_->show();
+  drop_->raise();
+  hideDrop_.start();
+}
+
+void ExplainView::dropped(const QString& text) {
+  hideDrop_.stop();
+  if (drop_) drop_->hide();
+  if (window_) window_->showMode(QStringLiteral("explain"));
+  if (text.trimmed().isEmpty()) {
+    renderBlankDrop();
+    return;
+  }
+  setSourceText(stripPrompt(text));
+  closeHelp();
+  sourceChanged();
+}
+
+bool ExplainView::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      // Seen on the window first (before the press moves the focus), and on the widget pressed.
+      if ((window_ && watched == window_->windowHandle()) || inWindow(watched)) pressing_ = true;
+      break;
+    case QEvent::MouseButtonRelease:
+      if ((window_ && watched == window_->windowHandle()) || inWindow(watched)) {
+        pressing_ = false;
+        if (closeOnRelease_) {
+          closeOnRelease_ = false;
+          // After the release has been handled, so that the click lands where it was aimed.
+          QTimer::singleShot(0, this, [this] {
+            if (source_ && !source_->hasFocus()) closeHelp();
+          });
+        }
+      }
+      break;
+    case QEvent::FocusOut:
+      if (watched == source_ && help_) {
+        if (pressing_) closeOnRelease_ = true;
+        else closeHelp();
+      }
+      break;
+    case QEvent::KeyPress:
+      if (watched == source_ && handleKey(static_cast<QKeyEvent*>(event))) return true;
+      break;
+    case QEvent::Resize:
+      if (watched == window_) updateNarrow();
+      break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+      if (current() && inWindow(watched)) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        drag->acceptProposedAction();
+        showDrop();
+        return true;
+      }
+      break;
+    case QEvent::Drop:
+      if (current() && inWindow(watched)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        drop->acceptProposedAction();
+        const QMimeData* data = drop->mimeData();
+        dropped(data && data->hasText() ? data->text() : QString());
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace quillo::app
