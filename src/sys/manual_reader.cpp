@@ -43,12 +43,9 @@ std::vector<std::string> childEnvironment(std::string_view lang) {
     env.emplace_back(entry);
   skip:;
   }
-  if (lang == "fr") {
-    env.emplace_back("LANG=fr_FR.UTF-8");
-    env.emplace_back("LANGUAGE=fr");
-  } else {
-    env.emplace_back("LANG=C.UTF-8");
-  }
+  // The reader picks translated pages from LANGUAGE even when no French locale is installed.
+  env.emplace_back("LANG=C.UTF-8");
+  if (lang == "fr") env.emplace_back("LANGUAGE=fr");
   env.emplace_back("MANPAGER=cat");
   env.emplace_back("PAGER=cat");
   env.emplace_back("MANWIDTH=100");
@@ -80,8 +77,8 @@ std::optional<std::string> readManualPage(std::string_view page, std::string_vie
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   // "--" ends the reader's options: the page name can never be read as one.
-  std::string prog = "man", sep = "--";
-  char* argv[] = {prog.data(), sep.data(), name.data(), nullptr};
+  std::string prog = "man", noHyphens = "--no-hyphenation", noJustify = "--no-justification", sep = "--";
+  char* argv[] = {prog.data(), noHyphens.data(), noJustify.data(), sep.data(), name.data(), nullptr};
 
   pid_t pid = -1;
   int rc = posix_spawnp(&pid, "man", &actions, &attr, argv, envp.data());
