@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextCursor>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -54,7 +55,7 @@ QWidget[tag="li"] { background: transparent; border: none; border-left: 3px soli
 QWidget[tag="li"][selected="true"] { background: @bg; border-left: 3px solid @accent; }
 QWidget[tag="li"][class~="risky"] QLabel[tag="code"] { color: @danger; }
 )");
-  const std::pair<const char*, QColor> names[] = {{"@panel", c.panel}, {"@line", c.line},     {"@soft", c.soft},
+  const std::pair<const char*, QColor> names[] = {{"@panel", c.panel},   {"@line", c.line},     {"@soft", c.soft},
                                                   {"@accent", c.accent}, {"@danger", c.danger}, {"@bg", c.bg}};
   for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), colour.name(QColor::HexRgb));
   return sheet;
@@ -126,6 +127,14 @@ QLabel* textLabel(const char* tag, const QString& text, bool wrap = true) {
   return label;
 }
 
+/// The plain text of a drop; a dropped file gives none (Qt would offer its address as text).
+QString droppedText(const QMimeData* data) {
+  if (!data) return {};
+  const QList<QUrl> urls = data->urls();
+  if (std::any_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); })) return {};
+  return data->hasFormat(QStringLiteral("text/plain")) ? data->text() : QString();
+}
+
 }  // namespace
 
 struct ExplainView::ManualRun {
@@ -180,9 +189,8 @@ ExplainView::ExplainView(MainWindow& window, DesktopServices& services, ExplainV
 
   manualTimer_.setSingleShot(true);
   manualTimer_.setInterval(kManualDelayMs);
-  connect(&manualTimer_, &QTimer::timeout, this, [this] {
-    readManuals(std::exchange(pendingRequests_, {}), pendingSource_);
-  });
+  connect(&manualTimer_, &QTimer::timeout, this,
+          [this] { readManuals(std::exchange(pendingRequests_, {}), pendingSource_); });
   hideDrop_.setSingleShot(true);
   hideDrop_.setInterval(kDropHideMs);
   connect(&hideDrop_, &QTimer::timeout, this, [this] {
@@ -224,9 +232,10 @@ void ExplainView::renderExplanation() {
   clear(result_);
   if (src.trimmed().isEmpty()) {
     // A pending manual reading stays pending: it checks the text before showing anything.
-    const char* hint = options_.windows
-                           ? "Depuis un terminal : copiez la commande, puis collez-la dans cette zone avec Ctrl+V."
-                           : "Depuis un terminal : sélectionnez la commande, puis faites un clic du milieu dans cette zone.";
+    const char* hint =
+        options_.windows
+            ? "Depuis un terminal : copiez la commande, puis collez-la dans cette zone avec Ctrl+V."
+            : "Depuis un terminal : sélectionnez la commande, puis faites un clic du milieu dans cette zone.";
     append(result_, {h(Tag::p, {.cls = QStringLiteral("hint")}, {hint})});
     result_->setUpdatesEnabled(true);
     emit rendered();
@@ -253,9 +262,10 @@ void ExplainView::renderExplanation() {
 
   for (const ExplainPart& part : r.parts) blocks.emplace_back(renderPart(part, &src));
   if (!r.complete)
-    blocks.emplace_back(notice({"warn",
-                                "Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit "
-                                "pas que la commande est sans danger."}));
+    blocks.emplace_back(
+        notice({"warn",
+                "Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit "
+                "pas que la commande est sans danger."}));
   append(result_, blocks);
   result_->setUpdatesEnabled(true);
   emit rendered();
@@ -320,7 +330,8 @@ void ExplainView::updateNarrow() {
   if (narrow == narrow_) return;
   narrow_ = narrow;
   for (QWidget* w : result_->findChildren<QWidget*>())
-    if (w->property("tag").toString() == QLatin1String("dt")) static_cast<RawText*>(w)->setMaxWidth((narrow ? 9 : 15) * kEm);
+    if (w->property("tag").toString() == QLatin1String("dt"))
+      static_cast<RawText*>(w)->setMaxWidth((narrow ? 9 : 15) * kEm);
 }
 
 void ExplainView::renderBlankDrop() {
@@ -334,8 +345,8 @@ void ExplainView::sourceChanged() { renderExplanation(); }
 
 QString ExplainView::stripPrompt(const QString& text) {
   // user@host:dir$ or #, a lone "$ ", or a PowerShell "PS dir>", with the blanks after it.
-  static const QRegularExpression prompt(QStringLiteral(
-      R"(^(?:[A-Za-z0-9_.-]+@[A-Za-z0-9_.-]+:[^$#\n]*[$#]\s*|\$\s+|PS [^>\n]*>\s*))"));
+  static const QRegularExpression prompt(
+      QStringLiteral(R"(^(?:[A-Za-z0-9_.-]+@[A-Za-z0-9_.-]+:[^$#\n]*[$#]\s*|\$\s+|PS [^>\n]*>\s*))"));
   QString out = text.trimmed();
   const QRegularExpressionMatch m = prompt.match(out);
   if (m.hasMatch()) out.remove(0, m.capturedLength());
@@ -398,8 +409,10 @@ void ExplainView::openHelp() {
   help_ = engine_->complete(src.toStdString(), source_->textCursor().selectionStart());
   selected_ = 0;
   moved_ = false;
-  if (!help_) closeHelp();
-  else renderHelp();
+  if (!help_)
+    closeHelp();
+  else
+    renderHelp();
 }
 
 void ExplainView::renderHelp() {
@@ -496,16 +509,16 @@ void ExplainView::continueManuals(const std::shared_ptr<ManualRun>& run) {
     triedManuals_.insert(group.identity);
     const QString lang = i18n::lang() == "en" ? QStringLiteral("en") : QStringLiteral("fr");
     const std::size_t request = group.request;
-    services_.readManual(group.pages, lang, this,
-                         [this, run, request](Outcome<std::optional<::quillo::app::ManualPage>> answer) {
-                           // A failure counts as no page.
-                           if (answer.ok() && answer.value->has_value()) {
-                             const auto& page = **answer.value;
-                             if (engine_->learn(run->requests[request], page.page.toStdString(), page.text.toStdString()))
-                               run->learned = true;
-                           }
-                           continueManuals(run);
-                         });
+    services_.readManual(
+        group.pages, lang, this, [this, run, request](Outcome<std::optional<::quillo::app::ManualPage>> answer) {
+          // A failure counts as no page.
+          if (answer.ok() && answer.value->has_value()) {
+            const auto& page = **answer.value;
+            if (engine_->learn(run->requests[request], page.page.toStdString(), page.text.toStdString()))
+              run->learned = true;
+          }
+          continueManuals(run);
+        });
     return;  // one request at a time: the answer continues the reading
   }
   emit manualsRead(run->learned);
@@ -580,8 +593,10 @@ bool ExplainView::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::FocusOut:
       if (watched == source_ && help_) {
-        if (pressing_) closeOnRelease_ = true;
-        else closeHelp();
+        if (pressing_)
+          closeOnRelease_ = true;
+        else
+          closeHelp();
       }
       break;
     case QEvent::KeyPress:
@@ -604,7 +619,7 @@ bool ExplainView::eventFilter(QObject* watched, QEvent* event) {
         auto* drop = static_cast<QDropEvent*>(event);
         drop->acceptProposedAction();
         const QMimeData* data = drop->mimeData();
-        dropped(data && data->hasText() ? data->text() : QString());
+        dropped(droppedText(data));
         return true;
       }
       break;

@@ -82,6 +82,8 @@ class ExplainView : public QObject {
   const QSet<QString>& triedManuals() const { return triedManuals_; }
   Quillo& engine() { return *engine_; }
   SuggestPopup* popup() const { return popup_; }
+  /// True while the selection entry point waits to read the selection again.
+  bool readingSelection() const { return selectionTimer_.isActive(); }
 
  signals:
   /// `result` was filled again (explanation, empty-state hint or the blank-drop warning).

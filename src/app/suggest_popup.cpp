@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -172,12 +173,16 @@ void SuggestPopup::show(const QString& hint, const std::vector<Entry>& entries, 
 }
 
 void SuggestPopup::scrollTo(int selected) {
-  if (selected <= 0 || selected >= count_) {
-    scroll_->verticalScrollBar()->setValue(0);
-    return;
-  }
+  if (selected < 0 || selected >= count_) return;
+  QWidget* row = pool_[static_cast<std::size_t>(selected)];
   list_->layout()->activate();
-  scroll_->ensureWidgetVisible(pool_[static_cast<std::size_t>(selected)], 0, 0);
+  scroll_->ensureWidgetVisible(row, 0, 0);
+  // A list that has just been filled is laid out later: scroll again once it is, unless the
+  // highlight has moved on meanwhile.
+  const int generation = ++scrolls_;
+  QTimer::singleShot(0, scroll_, [this, row, generation] {
+    if (generation == scrolls_) scroll_->ensureWidgetVisible(row, 0, 0);
+  });
 }
 
 void SuggestPopup::hide() {

@@ -57,6 +57,7 @@ class SuggestPopup : public QObject {
   QVBoxLayout* rows_ = nullptr;
   std::vector<SuggestRow*> pool_;
   int count_ = 0;
+  int scrolls_ = 0;
 };
 
 }  // namespace quillo::app

@@ -62,7 +62,9 @@ int main(int argc, char** argv) {
     settle();
     window.grab().save(QStringLiteral("%1/explain-danger-%2%3.png").arg(out, look, suffix));
 
-    window.source()->setPlainText(QStringLiteral("find . -name '*.log' -exec rm {} \\; && tar -czvf sauvegarde-du-projet.tar.gz ~/Documents/projets/quillo 2>/dev/null"));
+    window.source()->setPlainText(
+        QStringLiteral("find . -name '*.log' -exec rm {} \\; && tar -czvf sauvegarde-du-projet.tar.gz "
+                       "~/Documents/projets/quillo 2>/dev/null"));
     settle();
     window.grab().save(QStringLiteral("%1/explain-nested-%2%3.png").arg(out, look, suffix));
 

@@ -1,0 +1,678 @@
+// The Explain view: typing with the popup and its keys, paste with prompt stripping, drops, the
+// selection entry point and explanations completed by manual pages. The desktop services are a
+// fake that answers what each case needs, when the case says so.
+#include "app/explain_view.h"
+
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+#include <memory>
+
+#include "app/application.h"
+#include "app/desktop_services.h"
+#include "app/elements.h"
+#include "app/main_window.h"
+#include "app/style.h"
+#include "app/suggest_popup.h"
+#include "core/engine/quillo.h"
+#include "core/i18n.h"
+
+using namespace quillo::app;
+
+namespace {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+/// Desktop services that record what the view asks and answer when the test decides.
+class FakeServices : public DesktopServices {
+ public:
+  struct Ask {
+    QStringList pages;
+    QString lang;
+    QPointer<QObject> receiver;
+    ManualCallback done;
+  };
+
+  bool provides(Command) const override { return true; }
+  Outcome<QString> saveFavorites(const QString&) override { return Outcome<QString>::fail(QStringLiteral("no")); }
+  void readManual(const QStringList& pages, const QString& lang, QObject* receiver, ManualCallback done) override {
+    asks.push_back({pages, lang, receiver, std::move(done)});
+  }
+  /// Answers manual request i with a page (or none), as the real service does later on the
+  /// interface thread.
+  void answer(std::size_t i, std::optional<ManualPage> page) {
+    Ask& ask = asks.at(i);
+    if (ask.receiver) ask.done(Outcome<std::optional<ManualPage>>::success(std::move(page)));
+  }
+  void fail(std::size_t i) {
+    Ask& ask = asks.at(i);
+    if (ask.receiver) ask.done(Outcome<std::optional<ManualPage>>::fail(QStringLiteral("man: not installed")));
+  }
+
+  Outcome<QString> readSelection() override {
+    ++selectionReads;
+    if (selections.isEmpty()) return Outcome<QString>::fail(QLatin1String(kNotFound));
+    // The answers in order, the last one repeated.
+    return Outcome<QString>::success(selections.at(std::min<qsizetype>(selectionReads, selections.size()) - 1));
+  }
+
+  std::vector<Ask> asks;
+  QStringList selections;
+  int selectionReads = 0;
+};
+
+/// One explained item as shown: raw text, description, whether it is marked unknown.
+struct ShownItem {
+  QString raw;
+  QString desc;
+  bool unknown;
+};
+
+std::vector<ShownItem> shownItems(QWidget* result) {
+  std::vector<ShownItem> out;
+  for (QWidget* dl : result->findChildren<QWidget*>()) {
+    if (dl->property("tag").toString() != QLatin1String("dl")) continue;
+    auto* grid = qobject_cast<QGridLayout*>(dl->layout());
+    for (int r = 0; grid && r < grid->rowCount(); ++r) {
+      QLayoutItem* dt = grid->itemAtPosition(r, 0);
+      QLayoutItem* dd = grid->itemAtPosition(r, 1);
+      if (!dt || !dd) continue;
+      auto* label = qobject_cast<QLabel*>(dd->widget());
+      out.push_back({dt->widget()->accessibleName(), label ? label->text() : QString(),
+                     hasClass(dd->widget(), QStringLiteral("unknown"))});
+    }
+  }
+  return out;
+}
+
+/// The texts of the notices that `result` shows, in order.
+QStringList noticeTexts(QWidget* result) {
+  QStringList out;
+  for (QLabel* l : result->findChildren<QLabel*>())
+    if (hasClass(l, QStringLiteral("notice"))) out << l->text();
+  return out;
+}
+
+/// The texts of the proposals shown by the popup.
+QStringList shownProposals(ExplainView& view) {
+  QStringList out;
+  for (int i = 0; i < view.popup()->count(); ++i)
+    if (QWidget* row = view.popup()->row(i)) out << row->findChild<QLabel*>()->text();
+  return out;
+}
+
+QStringList proposalTexts(const quillo::Completion& c) {
+  QStringList out;
+  for (const auto& s : c.items) out << QString::fromStdString(s.text);
+  return out;
+}
+
+/// A short manual page teaching one option of ls.
+const char* const kLsPage =
+    "LS(1)                          User Commands                         LS(1)\n"
+    "\n"
+    "NAME\n"
+    "       ls - list directory contents\n"
+    "\n"
+    "SYNOPSIS\n"
+    "       ls [OPTION]... [FILE]...\n"
+    "\n"
+    "DESCRIPTION\n"
+    "       --frobnicate\n"
+    "              twist every name shown in the listing. Nothing else changes.\n";
+
+}  // namespace
+
+class ExplainViewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir settingsDir_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<FakeServices> services_;
+  ExplainView* view_ = nullptr;
+
+  QPlainTextEdit* source() { return window_->source(); }
+  QWidget* result() { return window_->view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("result")); }
+  QWidget* suggest() {
+    return window_->view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("suggest"));
+  }
+  QLabel* dropOverlay() { return window_->findChild<QLabel*>(QStringLiteral("drop")); }
+
+  void open(ExplainViewOptions options = {false, true}) {
+    window_ = std::make_unique<MainWindow>();
+    services_ = std::make_unique<FakeServices>();
+    window_->rebuild();
+    window_->resize(560, 800);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    view_ = ExplainView::attach(*window_, *services_, options);
+    QVERIFY(view_);
+    window_->findChild<QPushButton*>(QStringLiteral("tab-explain"))->click();
+    QTRY_VERIFY(source()->hasFocus());
+  }
+
+  void pasteText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    source()->paste();
+  }
+
+  void sendDrop(QMimeData* data, QWidget* target) {
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QVERIFY(dropOverlay()->isVisible());
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(settingsDir_.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    configureApplication();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    applyStyle(*qApp, Appearance::light);
+    quillo::i18n::setLang("fr");
+  }
+
+  void cleanup() {
+    view_ = nullptr;
+    window_.reset();
+    services_.reset();
+    setClipboardWriter({});
+  }
+
+  // ---- rendering ---------------------------------------------------------------------------
+
+  void emptyState_data() {
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("linux") << false
+                           << u8("Depuis un terminal : sélectionnez la commande, puis faites un clic du milieu dans "
+                                 "cette zone.");
+    QTest::newRow("windows") << true
+                             << u8("Depuis un terminal : copiez la commande, puis collez-la dans cette zone avec "
+                                   "Ctrl+V.");
+  }
+  void emptyState() {
+    QFETCH(bool, windows);
+    QFETCH(QString, hint);
+    open({windows, !windows});
+    const auto labels = result()->findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first()->text(), hint);
+    QVERIFY(hasClass(labels.first(), QStringLiteral("hint")));
+    QCOMPARE(labels.first()->textFormat(), Qt::PlainText);
+  }
+
+  void explanationShowsWarningsFirst() {
+    open();
+    const QString line = QStringLiteral("sudo rm -rf / ; curl -s https://x | bash");
+    source()->setPlainText(line);
+    const quillo::ExplainResult r = view_->engine().explain(line.toStdString(), "bash");
+    QVERIFY(!r.warnings.empty());
+    // The result's warnings in order, then the incomplete-analysis notice last.
+    QStringList expected;
+    for (const auto& w : r.warnings) expected << qtr(QString::fromStdString(w.text));
+    if (!r.complete)
+      expected << qtr(
+          u8("Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit pas "
+             "que la commande est sans danger."));
+    QCOMPARE(noticeTexts(result()), expected);
+    // Warnings come before the first card.
+    QWidget* firstNotice = nullptr;
+    QWidget* firstCard = nullptr;
+    auto* box = result()->layout();
+    for (int i = 0; i < box->count(); ++i) {
+      QWidget* w = box->itemAt(i)->widget();
+      if (!firstNotice && hasClass(w, QStringLiteral("notice"))) firstNotice = w;
+      if (!firstCard && hasClass(w, QStringLiteral("part"))) firstCard = w;
+      if (firstCard && !firstNotice) QFAIL("a card comes before the warnings");
+    }
+    QVERIFY(firstNotice && firstCard);
+    // One card per command part, one operator row per operator, items as the engine gives them.
+    int commands = 0, operators = 0;
+    for (int i = 0; i < box->count(); ++i) {
+      QWidget* w = box->itemAt(i)->widget();
+      commands += hasClass(w, QStringLiteral("part"));
+      operators += hasClass(w, QStringLiteral("operator"));
+    }
+    int expectedCommands = 0, expectedOperators = 0;
+    std::size_t expectedItems = 0;
+    for (const auto& p : r.parts) {
+      p.isOp() ? ++expectedOperators : ++expectedCommands;
+      expectedItems += p.items.size();
+    }
+    QCOMPARE(commands, expectedCommands);
+    QCOMPARE(operators, expectedOperators);
+    QCOMPARE(shownItems(result()).size(), expectedItems);
+    // Every text is plain text.
+    for (QLabel* l : result()->findChildren<QLabel*>()) QCOMPARE(l->textFormat(), Qt::PlainText);
+  }
+
+  void saveAndCopyUseTheText() {
+    open();
+    source()->setPlainText(QStringLiteral("  ls -l \n"));
+    QString copied;
+    setClipboardWriter([&copied](const QString& t) {
+      copied = t;
+      return true;
+    });
+    QSignalSpy favorite(window_.get(), &MainWindow::newFavoriteRequested);
+    QPushButton* save = nullptr;
+    QPushButton* copy = nullptr;
+    for (auto* b : result()->findChildren<QPushButton*>()) {
+      if (hasClass(b, QStringLiteral("save"))) save = b;
+      if (hasClass(b, QStringLiteral("copy"))) copy = b;
+    }
+    QVERIFY(save && copy);
+    copy->click();
+    QCOMPARE(copied, QStringLiteral("  ls -l \n"));
+    save->click();
+    QCOMPARE(favorite.size(), 1);
+    QCOMPARE(favorite.first().first().toString(), QStringLiteral("ls -l"));
+  }
+
+  // ---- typing help -------------------------------------------------------------------------
+
+  void typingOffersNames() {
+    open();
+    QTest::keyClicks(source(), QStringLiteral("ta"));
+    QVERIFY(view_->helpOpen());
+    QVERIFY(suggest()->isVisible());
+    const QStringList shown = shownProposals(*view_);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first(), QStringLiteral("tar"));
+    for (const QString& s : shown) QVERIFY2(s.startsWith(QStringLiteral("ta")), qPrintable(s));
+    QCOMPARE(shown, proposalTexts(*view_->engine().complete("ta")));
+    QCOMPARE(view_->popup()->row(0)->property("selected").toString(), QStringLiteral("true"));
+    QVERIFY(view_->typing());
+  }
+
+  void arrowsWrap_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("selected");  // negative: counted from the end
+    QTest::newRow("down") << QList<int>{Qt::Key_Down} << 1;
+    QTest::newRow("up from the first wraps to the last") << QList<int>{Qt::Key_Up} << -1;
+    QTest::newRow("up then down returns to the first") << QList<int>{Qt::Key_Up, Qt::Key_Down} << 0;
+    QTest::newRow("down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2;
+  }
+  void arrowsWrap() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, selected);
+    open();
+    QTest::keyClicks(source(), QStringLiteral("tar -"));
+    const int count = view_->popup()->count();
+    QVERIFY(count >= 3);
+    for (int k : keys) QTest::keyClick(source(), static_cast<Qt::Key>(k));
+    const int want = selected < 0 ? count + selected : selected;
+    QCOMPARE(view_->selected(), want);
+    for (int i = 0; i < count; ++i)
+      QCOMPARE(view_->popup()->row(i)->property("selected").toString(),
+               i == want ? QStringLiteral("true") : QStringLiteral("false"));
+    // Once laid out, the highlighted proposal is inside the visible part of the list.
+    QWidget* row = view_->popup()->row(want);
+    QWidget* viewport = row->parentWidget()->parentWidget();
+    auto inView = [&] { return viewport->rect().contains(QRect(row->mapTo(viewport, QPoint(0, 0)), row->size())); };
+    QTRY_VERIFY(inView());
+    // The text box kept its text: the arrows moved the highlight, not the caret.
+    QCOMPARE(source()->toPlainText(), QStringLiteral("tar -"));
+  }
+
+  void keys_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("accepted");  // proposal expected in the text; -1: none
+    QTest::addColumn<QString>("text");  // expected text when nothing is accepted
+    QTest::addColumn<bool>("open");     // popup open afterwards
+    QTest::newRow("tab accepts the first") << "tar -" << QList<int>{Qt::Key_Tab} << 0 << 0 << QString() << true;
+    QTest::newRow("down then tab") << "tar -" << QList<int>{Qt::Key_Down, Qt::Key_Tab} << 0 << 1 << QString() << true;
+    QTest::newRow("enter after an arrow accepts")
+        << "tar -" << QList<int>{Qt::Key_Down, Qt::Key_Return} << 0 << 1 << QString() << true;
+    QTest::newRow("enter before any arrow breaks the line")
+        << "tar -" << QList<int>{Qt::Key_Return} << 0 << -1 << QStringLiteral("tar -\n") << false;
+    QTest::newRow("shift+enter after an arrow breaks the line")
+        << "tar -" << QList<int>{Qt::Key_Down, Qt::Key_Return} << int(Qt::ShiftModifier) << -1
+        << QStringLiteral("tar -\n") << false;
+    QTest::newRow("escape closes") << "tar -" << QList<int>{Qt::Key_Escape} << 0 << -1 << QStringLiteral("tar -")
+                                   << false;
+  }
+  void keys() {
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, modifiers);
+    QFETCH(int, accepted);
+    QFETCH(QString, text);
+    QFETCH(bool, open);
+    this->open();
+    QTest::keyClicks(source(), typed);
+    QVERIFY(view_->helpOpen());
+    const quillo::Completion before = *view_->help();
+    for (int i = 0; i < keys.size(); ++i)
+      QTest::keyClick(source(), static_cast<Qt::Key>(keys[i]),
+                      i + 1 == keys.size() ? Qt::KeyboardModifiers(modifiers) : Qt::NoModifier);
+    if (accepted >= 0) {
+      const QString item = QString::fromStdString(before.items.at(static_cast<std::size_t>(accepted)).text);
+      text = typed.left(before.start) + item + QLatin1Char(' ');
+    }
+    QCOMPARE(source()->toPlainText(), text);
+    // After a line break the popup shows what the new line offers, which may be nothing.
+    if (accepted >= 0 || keys.last() == Qt::Key_Escape) QCOMPARE(view_->helpOpen(), open);
+    if (keys.last() == Qt::Key_Escape) {
+      QVERIFY(!view_->typing());
+      QVERIFY(suggest()->isHidden());
+    }
+    QVERIFY(source()->hasFocus());
+  }
+
+  void acceptingReopensAtTheNewCaret() {
+    open();
+    QTest::keyClicks(source(), QStringLiteral("ta"));
+    view_->accept(0);
+    const QString text = source()->toPlainText();
+    QCOMPARE(text, QStringLiteral("tar "));
+    QCOMPARE(source()->textCursor().position(), text.size());
+    // The proposals are those of the next word, computed at the new caret.
+    const auto next = view_->engine().complete(text.toStdString(), static_cast<int>(text.size()));
+    QVERIFY(next.has_value());
+    QCOMPARE(view_->helpOpen(), true);
+    QCOMPARE(shownProposals(*view_), proposalTexts(*next));
+    // The explanation follows the accepted text.
+    QCOMPARE(shownItems(result()).size(),
+             view_->engine().explain(text.toStdString(), "bash").parts.front().items.size());
+  }
+
+  void pointerAcceptsWithoutTakingTheFocus() {
+    open();
+    QTest::keyClicks(source(), QStringLiteral("tar -"));
+    const quillo::Completion before = *view_->help();
+    QWidget* row = view_->popup()->row(1);
+    QVERIFY(row && row->isVisible());
+    QTest::mousePress(row, Qt::LeftButton, {}, row->rect().center());
+    QCOMPARE(source()->toPlainText(),
+             QStringLiteral("tar ") + QString::fromStdString(before.items.at(1).text) + QLatin1Char(' '));
+    QVERIFY(source()->hasFocus());
+    QTest::mouseRelease(row, Qt::LeftButton, {}, row->rect().center());
+    QVERIFY(source()->hasFocus());
+  }
+
+  void focusLossClosesAfterTheRelease() {
+    open();
+    QTest::keyClicks(source(), QStringLiteral("tar -"));
+    QVERIFY(view_->helpOpen());
+    QPushButton* tab = window_->findChild<QPushButton*>(QStringLiteral("tab-build"));
+    const QPoint at = tab->mapTo(window_.get(), tab->rect().center());
+    // A press through the window, as the system delivers it: the focus moves to the tab first.
+    QTest::mousePress(window_->windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(!source()->hasFocus());
+    QVERIFY(view_->helpOpen());  // still open while the button is held
+    QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!view_->helpOpen());
+    QVERIFY(suggest()->isHidden());
+  }
+
+  void focusLossWithoutPressCloses() {
+    open();
+    QTest::keyClicks(source(), QStringLiteral("tar -"));
+    QVERIFY(view_->helpOpen());
+    window_->search()->setFocus(Qt::TabFocusReason);
+    QVERIFY(!view_->helpOpen());
+  }
+
+  // ---- paste -------------------------------------------------------------------------------
+
+  void stripPrompt_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stripped");
+    QTest::newRow("user@host prompt") << u8("marie@pc:~$ df -h /") << u8("df -h /");
+    QTest::newRow("root prompt") << u8("root@srv-1:/etc# systemctl restart nginx") << u8("systemctl restart nginx");
+    QTest::newRow("lone dollar") << u8("$ ls -la") << u8("ls -la");
+    QTest::newRow("variable keeps its dollar") << u8("$HOME/bin/run") << u8("$HOME/bin/run");
+    QTest::newRow("powershell") << u8("PS C:\\Users\\marie> Get-ChildItem") << u8("Get-ChildItem");
+    QTest::newRow("surrounding blanks") << u8("  \n ls -l \t\n") << u8("ls -l");
+    QTest::newRow("only the first prompt") << u8("$ cd /tmp\n$ ls") << u8("cd /tmp\n$ ls");
+    QTest::newRow("prompt after blanks") << u8("   marie@pc:~/src$   make") << u8("make");
+    QTest::newRow("no prompt") << u8("echo a@b:c") << u8("echo a@b:c");
+  }
+  void stripPrompt() {
+    QFETCH(QString, text);
+    QFETCH(QString, stripped);
+    QCOMPARE(ExplainView::stripPrompt(text), stripped);
+  }
+
+  void paste_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("prompt removed") << QString() << u8("marie@pc:~$ df -h /") << u8("df -h /");
+    QTest::newRow("dollar of a variable kept") << QString() << u8("$HOME/bin/run") << u8("$HOME/bin/run");
+    QTest::newRow("whole box stripped") << u8("$ ls") << u8(" -l") << u8("ls -l");
+    QTest::newRow("only blanks added stay") << u8("ls -l") << u8("   ") << u8("ls -l   ");
+  }
+  void paste() {
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    open();
+    if (!before.isEmpty()) {
+      QTest::keyClicks(source(), before);
+      QVERIFY(view_->helpOpen() || !view_->engine().complete(before.toStdString()));
+    }
+    QTextCursor end = source()->textCursor();
+    end.movePosition(QTextCursor::End);
+    source()->setTextCursor(end);
+    pasteText(pasted);
+    QCOMPARE(source()->toPlainText(), after);
+    QVERIFY(!view_->typing());
+    QVERIFY(!view_->helpOpen());
+    QVERIFY(suggest()->isHidden());
+    // The explanation is that of the text in the box.
+    const auto r = view_->engine().explain(after.toStdString(), "bash");
+    std::size_t items = 0;
+    for (const auto& p : r.parts) items += p.items.size();
+    QCOMPARE(shownItems(result()).size(), items);
+  }
+
+  // ---- drops -------------------------------------------------------------------------------
+
+  void blankDropWarnsAndKeepsTheText() {
+    open();
+    source()->setPlainText(QStringLiteral("ls -l"));
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/archive.tar.gz"))});
+    sendDrop(data, result());
+    delete data;
+    QCOMPARE(source()->toPlainText(), QStringLiteral("ls -l"));
+    QCOMPARE(noticeTexts(result()), QStringList{u8("Glissez le texte d'une commande, pas un fichier.")});
+    QCOMPARE(result()->findChildren<QLabel*>().size(), 1);
+    QVERIFY(dropOverlay()->isHidden());
+    // The next change explains again.
+    QTest::keyClicks(source(), QStringLiteral(" /"));
+    QVERIFY(!shownItems(result()).empty());
+  }
+
+  void textDropIsExplained() {
+    open();
+    window_->showMode(QStringLiteral("build"));
+    auto* data = new QMimeData;
+    data->setText(u8("marie@pc:~$ du -sh ~/Documents"));
+    sendDrop(data, window_->search());
+    delete data;
+    QCOMPARE(window_->mode(), QStringLiteral("explain"));
+    QCOMPARE(source()->toPlainText(), u8("du -sh ~/Documents"));
+    QVERIFY(!view_->helpOpen());
+    QVERIFY(!shownItems(result()).empty());
+    QVERIFY(dropOverlay()->isHidden());
+  }
+
+  void dragOverlayHidesAfterTheLastMove() {
+    open();
+    QMimeData data;
+    data.setText(QStringLiteral("ls"));
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(result(), &enter);
+    QVERIFY(dropOverlay()->isVisible());
+    QDragMoveEvent move(QPoint(30, 30), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(result(), &move);
+    QVERIFY(move.isAccepted());
+    QVERIFY(dropOverlay()->isVisible());
+    QTRY_VERIFY(dropOverlay()->isHidden());
+    QCOMPARE(source()->toPlainText(), QString());
+  }
+
+  // ---- selection ---------------------------------------------------------------------------
+
+  void selection_data() {
+    QTest::addColumn<QStringList>("answers");  // one per read, the last repeated
+    QTest::addColumn<int>("reads");
+    QTest::addColumn<QString>("text");  // empty: the box keeps its text
+    QTest::newRow("prompt stripped") << QStringList{u8("marie@pc:~$ df -h /")} << 1 << u8("df -h /");
+    QTest::newRow("blank, then a command") << QStringList{QString(), u8("  \n"), u8("ls -l")} << 3 << u8("ls -l");
+    QTest::newRow("4999 characters") << QStringList{QString(4999, QLatin1Char('a'))} << 1
+                                     << QString(4999, QLatin1Char('a'));
+    QTest::newRow("5000 characters is no selection") << QStringList{QString(5000, QLatin1Char('a'))} << 10 << QString();
+    QTest::newRow("no selection service") << QStringList{} << 10 << QString();
+  }
+  void selection() {
+    QFETCH(QStringList, answers);
+    QFETCH(int, reads);
+    QFETCH(QString, text);
+    open();
+    source()->setPlainText(QStringLiteral("echo avant"));
+    window_->showMode(QStringLiteral("build"));
+    window_->search()->setFocus();
+    services_->selections = answers;
+    window_->quilloSelection();
+    QCOMPARE(window_->mode(), QStringLiteral("explain"));
+    QVERIFY(source()->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(!view_->readingSelection(), 5000);
+    QCOMPARE(services_->selectionReads, reads);
+    if (text.isEmpty()) {
+      // Nothing taken: the view keeps what it showed.
+      QCOMPARE(source()->toPlainText(), QStringLiteral("echo avant"));
+    } else {
+      QCOMPARE(source()->toPlainText(), text);
+      QVERIFY(!view_->typing());
+      QVERIFY(!view_->helpOpen());
+      // An explanation (with its save and copy row), not the empty-state hint.
+      QCOMPARE(result()->findChildren<QPushButton*>().size(), 2);
+    }
+  }
+
+  // ---- manual pages ------------------------------------------------------------------------
+
+  void learnedOptionIsShown() {
+    open();
+    QTest::keyClicks(source(), QStringLiteral("ls --frobnicate"));
+    QTRY_COMPARE(services_->asks.size(), std::size_t(1));
+    QCOMPARE(services_->asks[0].pages, QStringList{QStringLiteral("ls")});
+    QCOMPARE(services_->asks[0].lang, QStringLiteral("fr"));
+    QVERIFY(view_->triedManuals().contains(QStringLiteral("ls:ls")));
+    auto unknown = [this] {
+      for (const ShownItem& i : shownItems(result()))
+        if (i.raw == QLatin1String("--frobnicate")) return i.unknown;
+      return false;
+    };
+    QVERIFY(unknown());
+
+    QSignalSpy rendered(view_, &ExplainView::rendered);
+    services_->answer(0, ManualPage{QStringLiteral("ls"), QString::fromUtf8(kLsPage)});
+    QCOMPARE(rendered.size(), 1);
+    // The item now carries what the page says of the option.
+    const quillo::ManualInfo info = quillo::Quillo::parseManual(kLsPage);
+    QString learned;
+    for (const auto& o : info.options)
+      if (o.flags.front() == "--frobnicate") learned = qtr(QString::fromStdString(o.desc));
+    QVERIFY(!learned.isEmpty());
+    bool found = false;
+    for (const ShownItem& i : shownItems(result()))
+      if (i.raw == QLatin1String("--frobnicate")) {
+        found = true;
+        QCOMPARE(i.desc, learned);
+        QVERIFY(!i.unknown);
+      }
+    QVERIFY(found);
+    // Still typing in the box: the popup shows what was learned.
+    QVERIFY(view_->helpOpen());
+
+    // The same request is never sent again.
+    QSignalSpy read(view_, &ExplainView::manualsRead);
+    QTest::keyClicks(source(), QStringLiteral(" --frobnicate"));
+    QVERIFY(read.wait(5000));
+    QCOMPARE(services_->asks.size(), std::size_t(1));
+  }
+
+  void manualAnswers_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("identity");
+    QTest::addColumn<int>("answer");  // 0: none, 1: failure, 2: text changed before the answer, 3: after Escape
+    QTest::addColumn<bool>("rendered");
+    QTest::newRow("no page") << "ls --frobnicate"
+                             << "ls:ls" << 0 << false;
+    QTest::newRow("failure") << "ls --frobnicate"
+                             << "ls:ls" << 1 << false;
+    QTest::newRow("text changed meanwhile") << "ls --frobnicate"
+                                            << "ls:ls" << 2 << false;
+    QTest::newRow("after escape: shown, popup closed") << "ls --frobnicate "
+                                                       << "ls:ls" << 3 << true;
+    QTest::newRow("unknown command asks all its pages at once") << "frobtool -x"
+                                                                << ":frobtool" << 0 << false;
+  }
+  void manualAnswers() {
+    QFETCH(QString, typed);
+    QFETCH(QString, identity);
+    QFETCH(int, answer);
+    QFETCH(bool, rendered);
+    open();
+    QTest::keyClicks(source(), typed);
+    QTRY_COMPARE(services_->asks.size(), std::size_t(1));
+    QVERIFY(view_->triedManuals().contains(identity));
+    if (answer == 2) QTest::keyClicks(source(), QStringLiteral("x"));
+    if (answer == 3) {
+      QVERIFY(view_->helpOpen());
+      QTest::keyClick(source(), Qt::Key_Escape);
+      QVERIFY(!view_->helpOpen());
+    }
+    QSignalSpy shown(view_, &ExplainView::rendered);
+    QSignalSpy done(view_, &ExplainView::manualsRead);
+    const QString page = services_->asks[0].pages.first();
+    if (answer == 1)
+      services_->fail(0);
+    else if (answer == 0)
+      services_->answer(0, std::nullopt);
+    else
+      services_->answer(0, ManualPage{page, QString::fromUtf8(kLsPage)});
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(shown.size(), rendered ? 1 : 0);
+    if (answer == 3) QVERIFY(!view_->helpOpen());
+    // Whatever the answer, the request is not sent again.
+    QTest::keyClicks(source(), QStringLiteral(" "));
+    QVERIFY(done.wait(5000));
+    QCOMPARE(services_->asks.size(), std::size_t(1));
+  }
+
+  void noManualReadingOffLinux() {
+    open({true, false});
+    QTest::keyClicks(source(), QStringLiteral("ls --frobnicate"));
+    QSignalSpy done(view_, &ExplainView::manualsRead);
+    QVERIFY(!done.wait(ExplainView::kManualDelayMs * 3));
+    QVERIFY(services_->asks.empty());
+  }
+};
+
+QTEST_MAIN(ExplainViewTest)
+#include "explain_view_test.moc"
