@@ -307,6 +307,9 @@ TEST(CoreParsing, ItemsOrderAndValues) {
        "-o=OU : l'une ou l'autre des conditions|-iname y=Nom à chercher, sans tenir compte des majuscules",
        "-not,-name,-o,-iname", "-iname:y -name:x path:."},
       {"find . -xdev", ".=Où chercher|-xdev=Option absente de la base?", "", "path:."},
+      // An option written in quotes is shown as the shell sees it, its value as written.
+      {"find . \"-name\" '*.log'", ".=Où chercher|-name '*.log'=Nom à chercher (majuscules respectées)", "-name",
+       "-name:*.log path:."},
       {"kill -9 1234", "-9=Force l'arrêt immédiat|1234=Numéros de processus (PID)", "-9", "pid:1234"},
       {"kill -SIGKILL 1234", "-SIGKILL=Force l'arrêt immédiat|1234=Numéros de processus (PID)", "-9", "pid:1234"},
       {"kill -9x 1234", "-9x=Option absente de la base?|1234=Numéros de processus (PID)", "", "pid:1234"},
@@ -373,6 +376,9 @@ TEST(CoreParsing, FindExecRunsToItsClosingWord) {
        "{}=Fichiers à supprimer", ""},
       {"find . -ok rm {}", ".=Où chercher|-ok=Comme -exec, mais demande avant chaque lancement",
        "{}=Fichiers à supprimer", "rm {}"},
+      {"find . '-exec' rm {} +",
+       ".=Où chercher|-exec=Lance cette commande sur chaque résultat|+=Fin de la commande à lancer",
+       "{}=Fichiers à supprimer", ""},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
@@ -398,6 +404,7 @@ TEST(CoreParsing, MissingValueAtTheEnd) {
   } cases[] = {
       {"tar -xzf", "-f", "-f"},           {"tar xzf", "f", "-f"}, {"grep -e", "-e", "-e"},
       {"find . -name", "-name", "-name"}, {"ps -u", "-u", "-u"},  {"kill -s", "-s", "-s"},
+      {"find . '-name'", "-name", "-name"},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);

@@ -317,8 +317,10 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
     }
     if (exactOpt) {
       const OptionRecord& opt = *exactOpt;
+      // An option found whole is shown as the shell sees it (quotes removed); its value word
+      // keeps its own writing.
       if (opt.value && opt.value->command) {
-        add(opt, w.raw, std::nullopt);
+        add(opt, v, std::nullopt);
         std::size_t close = words.size();
         for (std::size_t k = i + 1; k < words.size(); ++k) {
           if (words[k].value == ";" || (words[k].value == "+" && k > i + 1 && words[k - 1].value == "{}")) {
@@ -335,7 +337,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
         continue;
       }
       if (opt.value && !opt.value->optional) {
-        if (takeAt(opt, w.raw, i + 1)) ++i;
+        if (takeAt(opt, v, i + 1)) ++i;
         continue;
       }
       add(opt, w.raw, std::nullopt);
