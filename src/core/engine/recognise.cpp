@@ -367,21 +367,24 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
     std::u32string cps = text::decode(v);
     for (std::size_t k = 1; k < cps.size(); ++k) {
       std::string flagText = "-" + text::encode(cps.substr(k, 1));
-      std::string following = text::encode(cps.substr(k + 1));
+      // The characters after this one are copied only when they become a value: a long run of
+      // letters stays linear.
+      const bool more = k + 1 < cps.size();
       const OptionRecord* opt = find(flagText);
       if (!opt) {
         unknown(flagText);
         continue;
       }
-      if (opt->attached && !following.empty()) {
-        add(*opt, "-" + text::encode(cps.substr(k)), following);
+      if (opt->attached && more) {
+        add(*opt, "-" + text::encode(cps.substr(k)), text::encode(cps.substr(k + 1)));
         break;
       }
       if (!opt->value || opt->value->optional) {
         add(*opt, flagText, std::nullopt);
         continue;
       }
-      if (!following.empty()) {
+      if (more) {
+        std::string following = text::encode(cps.substr(k + 1));
         add(*opt, flagText + " " + following, following);
         break;
       }
