@@ -145,4 +145,35 @@ TEST(Conformance, NamesSubCommandsAndOptionsBeforeThem) {
   for (const auto& c : cases) EXPECT_EQ(renderLine(engine().explain(c.src, "bash")), c.parts) << c.src;
 }
 
+std::string repeat(const std::string& unit, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += unit;
+  return out;
+}
+
+// Long or hostile lines are read to the end: every piece of a long run of letters, and a bounded
+// part of lines whose nesting makes the same words be read again at every level.
+TEST(Conformance, HostileLinesEndWithAResult) {
+  struct Case {
+    std::string src;
+    std::size_t firstItems;  // items of the first part
+    bool complete;
+  } cases[] = {
+      {"ls -" + std::string(20000, 'l'), 20000, true},
+      {"ls -" + std::string(3000, 'q'), 3000, false},
+      {"find . " + repeat("-exec find . -exec ", 400), 2, false},
+      {"find . -exec " + repeat("$(find . -exec ", 400), 2, false},
+      {"foo " + repeat("find . -exec foo ", 400), 1, false},
+      {"xargs " + repeat("env xargs ", 400) + "ls", 1, false},
+      // Invalid bytes and a NUL stay inside one word: ls, that word, then ls and -l as paths and option.
+      {std::string("ls \xff\0-l\xc3 ", 9) + repeat("ls -l | ", 2000), 3, true},
+  };
+  for (const auto& c : cases) {
+    auto r = engine().explain(c.src, "bash");
+    ASSERT_FALSE(r.parts.empty()) << c.src.substr(0, 40);
+    EXPECT_EQ(r.parts[0].items.size(), c.firstItems) << c.src.substr(0, 40);
+    EXPECT_EQ(r.complete, c.complete) << c.src.substr(0, 40);
+  }
+}
+
 }  // namespace

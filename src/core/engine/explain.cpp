@@ -89,14 +89,17 @@ std::string baseName(const std::string& value) {
 
 struct Quillo::Walk {
   int depth = 0;
-  // Nested steps taken so far, and how many one explanation may take: the text's own nesting can
-  // make the same inner text be read again at every level, so the work is bounded as a whole.
+  // Work done so far, and how much one explanation may do: the text's own nesting can make the
+  // same inner text be read again at every level, so the work is bounded as a whole. A step costs
+  // one, plus the words it reads (each step copies and scans them), or for an inner text an eighth
+  // of its length (it is read again).
   long nested = 0;
   long limit = 20000;
 
-  bool exhausted() {
+  bool exhausted(long cost = 1) {
     if (depth == 0) return false;
-    return ++nested > limit;
+    nested += cost;
+    return nested > limit;
   }
 };
 
@@ -185,11 +188,13 @@ ExplainResult Quillo::explain(std::string_view src, std::string_view shell) cons
 
 ExplainPart Quillo::parseCommand(const std::vector<Token>& words, std::string_view shell) const {
   Walk walk;
+  walk.limit += 16 * static_cast<long>(joinRaw(words).size());
   return parseCommandAt(words, shell, walk);
 }
 
 ParseContext Quillo::parseBash(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out) const {
   Walk walk;
+  walk.limit += 16 * static_cast<long>(joinRaw(words).size());
   return parseBashAt(cmd, words, out, walk);
 }
 
@@ -202,7 +207,7 @@ ParseContext Quillo::parseBashShallow(const CommandRecord& cmd, const std::vecto
 
 ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Walk& walk) const {
   ExplainResult res;
-  if (walk.depth >= kMaxNesting || walk.exhausted()) {
+  if (walk.depth >= kMaxNesting || walk.exhausted(1 + static_cast<long>(src.size() / 8))) {
     res.shell = shell == "auto" ? "bash" : std::string(shell);
     res.parts.push_back(notAnalysedPart(text::sanitizeUtf8(src)));
     res.complete = false;
@@ -222,7 +227,8 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
   }
 
   TokenizeResult tok = tokenize(src, use);
-  if (walk.depth == 1) walk.limit = 20000 + 4 * static_cast<long>(tok.tokens.size());
+  // Room for every word of the line, for the carried commands of unknown ones and for nesting.
+  if (walk.depth == 1) walk.limit = std::max(walk.limit, 20000 + 16 * static_cast<long>(src.size()));
   if (tok.unclosed) {
     res.complete = false;
     res.warnings.push_back(Notice{"warn", "Un guillemet ou une parenthèse n'est pas fermé."});
@@ -332,7 +338,8 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
 
 ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_view shell, Walk& walk,
                                    bool withSubs) const {
-  if (walk.depth >= kMaxNesting || walk.exhausted()) return notAnalysedPart(joinRaw(words));
+  if (walk.depth >= kMaxNesting || walk.exhausted(1 + static_cast<long>(words.size())))
+    return notAnalysedPart(joinRaw(words));
   DepthGuard guard(walk.depth);
   const bool bash = shell != "powershell";
 
