@@ -402,8 +402,12 @@ TEST(CoreParsing, MissingValueAtTheEnd) {
     const char* written;
     const char* pending;
   } cases[] = {
-      {"tar -xzf", "-f", "-f"},           {"tar xzf", "f", "-f"}, {"grep -e", "-e", "-e"},
-      {"find . -name", "-name", "-name"}, {"ps -u", "-u", "-u"},  {"kill -s", "-s", "-s"},
+      {"tar -xzf", "-f", "-f"},
+      {"tar xzf", "f", "-f"},
+      {"grep -e", "-e", "-e"},
+      {"find . -name", "-name", "-name"},
+      {"ps -u", "-u", "-u"},
+      {"kill -s", "-s", "-s"},
       {"find . '-name'", "-name", "-name"},
   };
   for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include "core/catalogue/helpers.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
+#include "core/pattern.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ QuilloData fixture() {
                    {arg("vars", "Variables", "", many)}, runs));
   cmds.push_back(c("Variables et raccourcis", "alias", "Crée un raccourci.", "", {},
                    {arg("defs", "Raccourci", "", many + script)}));
-  cmds.push_back(c("Système et disques", "bash", "Lance un shell.", "", {o("-c", "Commande", val("commande", "", script))},
-                   {arg("script", "Script")}));
+  cmds.push_back(c("Système et disques", "bash", "Lance un shell.", "",
+                   {o("-c", "Commande", val("commande", "", script))}, {arg("script", "Script")}));
   cmds.push_back(c("Git", "git status", "Montre l'état.", "", {}, {}));
   cmds.push_back(c("Git", "git stash push", "Met de côté.", "", {}, {}, bareAliases({"git stash"})));
   cmds.push_back(c("Git", "git stash pop", "Reprend ce qui est de côté.", "", {}, {}));
@@ -112,9 +113,11 @@ TEST(Conformance, CommandsRunByOtherCommands) {
       {"watch \"ls -l\"", "watch{\"ls -l\"=Commande surveillée} Commande lancée[ls{-l=Détaillé}]"},
       {"env LANG=C ls -l", "env{LANG=C=Variables} Commande lancée[ls{-l=Détaillé}]"},
       {"alias ll='ls -lh'", "alias{ll='ls -lh'=Raccourci} Commande du raccourci[ls{-l=Détaillé|-h=Tailles lisibles}]"},
-      {"bash -c 'rm -rf x'", "bash{-c 'rm -rf x'=Commande} Commande lancée[rm{-r=Récursif|-f=Force|x=Fichiers à supprimer}]"},
+      {"bash -c 'rm -rf x'",
+       "bash{-c 'rm -rf x'=Commande} Commande lancée[rm{-r=Récursif|-f=Force|x=Fichiers à supprimer}]"},
       {"find . -exec ls {} \\;",
-       "find{.=Où chercher|-exec=Lance|\\;=Fin de la commande à lancer} Commande lancée sur chaque résultat[ls{{}=Dossier}]"},
+       "find{.=Où chercher|-exec=Lance|\\;=Fin de la commande à lancer} Commande lancée sur chaque "
+       "résultat[ls{{}=Dossier}]"},
   };
   for (const auto& c : cases) EXPECT_EQ(renderLine(engine().explain(c.src, "bash")), c.parts) << c.src;
 }
@@ -143,6 +146,43 @@ TEST(Conformance, NamesSubCommandsAndOptionsBeforeThem) {
       {"cd a b", "cd{a=Dossier|b=Argument en trop ??}"},
   };
   for (const auto& c : cases) EXPECT_EQ(renderLine(engine().explain(c.src, "bash")), c.parts) << c.src;
+}
+
+// The character classes of the patterns: \s is Unicode white space, \w \d and \b are ASCII, "."
+// stops at a line end unless told otherwise, and "$" is the very end of the text.
+TEST(Conformance, PatternConventions) {
+  struct Case {
+    const char* pattern;
+    unsigned flags;
+    const char* subject;
+    bool matches;
+  } cases[] = {
+      {R"(^\w+$)", Pattern::None, "abc_19", true},
+      {R"(^\w+$)", Pattern::None, "été", false},
+      {R"(^\d$)", Pattern::None, "7", true},
+      {R"(^\d$)", Pattern::None, "\u0663", false},  // an Arabic-Indic digit
+      {R"(^\s$)", Pattern::None, "\u00a0", true},
+      {R"(^\s$)", Pattern::None, "\u3000", true},
+      {R"(^\s$)", Pattern::None, "\ufeff", true},
+      {R"(^\s$)", Pattern::None, "\u2028", true},
+      {R"(^\s$)", Pattern::None, "\u200b", false},  // zero-width space is not a blank
+      {R"(^\s$)", Pattern::None, "\u0085", false},
+      {R"(^[\s;]$)", Pattern::None, "\u202f", true},
+      {R"(^[^\s]$)", Pattern::None, "\u2009", false},
+      {R"(^\S$)", Pattern::None, "\u205f", false},
+      {R"(\bé)", Pattern::None, "aé", true},
+      {R"(a\b)", Pattern::None, "aé", true},
+      {R"(^a.b$)", Pattern::None, "a\nb", false},
+      {R"(^a.b$)", Pattern::DotAll, "a\nb", true},
+      {R"(x$)", Pattern::None, "x\n", false},
+      {R"(^abc$)", Pattern::None, "ABC", false},
+      {R"(^abc$)", Pattern::CaseInsensitive, "ABC", true},
+      {R"(^(\/dev\/null|\$null)$)", Pattern::CaseInsensitive, "$NULL", true},
+      {R"(^[a-z]:$)", Pattern::CaseInsensitive, "C:", true},
+      {R"(^(unbalanced$)", Pattern::None, "(unbalanced", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Pattern(c.pattern, c.flags).test(c.subject), c.matches) << c.pattern << " " << c.subject;
 }
 
 std::string repeat(const std::string& unit, int times) {
