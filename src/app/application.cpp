@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/build_view.h"
 #include "app/desktop_services.h"
 #include "app/explain_view.h"
 #include "app/help_view.h"
@@ -87,6 +88,7 @@ int runChecked(int argc, char** argv) {
   // Each build of the document gets its Explain view before the entry point may use it.
   QObject::connect(&window, &MainWindow::loaded, &window,
                    [&window, &services] { ExplainView::attach(window, *services); });
+  QObject::connect(&window, &MainWindow::loaded, &window, [&window] { BuildView::attach(window); });
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &services] { HelpView::attach(window, *services); });
   // After every complete build of the views; the flag makes the entry point run at most once.
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag] {

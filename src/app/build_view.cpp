@@ -1,0 +1,617 @@
+#include "app/build_view.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyleOption>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/elements.h"
+#include "app/main_window.h"
+#include "app/style.h"
+#include "core/i18n.h"
+#include "core/text.h"
+
+namespace quillo::app {
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+/// The base font size of the page; the em of the layouts below.
+constexpr int kEm = 15;
+/// A window narrower than this shows a narrower name column in the command list.
+constexpr int kNarrowWindow = 420;
+int nameColumn(bool narrow) { return narrow ? kEm * 15 / 2 : kEm * 17 / 2; }
+
+/// The looks of this view, in the named colours of the current appearance.
+QString viewSheet() {
+  const Colours& c = colours(currentAppearance());
+  QString sheet = QStringLiteral(R"(
+QAbstractButton[class~="command"] { background: transparent; border: none; border-bottom: 1px solid @line; }
+QAbstractButton[class~="command"]:hover { background: @panel; }
+QAbstractButton[class~="command"]:focus { border: 2px solid @accent; border-radius: 4px; }
+QAbstractButton[class~="command"] QLabel[tag="code"] { font-weight: 600; }
+QWidget[class~="option"] { border-bottom: 1px solid @line; }
+QWidget[class~="option"] QLabel[tag="code"] { color: @accent; }
+QCheckBox[class~="option-box"]::indicator:checked { background: @accent; border-color: @accent; }
+QWidget[class~="output"] { background: @bg; }
+QPlainTextEdit#output {
+  background: @panel; color: @text; border: 1px solid @accent; border-radius: 6px; padding: 9px 10px;
+}
+QPushButton[class~="copy"] { padding-left: 16px; padding-right: 16px; }
+)");
+  const std::pair<const char*, QColor> names[] = {
+      {"@panel", c.panel}, {"@line", c.line}, {"@accent", c.accent}, {"@bg", c.bg}, {"@text", c.text}};
+  for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), colour.name(QColor::HexRgb));
+  return sheet;
+}
+
+QLabel* plainLabel(const char* tag, const QString& text, bool wrap) {
+  auto* label = new QLabel;
+  label->setTextFormat(Qt::PlainText);
+  label->setProperty("tag", QLatin1String(tag));
+  label->setWordWrap(wrap);
+  label->setText(text);
+  return label;
+}
+
+QWidget* box(const char* tag, const QString& cls, QBoxLayout::Direction direction, int spacing, QMargins margins = {}) {
+  auto* w = new QWidget;
+  w->setProperty("tag", QLatin1String(tag));
+  if (!cls.isEmpty()) w->setProperty("class", cls);
+  w->setAttribute(Qt::WA_StyledBackground);
+  auto* layout = new QBoxLayout(direction, w);
+  layout->setContentsMargins(margins);
+  layout->setSpacing(spacing);
+  return w;
+}
+
+/// A `div` of class `hint` holding one text.
+QLabel* hintBlock(const QString& text) {
+  QLabel* label = plainLabel("div", text, true);
+  label->setProperty("class", QStringLiteral("hint"));
+  return label;
+}
+
+/// One row of the command list: the name and the summary side by side, the whole row a button.
+class CommandButton : public QAbstractButton {
+ public:
+  CommandButton(const QString& name, const QString& summary, bool narrow) {
+    setProperty("tag", QStringLiteral("button"));
+    setProperty("class", QStringLiteral("command"));
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(name);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(9, 4, 9, 5);
+    grid->setHorizontalSpacing(12);
+    name_ = plainLabel("code", name, true);
+    auto* text = plainLabel("span", summary, true);
+    for (QLabel* l : {name_, text}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    name_->setFixedWidth(nameColumn(narrow));
+    grid->addWidget(name_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(text, 0, 1, Qt::AlignTop);
+    grid->setColumnStretch(1, 1);
+  }
+  void setNarrow(bool narrow) { name_->setFixedWidth(nameColumn(narrow)); }
+  QSize sizeHint() const override { return layout()->sizeHint(); }
+  QSize minimumSizeHint() const override { return layout()->minimumSize(); }
+  bool hasHeightForWidth() const override { return layout()->hasHeightForWidth(); }
+  int heightForWidth(int w) const override { return layout()->totalHeightForWidth(w); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStyleOption opt;
+    opt.initFrom(this);
+    QPainter p(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
+  }
+
+ private:
+  QLabel* name_ = nullptr;
+};
+
+/// A caption row of the form: a click anywhere on it acts on its field (ticks a box, or puts the
+/// focus in the field).
+class RowLabel : public QWidget {
+ public:
+  RowLabel() {
+    setProperty("tag", QStringLiteral("label"));
+    setAttribute(Qt::WA_StyledBackground);
+  }
+  QPointer<QWidget> field;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QWidget::mouseReleaseEvent(event);
+    if (!field) return;
+    if (auto* check = qobject_cast<QCheckBox*>(field.data()))
+      check->click();
+    else
+      field->setFocus(Qt::MouseFocusReason);
+  }
+};
+
+/// A value row keeps its field between 110 px and 36 % of its width.
+class ValuedRow : public RowLabel {
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    RowLabel::resizeEvent(event);
+    if (field) field->setFixedWidth(std::max(110, width() * 36 / 100));
+  }
+};
+
+/// The proposals of a field: each shows its value, " : " and its label, and inserts its value.
+void offer(QLineEdit* field, const Choices& list, const QString& id) {
+  if (list.empty()) return;
+  auto* model = new QStandardItemModel(field);
+  for (const auto& [value, label] : list) {
+    auto* item = new QStandardItem(qs(value) + qtr(QStringLiteral(" : ")) + qtr(qs(label)));
+    item->setData(qs(value), Qt::UserRole);
+    model->appendRow(item);
+  }
+  auto* completer = new QCompleter(model, field);
+  completer->setObjectName(id);
+  completer->setCompletionRole(Qt::UserRole);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  field->setCompleter(completer);
+}
+
+QStringList lines(const FormValue* v) {
+  QStringList out;
+  if (!v) return out;
+  if (const auto* s = std::get_if<std::string>(v)) out << qs(*s);
+  if (const auto* list = std::get_if<std::vector<std::string>>(v))
+    for (const auto& e : *list) out << qs(e);
+  return out;
+}
+
+std::vector<std::string> splitLines(const QString& text) {
+  std::vector<std::string> out;
+  for (const QString& line : text.split(QLatin1Char('\n'))) out.push_back(line.toStdString());
+  return out;
+}
+
+/// Sizes the output to its text at a width: one line per wrapped row, at most 8 em of text.
+void setOutputHeight(QPlainTextEdit* code, int width) {
+  code->ensurePolished();
+  const QFontMetrics fm(code->font());
+  const int margin = static_cast<int>(code->document()->documentMargin());
+  const int inner = std::max(1, width - 2 * (10 + 1) - 2 * margin - 4);
+  const QString text = code->toPlainText().isEmpty() ? QStringLiteral(" ") : code->toPlainText();
+  const int textHeight = fm.boundingRect(QRect(0, 0, inner, 100000), Qt::TextWrapAnywhere, text).height();
+  const int chrome = 2 * margin + 2 * (9 + 1) + 2;
+  code->setFixedHeight(std::min(std::max(textHeight, fm.lineSpacing()), 8 * kEm) + chrome);
+}
+
+}  // namespace
+
+BuildView::BuildView(MainWindow& window)
+    : QObject(window.view(QStringLiteral("build"))), window_(&window), engine_(std::make_unique<Quillo>()) {
+  container_ = window.view(QStringLiteral("build"));
+  if (!container_) return;
+  picker_ = container_->findChild<QWidget*>(QStringLiteral("picker"));
+  list_ = container_->findChild<QWidget*>(QStringLiteral("list"));
+  form_ = container_->findChild<QWidget*>(QStringLiteral("form"));
+  search_ = window.search();
+  if (auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("scroll"))) viewport_ = scroll->viewport();
+  if (!picker_ || !list_ || !form_ || !search_ || !viewport_) return;
+
+  setObjectName(QStringLiteral("build-view"));
+  container_->setStyleSheet(viewSheet());
+  list_->layout()->setSpacing(0);
+  connect(search_, &QLineEdit::textChanged, this, [this] { renderList(); });
+  form_->installEventFilter(this);
+  viewport_->installEventFilter(this);
+  window.installEventFilter(this);
+  narrow_ = window.width() < kNarrowWindow;
+  renderList();
+}
+
+BuildView::~BuildView() {
+  if (output_) delete output_.data();
+}
+
+BuildView* BuildView::attach(MainWindow& window) {
+  QWidget* container = window.view(QStringLiteral("build"));
+  if (!container) return nullptr;
+  if (auto* existing = container->findChild<BuildView*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
+  return new BuildView(window);
+}
+
+bool BuildView::current() const {
+  return window_ && container_ && window_->view(QStringLiteral("build")) == container_;
+}
+
+// ---- the list ---------------------------------------------------------------------------------
+
+void BuildView::renderList() {
+  if (!list_ || !search_) return;
+  const std::string query = search_->text().trimmed().toStdString();
+  const auto found = engine_->search(query);
+  clear(list_);
+  Children sections;
+  for (const auto& title : engine_->data().categories) {
+    std::vector<const CommandRecord*> inCategory;
+    for (const CommandRecord* r : found)
+      if (r->category == title) inCategory.push_back(r);
+    if (inCategory.empty()) continue;
+    auto* section =
+        h(Tag::details, {.open = !query.empty()},
+          {h(Tag::summary, {},
+             {title, h(Tag::span, {.cls = QStringLiteral("hint")}, {raw(QString::number(inCategory.size()))})})});
+    auto* details = static_cast<Details*>(section);
+    details->body()->layout()->setSpacing(0);
+    for (const CommandRecord* r : inCategory) {
+      // Command names are code, shown as written; the crontab-line builder's name is a label.
+      const QString name = r->format ? qtr(qs(r->name)) : qs(r->name);
+      auto* button = new CommandButton(name, qtr(qs(r->summary)), narrow_);
+      connect(button, &QAbstractButton::clicked, this, [this, r] { openForm(*r); });
+      details->addBodyWidget(button);
+    }
+    sections.push_back(section);
+  }
+  if (sections.empty())
+    sections.push_back(h(Tag::p, {.cls = QStringLiteral("hint")},
+                         {"Aucune commande trouvée. Essayez un autre verbe, par exemple « supprimer »."}));
+  append(list_, sections);
+}
+
+// ---- the form ---------------------------------------------------------------------------------
+
+QWidget* BuildView::argField(const ArgRecord& arg) {
+  const QString id = QStringLiteral("arg-") + qs(arg.name);
+  const FormValue* initial = values_.find(arg.name);
+  const QStringList start = lines(initial);
+  const bool manyLine = arg.many && (!arg.one || start.size() > 1);
+  const std::string name = arg.name;
+  QWidget* field = nullptr;
+  if (manyLine) {
+    field = h(Tag::textarea, {.id = id,
+                              .cls = QStringLiteral("value"),
+                              .placeholder = qs(arg.placeholder),
+                              .value = start.join(QLatin1Char('\n')),
+                              .rows = 2,
+                              .onInput = [this, name](const QString& text) {
+                                values_.set(name, splitLines(text));
+                                update();
+                              }});
+  } else {
+    field = h(Tag::input, {.id = id,
+                           .cls = QStringLiteral("value"),
+                           .placeholder = qs(arg.placeholder),
+                           .value = start.join(QLatin1Char('\n')),
+                           .onInput = [this, name](const QString& text) {
+                             values_.set(name, text.toStdString());
+                             update();
+                           }});
+    offer(static_cast<QLineEdit*>(field), arg.suggestions, id + QStringLiteral("-list"));
+  }
+  field->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+
+  QString hint;
+  if (!arg.required) hint += qtr(QStringLiteral(" · ")) + qtr(QStringLiteral("facultatif"));
+  if (manyLine) hint += qtr(QStringLiteral(" · ")) + qtr(QStringLiteral("un par ligne"));
+  auto* caption = new RowLabel;
+  caption->field = field;
+  auto* row = new QHBoxLayout(caption);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  QLabel* text = plainLabel("span", qtr(qs(arg.label)), false);
+  row->addWidget(text);
+  if (!hint.isEmpty()) {
+    QLabel* marks = plainLabel("span", hint, false);
+    marks->setProperty("class", QStringLiteral("hint"));
+    row->addWidget(marks, 0, Qt::AlignBaseline);
+  }
+  row->addStretch(1);
+  field->setAccessibleName(text->text());
+
+  QWidget* wrap = box("div", QStringLiteral("field"), QBoxLayout::TopToBottom, 4, {0, 0, 0, 12});
+  wrap->layout()->addWidget(caption);
+  wrap->layout()->addWidget(field);
+  return wrap;
+}
+
+QWidget* BuildView::sudoRow() {
+  auto* check = static_cast<QCheckBox*>(h(Tag::checkbox, {.id = QStringLiteral("sudo"), .checked = values_.sudo}));
+  check->setProperty("class", QStringLiteral("option-box"));
+  connect(check, &QCheckBox::toggled, this, [this](bool on) {
+    values_.sudo = on;
+    update();
+  });
+  auto* row = new RowLabel;
+  row->setProperty("class", QStringLiteral("option"));
+  row->field = check;
+  auto* grid = new QGridLayout(row);
+  grid->setContentsMargins(0, 6, 0, 6);
+  grid->setHorizontalSpacing(8);
+  grid->setColumnMinimumWidth(0, 20);
+  grid->addWidget(check, 0, 0, Qt::AlignTop);
+  QWidget* text = box("span", {}, QBoxLayout::LeftToRight, 6);
+  text->layout()->addWidget(plainLabel("code", QStringLiteral("sudo"), false));
+  QLabel* desc = plainLabel("span", qtr(QStringLiteral("Lance avec les droits d'administrateur")), true);
+  static_cast<QBoxLayout*>(text->layout())->addWidget(desc, 1);
+  for (QWidget* w : {static_cast<QWidget*>(text)}) w->setAttribute(Qt::WA_TransparentForMouseEvents);
+  grid->addWidget(text, 0, 1);
+  grid->setColumnStretch(1, 1);
+  check->setAccessibleName(QStringLiteral("sudo"));
+  return row;
+}
+
+QWidget* BuildView::optionRow(const OptionRecord& opt) {
+  const std::string key = opt.key();
+  const QString flag = cmd_->format ? qtr(qs(key)) : qs(key);
+  const FormValue* initial = values_.find(key);
+  const bool checkboxRow = !opt.value || values_.isTrue(key);
+  const bool many =
+      opt.value && (opt.value->many || (initial && std::holds_alternative<std::vector<std::string>>(*initial)));
+  const QString id = QStringLiteral("opt") + qs(key);
+
+  QWidget* text = box("span", {}, QBoxLayout::LeftToRight, 6);
+  auto* textRow = static_cast<QBoxLayout*>(text->layout());
+  QLabel* code = plainLabel("code", flag, false);
+  textRow->addWidget(code, 0, Qt::AlignTop);
+  QString desc = qtr(qs(opt.desc));
+  QLabel* descLabel = plainLabel("span", desc, true);
+  textRow->addWidget(descLabel, 1);
+  if (!checkboxRow && many) {
+    QLabel* marks = plainLabel("span", qtr(QStringLiteral(" · ")) + qtr(QStringLiteral("un par ligne")), false);
+    marks->setProperty("class", QStringLiteral("hint"));
+    textRow->addWidget(marks, 0, Qt::AlignBaseline);
+  }
+  text->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  if (checkboxRow) {
+    auto* check = static_cast<QCheckBox*>(h(Tag::checkbox, {.id = id, .checked = values_.filled(key)}));
+    check->setProperty("class", QStringLiteral("option-box"));
+    check->setAccessibleName(flag + QLatin1Char(' ') + desc);
+    connect(check, &QCheckBox::toggled, this, [this, &opt](bool on) { setOption(opt, on); });
+    controls_[key] = check;
+    auto* row = new RowLabel;
+    row->setProperty("class", QStringLiteral("option"));
+    row->field = check;
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 6, 0, 6);
+    grid->setHorizontalSpacing(8);
+    grid->setColumnMinimumWidth(0, 20);
+    grid->addWidget(check, 0, 0, Qt::AlignTop);
+    grid->addWidget(text, 0, 1);
+    grid->setColumnStretch(1, 1);
+    return row;
+  }
+
+  const QStringList start = lines(initial);
+  const ValueSpec& spec = *opt.value;
+  QWidget* field = nullptr;
+  if (!spec.choices.empty()) {
+    QList<std::pair<QString, QString>> entries{{QString(), QStringLiteral("—")}};
+    for (const auto& [value, label] : spec.choices) entries.push_back({qs(value), qs(label)});
+    auto* select = static_cast<QComboBox*>(h(Tag::select, {.id = id, .options = entries}));
+    const QString value = start.join(QLatin1Char('\n'));
+    if (!value.isEmpty()) {
+      if (select->findData(value) < 0) select->addItem(value, value);
+      select->setCurrentIndex(select->findData(value));
+    }
+    connect(select, &QComboBox::currentIndexChanged, this,
+            [this, &opt, select] { setOption(opt, select->currentData().toString().toStdString()); });
+    field = select;
+  } else if (many) {
+    auto* area = h(Tag::textarea, {.id = id,
+                                   .cls = QStringLiteral("value"),
+                                   .placeholder = qs(spec.placeholder),
+                                   .value = start.join(QLatin1Char('\n')),
+                                   .rows = 2});
+    auto* edit = static_cast<QPlainTextEdit*>(area);
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, &opt, edit] {
+      const QString t = edit->toPlainText();
+      if (t.trimmed().isEmpty())
+        setOption(opt, t.toStdString());
+      else
+        setOption(opt, splitLines(t));
+    });
+    field = area;
+  } else {
+    auto* line = static_cast<QLineEdit*>(h(Tag::input, {.id = id,
+                                                        .cls = QStringLiteral("value"),
+                                                        .placeholder = qs(spec.placeholder),
+                                                        .value = start.join(QLatin1Char('\n'))}));
+    connect(line, &QLineEdit::textChanged, this, [this, &opt](const QString& t) { setOption(opt, t.toStdString()); });
+    offer(line, spec.suggestions, id + QStringLiteral("-list"));
+    field = line;
+  }
+  field->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+  field->setAccessibleName(flag + QLatin1Char(' ') + desc);
+  controls_[key] = field;
+
+  // The text keeps its own height and sits centred against the field.
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  policy.setHeightForWidth(true);
+  text->setSizePolicy(policy);
+  auto* row = new ValuedRow;
+  row->setProperty("class", QStringLiteral("option valued"));
+  row->field = field;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 6, 0, 6);
+  layout->setSpacing(8);
+  layout->addWidget(text, 1);
+  layout->addWidget(field, 0, Qt::AlignVCenter);
+  return row;
+}
+
+void BuildView::openForm(const CommandRecord& cmd) {
+  if (!form_ || !picker_) return;
+  cmd_ = &cmd;
+  values_ = FormValues{};
+  values_.sudo = cmd.sudo;
+  controls_.clear();
+  if (output_) delete output_.data();
+  clear(form_);
+
+  Children kids;
+  kids.push_back(
+      h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }}, {"← Toutes les commandes"}));
+  kids.push_back(cmd.format ? h(Tag::h1, {}, {qs(cmd.name)}) : h(Tag::h1, {}, {raw(qs(cmd.name))}));
+  kids.push_back(h(Tag::p, {}, {qs(cmd.summary)}));
+  for (const auto& arg : cmd.args)
+    if (!arg.explainOnly || values_.find(arg.name)) kids.push_back(argField(arg));
+  kids.push_back(h(Tag::h2, {}, {"Options"}));
+  QWidget* options = box("div", {}, QBoxLayout::TopToBottom, 0);
+  if (!cmd.format && !cmd.builtin) options->layout()->addWidget(sudoRow());
+  for (const auto& opt : cmd.options)
+    if (!opt.explainOnly || values_.find(opt.key())) options->layout()->addWidget(optionRow(opt));
+  kids.push_back(options);
+  auto* spacer = new QWidget;
+  spacer_ = spacer;
+  kids.push_back(spacer);
+  append(form_, kids);
+
+  // The output block: notes, the command line with its copy button, the save button. It lives
+  // over the bottom of the scrolled page so that it stays in sight while the form scrolls.
+  QWidget* output = box("div", QStringLiteral("output"), QBoxLayout::TopToBottom, 8, {0, 12, 0, 12});
+  output->setStyleSheet(viewSheet());
+  QWidget* notes = box("div", {}, QBoxLayout::TopToBottom, 8);
+  QWidget* row = box("div", QStringLiteral("row"), QBoxLayout::LeftToRight, 8);
+  auto* code = new QPlainTextEdit;
+  code->setObjectName(QStringLiteral("output"));
+  code->setProperty("tag", QStringLiteral("code"));
+  code->setReadOnly(true);
+  code->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  code->setWordWrapMode(QTextOption::WrapAnywhere);
+  code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  code->setFocusPolicy(Qt::ClickFocus);
+  code->setAccessibleName(qtr(QStringLiteral("Commande")));
+  QPushButton* copy = copyButton([code] { return code->toPlainText(); }, code);
+  static_cast<QBoxLayout*>(row->layout())->addWidget(code, 1, Qt::AlignTop);
+  static_cast<QBoxLayout*>(row->layout())->addWidget(copy, 0, Qt::AlignTop);
+  QWidget* tools = box("div", QStringLiteral("tools"), QBoxLayout::LeftToRight, 8);
+  static_cast<QBoxLayout*>(tools->layout())->addStretch(1);
+  tools->layout()->addWidget(saveButton([code] { return code->toPlainText(); }));
+  for (QWidget* w : {notes, row, tools}) output->layout()->addWidget(w);
+  output->setParent(viewport_);
+  output->installEventFilter(this);
+  output_ = output;
+  notes_ = notes;
+  code_ = code;
+  copy_ = copy;
+
+  picker_->hide();
+  form_->show();
+  output->setVisible(form_->isVisible());
+  if (auto* scroll = window_->findChild<QScrollArea*>(QStringLiteral("scroll")))
+    scroll->verticalScrollBar()->setValue(0);
+  update();
+}
+
+void BuildView::closeForm() {
+  if (!form_ || !picker_) return;
+  form_->hide();
+  picker_->show();
+  if (search_) search_->setFocus(Qt::OtherFocusReason);
+}
+
+void BuildView::setOption(const OptionRecord& opt, FormValue value) {
+  const std::string key = opt.key();
+  values_.set(key, std::move(value));
+  if (values_.filled(key) && !opt.group.empty()) {
+    for (const auto& other : cmd_->options) {
+      if (&other == &opt || other.group != opt.group) continue;
+      auto it = controls_.find(other.key());
+      if (it == controls_.end()) continue;
+      values_.erase(other.key());
+      QWidget* w = it->second;
+      const QSignalBlocker quiet(w);
+      if (auto* check = qobject_cast<QCheckBox*>(w)) check->setChecked(false);
+      if (auto* line = qobject_cast<QLineEdit*>(w)) line->clear();
+      if (auto* area = qobject_cast<QPlainTextEdit*>(w)) area->clear();
+      if (auto* select = qobject_cast<QComboBox*>(w)) select->setCurrentIndex(0);
+    }
+  }
+  update();
+}
+
+void BuildView::update() {
+  if (!cmd_ || !code_ || !notes_) return;
+  built_ = build(*cmd_, values_);
+  const QString text = qs(built_.text);
+  code_->setPlainText(text);
+  if (copy_) copy_->setEnabled(built_.missing.empty());
+  clear(notes_);
+  if (!built_.missing.empty()) {
+    std::vector<std::string> missing = built_.missing;
+    const std::string joined = text::join(missing, quillo::tr(" ; "));
+    append(notes_, {hintBlock(qs(quillo::tr("À compléter : {0}", {joined})))});
+  } else {
+    const ExplainResult result = engine_->explain(built_.text, cmd_->shell);
+    Children kids;
+    if (cmd_->format && !result.parts.empty()) kids.push_back(hintBlock(qtr(qs(result.parts.front().summary))));
+    for (const Notice& n : result.warnings) kids.push_back(notice(n));
+    append(notes_, kids);
+  }
+  placeOutput();
+  emit updated();
+}
+
+// ---- the output block and the window's width ----------------------------------------------
+
+void BuildView::placeOutput() {
+  if (!output_ || !viewport_ || !window_) return;
+  QWidget* column = window_->findChild<QWidget*>(QStringLiteral("column"));
+  if (!column) return;
+  const int x = column->mapTo(viewport_, QPoint(16, 0)).x();
+  const int w = std::max(0, column->width() - 32);
+  if (code_ && copy_) setOutputHeight(code_, w - copy_->sizeHint().width() - 8);
+  QLayout* layout = output_->layout();
+  layout->activate();
+  const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(w) : layout->totalSizeHint().height();
+  output_->setGeometry(x, viewport_->height() - height, w, height);
+  output_->raise();
+  if (spacer_) spacer_->setFixedHeight(height);
+  // The page is sized from minimum heights, which wrapped texts under-report: hold the form at
+  // the height its width needs so that no row is squeezed.
+  if (form_ && form_->layout() && form_->width() > 0) {
+    form_->layout()->activate();
+    const int needed = form_->layout()->totalHeightForWidth(form_->width());
+    if (needed > 0) form_->setMinimumHeight(needed);
+  }
+}
+
+void BuildView::updateNarrow() {
+  const bool narrow = window_ && window_->width() < kNarrowWindow;
+  if (narrow == narrow_) return;
+  narrow_ = narrow;
+  if (!list_) return;
+  for (QAbstractButton* b : list_->findChildren<QAbstractButton*>())
+    if (auto* row = dynamic_cast<CommandButton*>(b)) row->setNarrow(narrow_);
+}
+
+bool BuildView::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (watched == form_ && (type == QEvent::Show || type == QEvent::Hide)) {
+    if (output_) output_->setVisible(type == QEvent::Show);
+    if (type == QEvent::Show) placeOutput();
+  } else if (watched == viewport_ && type == QEvent::Resize) {
+    placeOutput();
+  } else if (watched == output_ && type == QEvent::LayoutRequest) {
+    placeOutput();
+  } else if (watched == window_ && type == QEvent::Resize) {
+    updateNarrow();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace quillo::app

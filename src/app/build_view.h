@@ -1,0 +1,87 @@
+#pragma once
+// The Build view (`build`): the command list (`picker`: `search` and `list`, by category) and the
+// command form (`form`): the command's arguments as fields, its options as checkboxes, value
+// fields and drop-downs, the administrator box, and the command line the engine builds from them,
+// shown live with what is still missing or the warnings of its explanation.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/engine/build.h"
+#include "core/engine/quillo.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quillo::app {
+
+class MainWindow;
+
+class BuildView : public QObject {
+  Q_OBJECT
+ public:
+  /// Fills the current document's Build view of `window`; the view lives as long as that
+  /// document (a language switch builds a new one). Renders the list at once.
+  explicit BuildView(MainWindow& window);
+  ~BuildView() override;
+
+  /// The view of the window's current document, made when it has none yet.
+  static BuildView* attach(MainWindow& window);
+
+  /// Rebuilds `list` from the text of `search`.
+  void renderList();
+  /// Opens the form of a command in place of the list.
+  void openForm(const CommandRecord& cmd);
+  /// Leaves the form and shows the list again, focus in `search`.
+  void closeForm();
+
+  // ---- what tests read ------------------------------------------------------------------------
+  const CommandRecord* command() const { return cmd_; }
+  const FormValues& values() const { return values_; }
+  const BuildResult& built() const { return built_; }
+  Quillo& engine() { return *engine_; }
+
+ signals:
+  /// The form's output and notes were brought up to date.
+  void updated();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* argField(const ArgRecord& arg);
+  QWidget* optionRow(const OptionRecord& opt);
+  QWidget* sudoRow();
+  void setOption(const OptionRecord& opt, FormValue value);
+  void update();
+  void placeOutput();
+  void updateNarrow();
+  bool current() const;
+
+  QPointer<MainWindow> window_;
+  std::unique_ptr<Quillo> engine_;
+  QPointer<QWidget> container_;
+  QPointer<QWidget> picker_;
+  QPointer<QWidget> list_;
+  QPointer<QWidget> form_;
+  QPointer<QLineEdit> search_;
+  QPointer<QWidget> viewport_;
+
+  // The open form.
+  const CommandRecord* cmd_ = nullptr;
+  FormValues values_;
+  BuildResult built_;
+  std::map<std::string, QWidget*> controls_;
+  QPointer<QWidget> output_;  // the output block, kept at the bottom of the window
+  QPointer<QWidget> notes_;
+  QPointer<QPlainTextEdit> code_;
+  QPointer<QPushButton> copy_;
+  QPointer<QWidget> spacer_;  // room at the end of the form for the output block
+  bool narrow_ = false;
+};
+
+}  // namespace quillo::app
