@@ -68,6 +68,8 @@ TEST(Explain, BuildsPartsInSourceOrder) {
        true},
       {"ls ;", "cmd:ls|Affiche le contenu d'un dossier. / op:;=Puis", true},
       {"ls\n", "cmd:ls|Affiche le contenu d'un dossier.", true},
+      {"ls\n\n\n", "cmd:ls|Affiche le contenu d'un dossier.", true},
+      {"ls;\n", "cmd:ls|Affiche le contenu d'un dossier. / op:;=Puis", true},
       {"\n\nls", "cmd:ls|Affiche le contenu d'un dossier.", true},
       {"ls\nls", "cmd:ls|Affiche le contenu d'un dossier. / op:LF=Puis / cmd:ls|Affiche le contenu d'un dossier.", true},
       {"ls\n\nls",

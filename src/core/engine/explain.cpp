@@ -258,6 +258,10 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
   };
 
   const auto& tokens = tok.tokens;
+  // One past the last token that is not a line feed.
+  std::size_t lastContent = tokens.size();
+  while (lastContent > 0 && tokens[lastContent - 1].type == TokenType::op && tokens[lastContent - 1].raw == "\n")
+    --lastContent;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const Token& t = tokens[i];
     if (t.type == TokenType::word) {
@@ -268,7 +272,9 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
       if (use == "powershell" && t.raw == "&" && words.empty()) continue;
       flush();
       if (t.raw == "\n") {
-        if (res.parts.empty() || i + 1 == tokens.size()) continue;
+        // Leading, trailing and lone line feeds give nothing; a run of them between commands
+        // gives one part each.
+        if (res.parts.empty() || i + 1 >= lastContent) continue;
       }
       ExplainPart op;
       op.type = "op";
