@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 #include "app/desktop_services.h"
 #include "app/elements.h"
@@ -43,11 +45,11 @@ QString viewSheet() {
   const Colours& c = colours(currentAppearance());
   QString sheet = QStringLiteral(R"(
 QWidget[class~="part"] { background: @panel; border: 1px solid @line; border-radius: 6px; }
-QWidget[class~="operator"] QLabel[tag="span"] { color: @soft; }
+QWidget[class~="operator"] QWidget[tag="span"] { color: @soft; }
 QWidget[tag="dt"] {
   font-family: "Cascadia Mono", "DejaVu Sans Mono", Consolas, monospace; font-size: 14px; color: @accent;
 }
-QLabel[tag="dd"][class~="unknown"] { color: @soft; font-style: italic; }
+QWidget[tag="dd"][class~="unknown"] { color: @soft; font-style: italic; }
 QWidget#suggest { background: @panel; border: 1px solid @accent; border-radius: 6px; }
 QLabel[class~="suggest-hint"] { color: @soft; font-size: 13px; padding: 7px 10px; }
 QScrollArea#suggest-list, QWidget#suggest-items { background: transparent; border: none; }
@@ -61,36 +63,48 @@ QWidget[tag="li"][class~="risky"] QLabel[tag="code"] { color: @danger; }
   return sheet;
 }
 
-/// The raw text of an explained item: monospaced, wrapping anywhere (a long URL or path breaks
-/// where the column ends), between 5 em and a maximum width.
-class RawText : public QWidget {
+/// A run of plain text drawn by the widget itself, wrapped at words (descriptions) or anywhere
+/// (raw texts: a long URL or path breaks where its column ends). It remembers its heights for the
+/// last few widths: a keystroke lays the whole explanation out again, and measuring every text
+/// each time is what would cost a frame. The text is also its "text" property and accessible name.
+class TextBlock : public QWidget {
  public:
-  RawText(const QString& text, int maxWidth) : text_(text), max_(maxWidth) {
-    setProperty("tag", QStringLiteral("dt"));
-    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  enum class Wrap { words, anywhere };
+
+  /// Between minWidth and maxWidth (0: no maximum) wide when its text allows.
+  TextBlock(const char* tag, const QString& text, Wrap wrap, int minWidth = 0, int maxWidth = 0)
+      : text_(text), wrap_(wrap), min_(minWidth), max_(maxWidth) {
+    setProperty("tag", QLatin1String(tag));
+    setProperty("text", text);
+    QSizePolicy policy(wrap == Wrap::anywhere ? QSizePolicy::Fixed : QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setAccessibleName(text);
   }
-  const QString& text() const { return text_; }
   void setMaxWidth(int max) {
     if (max == max_) return;
     max_ = max;
     updateGeometry();
   }
   QSize sizeHint() const override {
-    ensurePolished();
-    const QFontMetrics fm(font());
-    const int natural = fm.boundingRect(QRect(0, 0, 100000, 100000), 0, text_).width() + 1;
-    const int w = std::clamp(natural, 5 * kEm, std::max(5 * kEm, max_));
+    const int w = std::clamp(natural(), min_, max_ > 0 ? std::max(min_, max_) : std::max(min_, natural()));
     return {w, heightForWidth(w)};
   }
-  QSize minimumSizeHint() const override { return sizeHint(); }
+  QSize minimumSizeHint() const override {
+    if (wrap_ == Wrap::anywhere) return sizeHint();
+    // The height comes from heightForWidth once the width is known; one line is the least.
+    return {std::min(natural(), std::max(min_, 4 * kEm)), QFontMetrics(font()).height()};
+  }
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int w) const override {
     ensurePolished();
-    const QFontMetrics fm(font());
-    return fm.boundingRect(QRect(0, 0, std::max(1, w), 100000), Qt::TextWrapAnywhere, text_).height();
+    w = std::max(1, w);
+    for (const auto& [width, height] : heights_)
+      if (width == w) return height;
+    const int h = QFontMetrics(font()).boundingRect(QRect(0, 0, w, 1 << 20), flags(), text_).height();
+    heights_[next_] = {w, h};
+    next_ = (next_ + 1) % heights_.size();
+    return h;
   }
 
  protected:
@@ -98,13 +112,52 @@ class RawText : public QWidget {
     QPainter p(this);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(rect(), Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignTop, text_);
+    p.drawText(rect(), flags() | Qt::AlignLeft | Qt::AlignTop, text_);
+  }
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange) {
+      natural_ = -1;
+      heights_.fill({-1, 0});
+    }
+    QWidget::changeEvent(event);
   }
 
  private:
+  int flags() const { return wrap_ == Wrap::anywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap; }
+  /// The width of the text on one line, in the current font.
+  int natural() const {
+    ensurePolished();
+    if (natural_ < 0) natural_ = QFontMetrics(font()).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text_).width() + 1;
+    return natural_;
+  }
+
   QString text_;
+  Wrap wrap_;
+  int min_;
   int max_;
+  mutable int natural_ = -1;
+  mutable std::array<std::pair<int, int>, 4> heights_{{{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}};
+  mutable std::size_t next_ = 0;
 };
+
+/// What a part shows, as one text: two parts with the same signature render the same card.
+void signature(const ExplainPart& part, std::string& out) {
+  const char sep = '\x1f';
+  out += part.type;
+  for (const std::string* f : {&part.raw, &part.desc, &part.name, &part.summary}) (out += sep) += *f;
+  for (const ExplainItem& item : part.items) {
+    ((out += '\x1e') += item.raw) += sep;
+    (out += item.desc) += item.unknown ? '1' : '0';
+  }
+  for (const NestedEntry& group : part.nested) {
+    (out += '\x1d') += group.label;
+    for (const ExplainPart& inner : group.parts) {
+      out += '\x1c';
+      signature(inner, out);
+    }
+    out += '\x1b';
+  }
+}
 
 /// A plain block that paints the style sheet's background and border (cards, rows).
 QWidget* block(const char* tag, const QString& cls, QBoxLayout::Direction direction, QMargins margins, int spacing) {
@@ -229,8 +282,8 @@ void ExplainView::renderExplanation() {
   if (!result_ || !source_) return;
   const QString src = source_->toPlainText();
   result_->setUpdatesEnabled(false);
-  clear(result_);
   if (src.trimmed().isEmpty()) {
+    clearResult();
     // A pending manual reading stays pending: it checks the text before showing anything.
     const char* hint =
         options_.windows
@@ -250,25 +303,73 @@ void ExplainView::renderExplanation() {
     manualTimer_.start();
   }
 
-  Children blocks;
-  for (const Notice& w : r.warnings) blocks.emplace_back(notice(w));
+  // Cards whose part is unchanged are kept as they are: a keystroke usually changes one part, and
+  // building widgets is what costs time here.
+  std::unordered_multimap<std::string, QWidget*> previous;
+  for (Block& b : cards_) previous.emplace(std::move(b.key), b.widget);
+  cards_.clear();
+  std::vector<QWidget*> order;
+  std::vector<QWidget*> transient;
+  for (const Notice& w : r.warnings) transient.push_back(order.emplace_back(notice(w)));
 
-  QWidget* tools = block("div", QStringLiteral("tools"), QBoxLayout::LeftToRight, {0, 8, 0, 0}, 8);
-  tools->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  QPointer<QPlainTextEdit> source = source_;
-  tools->layout()->addWidget(saveButton([source] { return source ? source->toPlainText().trimmed() : QString(); }));
-  tools->layout()->addWidget(copyButton([source] { return source ? source->toPlainText() : QString(); }, source_));
-  blocks.emplace_back(tools);
+  if (!tools_) {
+    tools_ = block("div", QStringLiteral("tools"), QBoxLayout::LeftToRight, {0, 8, 0, 0}, 8);
+    tools_->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    QPointer<QPlainTextEdit> source = source_;
+    tools_->layout()->addWidget(saveButton([source] { return source ? source->toPlainText().trimmed() : QString(); }));
+    tools_->layout()->addWidget(copyButton([source] { return source ? source->toPlainText() : QString(); }, source_));
+  }
+  order.push_back(tools_);
 
-  for (const ExplainPart& part : r.parts) blocks.emplace_back(renderPart(part, &src));
+  for (const ExplainPart& part : r.parts) {
+    std::string key;
+    signature(part, key);
+    QWidget* card = nullptr;
+    if (auto it = previous.find(key); it != previous.end()) {
+      card = it->second;
+      previous.erase(it);
+    } else {
+      card = renderPart(part, &src);
+    }
+    cards_.push_back({std::move(key), card});
+    order.push_back(card);
+  }
   if (!r.complete)
-    blocks.emplace_back(
+    transient.push_back(order.emplace_back(
         notice({"warn",
                 "Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit "
-                "pas que la commande est sans danger."}));
-  append(result_, blocks);
+                "pas que la commande est sans danger."})));
+
+  QLayout* box = result_->layout();
+  QSet<QWidget*> known(order.begin(), order.end());
+  known.unite(QSet<QWidget*>(transient_.begin(), transient_.end()));
+  for (const auto& [key, w] : previous) known.insert(w);
+  while (QLayoutItem* item = box->takeAt(0)) {
+    // What an empty-state hint or a drop warning left goes now.
+    if (QWidget* w = item->widget(); w && !known.contains(w)) delete w;
+    delete item;
+  }
+  for (QWidget* w : transient_) delete w;
+  transient_ = std::move(transient);
+  for (auto& [key, w] : previous) delete w;
+  for (QWidget* w : order) box->addWidget(w);
+  // New blocks are shown now rather than when the layout gets to it (a kept one is visible). Each
+  // show would lay the whole result out again: the layout waits, then lays it out once.
+  box->setEnabled(false);
+  for (QWidget* w : order)
+    if (!w->isVisible()) w->show();
+  box->setEnabled(true);
+  box->invalidate();
   result_->setUpdatesEnabled(true);
   emit rendered();
+}
+
+void ExplainView::clearResult() {
+  if (!result_) return;
+  clear(result_);
+  cards_.clear();
+  transient_.clear();
+  tools_ = nullptr;
 }
 
 QWidget* ExplainView::renderPart(const ExplainPart& part, const QString* src) {
@@ -281,7 +382,7 @@ QWidget* ExplainView::renderPart(const ExplainPart& part, const QString* src) {
       code->setTextInteractionFlags(Qt::TextSelectableByMouse);
       row->addWidget(code, 0, Qt::AlignTop);
     }
-    row->addWidget(textLabel("span", qtr(qs(part.desc))), 1, Qt::AlignTop);
+    row->addWidget(new TextBlock("span", qtr(qs(part.desc)), TextBlock::Wrap::words), 1, Qt::AlignTop);
     return op;
   }
 
@@ -296,7 +397,7 @@ QWidget* ExplainView::renderPart(const ExplainPart& part, const QString* src) {
     static_cast<QBoxLayout*>(header->layout())->addStretch(1);
     box->addWidget(header);
   }
-  if (!part.summary.empty()) box->addWidget(h(Tag::p, {}, {part.summary}));
+  if (!part.summary.empty()) box->addWidget(new TextBlock("p", qtr(qs(part.summary)), TextBlock::Wrap::words));
 
   if (!part.items.empty()) {
     QWidget* dl = h(Tag::dl, {.cls = QStringLiteral("items")});
@@ -306,9 +407,12 @@ QWidget* ExplainView::renderPart(const ExplainPart& part, const QString* src) {
     const int max = (narrow_ ? 9 : 15) * kEm;
     int row = 0;
     for (const ExplainItem& item : part.items) {
-      grid->addWidget(new RawText(qs(item.raw), max), row, 0, Qt::AlignTop | Qt::AlignLeft);
-      grid->addWidget(h(Tag::dd, {.cls = item.unknown ? QStringLiteral("unknown") : QString()}, {item.desc}), row, 1,
-                      Qt::AlignTop);
+      // The raw text as written, the description translated.
+      grid->addWidget(new TextBlock("dt", qs(item.raw), TextBlock::Wrap::anywhere, 5 * kEm, max), row, 0,
+                      Qt::AlignTop | Qt::AlignLeft);
+      auto* dd = new TextBlock("dd", qtr(qs(item.desc)), TextBlock::Wrap::words);
+      if (item.unknown) dd->setProperty("class", QStringLiteral("unknown"));
+      grid->addWidget(dd, row, 1, Qt::AlignTop);
       ++row;
     }
     dl->setProperty("rows", row);
@@ -331,12 +435,12 @@ void ExplainView::updateNarrow() {
   narrow_ = narrow;
   for (QWidget* w : result_->findChildren<QWidget*>())
     if (w->property("tag").toString() == QLatin1String("dt"))
-      static_cast<RawText*>(w)->setMaxWidth((narrow ? 9 : 15) * kEm);
+      static_cast<TextBlock*>(w)->setMaxWidth((narrow ? 9 : 15) * kEm);
 }
 
 void ExplainView::renderBlankDrop() {
   if (!result_) return;
-  clear(result_);
+  clearResult();
   append(result_, {notice({"warn", "Glissez le texte d'une commande, pas un fichier."})});
   emit rendered();
 }

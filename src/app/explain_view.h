@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/engine/quillo.h"
@@ -109,6 +110,7 @@ class ExplainView : public QObject {
   void dropped(const QString& text);
   void renderBlankDrop();
   QWidget* renderPart(const ExplainPart& part, const QString* src);
+  void clearResult();
   void updateNarrow();
   bool inWindow(QObject* object) const;
   bool current() const;
@@ -123,6 +125,16 @@ class ExplainView : public QObject {
   QPointer<QWidget> result_;
   QPointer<QLabel> drop_;
   SuggestPopup* popup_ = nullptr;
+
+  /// The cards shown, in order, each with the signature of its part; the notices of the last
+  /// render; the save and copy row.
+  struct Block {
+    std::string key;
+    QWidget* widget;
+  };
+  std::vector<Block> cards_;
+  std::vector<QWidget*> transient_;
+  QWidget* tools_ = nullptr;
 
   std::optional<Completion> help_;
   bool typing_ = false;

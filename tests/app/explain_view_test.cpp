@@ -77,20 +77,28 @@ struct ShownItem {
   bool unknown;
 };
 
-std::vector<ShownItem> shownItems(QWidget* result) {
-  std::vector<ShownItem> out;
-  for (QWidget* dl : result->findChildren<QWidget*>()) {
-    if (dl->property("tag").toString() != QLatin1String("dl")) continue;
-    auto* grid = qobject_cast<QGridLayout*>(dl->layout());
+/// The items shown under `w`, in the order of the layouts (the order on screen).
+void collectItems(QWidget* w, std::vector<ShownItem>& out) {
+  QLayout* layout = w->layout();
+  if (!layout) return;
+  if (w->property("tag").toString() == QLatin1String("dl")) {
+    auto* grid = qobject_cast<QGridLayout*>(layout);
     for (int r = 0; grid && r < grid->rowCount(); ++r) {
       QLayoutItem* dt = grid->itemAtPosition(r, 0);
       QLayoutItem* dd = grid->itemAtPosition(r, 1);
       if (!dt || !dd) continue;
-      auto* label = qobject_cast<QLabel*>(dd->widget());
-      out.push_back({dt->widget()->accessibleName(), label ? label->text() : QString(),
+      out.push_back({dt->widget()->property("text").toString(), dd->widget()->property("text").toString(),
                      hasClass(dd->widget(), QStringLiteral("unknown"))});
     }
+    return;
   }
+  for (int i = 0; i < layout->count(); ++i)
+    if (QWidget* child = layout->itemAt(i)->widget()) collectItems(child, out);
+}
+
+std::vector<ShownItem> shownItems(QWidget* result) {
+  std::vector<ShownItem> out;
+  collectItems(result, out);
   return out;
 }
 
@@ -216,6 +224,49 @@ class ExplainViewTest : public QObject {
     QCOMPARE(labels.first()->text(), hint);
     QVERIFY(hasClass(labels.first(), QStringLiteral("hint")));
     QCOMPARE(labels.first()->textFormat(), Qt::PlainText);
+    // Typing replaces the hint by the explanation; emptying the box brings the hint back alone.
+    QTest::keyClicks(source(), QStringLiteral("ls"));
+    for (QLabel* l : result()->findChildren<QLabel*>()) QVERIFY(l->text() != hint);
+    QVERIFY(!result()->findChildren<QPushButton*>().isEmpty());
+    QTest::keyClick(source(), Qt::Key_Backspace);
+    QTest::keyClick(source(), Qt::Key_Backspace);
+    QCOMPARE(result()->findChildren<QWidget*>().size(), 1);
+    QCOMPARE(result()->findChild<QLabel*>()->text(), hint);
+  }
+
+  void explanationFollowsEdits_data() {
+    QTest::addColumn<QStringList>("steps");  // typed texts; "<" erases one character
+    QTest::newRow("one command grows") << QStringList{u8("ls"), u8(" -l"), u8(" /tmp")};
+    QTest::newRow("second command, then erased")
+        << QStringList{u8("ls -l ; rm -r x"), u8("<"), u8("<"), u8("<"), u8("y")};
+    QTest::newRow("same command twice") << QStringList{u8("ls -a ; ls -a"), u8(" ; ls -a"), u8("<")};
+    QTest::newRow("nested") << QStringList{u8("find . -exec rm {} \\;"), u8(" && du -sh")};
+  }
+  void explanationFollowsEdits() {
+    QFETCH(QStringList, steps);
+    open();
+    for (const QString& step : steps) {
+      if (step == QLatin1String("<"))
+        QTest::keyClick(source(), Qt::Key_Backspace);
+      else
+        QTest::keyClicks(source(), step);
+      // Kept cards and new ones together show exactly the engine's items, in order.
+      const QString text = source()->toPlainText();
+      const auto r = view_->engine().explain(text.toStdString(), "bash");
+      QStringList expected;
+      std::function<void(const std::vector<quillo::ExplainPart>&)> walk = [&](const auto& parts) {
+        for (const auto& p : parts) {
+          for (const auto& i : p.items)
+            expected << QString::fromStdString(i.raw) + QLatin1Char('=') + qtr(QString::fromStdString(i.desc));
+          for (const auto& n : p.nested) walk(n.parts);
+        }
+      };
+      walk(r.parts);
+      QStringList shown;
+      for (const ShownItem& i : shownItems(result())) shown << i.raw + QLatin1Char('=') + i.desc;
+      QCOMPARE(shown, expected);
+      QCOMPARE(result()->findChildren<QPushButton*>().size(), 2);  // one save and copy row
+    }
   }
 
   void explanationShowsWarningsFirst() {
