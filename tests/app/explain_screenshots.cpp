@@ -78,6 +78,13 @@ int main(int argc, char** argv) {
     QTest::keyClick(window.source(), Qt::Key_Down);
     settle();
     window.grab().save(QStringLiteral("%1/explain-options-%2%3.png").arg(out, look, suffix));
+    // Risky options are marked: "sudo rm -" typed line by line after a first command.
+    window.source()->clear();
+    QTest::keyClicks(window.source(), QStringLiteral("cd /tmp"));
+    QTest::keyClick(window.source(), Qt::Key_Return);
+    QTest::keyClicks(window.source(), QStringLiteral("sudo rm -"));
+    settle();
+    window.grab().save(QStringLiteral("%1/explain-risky-%2%3.png").arg(out, look, suffix));
     (void)view;
   }
   return 0;
