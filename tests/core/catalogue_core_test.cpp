@@ -66,9 +66,62 @@ std::vector<std::string> noticesOf(const std::string& src) {
 
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
-// These grow as the themes land: update the numbers and extend the lists.
-constexpr std::size_t kBashRecords = 12;
-constexpr std::size_t kPowerShellRecords = 0;
+// The command list as it is once every theme has landed: category by category, the records in
+// list order. Themes land one at a time, so the records present must appear in this order (a
+// subsequence), and the totals may not exceed the final ones.
+constexpr std::size_t kFinalBashRecords = 242;
+constexpr std::size_t kFinalPowerShellRecords = 8;
+
+const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOrder() {
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> order = {
+      {"Fichiers et dossiers",
+       {"ls", "cp", "mv", "rm", "mkdir", "find", "touch", "cd", "pwd", "ln", "rmdir", "stat", "file", "tree",
+        "basename", "dirname", "realpath", "readlink", "locate"}},
+      {"Texte",
+       {"grep", "echo", "nano", "cat", "less", "head", "tail", "wc", "sort", "sed", "diff", "awk", "cut", "uniq",
+        "tee", "xargs", "tr", "more", "nl", "paste", "column", "sha256sum", "md5sum"}},
+      {"Mises à jour et logiciels",
+       {"apt update", "apt upgrade", "apt full-upgrade", "apt install", "apt remove", "apt purge", "apt autoremove",
+        "apt clean", "apt search", "apt list", "snap install", "snap remove", "snap refresh", "snap list",
+        "snap find", "flatpak install", "flatpak uninstall", "flatpak update", "flatpak list", "flatpak search",
+        "dpkg", "apt show"}},
+      {"Réseau",
+       {"ip address show", "ip route show", "ip link set", "ping", "tracepath", "ss", "dig", "curl", "wget",
+        "hostname", "nmcli device status", "nmcli device wifi list", "nmcli device wifi connect", "ip neigh show",
+        "traceroute", "nslookup", "host", "nc"}},
+      {"Pare-feu",
+       {"ufw status", "ufw enable", "ufw disable", "ufw allow", "ufw deny", "ufw limit", "ufw delete", "ufw default",
+        "ufw reset"}},
+      {"SSH et transferts", {"ssh", "scp", "rsync", "ssh-keygen", "ssh-copy-id", "sftp"}},
+      {"Services et journaux",
+       {"systemctl status", "systemctl start", "systemctl stop", "systemctl restart", "systemctl enable",
+        "systemctl disable", "journalctl", "systemctl daemon-reload", "systemctl list-units", "systemctl is-active"}},
+      {"Système et disques",
+       {"du", "ps", "kill", "df", "lsblk", "free", "killall", "uname", "reboot", "shutdown", "top", "mount",
+        "umount", "lsof", "date", "which", "history", "uptime", "dmesg", "pgrep", "pkill", "htop", "lscpu", "lsusb",
+        "lspci", "who", "w", "watch", "sleep", "nohup", "nice", "renice", "jobs", "bg", "fg", "hostnamectl status",
+        "hostnamectl set-hostname", "timedatectl status", "timedatectl set-timezone", "timedatectl list-timezones",
+        "blkid", "fdisk", "mkfs", "fsck", "dd", "sync", "type", "whereis", "man", "bash"}},
+      {"Droits et utilisateurs",
+       {"chmod", "chown", "passwd", "adduser", "deluser", "usermod", "id", "whoami", "su", "groups", "chgrp",
+        "useradd", "groupadd", "umask"}},
+      {"Archives", {"tar", "zip", "unzip", "gzip", "gunzip", "xz", "bzip2", "7z a", "7z x", "7z l"}},
+      {"Variables et raccourcis", {"source", "export", "alias", "unalias", "env", "printenv", "unset"}},
+      {"Git",
+       {"git init", "git clone", "git status", "git add", "git commit", "git push", "git pull", "git fetch",
+        "git log", "git diff", "git branch", "git switch", "git checkout", "git merge", "git rebase", "git restore",
+        "git reset", "git revert", "git stash push", "git stash pop", "git stash list", "git remote",
+        "git remote add", "git config", "git clean", "git tag", "git show", "git cherry-pick"}},
+      {"Docker",
+       {"docker run", "docker ps", "docker exec", "docker logs", "docker start", "docker stop", "docker restart",
+        "docker rm", "docker images", "docker pull", "docker rmi", "docker build", "docker stats",
+        "docker volume ls", "docker volume rm", "docker system df", "docker system prune", "docker compose up",
+        "docker compose down", "docker compose ps", "docker compose logs", "docker compose pull", "docker inspect",
+        "docker cp"}},
+      {"Tâches planifiées", {"ligne crontab", "crontab"}},
+  };
+  return order;
+}
 
 TEST(CoreCatalogue, CountsAndCategoryOrder) {
   const auto& data = engine().data();
@@ -81,24 +134,36 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     else
       ADD_FAILURE() << r.name << " has shell " << r.shell;
   }
-  EXPECT_EQ(bash, kBashRecords);
-  EXPECT_EQ(powershell, kPowerShellRecords);
+  EXPECT_GE(bash, 12u);
+  EXPECT_LE(bash, kFinalBashRecords);
+  EXPECT_LE(powershell, kFinalPowerShellRecords);
 
-  const std::vector<std::string> categories = {"Fichiers et dossiers",
-                                               "Texte",
-                                               "Mises à jour et logiciels",
-                                               "Réseau",
-                                               "Pare-feu",
-                                               "SSH et transferts",
-                                               "Services et journaux",
-                                               "Système et disques",
-                                               "Droits et utilisateurs",
-                                               "Archives",
-                                               "Variables et raccourcis",
-                                               "Git",
-                                               "Docker",
-                                               "Tâches planifiées"};
-  EXPECT_EQ(data.categories, categories);
+  std::size_t expectedTotal = 0;
+  for (const auto& [category, names] : finalListOrder()) expectedTotal += names.size();
+  EXPECT_EQ(expectedTotal, kFinalBashRecords);
+
+  // Within each category, the records present come in final list order, and none is unexpected.
+  for (const auto& [category, names] : finalListOrder()) {
+    std::size_t next = 0;
+    for (const auto& r : data.commands) {
+      if (r.shell != "bash" || r.category != category) continue;
+      auto at = std::find(names.begin() + static_cast<std::ptrdiff_t>(next), names.end(), r.name);
+      EXPECT_NE(at, names.end()) << r.name << " is out of order or unexpected in " << category;
+      if (at != names.end()) next = static_cast<std::size_t>(at - names.begin()) + 1;
+    }
+  }
+
+  std::vector<std::string> categories;
+  for (const auto& entry : finalListOrder()) categories.push_back(entry.first);
+  const std::vector<std::string> titles = {"Fichiers et dossiers",      "Texte",
+                                           "Mises à jour et logiciels", "Réseau",
+                                           "Pare-feu",                  "SSH et transferts",
+                                           "Services et journaux",      "Système et disques",
+                                           "Droits et utilisateurs",    "Archives",
+                                           "Variables et raccourcis",   "Git",
+                                           "Docker",                    "Tâches planifiées"};
+  EXPECT_EQ(categories, titles);
+  EXPECT_EQ(data.categories, titles);
 
   // The core records open their categories, in this order.
   const struct {

@@ -2,11 +2,21 @@
 
 namespace quillo::catalogue {
 
-// Base records of the Linux themes: files, text, archives, users, packages, network, firewall,
-// SSH, services and system. Each theme adds its records in its own file.
-void addLinuxBase(LinuxThemes& /*themes*/) {}
+// Each theme file fills its part of the theme lists.
+void addLinuxFilesBase(LinuxThemes& themes);         // files, text, archives, users, packages
+void addLinuxSystemBase(LinuxThemes& themes);        // network, firewall, SSH, services, system
+void addLinuxFilesComplements(LinuxThemes& themes);  // variables, and files to packages
+void addLinuxSystemComplements(LinuxThemes& themes); // system, network, SSH and services
 
-// Complements, appended after the base records of each theme.
-void addLinuxComplements(LinuxThemes& /*themes*/) {}
+// Base records of every theme come first; the complements follow them within each theme.
+void addLinuxBase(LinuxThemes& themes) {
+  addLinuxFilesBase(themes);
+  addLinuxSystemBase(themes);
+}
+
+void addLinuxComplements(LinuxThemes& themes) {
+  addLinuxFilesComplements(themes);
+  addLinuxSystemComplements(themes);
+}
 
 }  // namespace quillo::catalogue
