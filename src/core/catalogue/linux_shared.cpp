@@ -1,0 +1,76 @@
+#include "core/catalogue/linux_shared.h"
+
+#include "core/pattern.h"
+
+namespace quillo::catalogue::linuxShared {
+
+std::vector<OptionRecord> saveTo() {
+  return {
+      o(">", "Enregistre dans ce fichier, en remplaçant son contenu", val("fichier", "notes.txt") + tail + group("sortie")),
+      o(">>", "Ajoute à la fin de ce fichier", val("fichier", "notes.txt") + tail + group("sortie")),
+  };
+}
+
+OptionRecord yes() { return o("-y --yes --assume-yes", "Répond oui à toutes les questions"); }
+
+OptionRecord simulate() {
+  return o("-s --simulate --dry-run", "Simulation : montre ce qui serait fait, sans rien changer");
+}
+
+OptionRecord refresh() {
+  return o("apt-update", "Actualise d'abord la liste des logiciels (apt update)", before("apt update"));
+}
+
+CommandRecord apt(std::string_view word, std::string_view summary, std::string_view keywords,
+                  std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra) {
+  std::string w(word);
+  return c("Mises à jour et logiciels", "apt " + w, summary, keywords, std::move(options), std::move(args),
+           aliases({"apt-get " + w}) + man("apt apt-get") + extra);
+}
+
+ArgRecord pkg(std::string_view label) {
+  ArgRecord r = arg("packages", label, "vlc", must);
+  r.many = true;
+  return r;
+}
+
+ArgRecord host(std::string_view label, const Extra& extra) { return arg("host", label, "example.org", must + extra); }
+
+std::vector<OptionRecord> ipOptions() {
+  return {
+      o("-br -brief", "Affichage court"),
+      o("-4", "Seulement IPv4", group("version")),
+      o("-6", "Seulement IPv6", group("version")),
+      o("-c", "En couleurs"),
+  };
+}
+
+OptionRecord identity() { return o("-i", "Clé SSH à utiliser", val("clé", "~/.ssh/id_ed25519")); }
+
+std::optional<std::string> remotePath(const std::string& value) {
+  static const Pattern p(R"(^[^/]+:)");
+  if (p.test(value)) return std::string("sur l'autre machine");
+  return std::nullopt;
+}
+
+ArgRecord unit(const Extra& extra) {
+  ArgRecord r = arg("unit", "Service", "nginx", extra);
+  r.many = true;
+  return r;
+}
+
+OptionRecord keep(std::string_view phrase) {
+  return o("~/.bashrc", "Garde " + std::string(phrase) + " dans les prochains terminaux", persist);
+}
+
+ArgRecord commandToRun(std::string_view label, std::string_view placeholderText) {
+  return arg("command", label, placeholderText, must + remoteLocal + raw);
+}
+
+ArgRecord names(std::string_view label, std::string_view placeholderText) {
+  ArgRecord r = arg("names", label, placeholderText, must);
+  r.many = true;
+  return r;
+}
+
+}  // namespace quillo::catalogue::linuxShared

@@ -1,0 +1,42 @@
+#pragma once
+// Definitions shared by several Linux theme files.
+#include <string_view>
+#include <vector>
+
+#include "core/catalogue/helpers.h"
+
+namespace quillo::catalogue::linuxShared {
+
+/// The two form-only output options ">" and ">>" (tail, group "sortie").
+std::vector<OptionRecord> saveTo();
+/// -y --yes --assume-yes
+OptionRecord yes();
+/// -s --simulate --dry-run
+OptionRecord simulate();
+/// The form choice "apt-update": runs "apt update" first.
+OptionRecord refresh();
+/// A record of the apt family: "apt <word>", alias "apt-get <word>", man "apt apt-get".
+CommandRecord apt(std::string_view word, std::string_view summary, std::string_view keywords,
+                  std::vector<OptionRecord> options = {}, std::vector<ArgRecord> args = {}, const Extra& extra = {});
+/// The package role: packages, required, many (no glob).
+ArgRecord pkg(std::string_view label);
+
+/// The host role: required, an example domain as placeholder.
+ArgRecord host(std::string_view label = "Adresse ou nom", const Extra& extra = {});
+/// -br -brief, -4 / -6 (group "version"), -c.
+std::vector<OptionRecord> ipOptions();
+/// -i: the SSH key to use.
+OptionRecord identity();
+/// "sur l'autre machine" for host:path values.
+std::optional<std::string> remotePath(const std::string& value);
+/// The service role: unit, many.
+ArgRecord unit(const Extra& extra = {});
+
+/// The option ~/.bashrc that keeps a setting for the next terminals (persist).
+OptionRecord keep(std::string_view phrase);
+/// The command-to-run role: command, required, runs here, written as typed.
+ArgRecord commandToRun(std::string_view label, std::string_view placeholderText);
+/// The names role: names, required, many.
+ArgRecord names(std::string_view label, std::string_view placeholderText);
+
+}  // namespace quillo::catalogue::linuxShared
