@@ -396,11 +396,11 @@ QWidget* BuildView::optionRow(const OptionRecord& opt) {
   }
 
   const QStringList start = lines(initial);
-  const ValueSpec& spec = *opt.value;
+  const ValueSpec& valueSpec = *opt.value;
   QWidget* field = nullptr;
-  if (!spec.choices.empty()) {
+  if (!valueSpec.choices.empty()) {
     QList<std::pair<QString, QString>> entries{{QString(), QStringLiteral("—")}};
-    for (const auto& [value, label] : spec.choices) entries.push_back({qs(value), qs(label)});
+    for (const auto& [value, label] : valueSpec.choices) entries.push_back({qs(value), qs(label)});
     auto* select = static_cast<QComboBox*>(h(Tag::select, {.id = id, .options = entries}));
     const QString value = start.join(QLatin1Char('\n'));
     if (!value.isEmpty()) {
@@ -413,7 +413,7 @@ QWidget* BuildView::optionRow(const OptionRecord& opt) {
   } else if (many) {
     auto* area = h(Tag::textarea, {.id = id,
                                    .cls = QStringLiteral("value"),
-                                   .placeholder = qs(spec.placeholder),
+                                   .placeholder = qs(valueSpec.placeholder),
                                    .value = start.join(QLatin1Char('\n')),
                                    .rows = 2});
     auto* edit = static_cast<QPlainTextEdit*>(area);
@@ -428,10 +428,10 @@ QWidget* BuildView::optionRow(const OptionRecord& opt) {
   } else {
     auto* line = static_cast<QLineEdit*>(h(Tag::input, {.id = id,
                                                         .cls = QStringLiteral("value"),
-                                                        .placeholder = qs(spec.placeholder),
+                                                        .placeholder = qs(valueSpec.placeholder),
                                                         .value = start.join(QLatin1Char('\n'))}));
     connect(line, &QLineEdit::textChanged, this, [this, &opt](const QString& t) { setOption(opt, t.toStdString()); });
-    offer(line, spec.suggestions, id + QStringLiteral("-list"));
+    offer(line, valueSpec.suggestions, id + QStringLiteral("-list"));
     field = line;
   }
   field->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);

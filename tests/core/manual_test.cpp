@@ -263,7 +263,7 @@ TEST(ParseManual, SynopsisNamesACommand) {
 
 TEST(ParseSpec, FlagsAndValues) {
   struct Case {
-    const char* spec;
+    const char* flagText;
     std::vector<std::string> flags;
     bool value;
     bool optional;
@@ -293,10 +293,10 @@ TEST(ParseSpec, FlagsAndValues) {
       {"plain words", {}, false, false},
   };
   for (const auto& c : cases) {
-    detail::OptionSpec got = detail::parseSpec(c.spec);
-    EXPECT_EQ(got.flags, c.flags) << c.spec;
-    EXPECT_EQ(got.value, c.value) << c.spec;
-    EXPECT_EQ(got.optional, c.optional) << c.spec;
+    detail::OptionSpec got = detail::parseSpec(c.flagText);
+    EXPECT_EQ(got.flags, c.flags) << c.flagText;
+    EXPECT_EQ(got.value, c.value) << c.flagText;
+    EXPECT_EQ(got.optional, c.optional) << c.flagText;
   }
 }
 

@@ -33,11 +33,11 @@ OptionRecord o(std::string_view flagsText, std::string_view desc, const Extra& e
 }
 
 Extra val(std::string_view label, std::string_view placeholderText, const Extra& extra) {
-  ValueSpec spec;
-  spec.label = std::string(label);
-  spec.placeholder = std::string(placeholderText);
-  extra.apply(spec);
-  return onOption([spec](OptionRecord& r) { r.value = spec; });
+  ValueSpec valueSpec;
+  valueSpec.label = std::string(label);
+  valueSpec.placeholder = std::string(placeholderText);
+  extra.apply(valueSpec);
+  return onOption([valueSpec](OptionRecord& r) { r.value = valueSpec; });
 }
 
 CommandRecord c(std::string_view category, std::string_view name, std::string_view summary, std::string_view keywords,

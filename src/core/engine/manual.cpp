@@ -225,37 +225,37 @@ std::string firstSentence(std::string_view textIn) {
   return text::encode(sentence);
 }
 
-OptionSpec parseSpec(std::string_view specIn) {
+OptionSpec parseSpec(std::string_view flagTextIn) {
   static const Pattern PIECE(R"(^(--?)(\[no-\])?([\w?#@][\w.+-]*)(.*)$)");
   static const Pattern VALUE_START(R"(^[=<\p{L}\d_"'{])");
-  std::string spec = trimmed(specIn);
-  if (!spec.empty() && spec.back() == ':') spec.pop_back();
+  std::string flagText = trimmed(flagTextIn);
+  if (!flagText.empty() && flagText.back() == ':') flagText.pop_back();
 
   auto skipBlanks = [&](std::size_t j) {
-    while (j < spec.size() && isBlank(spec[j])) ++j;
+    while (j < flagText.size() && isBlank(flagText[j])) ++j;
     return j;
   };
   auto dashWord = [&](std::size_t j) {  // "-" or "--" followed by a letter, digit or underscore
-    if (j >= spec.size() || spec[j] != '-') return false;
-    if (j + 1 < spec.size() && isWordChar(spec[j + 1])) return true;
-    return j + 2 < spec.size() && spec[j + 1] == '-' && isWordChar(spec[j + 2]);
+    if (j >= flagText.size() || flagText[j] != '-') return false;
+    if (j + 1 < flagText.size() && isWordChar(flagText[j + 1])) return true;
+    return j + 2 < flagText.size() && flagText[j + 1] == '-' && isWordChar(flagText[j + 2]);
   };
-  auto at = [&](std::size_t j, char ch) { return j < spec.size() && spec[j] == ch; };
+  auto at = [&](std::size_t j, char ch) { return j < flagText.size() && flagText[j] == ch; };
 
   std::vector<std::string> pieces;
   std::size_t from = 0;
-  for (std::size_t i = 0; i < spec.size();) {
+  for (std::size_t i = 0; i < flagText.size();) {
     std::size_t next = std::string::npos;  // where the next piece starts, when a cut is here
-    if (spec[i] == ',') {
+    if (flagText[i] == ',') {
       std::size_t j = skipBlanks(i + 1);
       if (at(j, '-')) next = j;
-    } else if (spec[i] == '|' || isBlank(spec[i])) {
+    } else if (flagText[i] == '|' || isBlank(flagText[i])) {
       std::size_t j = skipBlanks(i);
       if (at(j, '|')) {
         j = skipBlanks(j + 1);
         if (at(j, '-')) next = j;
       } else if (j > i) {
-        std::string_view word = std::string_view(spec).substr(j, 2);
+        std::string_view word = std::string_view(flagText).substr(j, 2);
         std::size_t k = skipBlanks(j + 2);
         if ((word == "or" || word == "ou") && k > j + 2 && at(k, '-'))
           next = k;
@@ -267,10 +267,10 @@ OptionSpec parseSpec(std::string_view specIn) {
       ++i;
       continue;
     }
-    pieces.push_back(spec.substr(from, i - from));
+    pieces.push_back(flagText.substr(from, i - from));
     from = i = next;
   }
-  pieces.push_back(spec.substr(from));
+  pieces.push_back(flagText.substr(from));
 
   OptionSpec out;
   for (const auto& piece : pieces) {
@@ -363,7 +363,7 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
 
     std::string description;
     const std::size_t first = i;
-    OptionSpec spec = split(head->text, description);
+    OptionSpec flagText = split(head->text, description);
     // Several option lines at one indentation sharing the description that follows the last.
     while (description.empty() && i + 1 < n) {
       std::optional<OptionLine> more = optionLine(page.lines[i + 1]);
@@ -371,9 +371,9 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
       ++i;
       ++st.optionLines;
       OptionSpec extra = split(more->text, description);
-      spec.flags.insert(spec.flags.end(), extra.flags.begin(), extra.flags.end());
-      spec.value = spec.value || extra.value;
-      spec.optional = spec.optional || extra.optional;
+      flagText.flags.insert(flagText.flags.end(), extra.flags.begin(), extra.flags.end());
+      flagText.value = flagText.value || extra.value;
+      flagText.optional = flagText.optional || extra.optional;
     }
     const bool joined = i > first;
     for (std::size_t j = i + 1; j < n && charCount(description) < kDescriptionLimit; ++j) {
@@ -387,14 +387,14 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
     // this help and exit"): read the words after the flags as the description.
     if (description.empty() && !joined) {
       if (auto tagged = splitTagged(head->text)) {
-        spec = parseSpec(tagged->first);
+        flagText = parseSpec(tagged->first);
         description = tagged->second;
       }
     }
 
     std::vector<std::string> flags;
     std::unordered_set<std::string> kept;
-    for (const auto& f : spec.flags)
+    for (const auto& f : flagText.flags)
       if (!claimed.count(f) && kept.insert(f).second) flags.push_back(f);
     description = trimmed(description);
     auto drop = [&](std::size_t& counter) {
@@ -418,9 +418,9 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
     OptionRecord opt;
     opt.flags = std::move(flags);
     opt.desc = firstSentence(description);
-    if (spec.value)
+    if (flagText.value)
       opt.value = ValueSpec{};
-    else if (spec.optional)
+    else if (flagText.optional)
       opt.attached = true;
     info.options.push_back(std::move(opt));
   }

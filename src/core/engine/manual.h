@@ -13,7 +13,7 @@ namespace quillo {
 /// What a manual page teaches.
 struct ManualInfo {
   std::string summary;                ///< first sentence of the NAME section's description, or empty
-  std::vector<OptionRecord> options;  ///< `value` (empty spec) when a value is expected, `attached` when optional
+  std::vector<OptionRecord> options;  ///< `value` (an empty ValueSpec) when a value is expected, `attached` when optional
   bool runs = false;                  ///< the synopsis names a command or program
 };
 
@@ -36,15 +36,15 @@ struct ManualStats {
 
 namespace detail {
 
-/// The flags of an option specification ("-w, --width=COLS") and what value it expects.
+/// The flags of an option's flag text ("-w, --width=COLS") and what value it expects.
 struct OptionSpec {
   std::vector<std::string> flags;
   bool value = false;     ///< a value is expected
   bool optional = false;  ///< an optional value is expected ("--color[=WHEN]")
 };
 
-/// Reads one option specification.
-OptionSpec parseSpec(std::string_view spec);
+/// Reads one option's flag text.
+OptionSpec parseSpec(std::string_view flagText);
 
 /// The first sentence of a text, blanks reduced, at most 200 characters (then cut after a whole
 /// word and ended with "…").
