@@ -19,7 +19,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quillo-cli explain [--json] [--man] [COMMAND-LINE]\n"
+    "usage: quillo-cli explain [--json] [--man] [--shell SHELL] [COMMAND-LINE]\n"
     "       quillo-cli complete [--json] [--cursor N] [COMMAND-LINE]\n"
     "       quillo-cli search [--json] [QUERY...]\n"
     "       quillo-cli manual PAGE...    (PAGE \"-\": a page text on standard input)\n"
@@ -36,6 +36,10 @@ constexpr const char* kUsage =
     "  --json      print the result as JSON (complete: null when there is nothing to offer)\n"
     "  --man       learn from the installed manual pages the commands and options that the\n"
     "              catalogue lacks, then explain again\n"
+    "  --shell SHELL\n"
+    "              the syntax of the command line: bash (the default), powershell, or auto\n"
+    "              to detect it (a line for the Windows command interpreter is then\n"
+    "              recognised, not explained)\n"
     "  --cursor N  the cursor position, in UTF-16 code units (default: the end of the text)\n"
     "\n"
     "Environment: QUILLO_LANG=en for English (French by default; also the language of the\n"
@@ -59,9 +63,9 @@ bool wantColour() {
 // Learns from the installed manual pages what the explanation of src lacks, as the window does:
 // explain, ask for each missing page group once, learn, and explain again while something new
 // was learned.
-quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::string& src) {
+quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::string& src, const std::string& shell) {
   std::set<std::string> tried;
-  quillo::ExplainResult result = engine.explain(src, "bash");
+  quillo::ExplainResult result = engine.explain(src, shell);
   // Each round asks for at least one page group not asked before; the bound is a safety net.
   for (int round = 0; round < 32; ++round) {
     bool learned = false;
@@ -81,7 +85,7 @@ quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::stri
       }
     }
     if (!learned) break;
-    result = engine.explain(src, "bash");
+    result = engine.explain(src, shell);
   }
   return result;
 }
@@ -91,11 +95,12 @@ struct Args {
   bool json = false;
   bool man = false;
   std::optional<int> cursor;
+  std::string shell = "bash";
   std::vector<std::string> texts;
   std::string error;
 };
 
-Args readArgs(const std::vector<std::string>& args, bool allowMan, bool allowCursor) {
+Args readArgs(const std::vector<std::string>& args, bool allowMan, bool allowCursor, bool allowShell = false) {
   Args out;
   bool onlyText = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -108,6 +113,16 @@ Args readArgs(const std::vector<std::string>& args, bool allowMan, bool allowCur
       out.json = true;
     } else if (allowMan && a == "--man") {
       out.man = true;
+    } else if (allowShell && a == "--shell") {
+      if (i + 1 >= args.size()) {
+        out.error = "--shell needs auto, bash or powershell";
+        return out;
+      }
+      out.shell = args[++i];
+      if (out.shell != "auto" && out.shell != "bash" && out.shell != "powershell") {
+        out.error = "--shell needs auto, bash or powershell, not " + out.shell;
+        return out;
+      }
     } else if (allowCursor && a == "--cursor") {
       if (i + 1 >= args.size()) {
         out.error = "--cursor needs a number";
@@ -130,12 +145,13 @@ Args readArgs(const std::vector<std::string>& args, bool allowMan, bool allowCur
 }
 
 int runExplain(const std::vector<std::string>& argv) {
-  Args args = readArgs(argv, true, false);
+  Args args = readArgs(argv, true, false, true);
   if (!args.error.empty()) return usageError(args.error);
   if (args.texts.size() > 1) return usageError("give the command line as one argument (put it in quotes)");
   std::string src = args.texts.empty() ? readStdin() : args.texts.front();
   quillo::Quillo engine;
-  quillo::ExplainResult result = args.man ? explainWithManuals(engine, src) : engine.explain(src, "bash");
+  quillo::ExplainResult result =
+      args.man ? explainWithManuals(engine, src, args.shell) : engine.explain(src, args.shell);
   if (args.json)
     std::cout << quillo::cli::explainJson(result).dump(2) << "\n";
   else

@@ -431,7 +431,7 @@ ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_
   part.items.insert(part.items.end(), globals.begin(), globals.end());
   if (!bash && text::toLower(headTok.value) != text::toLower(cmd->name)) part.alias = cmd->name;
 
-  ParseContext ctx = bash ? parseBashAt(*cmd, lookup->rest, part, walk) : ParseContext{};
+  ParseContext ctx = bash ? parseBashAt(*cmd, lookup->rest, part, walk) : parsePowerShell(*cmd, rest, part);
   if (lookup && !lookup->sub.empty()) part.name = headTok.value + " " + text::join(lookup->sub, " ");
   if (cmd->check) {
     auto notices = cmd->check(ctx);
@@ -454,7 +454,5 @@ ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_
 }
 
 std::optional<ExplainResult> Quillo::explainCron(std::string_view /*src*/) const { return std::nullopt; }
-
-std::string Quillo::detectShell(std::string_view /*src*/) const { return "bash"; }
 
 }  // namespace quillo

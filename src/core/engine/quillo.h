@@ -85,6 +85,9 @@ class Quillo {
   const CommandRecord* bashRecord(std::string_view key) const;
   /// The PowerShell record for a name or alias (any case), or null.
   const CommandRecord* powershellRecord(std::string_view name) const;
+  /// The syntax a text is written in: "bash", "powershell" or "cmd" (the Windows command
+  /// interpreter, recognised only to be refused).
+  std::string detectShell(std::string_view src) const;
 
  private:
   struct Walk;  // the state of one explanation: nesting depth and work budget
@@ -94,7 +97,8 @@ class Quillo {
   ParseContext parseBashAt(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out,
                            Walk& walk) const;
   std::optional<ExplainResult> explainCron(std::string_view src) const;
-  std::string detectShell(std::string_view src) const;
+  /// Explains a known PowerShell command's words (after the command word) into out.
+  ParseContext parsePowerShell(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out) const;
   void index();
   void indexVisible();
 
