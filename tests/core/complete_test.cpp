@@ -34,7 +34,7 @@ QuilloData fixture() {
          o("-Z", "Contexte de sécurité", hidden), o("--alias", "Drapeau à espace", flags({"--alias x"})),
          o("--keep", "Gardé dans .bashrc", persist), o("--first", "Lancé avant", before("sudo -v")),
          o("--last", "Écrit à la fin", tail)},
-        {arg("path", "Dossier à afficher", "~/Documents")}));
+        {arg("path", "Dossier témoin à afficher", "~/Documents")}));
   d.commands.push_back(c("Archives", "tar", "Archive des fichiers", "compresser décompresser",
                          {o("-x", "Extrait", group("mode")), o("-c", "Crée", group("mode")), o("-z", "Gzip"),
                           o("-v", "Bavard"), o("-f", "Fichier d'archive", val("archive", "a.tar.gz"))},
@@ -102,9 +102,9 @@ TEST(Complete, ProposalsAtTheEndOfTheText) {
       {"git st", true, "", {"status", "stash push", "stash pop", "stash list"}},
       {"git stash ", true, "", {"push", "pop", "list"}},
       {"git stash p", true, "", {"push", "pop"}},
-      {"ls ", true, "Dossier à afficher (ex. ~/Documents)", {"-l", "-a", "-t", "-S", "--sort", "-Z"}},
-      {"ls -l ", true, "Dossier à afficher (ex. ~/Documents)", {"-a", "-t", "-S", "--sort", "-Z"}},
-      {"ls -t ", true, "Dossier à afficher (ex. ~/Documents)", {"-l", "-a", "--sort", "-Z"}},
+      {"ls ", true, "Dossier témoin à afficher (ex. ~/Documents)", {"-l", "-a", "-t", "-S", "--sort", "-Z"}},
+      {"ls -l ", true, "Dossier témoin à afficher (ex. ~/Documents)", {"-a", "-t", "-S", "--sort", "-Z"}},
+      {"ls -t ", true, "Dossier témoin à afficher (ex. ~/Documents)", {"-l", "-a", "--sort", "-Z"}},
       {"ls --s", true, "", {"--sort"}},
       {"ls --sort ", true, "Clé de tri (ex. name)", {"name", "size"}},
       {"ls --sort s", true, "Clé de tri (ex. name)", {"size"}},
@@ -125,7 +125,7 @@ TEST(Complete, ProposalsAtTheEndOfTheText) {
       {"chmod +", true, "Droits (ex. 755)", {"+x"}},
       {"ls | u", true, "", {"uname"}},
       {"ls && t", true, "", {"tar", "tail"}},
-      {"ls 2>&1 ", true, "Dossier à afficher (ex. ~/Documents)", {"-l", "-a", "-t", "-S", "--sort", "-Z"}},
+      {"ls 2>&1 ", true, "Dossier témoin à afficher (ex. ~/Documents)", {"-l", "-a", "-t", "-S", "--sort", "-Z"}},
       {"ls >", false, "", {}},
       {"ls > ", false, "", {}},
       {"ls > fi", false, "", {}},  // a file name: no help
@@ -206,7 +206,7 @@ TEST(Complete, HintsAreTranslated) {
   LangGuard en("en");
   auto got = engine().complete("ls ");
   ASSERT_TRUE(got);
-  EXPECT_EQ(got->hint, "Dossier à afficher (e.g. ~/Documents)");  // the fixture's own label has no English
+  EXPECT_EQ(got->hint, "Dossier témoin à afficher (e.g. ~/Documents)");  // the fixture's own label has no English
   auto next = engine().complete("tar -xf");
   ASSERT_TRUE(next);
   EXPECT_EQ(next->hint, "Next: " + text::toLower(tr("Fichier d'archive")) + " (e.g. a.tar.gz)");

@@ -1,0 +1,670 @@
+// The Linux base records of files, text, archives, users and packages: each record
+// against its row of the reference tables, the sed describer, rules 1 to 3, the option warnings,
+// and how the engine reads and builds lines written with these records.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/helpers.h"
+#include "core/catalogue/modules.h"
+#include "core/engine/build.h"
+#include "core/engine/quillo.h"
+#include "core/i18n.h"
+
+namespace quillo::catalogue {
+void addLinuxFilesBase(LinuxThemes& themes);
+}
+
+namespace {
+
+using namespace quillo;
+using namespace quillo::catalogue;
+using Strings = std::vector<std::string>;
+
+const Quillo& engine() {
+  static const Quillo e;
+  return e;
+}
+
+struct LangGuard {
+  explicit LangGuard(const char* code) { i18n::setLang(code); }
+  ~LangGuard() { i18n::setLang("fr"); }
+};
+
+const LinuxThemes& themes() {
+  static const LinuxThemes t = [] {
+    LinuxThemes out;
+    addLinuxFilesBase(out);
+    return out;
+  }();
+  return t;
+}
+
+const CommandRecord& record(const std::string& name) {
+  static const CommandRecord none;
+  const CommandRecord* r = engine().bashRecord(name);
+  if (!r) {
+    ADD_FAILURE() << "no record " << name;
+    return none;
+  }
+  return *r;
+}
+
+std::string joined(const std::vector<std::string>& list, const char* sep = ",") {
+  std::string out;
+  for (const auto& s : list) out += (out.empty() ? "" : sep) + s;
+  return out;
+}
+
+// ---- a record written in the compact notation of the reference tables ------------------------
+
+// Options: "`flags` marks" joined by " · "; marks in the order v / v? / v+, choices, sugg,
+// [group], →role, att, tail, before, h, !.
+std::string optionsOf(const CommandRecord& r) {
+  std::vector<std::string> out;
+  for (const auto& o : r.options) {
+    std::string s = "`" + joined(o.flags, " ") + "`";
+    if (o.value) {
+      s += o.value->many ? " v+" : o.value->optional ? " v?" : " v";
+      if (!o.value->choices.empty()) s += " choices";
+      if (!o.value->suggestions.empty()) s += " sugg";
+    }
+    if (!o.group.empty()) s += " [" + o.group + "]";
+    if (!o.replaces.empty()) s += " →" + o.replaces;
+    if (o.attached) s += " att";
+    if (o.tail) s += " tail";
+    if (!o.before.empty()) s += " before";
+    if (o.explainOnly) s += " h";
+    if (!o.warn.empty()) s += " !";
+    out.push_back(s);
+  }
+  return joined(out, " · ");
+}
+
+// Roles: "`name` "label" (marks)" joined by "; "; marks req, many, one, glob, h, describe, sugg.
+std::string rolesOf(const CommandRecord& r) {
+  std::vector<std::string> out;
+  for (const auto& a : r.args) {
+    std::vector<std::string> marks;
+    if (a.required) marks.push_back("req");
+    if (a.many) marks.push_back("many");
+    if (a.one) marks.push_back("one");
+    if (a.glob) marks.push_back("glob");
+    if (a.explainOnly) marks.push_back("h");
+    if (a.describe) marks.push_back("describe");
+    if (!a.suggestions.empty()) marks.push_back("sugg");
+    std::string s = "`" + a.name + "` \"" + a.label + "\"";
+    if (!marks.empty()) s += " (" + joined(marks, ", ") + ")";
+    out.push_back(s);
+  }
+  return joined(out, "; ");
+}
+
+// Record-level fields that are set.
+std::string fieldsOf(const CommandRecord& r) {
+  std::vector<std::string> out;
+  if (!r.aliases.empty()) out.push_back("aliases " + joined(r.aliases, ", "));
+  if (r.sudo) out.push_back("sudo");
+  if (r.builtin) out.push_back("builtin");
+  if (r.noDash) out.push_back("noDash");
+  if (r.positional) out.push_back("positional " + r.positional->source());
+  if (!r.number.empty()) out.push_back("number " + r.number);
+  if (!r.man.empty()) out.push_back("man " + r.man);
+  if (r.check) out.push_back("check");
+  if (r.exact || r.argsFirst || r.preSub || r.bareFirst || r.runs || r.ordered || r.explainOnly || r.format ||
+      r.canEdit || !r.mergeLast.empty() || !r.needs.empty() || !r.bareAliases.empty())
+    out.push_back("unexpected");
+  return joined(out, "; ");
+}
+
+struct Row {
+  const char* name;
+  const char* summary;
+  const char* options;
+  const char* roles;
+  const char* fields;
+};
+
+void expectRows(const std::vector<CommandRecord>& list, const char* category, const std::vector<Row>& rows) {
+  ASSERT_EQ(list.size(), rows.size()) << category;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const CommandRecord& r = list[k];
+    const Row& row = rows[k];
+    EXPECT_EQ(r.name, row.name) << category << " #" << k;
+    EXPECT_EQ(r.shell, "bash") << row.name;
+    EXPECT_EQ(r.category, category) << row.name;
+    EXPECT_EQ(r.summary, row.summary) << row.name;
+    EXPECT_FALSE(r.keywords.empty()) << row.name;
+    EXPECT_EQ(optionsOf(r), row.options) << row.name;
+    EXPECT_EQ(rolesOf(r), row.roles) << row.name;
+    EXPECT_EQ(fieldsOf(r), row.fields) << row.name;
+    // Every option has a description; the catalogue never marks options learned from manuals.
+    for (const auto& o : r.options) {
+      EXPECT_FALSE(o.desc.empty()) << row.name << " " << o.key();
+      EXPECT_FALSE(o.manual) << row.name << " " << o.key();
+    }
+    // The same record is the one the engine finds by its name.
+    EXPECT_NE(engine().bashRecord(row.name), nullptr) << row.name;
+  }
+}
+
+TEST(FilesBaseRecords, Files) {
+  expectRows(themes().files, "Fichiers et dossiers",
+             {
+                 {"touch", "Crée un fichier vide, ou met à jour sa date.",
+                  "`-c --no-create` · `-d --date` v · `-r --reference` v h · `-a` h · `-m` h",
+                  "`files` \"Fichiers à créer\" (req, many)", ""},
+                 {"cd", "Change de dossier.", "", "`path` \"Dossier où aller\"", "builtin"},
+                 {"pwd", "Affiche le dossier actuel.", "`-P` · `-L` h", "", "builtin"},
+                 {"ln", "Crée un lien vers un fichier ou un dossier.",
+                  "`-s --symbolic` · `-f --force` · `-n --no-dereference` h · `-v --verbose`",
+                  "`target` \"Fichier d'origine\" (req); `link` \"Nom du lien\"", ""},
+             });
+}
+
+TEST(FilesBaseRecords, Text) {
+  expectRows(
+      themes().text, "Texte",
+      {
+          {"echo", "Affiche du texte, ou l'écrit dans un fichier.",
+           "`-n` · `-e` · `-E` h · `>` v [sortie] tail · `>>` v [sortie] tail", "`text` \"Texte\" (many, one)",
+           "noDash; positional ^-(?![neE]+$)"},
+          {"nano", "Ouvre un fichier dans un éditeur simple.", "`-l --linenumbers` · `-B --backup` · `-v --view`",
+           "`files` \"Fichier à ouvrir ou à créer\" (many, one, glob)", ""},
+          {"cat", "Affiche le contenu de fichiers.",
+           "`-n --number` · `-s --squeeze-blank` h · `-A --show-all` · `>` v [sortie] tail · `>>` v [sortie] tail",
+           "`files` \"Fichiers\" (many, glob)", ""},
+          {"less", "Affiche un fichier page par page (q pour quitter).",
+           "`-N --LINE-NUMBERS` · `-S --chop-long-lines` · `-i --ignore-case` · `-R --RAW-CONTROL-CHARS` h",
+           "`files` \"Fichier\" (many, one, glob)", ""},
+          {"head", "Affiche le début d'un fichier.", "`-n --lines` v · `-c --bytes` v h",
+           "`files` \"Fichiers\" (many, glob)", "number -n"},
+          {"tail", "Affiche la fin d'un fichier.", "`-n --lines` v · `-f --follow` · `-F` h · `-c --bytes` v h",
+           "`files` \"Fichiers\" (many, glob)", "number -n"},
+          {"wc", "Compte les lignes, les mots et les caractères.",
+           "`-l --lines` · `-w --words` · `-m --chars` · `-c --bytes` h", "`files` \"Fichiers\" (many, glob)", ""},
+          {"sort", "Trie les lignes d'un fichier.",
+           "`-n --numeric-sort` [ordre] · `-h --human-numeric-sort` [ordre] · `-r --reverse` · `-u --unique` · "
+           "`-k --key` v · `-t --field-separator` v · `-o --output` v h · `>` v [sortie] tail · "
+           "`>>` v [sortie] tail",
+           "`files` \"Fichiers\" (many, glob)", ""},
+          {"sed", "Remplace ou supprime du texte dans des fichiers.",
+           "`-i --in-place` att · `-E -r --regexp-extended` · `-n --quiet --silent` h · "
+           "`-e --expression` v →script h",
+           "`script` \"Modification\" (req, describe); `files` \"Fichiers\" (many, glob)", "check"},
+          {"diff", "Compare deux fichiers ou deux dossiers.",
+           "`-u --unified` att · `-y --side-by-side` · `-r --recursive` · `-q --brief` · `-i --ignore-case` · "
+           "`-w --ignore-all-space`",
+           "`first` \"Premier fichier\" (req); `second` \"Second fichier\" (req)", ""},
+      });
+}
+
+TEST(FilesBaseRecords, Archives) {
+  expectRows(themes().archives, "Archives",
+             {
+                 {"zip", "Crée une archive .zip.", "`-r` · `-e` · `-9` · `-q`",
+                  "`archive` \"Archive à créer\" (req); `files` \"Fichiers à ajouter\" (req, many, glob)", ""},
+                 {"unzip", "Extrait une archive .zip.", "`-l` · `-n` [ecrase] · `-o` [ecrase] · `-q` · `-d` v",
+                  "`archive` \"Archive\" (req); `files` \"Fichiers à extraire (tous par défaut)\" (many)", ""},
+             });
+}
+
+TEST(FilesBaseRecords, Users) {
+  expectRows(
+      themes().users, "Droits et utilisateurs",
+      {
+          {"chown", "Change le propriétaire de fichiers.",
+           "`-R --recursive` · `-v --verbose` · `-h --no-dereference` h · `--reference` v →owner h",
+           "`owner` \"Propriétaire, ou propriétaire:groupe\" (req); `files` \"Fichiers\" (req, many, glob)",
+           "sudo; check"},
+          {"passwd", "Change un mot de passe.", "`-l --lock` · `-u --unlock` · `-e --expire` · `-d --delete` h !",
+           "`user` \"Utilisateur (vous par défaut)\"", ""},
+          {"adduser", "Crée un utilisateur, ou l'ajoute à un groupe.", "",
+           "`user` \"Utilisateur\" (req); `group` \"Groupe où l'ajouter (s'il existe déjà)\"", "sudo"},
+          {"deluser", "Supprime un utilisateur, ou le retire d'un groupe.", "`--remove-home` !",
+           "`user` \"Utilisateur\" (req); `group` \"Groupe dont le retirer\"", "sudo"},
+          {"usermod", "Modifie un compte utilisateur.",
+           "`-a --append` · `-G --groups` v · `-s --shell` v · `-L --lock` [verrou] · `-U --unlock` [verrou]",
+           "`user` \"Utilisateur\" (req)", "sudo; check"},
+          {"id", "Affiche l'identité et les groupes d'un utilisateur.",
+           "`-u --user` [quoi] · `-G --groups` [quoi] · `-n --name`", "`user` \"Utilisateur (vous par défaut)\"", ""},
+      });
+}
+
+TEST(FilesBaseRecords, Packages) {
+  const char* const upgrade = "`apt-update` before · `-y --yes --assume-yes` · `-s --simulate --dry-run`";
+  const char* const yesSim = "`-y --yes --assume-yes` · `-s --simulate --dry-run`";
+  const char* const man = "man apt apt-get";
+  auto fields = [&](const char* alias, bool sudo) {
+    std::string out = alias[0] ? std::string("aliases ") + alias + "; " : std::string();
+    return out + (sudo ? "sudo; " : "") + man;
+  };
+  const std::string update = fields("apt-get update", true), upg = fields("apt-get upgrade", true),
+                    full = fields("apt dist-upgrade, apt-get dist-upgrade", true),
+                    install = fields("apt-get install", true), remove = fields("apt-get remove", true),
+                    purge = fields("apt-get purge", true), autoremove = fields("apt-get autoremove", true),
+                    clean = fields("apt-get clean", true), search = fields("", false), list = fields("", false);
+  const std::string installOptions =
+      std::string(upgrade) + " · `--reinstall` · `--no-install-recommends` · `-f --fix-broken` →packages";
+  const std::string removeOptions = std::string(yesSim) + " · `--purge`";
+  expectRows(
+      themes().packages, "Mises à jour et logiciels",
+      {
+          {"apt update", "Actualise la liste des logiciels disponibles, sans rien installer.", "", "", update.c_str()},
+          {"apt upgrade", "Installe les mises à jour.", upgrade, "", upg.c_str()},
+          {"apt full-upgrade", "Installe toutes les mises à jour, quitte à retirer des logiciels.", upgrade, "",
+           full.c_str()},
+          {"apt install", "Installe des logiciels.", installOptions.c_str(),
+           "`packages` \"Logiciels, ou fichier ./nom.deb\" (req, many)", install.c_str()},
+          {"apt remove", "Désinstalle des logiciels, en gardant leur configuration.", removeOptions.c_str(),
+           "`packages` \"Logiciels\" (req, many)", remove.c_str()},
+          {"apt purge", "Désinstalle des logiciels et leur configuration.", yesSim,
+           "`packages` \"Logiciels\" (req, many)", purge.c_str()},
+          {"apt autoremove", "Supprime les logiciels devenus inutiles.", removeOptions.c_str(), "", autoremove.c_str()},
+          {"apt clean", "Efface les fichiers d'installation déjà téléchargés.", "", "", clean.c_str()},
+          {"apt search", "Cherche un logiciel à installer.", "", "`words` \"Mots à chercher\" (req, many, one)",
+           search.c_str()},
+          {"apt list", "Liste les logiciels.", "`--installed` [liste] · `--upgradable --upgradeable` [liste]",
+           "`packages` \"Nom à filtrer\" (many, one)", list.c_str()},
+      });
+}
+
+// The texts the Part gives in full: the echo, sed and apt install records, the shared options and
+// the warnings.
+TEST(FilesBaseRecords, FullTexts) {
+  struct Case {
+    const char* command;
+    const char* key;  // option flag or role name
+    const char* text;
+    const char* placeholder;
+  } cases[] = {
+      {"echo", "-n", "Sans retour à la ligne final", nullptr},
+      {"echo", "-e", "Interprète \\n (ligne) et \\t (tabulation)", nullptr},
+      {"echo", "-E", "N'interprète pas les caractères spéciaux", nullptr},
+      {"echo", ">", "Enregistre dans ce fichier, en remplaçant son contenu", "notes.txt"},
+      {"echo", ">>", "Ajoute à la fin de ce fichier", "notes.txt"},
+      {"echo", "text", "Texte", "Bonjour"},
+      {"sed", "-i", "Modifie directement les fichiers", nullptr},
+      {"sed", "-E", "Expressions régulières étendues", nullptr},
+      {"sed", "-n", "N'affiche que ce qui est demandé", nullptr},
+      {"sed", "-e", "Modification à appliquer", nullptr},
+      {"sed", "script", "Modification", "s/ancien/nouveau/g"},
+      {"sed", "files", "Fichiers", "config.txt"},
+      {"apt install", "apt-update", "Actualise d'abord la liste des logiciels (apt update)", nullptr},
+      {"apt install", "-y", "Répond oui à toutes les questions", nullptr},
+      {"apt install", "-s", "Simulation : montre ce qui serait fait, sans rien changer", nullptr},
+      {"apt install", "--reinstall", "Réinstalle même si déjà présent", nullptr},
+      {"apt install", "--no-install-recommends", "Sans les logiciels recommandés", nullptr},
+      {"apt install", "-f", "Répare les installations cassées", nullptr},
+      {"apt install", "packages", "Logiciels, ou fichier ./nom.deb", "vlc"},
+      {"apt remove", "packages", "Logiciels", "vlc"},
+      {"apt purge", "packages", "Logiciels", "vlc"},
+      {"cat", ">", "Enregistre dans ce fichier, en remplaçant son contenu", "notes.txt"},
+      {"sort", ">>", "Ajoute à la fin de ce fichier", "notes.txt"},
+  };
+  for (const auto& c : cases) {
+    const CommandRecord& r = record(c.command);
+    if (const OptionRecord* o = r.findOption(c.key)) {
+      EXPECT_EQ(o->desc, c.text) << c.command << " " << c.key;
+      if (c.placeholder) {
+        ASSERT_TRUE(o->value.has_value()) << c.command << " " << c.key;
+        EXPECT_EQ(o->value->placeholder, c.placeholder) << c.command << " " << c.key;
+      }
+      continue;
+    }
+    const ArgRecord* role = nullptr;
+    for (const auto& a : r.args)
+      if (a.name == c.key) role = &a;
+    ASSERT_NE(role, nullptr) << c.command << " " << c.key;
+    EXPECT_EQ(role->label, c.text) << c.command << " " << c.key;
+    if (c.placeholder) {
+      EXPECT_EQ(role->placeholder, c.placeholder) << c.command << " " << c.key;
+    }
+  }
+  EXPECT_EQ(record("echo").keywords, "écrire texte créer fichier afficher");
+  EXPECT_EQ(record("sed").keywords, "remplacer modifier texte substituer");
+  EXPECT_EQ(record("apt install").keywords, "installer ajouter programme paquet deb");
+  EXPECT_EQ(record("apt install").findOption("apt-update")->before, "apt update");
+  EXPECT_EQ(record("passwd").findOption("-d")->warn, "Le compte n'aura plus de mot de passe.");
+  EXPECT_EQ(record("deluser").findOption("--remove-home")->warn,
+            "Tous les fichiers personnels de cet utilisateur seront supprimés.");
+}
+
+// Aliases select their records; apt search and apt list have no apt-get form.
+TEST(FilesBaseRecords, AliasesResolve) {
+  struct Case {
+    const char* key;
+    const char* record;  // nullptr: not a key of the name index
+  } cases[] = {
+      {"apt-get install", "apt install"},
+      {"apt dist-upgrade", "apt full-upgrade"},
+      {"apt-get dist-upgrade", "apt full-upgrade"},
+      {"apt-get update", "apt update"},
+      {"apt-get autoremove", "apt autoremove"},
+      {"apt-get full-upgrade", nullptr},
+      {"apt-get search", nullptr},
+      {"apt-get list", nullptr},
+  };
+  for (const auto& c : cases) {
+    const CommandRecord* r = engine().bashRecord(c.key);
+    if (c.record) {
+      ASSERT_NE(r, nullptr) << c.key;
+      EXPECT_EQ(r->name, c.record) << c.key;
+    } else {
+      EXPECT_EQ(r, nullptr) << c.key;
+    }
+  }
+  struct Line {
+    const char* src;
+    const char* record;
+  } lines[] = {
+      {"apt-get install vlc", "apt install"},
+      {"apt dist-upgrade", "apt full-upgrade"},
+      {"sudo apt-get -y upgrade", "apt upgrade"},
+      {"apt -y install vlc", "apt install"},
+  };
+  for (const auto& l : lines) {
+    ExplainResult res = engine().explain(l.src, "bash");
+    ASSERT_FALSE(res.parts.empty()) << l.src;
+    const ExplainPart& part = res.parts.front();
+    ASSERT_TRUE(part.parsed.has_value()) << l.src;
+    EXPECT_EQ(part.parsed->cmd->name, l.record) << l.src;
+  }
+}
+
+// ---- the sed describer ----------------------------------------------------------------------
+
+TEST(FilesBaseDescriber, SedScript) {
+  const CommandRecord& sed = record("sed");
+  ASSERT_FALSE(sed.args.empty());
+  const Describer& describe = sed.args.front().describe;
+  ASSERT_TRUE(describe);
+  struct Case {
+    const char* script;
+    std::optional<std::string> fr;
+    std::optional<std::string> en;
+  } cases[] = {
+      {"s/ancien/nouveau/g", "remplace « ancien » par « nouveau » partout",
+       "replaces “ancien” with “nouveau” everywhere"},
+      {"s|a|b|", "remplace « a » par « b » (première fois de chaque ligne)",
+       "replaces “a” with “b” (first time on each line)"},
+      {"s#/usr#/opt#gI", "remplace « /usr » par « /opt » partout", "replaces “/usr” with “/opt” everywhere"},
+      {"s,x,,2", "remplace « x » par «  » (première fois de chaque ligne)",
+       "replaces “x” with “” (first time on each line)"},
+      {"s/a/b/ip", "remplace « a » par « b » (première fois de chaque ligne)",
+       "replaces “a” with “b” (first time on each line)"},
+      {"5d", "supprime la ligne 5", "deletes line 5"},
+      {"2,$d", "supprime la ligne 2 à la fin", "deletes line 2 to the end"},
+      {"3,7d", "supprime la ligne 3 à 7", "deletes line 3 to 7"},
+      {"1,5s/a/b/", std::nullopt, std::nullopt},
+      {"s/a/b/x", std::nullopt, std::nullopt},
+      {"s:a:b:", std::nullopt, std::nullopt},
+      {"s/a/b", std::nullopt, std::nullopt},
+      {"/motif/d", std::nullopt, std::nullopt},
+      {"$d", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(describe(c.script), c.fr) << c.script;
+  LangGuard english("en");
+  for (const auto& c : cases) EXPECT_EQ(describe(c.script), c.en) << c.script;
+}
+
+// ---- rules and option warnings --------------------------------------------------------------
+
+std::vector<std::string> noticesOf(const std::string& src) {
+  std::vector<std::string> out;
+  for (const auto& n : engine().explain(src, "bash").warnings) out.push_back(n.level + ":" + n.text);
+  return out;
+}
+
+const char* const kNoBackup =
+    "warn:Les fichiers sont modifiés sans copie de sauvegarde. Avec -i.bak, une copie est gardée.";
+const char* const kBroadChown =
+    "danger:Changer le propriétaire d'une cible aussi large peut rendre le système inutilisable.";
+const char* const kGroupsLost = "danger:Sans -a, l'utilisateur est retiré de tous ses autres groupes, y compris sudo.";
+const char* const kNoPassword = "danger:Le compte n'aura plus de mot de passe.";
+const char* const kHomeDeleted = "danger:Tous les fichiers personnels de cet utilisateur seront supprimés.";
+
+TEST(FilesBaseRules, NoticesOfLines) {
+  struct Case {
+    const char* src;
+    std::vector<std::string> notices;
+  } cases[] = {
+      // Rule 1, sed
+      {"sed -i s/a/b/ f.txt", {kNoBackup}},
+      {"sed --in-place s/a/b/ f.txt", {kNoBackup}},
+      {"sed -Ei s/a/b/ f.txt", {kNoBackup}},
+      {"sed -i.bak s/a/b/ f.txt", {}},
+      {"sed --in-place=.bak s/a/b/ f.txt", {}},
+      {"sed s/a/b/ f.txt", {}},
+      {"sed -n 5p f.txt", {}},
+      // Rule 2, chown
+      {"chown -R www-data /var", {kBroadChown}},
+      {"chown --recursive marie ~", {kBroadChown}},
+      {"chown -R marie:marie /", {kBroadChown}},
+      {"chown -R www-data /var/www", {}},
+      {"chown www-data /var", {}},
+      {"chown -R marie ~/partage .", {kBroadChown}},
+      // Rule 3, usermod
+      {"usermod -G docker marie", {kGroupsLost}},
+      {"usermod --groups docker,video marie", {kGroupsLost}},
+      {"usermod -aG docker marie", {}},
+      {"usermod -a -G docker marie", {}},
+      {"usermod --append --groups docker marie", {}},
+      {"usermod -s /bin/zsh marie", {}},
+      // Option warnings
+      {"passwd -d marie", {kNoPassword}},
+      {"passwd --delete", {kNoPassword}},
+      {"passwd -l marie", {}},
+      {"deluser --remove-home marie", {kHomeDeleted}},
+      {"deluser marie docker", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(noticesOf(c.src), c.notices) << c.src;
+}
+
+TEST(FilesBaseRules, EnglishTexts) {
+  LangGuard english("en");
+  struct Case {
+    const char* src;
+    const char* warning;
+  } cases[] = {
+      {"sed -i s/a/b/ f.txt", "The files are modified without a backup copy. With -i.bak, a copy is kept."},
+      {"chown -R www-data /var", "Changing the owner of such a broad target can make the system unusable."},
+      {"usermod -G docker marie", "Without -a, the user is removed from all their other groups, including sudo."},
+      {"passwd -d", "The account will no longer have a password."},
+      {"deluser --remove-home marie", "All of this user's personal files will be deleted."},
+  };
+  for (const auto& c : cases) {
+    ExplainResult res = engine().explain(c.src, "bash");
+    ASSERT_EQ(res.warnings.size(), 1u) << c.src;
+    EXPECT_EQ(tr(res.warnings.front().text), c.warning) << c.src;
+  }
+}
+
+// ---- parsing lines written with these records ------------------------------------------------
+
+ExplainPart firstCommand(const std::string& src) {
+  ExplainResult res = engine().explain(src, "bash");
+  for (auto& p : res.parts)
+    if (!p.isOp()) return p;
+  ADD_FAILURE() << "no command part in " << src;
+  return {};
+}
+
+std::string itemsOf(const ExplainPart& part) {
+  std::string out;
+  for (const auto& it : part.items) out += (out.empty() ? "" : "|") + it.raw + "=" + it.desc + (it.unknown ? "?" : "");
+  return out;
+}
+
+std::string valuesOf(const ParseContext& ctx) {
+  std::string out;
+  for (const auto& [key, values] : ctx.allArgs()) out += (out.empty() ? "" : " ") + key + ":" + joined(values);
+  return out;
+}
+
+TEST(FilesBaseParsing, ItemsOrderAndValues) {
+  struct Case {
+    const char* src;
+    const char* items;
+    const char* order;
+    const char* values;
+  } cases[] = {
+      {"sed -e s/a/b/ f.txt", "-e s/a/b/=Modification à appliquer|f.txt=Fichiers", "-e", "-e:s/a/b/ files:f.txt"},
+      {"sed -i.bak 's/ancien/nouveau/g' config.txt",
+       "-i.bak=Modifie directement les fichiers|"
+       "'s/ancien/nouveau/g'=Modification : remplace « ancien » par « nouveau » partout|config.txt=Fichiers",
+       "-i", "-i:.bak files:config.txt script:s/ancien/nouveau/g"},
+      {"sed --in-place=.bak 2,$d f",
+       "--in-place=.bak=Modifie directement les fichiers|"
+       "2,$d=Modification : supprime la ligne 2 à la fin|f=Fichiers",
+       "-i", "-i:.bak files:f script:2,$d"},
+      {"sed -r 1,5s/a/b/ f", "-r=Expressions régulières étendues|1,5s/a/b/=Modification|f=Fichiers", "-E",
+       "files:f script:1,5s/a/b/"},
+      {"echo -e 'a\\tb'", "-e=Interprète \\n (ligne) et \\t (tabulation)|'a\\tb'=Texte", "-e", "text:a\\tb"},
+      {"echo -ne x", "-n=Sans retour à la ligne final|-e=Interprète \\n (ligne) et \\t (tabulation)|x=Texte", "-n,-e",
+       "text:x"},
+      {"echo -x", "-x=Texte", "", "text:-x"},
+      {"echo -- a", "--=Texte|a=Texte", "", "text:--,a"},
+      {"echo -5 Bonjour", "-5=Texte|Bonjour=Texte", "", "text:-5,Bonjour"},
+      {"head -20 journal.log", "-20=Nombre de lignes à afficher|journal.log=Fichiers", "-n", "-n:20 files:journal.log"},
+      {"tail -n 50 -f /var/log/syslog",
+       "-n 50=Nombre de lignes à afficher|-f=Suit le fichier : affiche les nouvelles lignes en direct|"
+       "/var/log/syslog=Fichiers",
+       "-n,-f", "-n:50 files:/var/log/syslog"},
+      {"diff -u3 a b",
+       "-u3=Affichage unifié, avec les lignes autour (format des correctifs)|a=Premier fichier|"
+       "b=Second fichier",
+       "-u", "-u:3 first:a second:b"},
+      {"usermod -aG docker marie",
+       "-a=Ajoute aux groupes sans retirer les autres (avec -G)|-G docker=Groupes de l'utilisateur|"
+       "marie=Utilisateur",
+       "-a,-G", "-G:docker user:marie"},
+      {"chown --reference=modèle f", "--reference=modèle=Copie le propriétaire de ce fichier|f=Fichiers", "--reference",
+       "--reference:modèle files:f"},
+      {"apt install -f", "-f=Répare les installations cassées", "-f", ""},
+      {"unzip -o photos.zip -d ~/Images",
+       "-o=Écrase les fichiers existants sans demander|photos.zip=Archive|-d ~/Images=Dossier où extraire", "-o,-d",
+       "-d:~/Images archive:photos.zip"},
+      {"ln -sf /opt/app/bin/app ~/bin/app",
+       "-s=Crée un lien symbolique (un raccourci)|-f=Remplace le lien s'il existe déjà|"
+       "/opt/app/bin/app=Fichier d'origine|~/bin/app=Nom du lien",
+       "-s,-f", "link:~/bin/app target:/opt/app/bin/app"},
+  };
+  for (const auto& c : cases) {
+    ExplainPart part = firstCommand(c.src);
+    EXPECT_EQ(itemsOf(part), c.items) << c.src;
+    ASSERT_TRUE(part.parsed.has_value()) << c.src;
+    EXPECT_EQ(joined(part.parsed->ctx.order), c.order) << c.src;
+    EXPECT_EQ(valuesOf(part.parsed->ctx), c.values) << c.src;
+  }
+}
+
+// ---- building from the forms ----------------------------------------------------------------
+
+TEST(FilesBaseBuild, FormsBuildTheirLines) {
+  struct Case {
+    const char* command;
+    std::vector<std::pair<std::string, FormValue>> values;
+    bool sudo;
+    const char* text;
+    Strings missing;
+  } cases[] = {
+      {"echo", {{"text", Strings{"Bonjour"}}, {">", std::string("notes.txt")}}, false, "echo Bonjour > notes.txt", {}},
+      {"echo",
+       {{"text", Strings{"Bonjour"}}, {">>", std::string("notes.txt")}},
+       false,
+       "echo Bonjour >> notes.txt",
+       {}},
+      {"echo", {{"text", Strings{"-x"}}}, false, "echo -x", {}},
+      {"echo", {{"-n", true}, {"text", Strings{"--"}}}, false, "echo -n --", {}},
+      {"cat",
+       {{"-n", true}, {"files", Strings{"a.txt", "b.txt"}}, {">", std::string("tout.txt")}},
+       false,
+       "cat -n a.txt b.txt > tout.txt",
+       {}},
+      {"apt install",
+       {{"apt-update", true}, {"packages", Strings{"vlc"}}},
+       true,
+       "sudo apt update && sudo apt install vlc",
+       {}},
+      {"apt install", {{"-y", true}, {"packages", Strings{"vlc", "gimp"}}}, true, "sudo apt install -y vlc gimp", {}},
+      {"apt install", {{"-f", true}}, true, "sudo apt install -f", {}},
+      {"apt install", {}, true, "sudo apt install", {"logiciels, ou fichier ./nom.deb"}},
+      {"apt upgrade", {{"apt-update", true}, {"-y", true}}, true, "sudo apt update && sudo apt upgrade -y", {}},
+      {"apt search", {{"words", Strings{"éditeur photo"}}}, false, "apt search 'éditeur photo'", {}},
+      {"chown",
+       {{"-R", true}, {"owner", std::string("marie:marie")}, {"files", Strings{"~/partage"}}},
+       true,
+       "sudo chown -R marie:marie ~/partage",
+       {}},
+      {"usermod",
+       {{"-a", true}, {"-G", std::string("docker")}, {"user", std::string("marie")}},
+       true,
+       "sudo usermod -a -G docker marie",
+       {}},
+      {"diff", {{"first", std::string("a")}}, false, "diff a", {"second fichier"}},
+      {"head", {{"-n", std::string("5")}, {"files", Strings{"journal.log"}}}, false, "head -n 5 journal.log", {}},
+  };
+  for (const auto& c : cases) {
+    FormValues values;
+    for (const auto& [key, value] : c.values) values.set(key, value);
+    values.sudo = c.sudo;
+    BuildResult res = build(record(c.command), values);
+    EXPECT_EQ(res.text, c.text) << c.command;
+    EXPECT_EQ(res.missing, c.missing) << c.command;
+  }
+}
+
+// Options of one group exclude each other in the form.
+TEST(FilesBaseRecords, Groups) {
+  struct Case {
+    const char* command;
+    const char* option;
+    std::set<std::string> others;
+  } cases[] = {
+      {"echo", ">", {">>"}},   {"cat", ">>", {">"}},
+      {"sort", ">", {">>"}},   {"sort", "-n", {"-h"}},
+      {"unzip", "-n", {"-o"}}, {"usermod", "-L", {"-U"}},
+      {"id", "-u", {"-G"}},    {"apt list", "--installed", {"--upgradable"}},
+  };
+  for (const auto& c : cases) {
+    const CommandRecord& r = record(c.command);
+    const OptionRecord* opt = r.findOption(c.option);
+    ASSERT_NE(opt, nullptr) << c.command << " " << c.option;
+    std::set<std::string> others;
+    for (const auto& other : r.options)
+      if (&other != opt && other.group == opt->group) others.insert(other.key());
+    EXPECT_EQ(others, c.others) << c.command << " " << c.option;
+  }
+}
+
+// Search by meaning finds these records through their keywords, in both languages.
+TEST(FilesBaseRecords, SearchFindsThem) {
+  struct Case {
+    const char* query;
+    const char* record;
+  } cases[] = {
+      {"installer", "apt install"}, {"désinstaller", "apt remove"}, {"remplacer", "sed"},
+      {"décompresser", "unzip"},    {"mot de passe", "passwd"},     {"lien", "ln"},
+  };
+  for (const auto& c : cases) {
+    auto found = engine().search(c.query);
+    bool present = false;
+    for (const auto* r : found) present = present || r->name == c.record;
+    EXPECT_TRUE(present) << c.query << " " << c.record;
+  }
+  LangGuard english("en");
+  for (const auto& [query, name] : std::vector<std::pair<const char*, const char*>>{
+           {"install", "apt install"}, {"password", "passwd"}, {"compare", "diff"}}) {
+    auto found = engine().search(query);
+    bool present = false;
+    for (const auto* r : found) present = present || r->name == name;
+    EXPECT_TRUE(present) << query << " " << name;
+  }
+}
+
+}  // namespace
