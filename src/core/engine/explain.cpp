@@ -453,6 +453,4 @@ ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_
   return part;
 }
 
-std::optional<ExplainResult> Quillo::explainCron(std::string_view /*src*/) const { return std::nullopt; }
-
 }  // namespace quillo

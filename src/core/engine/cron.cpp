@@ -1,0 +1,322 @@
+#include "core/engine/cron.h"
+
+#include <array>
+#include <cctype>
+
+#include "core/engine/quillo.h"
+#include "core/i18n.h"
+#include "core/pattern.h"
+#include "core/text.h"
+
+namespace quillo {
+
+namespace {
+
+// A whole crontab line: the schedule (group 1), then the command (group 2). A time field is
+// digits, "*", "/", "," and "-", or three-letter names joined by "-" or ",".
+const Pattern& cronLinePattern() {
+  static const std::string field = R"((?:[\d*][\d*\/,-]*|(?:[a-z]{3})(?:[-,][a-z]{3})*))";
+  static const Pattern p(R"(^\s*(@(?:reboot|hourly|daily|midnight|weekly|monthly|yearly|annually)|(?:)" + field +
+                             R"(\s+){4})" + field + R"()\s+(\S.*)$)",
+                         Pattern::CaseInsensitive);
+  return p;
+}
+
+struct Shortcut {
+  std::string_view name;
+  const char* text;
+};
+
+constexpr std::array<Shortcut, 8> kShortcuts = {{
+    {"@reboot", "À chaque démarrage de la machine"},
+    {"@hourly", "Toutes les heures"},
+    {"@daily", "Tous les jours à minuit"},
+    {"@midnight", "Tous les jours à minuit"},
+    {"@weekly", "Tous les dimanches à minuit"},
+    {"@monthly", "Le 1 de chaque mois à minuit"},
+    {"@yearly", "Le 1 janvier à minuit"},
+    {"@annually", "Le 1 janvier à minuit"},
+}};
+
+// Inclusive bounds of minute, hour, day of month, month and day of week.
+constexpr std::array<std::pair<int, int>, 5> kLimits = {{{0, 59}, {0, 23}, {1, 31}, {1, 12}, {0, 7}}};
+
+constexpr std::array<std::string_view, 12> kMonthNames = {"jan", "feb", "mar", "apr", "may", "jun",
+                                                          "jul", "aug", "sep", "oct", "nov", "dec"};
+constexpr std::array<std::string_view, 7> kDayNames = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
+
+constexpr const char* kImpossible = "Horaire impossible : vérifiez les cinq valeurs.";
+constexpr const char* kInvalid = "Cet horaire n'est pas valable : la tâche ne sera pas lancée.";
+constexpr const char* kPercent = "Dans crontab, « % » doit s'écrire « \\% », sinon la commande est coupée.";
+
+enum Field { kMinute, kHour, kDay, kMonth, kWeekday };
+
+std::string trim(std::string_view s) {
+  std::u32string cps = text::decode(s);
+  std::size_t b = 0, e = cps.size();
+  while (b < e && text::isSpace(cps[b])) ++b;
+  while (e > b && text::isSpace(cps[e - 1])) --e;
+  return text::encode(cps.substr(b, e - b));
+}
+
+std::vector<std::string> splitBlanks(std::string_view s) {
+  std::vector<std::string> out;
+  std::string current;
+  for (char32_t cp : text::decode(s)) {
+    if (text::isSpace(cp)) {
+      if (!current.empty()) out.push_back(std::move(current));
+      current.clear();
+    } else {
+      text::append(current, cp);
+    }
+  }
+  if (!current.empty()) out.push_back(std::move(current));
+  return out;
+}
+
+// Each run of three letters becomes its number: a month name in the month field, a day name in
+// the day-of-week field; any other letters become "x", which no piece accepts.
+std::string namesToNumbers(const std::string& field, int index) {
+  std::string out;
+  for (std::size_t i = 0; i < field.size();) {
+    if (!std::isalpha(static_cast<unsigned char>(field[i]))) {
+      out += field[i++];
+      continue;
+    }
+    std::size_t j = i;
+    while (j < field.size() && std::isalpha(static_cast<unsigned char>(field[j]))) ++j;
+    std::string_view word(field.data() + i, j - i);
+    std::string number = "x";
+    if (index == kMonth) {
+      for (std::size_t k = 0; k < kMonthNames.size(); ++k)
+        if (word == kMonthNames[k]) number = std::to_string(k + 1);
+    } else if (index == kWeekday) {
+      for (std::size_t k = 0; k < kDayNames.size(); ++k)
+        if (word == kDayNames[k]) number = std::to_string(k);
+    }
+    out += number;
+    i = j;
+  }
+  return out;
+}
+
+// A number of the field, or -1 when it is too long to be a cron number at all.
+int toNumber(const std::string& digits) {
+  std::size_t start = digits.find_first_not_of('0');
+  if (start == std::string::npos) return 0;
+  if (digits.size() - start > 4) return -1;
+  return std::stoi(digits.substr(start));
+}
+
+// One comma-separated piece: its range part ("*", "5" or "1-5") and its step (empty when none).
+struct Piece {
+  std::string range;
+  std::string step;
+};
+
+std::vector<Piece> pieces(const std::string& field) {
+  std::vector<Piece> out;
+  for (const auto& part : text::split(field, ',')) {
+    auto slash = part.find('/');
+    if (slash == std::string::npos) out.push_back(Piece{part, {}});
+    else out.push_back(Piece{part.substr(0, slash), part.substr(slash + 1)});
+  }
+  return out;
+}
+
+bool valid(const std::string& field, int index) {
+  static const Pattern piecePattern(R"(^(\*|\d+(-\d+)?)(\/[1-9]\d*)?$)");
+  for (const auto& part : text::split(field, ',')) {
+    if (!piecePattern.test(part)) return false;
+  }
+  const auto [low, high] = kLimits[static_cast<std::size_t>(index)];
+  for (const auto& piece : pieces(field)) {
+    if (piece.range == "*") continue;
+    for (const auto& number : text::split(piece.range, '-')) {
+      int n = toNumber(number);
+      if (n < low || n > high) return false;
+    }
+  }
+  return true;
+}
+
+// How one value of a field reads.
+using Namer = std::string (*)(const std::string&, const CronNames&);
+
+std::string asNumber(const std::string& value, const CronNames&) { return value; }
+std::string dayName(const std::string& value, const CronNames& names) {
+  auto n = static_cast<std::size_t>(toNumber(value));
+  return n < names.days.size() ? tr(names.days[n]) : value;
+}
+std::string monthName(const std::string& value, const CronNames& names) {
+  auto n = static_cast<std::size_t>(toNumber(value));
+  return n >= 1 && n <= names.months.size() ? tr(names.months[n - 1]) : value;
+}
+
+// A field's pieces in words, joined by ", ".
+std::string words(const std::string& field, Namer name, const CronNames& names, const char* stepWord,
+                  const char* rangeWord) {
+  std::vector<std::string> out;
+  for (const auto& piece : pieces(field)) {
+    std::string range;
+    if (piece.range != "*") {
+      auto dash = piece.range.find('-');
+      if (dash == std::string::npos) range = name(piece.range, names);
+      else
+        range = name(piece.range.substr(0, dash), names) + tr(rangeWord) + name(piece.range.substr(dash + 1), names);
+    }
+    if (piece.step.empty()) {
+      out.push_back(range);
+    } else {
+      std::string text = tr(stepWord) + " " + piece.step;
+      if (!range.empty()) text += " (" + range + ")";
+      out.push_back(text);
+    }
+  }
+  return text::join(out, ", ");
+}
+
+std::string pad2(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
+
+// When in the day: the hours and minute, or the minutes and hours in words.
+std::string timeText(const std::string& minute, const std::string& hour, const CronNames& names) {
+  static const Pattern hourList(R"(^\d+(,\d+)*$)");
+  static const Pattern single(R"(^\d+$)");
+  static const Pattern every(R"(^\*\/(\d+)$)");
+  if (hourList.test(hour) && single.test(minute)) {
+    std::vector<std::string> times;
+    for (const auto& h : text::split(hour, ','))
+      times.push_back(tr("{0} h {1}", {std::to_string(toNumber(h)), pad2(toNumber(minute))}));
+    return tr("à {0}", {text::join(times, ", ")});
+  }
+  std::string minutePart;
+  if (minute == "*") minutePart = tr("chaque minute");
+  else if (auto m = every.exec(minute)) minutePart = tr("toutes les {0} minutes", {(*m)[1]});
+  else minutePart = tr("à la minute {0}", {words(minute, asNumber, names, "une sur", " à ")});
+  std::string hourPart;
+  if (hour == "*") {
+    if (minute.find('*') == std::string::npos) hourPart = tr(" de chaque heure");
+  } else if (auto h = every.exec(hour)) {
+    hourPart = tr(", toutes les {0} heures", {(*h)[1]});
+  } else {
+    hourPart = tr(", heures : {0}", {words(hour, asNumber, names, "une sur", " à ")});
+  }
+  return minutePart + hourPart;
+}
+
+// Which days: the days of the month and the weekdays (either one runs the task).
+std::string daysText(const std::string& day, const std::string& weekday, const CronNames& names) {
+  static const Pattern every(R"(^\*\/(\d+)$)");
+  static const Pattern oneRange(R"(^\d+-\d+$)");
+  std::vector<std::string> out;
+  if (day != "*") {
+    if (auto m = every.exec(day)) out.push_back(tr("un jour sur {0}", {(*m)[1]}));
+    else if (oneRange.test(day)) out.push_back(tr("du {0} du mois", {words(day, asNumber, names, "un sur", " au ")}));
+    else out.push_back(tr("le {0} du mois", {words(day, asNumber, names, "un sur", " au ")}));
+  }
+  if (weekday != "*") {
+    std::string list = words(weekday, dayName, names, "un sur", " au ");
+    out.push_back(oneRange.test(weekday) ? tr("du {0}", {list}) : tr("le {0}", {list}));
+  }
+  if (out.empty()) return tr("tous les jours");
+  return text::join(out, tr(" ou "));
+}
+
+// Escapes that keep "%" from cutting the command, turned back for the explanation.
+std::string unescapePercents(const std::string& command) {
+  std::string out;
+  for (std::size_t i = 0; i < command.size(); ++i) {
+    if (command[i] == '\\' && i + 1 < command.size() && command[i + 1] == '%') continue;
+    out += command[i];
+  }
+  return out;
+}
+
+// Set while the command of a crontab line is explained: that command is a shell command, never
+// read as a crontab line again (and a line cannot nest crontab readings without end).
+thread_local int cronCommandDepth = 0;
+
+struct CommandGuard {
+  CommandGuard() { ++cronCommandDepth; }
+  ~CommandGuard() { --cronCommandDepth; }
+  CommandGuard(const CommandGuard&) = delete;
+  CommandGuard& operator=(const CommandGuard&) = delete;
+};
+
+}  // namespace
+
+std::optional<std::string> describeCron(std::string_view schedule, const CronNames& names) {
+  std::string lower = text::toLower(trim(schedule));
+  if (text::startsWith(lower, "@")) {
+    for (const auto& s : kShortcuts)
+      if (s.name == lower) return std::string(s.text);
+    return std::nullopt;
+  }
+  std::vector<std::string> fields = splitBlanks(lower);
+  if (fields.size() != 5) return std::nullopt;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    fields[i] = namesToNumbers(fields[i], static_cast<int>(i));
+    if (!valid(fields[i], static_cast<int>(i))) return std::nullopt;
+  }
+  const std::string& minute = fields[kMinute];
+  const std::string& hour = fields[kHour];
+  const std::string& month = fields[kMonth];
+
+  std::string sentence = daysText(fields[kDay], fields[kWeekday], names);
+  if (month != "*") sentence += tr(", en {0}", {words(month, monthName, names, "un mois sur", " à ")});
+  sentence += ", " + timeText(minute, hour, names);
+  if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z')
+    sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+  return sentence;
+}
+
+std::optional<ExplainResult> Quillo::explainCron(std::string_view src) const {
+  // Names never stand in the minute or hour field: a line whose first two words are not made of
+  // digits and "*" is a shell command, even when its first five words are three-letter words.
+  static const Pattern numericStart(R"(^\s*[\d*][\d*\/,-]*\s+[\d*])");
+  static const Pattern barePercent(R"((^|[^\\])%)");
+  if (cronCommandDepth > 0) return std::nullopt;
+
+  struct Line {
+    std::string schedule;
+    std::string command;
+  };
+  std::vector<Line> lines;
+  for (auto line : text::split(src, '\n')) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string trimmed = trim(line);
+    if (trimmed.empty() || text::startsWith(trimmed, "#")) continue;
+    auto m = cronLinePattern().exec(line);
+    if (!m) return std::nullopt;
+    if (!text::startsWith((*m)[1], "@") && !numericStart.test(line)) return std::nullopt;
+    lines.push_back(Line{(*m)[1], (*m)[2]});
+  }
+  if (lines.empty()) return std::nullopt;
+
+  ExplainResult res;
+  res.shell = "bash";
+  for (const auto& line : lines) {
+    ExplainPart part;
+    part.name = line.schedule;
+    part.known = true;
+    if (auto sentence = describeCron(line.schedule, data_.cronNames)) {
+      part.summary = *sentence;
+    } else {
+      part.summary = kImpossible;
+      part.complete = false;
+      part.warnings.push_back(Notice{"danger", kInvalid});
+    }
+    if (barePercent.test(line.command)) part.warnings.push_back(Notice{"warn", kPercent});
+    {
+      CommandGuard guard;
+      absorb(part, explain(unescapePercents(line.command), "bash"), "Commande lancée");
+    }
+    if (lines.size() == 1) part.cron = CronInfo{line.schedule, line.command};
+    res.warnings.insert(res.warnings.end(), part.warnings.begin(), part.warnings.end());
+    if (!part.complete) res.complete = false;
+    res.parts.push_back(std::move(part));
+  }
+  return res;
+}
+
+}  // namespace quillo
