@@ -1,0 +1,297 @@
+// The system, network, SSH and service complements: their risk rules and the engine's disk-tool
+// warning, the describers of lsof, man and dd, sub-command words and bare aliases, glued values,
+// the commands that watch, nohup and nice run here, and the form fields the builder reads.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/engine/build.h"
+#include "core/engine/quillo.h"
+#include "core/i18n.h"
+
+namespace {
+
+using namespace quillo;
+using Strings = std::vector<std::string>;
+
+const Quillo& engine() {
+  static const Quillo q;
+  return q;
+}
+
+const CommandRecord& record(const std::string& name) {
+  for (const auto& r : engine().commands())
+    if (r.shell == "bash" && r.name == name) return r;
+  ADD_FAILURE() << "no record " << name;
+  static const CommandRecord none;
+  return none;
+}
+
+// The first command part of a line.
+ExplainPart firstPart(const std::string& line) {
+  ExplainResult result = engine().explain(line, "bash");
+  for (auto& part : result.parts)
+    if (!part.isOp()) return part;
+  ADD_FAILURE() << "no command part in " << line;
+  return {};
+}
+
+// A form's values; sudo ticks the administrator box.
+FormValues form(std::map<std::string, FormValue> entries = {}, bool sudo = false) {
+  FormValues values;
+  values.entries = std::move(entries);
+  values.sudo = sudo;
+  return values;
+}
+
+Strings notices(const std::vector<Notice>& list) {
+  Strings out;
+  for (const auto& n : list) out.push_back(n.level + ": " + n.text);
+  return out;
+}
+
+Strings items(const ExplainPart& part) {
+  Strings out;
+  for (const auto& it : part.items) out.push_back(it.raw + " = " + it.desc);
+  return out;
+}
+
+constexpr const char* kPkill =
+    "warn: Tous les programmes dont le nom contient ce mot seront arrêtés. Vérifiez avec pgrep -l, ou ajoutez -x.";
+constexpr const char* kFsck = "warn: La partition doit être démontée avant (umount), sinon elle peut être abîmée.";
+constexpr const char* kHistory = "danger: L'historique de ce terminal sera effacé.";
+constexpr const char* kDmesg = "danger: Les messages du noyau seront effacés.";
+constexpr const char* kListen = "danger: Le port sera ouvert à toutes les machines qui peuvent joindre celle-ci.";
+
+TEST(SystemComplements, RulesAndWarnings) {
+  const struct {
+    std::string line;
+    Strings expected;
+  } cases[] = {
+      {"pkill firefox", {kPkill}},
+      {"pkill -f -u marie python", {kPkill}},
+      {"pkill --signal KILL firefox", {kPkill}},
+      {"pkill -x firefox", {}},
+      {"pkill --exact firefox", {}},
+      {"fsck /dev/sdb1", {kFsck}},
+      {"fsck -N", {kFsck}},
+      {"history -c", {kHistory}},
+      {"history 20", {}},
+      {"dmesg -C", {kDmesg}},
+      {"dmesg --clear", {kDmesg}},
+      {"dmesg -T --level err", {}},
+      {"nc -l 8080", {kListen}},
+      {"nc -zv example.org 443", {}},
+      {"netcat -l 8080", {kListen}},
+      // The disk-tool warning names the program as written.
+      {"dd if=image.iso of=/dev/sdX bs=4M status=progress", {"danger: dd peut effacer un disque entier."}},
+      {"mkfs -t ext4 /dev/sdb1", {"danger: mkfs peut effacer un disque entier."}},
+      {"fdisk /dev/sdb", {"danger: fdisk peut effacer un disque entier."}},
+      {"fdisk -l", {}},
+      {"fdisk --list /dev/sdb", {}},
+      {"umount /mnt/usb", {}},
+  };
+  for (const auto& tc : cases) EXPECT_EQ(notices(engine().explain(tc.line, "bash").warnings), tc.expected) << tc.line;
+}
+
+TEST(SystemComplements, DescribersAndChoices) {
+  const struct {
+    std::string line;
+    Strings expected;
+  } cases[] = {
+      {"dd if=image.iso of=/dev/sdX bs=4M count=10 status=progress",
+       {"if=image.iso = Réglages : fichier ou disque lu",
+        "of=/dev/sdX = Réglages : fichier ou disque écrit : son contenu est remplacé",
+        "bs=4M = Réglages : taille des blocs copiés en une fois", "count=10 = Réglages : nombre de blocs à copier",
+        "status=progress = Réglages : affiche la progression"}},
+      {"dd conv=fsync conv=notrunc,fsync conv=notrunc status=none skip=1",
+       {"conv=fsync = Réglages : écrit tout sur le disque avant de terminer",
+        "conv=notrunc,fsync = Réglages : écrit tout sur le disque avant de terminer", "conv=notrunc = Réglages",
+        "status=none = Réglages", "skip=1 = Réglages"}},
+      // A port written apart from -i goes to the files role, whose describer reads it.
+      {"lsof -i :80",
+       {"-i = Connexions réseau (avec :80, seulement ce port)", ":80 = Fichiers : port 80"}},
+      {"lsof -i tcp:443 UDP:domain /media/usb",
+       {"-i = Connexions réseau (avec :80, seulement ce port)", "tcp:443 = Fichiers : port 443",
+        "UDP:domain = Fichiers : port domain", "/media/usb = Fichiers"}},
+      {"man 5 crontab", {"5 = Commande : section du manuel", "crontab = Commande"}},
+      {"man 10 ls", {"10 = Commande", "ls = Commande"}},
+      {"top -o %MEM", {"-o %MEM = Trie selon cette colonne : mémoire"}},
+      {"pkill --signal HUP -x nginx",
+       {"--signal HUP = Signal à envoyer : recharge la configuration", "-x = Nom exact seulement",
+        "nginx = Nom ou partie du nom"}},
+      {"mkfs -t vfat /dev/sdb1", {"-t vfat = Type du système de fichiers : FAT32, lisible partout", "/dev/sdb1 = Partition"}},
+      {"host -t AAAA example.org 9.9.9.9",
+       {"-t AAAA = Type d'information demandée : adresse IPv6", "example.org = Nom de domaine ou adresse IP",
+        "9.9.9.9 = Serveur DNS à interroger"}},
+      {"systemctl list-units --type=timer --all",
+       {"--type=timer = Type d'unités : minuteries", "--all = Aussi celles qui sont arrêtées"}},
+      // man -k takes the word to look for: no page name is expected after it.
+      {"man -k partition", {"-k partition = Cherche ce mot dans les descriptions des manuels"}},
+  };
+  for (const auto& tc : cases) {
+    ExplainPart part = firstPart(tc.line);
+    EXPECT_EQ(items(part), tc.expected) << tc.line;
+    EXPECT_TRUE(part.complete) << tc.line;
+  }
+}
+
+TEST(SystemComplements, SubCommandWordsAndAliasesSelectTheRecord) {
+  const struct {
+    std::string line;
+    std::string record;  // empty: no record
+  } cases[] = {
+      {"hostnamectl", "hostnamectl status"},
+      {"hostnamectl status", "hostnamectl status"},
+      {"hostnamectl set-hostname serveur", "hostnamectl set-hostname"},
+      {"timedatectl", "timedatectl status"},
+      {"timedatectl list-timezones", "timedatectl list-timezones"},
+      {"timedatectl set-timezone Europe/Paris", "timedatectl set-timezone"},
+      {"ip n", "ip neigh show"},
+      {"ip neigh", "ip neigh show"},
+      {"ip neighbour", "ip neigh show"},
+      {"ip n show", "ip neigh show"},
+      {"ip neighbour show", "ip neigh show"},
+      {"ip -4 neigh", "ip neigh show"},
+      // A bare alias stands for the record only when no further word follows.
+      {"ip neigh flush all", ""},
+      {"netcat -zv example.org 443", "nc"},
+      {"systemctl daemon-reload", "systemctl daemon-reload"},
+      {"systemctl list-units --failed", "systemctl list-units"},
+      {"systemctl is-active nginx", "systemctl is-active"},
+  };
+  for (const auto& tc : cases) {
+    ExplainPart part = firstPart(tc.line);
+    const CommandRecord* found = part.parsed ? part.parsed->cmd : nullptr;
+    EXPECT_EQ(found ? found->name : std::string(), tc.record) << tc.line;
+  }
+  // Options of the sub-command are read once the record is found: -c is ip's colour option.
+  EXPECT_EQ(items(firstPart("ip -c neigh")), Strings({"-c = En couleurs"}));
+  EXPECT_EQ(items(firstPart("hostnamectl set-hostname serveur")), Strings({"serveur = Nouveau nom"}));
+}
+
+TEST(SystemComplements, GluedValues) {
+  const struct {
+    std::string line;
+    std::string flag;
+    Strings values;  // what the context holds under the flag
+    std::string item;
+  } cases[] = {
+      {"lsof -i:80", "-i", {":80"}, "-i:80"},
+      {"lsof -i", "-i", {}, "-i"},
+      {"date -Iseconds", "-I", {"seconds"}, "-Iseconds"},
+      {"date -I", "-I", {}, "-I"},
+      {"lscpu --extended=CPU,CORE", "-e", {"CPU,CORE"}, "--extended=CPU,CORE"},
+  };
+  for (const auto& tc : cases) {
+    ExplainResult result = engine().explain(tc.line, "bash");
+    ASSERT_EQ(result.parts.size(), 1u) << tc.line;
+    const ExplainPart& part = result.parts.front();
+    ASSERT_TRUE(part.parsed) << tc.line;
+    EXPECT_TRUE(part.parsed->ctx.has(tc.flag)) << tc.line;
+    EXPECT_EQ(part.parsed->ctx.args(tc.flag), tc.values) << tc.line;
+    ASSERT_EQ(part.items.size(), 1u) << tc.line;
+    EXPECT_EQ(part.items.front().raw, tc.item) << tc.line;
+    EXPECT_TRUE(part.complete) << tc.line;
+    EXPECT_TRUE(result.warnings.empty()) << tc.line;
+  }
+}
+
+TEST(SystemComplements, WatchNohupAndNiceExplainTheCommandTheyRun) {
+  const struct {
+    std::string line;
+    Strings own;     // the items of the outer command
+    std::string inner;  // the nested command's name
+    Strings innerItems;
+    Strings warnings;
+  } cases[] = {
+      {"watch -n 5 'ls -l'",
+       {"-n 5 = Intervalle en secondes (2 par défaut)", "'ls -l' = Commande à relancer"},
+       "ls",
+       {"-l = Affichage détaillé : droits, propriétaire, taille, date"},
+       {}},
+      // Options before the command are watch's own; those after it belong to the command.
+      {"watch -d du -sh /var",
+       {"-d = Surligne ce qui a changé", "du -sh /var = Commande à relancer"},
+       "du",
+       {"-s = Seulement le total de chaque élément", "-h = Tailles lisibles (Ko, Mo, Go)", "/var = Dossiers à mesurer"},
+       {}},
+      {"nice -n 10 tar -czf a.tar.gz d",
+       {"-n 10 = Priorité : de 0 (normale) à 19 (la plus basse)", "tar -czf a.tar.gz d = Commande à lancer"},
+       "tar",
+       {"-c = Crée une archive", "-z = Compression gzip (.tar.gz, .tgz)", "-f a.tar.gz = Fichier d'archive",
+        "d = Fichiers à archiver (ou à extraire)"},
+       {}},
+      {"nice ls -l", {"ls -l = Commande à lancer"}, "ls", {"-l = Affichage détaillé : droits, propriétaire, taille, date"}, {}},
+      // The warnings of the command run come up to the line.
+      {"nohup rm -rf build",
+       {"rm -rf build = Commande à lancer"},
+       "rm",
+       {"-r = Supprime les dossiers et tout leur contenu", "-f = Ne demande rien et ignore les fichiers absents",
+        "build = Fichiers à supprimer"},
+       {"danger: Supprime des dossiers entiers sans aucune confirmation."}},
+  };
+  for (const auto& tc : cases) {
+    ExplainResult result = engine().explain(tc.line, "bash");
+    ASSERT_EQ(result.parts.size(), 1u) << tc.line;
+    const ExplainPart& part = result.parts.front();
+    EXPECT_EQ(items(part), tc.own) << tc.line;
+    ASSERT_EQ(part.nested.size(), 1u) << tc.line;
+    EXPECT_EQ(part.nested.front().label, "Commande lancée") << tc.line;
+    ASSERT_EQ(part.nested.front().parts.size(), 1u) << tc.line;
+    const ExplainPart& inner = part.nested.front().parts.front();
+    EXPECT_EQ(inner.name, tc.inner) << tc.line;
+    EXPECT_EQ(items(inner), tc.innerItems) << tc.line;
+    EXPECT_EQ(notices(result.warnings), tc.warnings) << tc.line;
+  }
+}
+
+TEST(SystemComplements, Builder) {
+  const struct {
+    std::string record;
+    FormValues values;
+    std::string text;
+    Strings missing;
+  } cases[] = {
+      // Settings are written as name=value, only the value quoted; a setting that begins with "-"
+      // gets no "--" before it.
+      {"dd", form({{"ops", Strings{"if=image.iso", "of=/dev/sdX", "bs=4M", "status=progress"}}}, true),
+       "sudo dd if=image.iso of=/dev/sdX bs=4M status=progress", {}},
+      {"dd", form({{"ops", Strings{"if=/media/ma clé/image.iso", "-of=/dev/sdX"}}}),
+       "dd if='/media/ma clé/image.iso' -of=/dev/sdX", {}},
+      {"dd", form(), "dd", {"réglages"}},
+      // The command run is written as typed.
+      {"watch", form({{"-n", std::string("5")}, {"command", std::string("df -h /home")}}), "watch -n 5 df -h /home", {}},
+      {"nice", form({{"-n", std::string("10")}, {"command", std::string("tar -czf sauvegarde.tar.gz Documents")}}),
+       "nice -n 10 tar -czf sauvegarde.tar.gz Documents", {}},
+      {"nohup", form(), "nohup", {"commande à lancer"}},
+      // Options before the sub-command words, never merged into one cluster.
+      {"ip neigh show", form({{"-4", true}, {"-c", true}}), "ip -4 -c neigh show", {}},
+      // The word searched for by -k stands in for the page names.
+      {"man", form({{"-k", std::string("partition")}}), "man -k partition", {}},
+      {"man", form(), "man", {"commande"}},
+      {"systemctl list-units", form({{"--type", std::string("service")}, {"--failed", true}}),
+       "systemctl list-units --type=service --failed", {}},
+      {"systemctl is-active", form(), "systemctl is-active", {"service"}},
+      {"hostnamectl set-hostname", form({{"name", std::string("serveur-maison")}}, true),
+       "sudo hostnamectl set-hostname serveur-maison", {}},
+      {"sftp", form({{"-P", std::string("2222")}, {"host", std::string("marie@example.org")}}),
+       "sftp -P 2222 marie@example.org", {}},
+  };
+  for (const auto& tc : cases) {
+    const CommandRecord& cmd = record(tc.record);
+    BuildResult built = build(cmd, tc.values);
+    EXPECT_EQ(built.text, tc.text) << tc.record;
+    EXPECT_EQ(built.missing, tc.missing) << tc.record;
+    if (!tc.missing.empty()) continue;
+    // What the form builds reads back as the same record.
+    ExplainPart part = firstPart(built.text);
+    ASSERT_TRUE(part.parsed) << built.text;
+    EXPECT_EQ(part.parsed->cmd, &cmd) << built.text;
+  }
+}
+
+}  // namespace
