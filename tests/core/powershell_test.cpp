@@ -74,10 +74,10 @@ TEST(DetectShell, TellsBashPowerShellAndCmdApart) {
       {"$files = Get-ChildItem", "powershell"},
       {"cat notes.txt | Select-String erreur", "powershell"},
       {"(Get-Item x).Length", "powershell"},
-      {"apt-get install vlc", "bash"},       // apt is not a cmdlet verb
+      {"apt-get install vlc", "bash"},  // apt is not a cmdlet verb
       {"ssh-keygen -t ed25519", "bash"},
-      {"echo Get-Process", "bash"},          // not at a command's start
-      {"Get-X", "bash"},                     // the noun is too short
+      {"echo Get-Process", "bash"},  // not at a command's start
+      {"Get-X", "bash"},             // the noun is too short
       // PowerShell names and aliases that bash does not know.
       {"gci", "powershell"},
       {"dir", "powershell"},
@@ -166,7 +166,7 @@ TEST(PowerShellParameters, WhatTheContextRecords) {
   struct Case {
     const char* src;
     const char* key;
-    bool has;      // option keys only
+    bool has;  // option keys only
     Strings values;
   };
   const Case cases[] = {
@@ -335,8 +335,20 @@ TEST(PowerShellRules, RemoveItemMoveNewAndStop) {
 }
 
 TEST(PowerShellRules, BroadWindowsTargets) {
-  const Strings broadOnes = {"C:",  "C:\\", "c:\\*", "C:\\Windows", "C:\\Users\\", "C:\\Program Files (x86)",
-                             "$env:USERPROFILE", "$env:TEMP\\*", "*", "~", ".", "..", "$HOME", "d:/"};
+  const Strings broadOnes = {"C:",
+                             "C:\\",
+                             "c:\\*",
+                             "C:\\Windows",
+                             "C:\\Users\\",
+                             "C:\\Program Files (x86)",
+                             "$env:USERPROFILE",
+                             "$env:TEMP\\*",
+                             "*",
+                             "~",
+                             ".",
+                             "..",
+                             "$HOME",
+                             "d:/"};
   for (const auto& v : broadOnes) EXPECT_EQ(catalogue::broad({v}, catalogue::BROAD_WIN()), Strings{v}) << v;
   const Strings narrow = {"", "D:\\Data", "C:\\Users\\marie", "notes.txt", "*.log", "C:\\Windows\\Temp", "$env:"};
   for (const auto& v : narrow) EXPECT_TRUE(catalogue::broad({v}, catalogue::BROAD_WIN()).empty()) << v;
@@ -391,8 +403,9 @@ TEST(PowerShellParameters, OddWordsNeverBreakIt) {
   std::string many = "Get-ChildItem";
   for (int k = 0; k < 3000; ++k) many += k % 3 ? " -F:" : " -a,b";
   const char* lines[] = {
-      "Get-ChildItem -", "Get-ChildItem -:", "Get-ChildItem -1", "Get-ChildItem -Path:", "Get-ChildItem -Force:",
-      "Get-ChildItem -Recurse: -Force", "Remove-Item ,,,", "Stop-Process -Id ,", "Get-ChildItem -é",
+      "Get-ChildItem -",      "Get-ChildItem -:",      "Get-ChildItem -1",
+      "Get-ChildItem -Path:", "Get-ChildItem -Force:", "Get-ChildItem -Recurse: -Force",
+      "Remove-Item ,,,",      "Stop-Process -Id ,",    "Get-ChildItem -é",
   };
   for (const char* src : lines) {
     ExplainResult res = engine().explain(src, "powershell");

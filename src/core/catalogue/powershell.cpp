@@ -30,7 +30,8 @@ std::vector<Notice> removeItemRule(const ParseContext& ctx) {
   if (auto wide = broad(targets, BROAD_WIN()); !wide.empty())
     out.push_back(
         danger(tr("La cible « {0} » est très large : vous risquez de tout perdre.", {text::join(wide, " ")})));
-  if (ctx.has("-Recurse") && ctx.has("-Force")) out.push_back(danger("Supprime des dossiers entiers, fichiers protégés compris."));
+  if (ctx.has("-Recurse") && ctx.has("-Force"))
+    out.push_back(danger("Supprime des dossiers entiers, fichiers protégés compris."));
   if (out.empty()) out.push_back(warn("Suppression définitive. Ajoutez -WhatIf pour vérifier d'abord."));
   return out;
 }

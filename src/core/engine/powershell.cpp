@@ -106,8 +106,8 @@ std::string Quillo::detectShell(std::string_view src) const {
   const std::string first = text::toLower(std::string_view(clean).substr(0, firstEnd));
 
   // 1. A command of the Windows command interpreter with a switch such as /s, /q or /?.
-  static const std::set<std::string, std::less<>> cmdNames = {"dir",  "del",   "copy",  "move",     "erase", "rd",
-                                                              "rmdir", "md",   "xcopy", "robocopy", "type"};
+  static const std::set<std::string, std::less<>> cmdNames = {"dir",   "del", "copy",  "move",     "erase", "rd",
+                                                              "rmdir", "md",  "xcopy", "robocopy", "type"};
   static const Pattern cmdSwitch(R"(\s\/[a-z?](?=\s|$|:|\/))", Pattern::CaseInsensitive);
   if (cmdNames.count(first) && cmdSwitch.test(clean)) return "cmd";
 
@@ -239,9 +239,12 @@ ParseContext Quillo::parsePowerShell(const CommandRecord& cmd, const std::vector
     const ArgRecord* role = nullptr;
     const OptionRecord* opt = nullptr;
     if (k < freeNames.size()) {
-      auto r = std::find_if(cmd.args.begin(), cmd.args.end(), [&](const ArgRecord& a) { return a.name == freeNames[k]; });
-      if (r != cmd.args.end()) role = &*r;
-      else opt = cmd.findOption(freeNames[k]);
+      auto r =
+          std::find_if(cmd.args.begin(), cmd.args.end(), [&](const ArgRecord& a) { return a.name == freeNames[k]; });
+      if (r != cmd.args.end())
+        role = &*r;
+      else
+        opt = cmd.findOption(freeNames[k]);
     }
     if (role) {
       item.desc = tr(role->label);
