@@ -181,7 +181,8 @@ TEST(DevParse, RecordFieldsAtWork) {
       {"docker container ls -a", "docker ps[-a=Inclut les conteneurs arrêtés]"},
       {"docker image rm nginx", "docker rmi[nginx=Images]"},
       {"docker image ls", "docker images[]"},
-      {"sh script.sh un deux", "bash[script.sh=Script|un=Valeurs transmises au script|deux=Valeurs transmises au script]"},
+      {"sh script.sh un deux",
+       "bash[script.sh=Script|un=Valeurs transmises au script|deux=Valeurs transmises au script]"},
       // The in-container command takes the rest of the line.
       {"docker exec -it web bash -l",
        "docker exec[-i=Permet de taper dans le conteneur|-t=Ouvre un terminal|web=Conteneur|bash -l=Commande à lancer "
@@ -246,8 +247,9 @@ TEST(DevCatalogue, ListedRecordsAndFields) {
     const char* name;
     const char* man;
   } pages[] = {
-      {"git stash push", "git-stash"},   {"git remote add", "git-remote"},       {"git cherry-pick", "git-cherry-pick"},
-      {"docker run", "docker-run"},      {"docker volume rm", "docker-volume-rm"}, {"docker compose up", "docker-compose-up"},
+      {"git stash push", "git-stash"},          {"git remote add", "git-remote"},
+      {"git cherry-pick", "git-cherry-pick"},   {"docker run", "docker-run"},
+      {"docker volume rm", "docker-volume-rm"}, {"docker compose up", "docker-compose-up"},
   };
   for (const auto& p : pages) EXPECT_EQ(record(p.name).man, p.man) << p.name;
 
@@ -306,9 +308,11 @@ TEST(DevBuild, NeedsAndRecordOrder) {
       {"git add", {{"-A", true}}, {"git add -A", {}}},
       {"crontab", {}, {"crontab", {"choisissez modifier, afficher ou supprimer"}}},
       {"crontab", {{"-e", true}}, {"crontab -e", {}}},
-      {"docker run", {{"-p", std::vector<std::string>{"8080:80", "8443:443"}}, {"image", std::string("nginx")}},
+      {"docker run",
+       {{"-p", std::vector<std::string>{"8080:80", "8443:443"}}, {"image", std::string("nginx")}},
        {"docker run -p 8080:80 -p 8443:443 nginx", {}}},
-      {"git push", {{"branch", std::string("main")}, {"remote", std::string("origin")}, {"-u", true}},
+      {"git push",
+       {{"branch", std::string("main")}, {"remote", std::string("origin")}, {"-u", true}},
        {"git push -u origin main", {}}},
   };
   for (const auto& c : cases) {

@@ -1,3 +1,5 @@
+#include "core/engine/cron.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "core/engine/build.h"
-#include "core/engine/cron.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
 
@@ -132,7 +133,8 @@ TEST(CronExplain, Texts) {
     bool complete;
   } cases[] = {
       {"0 3 * * * /x.sh", "0 3 * * * -> Tous les jours, à 3 h 00 [Commande lancée:/x.sh]", false},
-      {"  30 8 * * 1-5   ls -l /tmp", "30 8 * * 1-5 -> Du lundi au vendredi, à 8 h 30 [Commande lancée:ls -l /tmp]", true},
+      {"  30 8 * * 1-5   ls -l /tmp", "30 8 * * 1-5 -> Du lundi au vendredi, à 8 h 30 [Commande lancée:ls -l /tmp]",
+       true},
       {"@daily ls", "@daily -> Tous les jours à minuit [Commande lancée:ls]", true},
       // The command is read without the escapes that crontab needs.
       {"0 3 * * * date +\\%F", "0 3 * * * -> Tous les jours, à 3 h 00 [Commande lancée:date +%F]", true},

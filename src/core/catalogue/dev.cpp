@@ -126,8 +126,9 @@ std::vector<Notice> dockerRunRule(const ParseContext& ctx) {
     out.push_back(danger("Ce dossier partagé donne au conteneur le contrôle de la machine."));
   const auto& ports = ctx.args("-p");
   if (std::any_of(ports.begin(), ports.end(), [](const std::string& p) { return !localOnly.test(p); }))
-    out.push_back(warn("Ce port sera accessible depuis le réseau, même si ufw le bloque. Pour un usage local : "
-                       "127.0.0.1:8080:80."));
+    out.push_back(
+        warn("Ce port sera accessible depuis le réseau, même si ufw le bloque. Pour un usage local : "
+             "127.0.0.1:8080:80."));
   return out;
 }
 
@@ -364,7 +365,8 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               branch(must),
           }),
 
-      git("rebase", "Replace vos commits à la suite d'une autre branche.", "replacer réécrire historique branche rebase",
+      git("rebase", "Replace vos commits à la suite d'une autre branche.",
+          "replacer réécrire historique branche rebase",
           {
               o("-i --interactive", "Choisit quoi faire de chaque commit"),
               o("--continue", "Reprend après avoir réglé un conflit", group("suite") + replaces("branch")),
@@ -390,8 +392,8 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
           {
               o("--soft", "Garde les changements, prêts à être enregistrés", group("mode")),
               o("--mixed", "Garde les changements, non préparés (par défaut)", group("mode")),
-              o("--hard", "Efface tous les changements", group("mode") +
-                                                              warnText("Les modifications non enregistrées seront perdues.")),
+              o("--hard", "Efface tous les changements",
+                group("mode") + warnText("Les modifications non enregistrées seront perdues.")),
           },
           {
               arg("commit", "Commit où revenir", "HEAD~1", list() + one),
@@ -430,8 +432,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
           },
           {}, bareAliases({"git remote"})),
 
-      git("remote add", "Relie le projet à un dépôt distant.", "ajouter relier dépôt distant serveur origin",
-          {},
+      git("remote add", "Relie le projet à un dépôt distant.", "ajouter relier dépôt distant serveur origin", {},
           {
               arg("name", "Nom", "origin", must),
               arg("url", "Adresse", "https://github.com/exemple/projet.git", must),
@@ -494,34 +495,35 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
   };
 
   themes.docker = {
-      docker("run", "Crée et démarre un conteneur.", "lancer créer démarrer conteneur image",
-             {
-                 o("-d --detach", "En arrière-plan"),
-                 interactive(),
-                 terminal(),
-                 o("--rm", "Supprime le conteneur une fois arrêté"),
-                 o("--name", "Nom du conteneur", val("nom", "web")),
-                 o("-p --publish", "Port de la machine:port du conteneur", val("ports", "8080:80", many)),
-                 o("-v --volume", "Dossier de la machine:dossier du conteneur", val("dossiers", "/srv/site:/data", many)),
-                 o("-e --env", "Variable d'environnement", val("variable", "MODE=test", many)),
-                 o("--env-file", "Fichier de variables", val("fichier", ".env") + hidden),
-                 o("--network", "Réseau Docker", val("réseau", "mon-reseau") + hidden),
-                 o("-w --workdir", "Dossier de travail", val("dossier", "/app") + hidden),
-                 o("-u --user", "Utilisateur", val("utilisateur", "1000") + hidden),
-                 o("--entrypoint", "Remplace le programme de démarrage", val("programme", "sh") + hidden),
-                 o("--restart", "Redémarrage automatique",
-                   val("réglage", "",
-                       choices({{"unless-stopped", "sauf si arrêté à la main"},
-                                {"always", "toujours"},
-                                {"on-failure", "en cas d'erreur"}}))),
-                 o("--privileged", "Accès complet à la machine",
-                   hidden + warnText("Le conteneur peut prendre le contrôle de la machine.")),
-             },
-             {
-                 arg("image", "Image", "nginx", must),
-                 inside(""),
-             },
-             check(dockerRunRule)),
+      docker(
+          "run", "Crée et démarre un conteneur.", "lancer créer démarrer conteneur image",
+          {
+              o("-d --detach", "En arrière-plan"),
+              interactive(),
+              terminal(),
+              o("--rm", "Supprime le conteneur une fois arrêté"),
+              o("--name", "Nom du conteneur", val("nom", "web")),
+              o("-p --publish", "Port de la machine:port du conteneur", val("ports", "8080:80", many)),
+              o("-v --volume", "Dossier de la machine:dossier du conteneur", val("dossiers", "/srv/site:/data", many)),
+              o("-e --env", "Variable d'environnement", val("variable", "MODE=test", many)),
+              o("--env-file", "Fichier de variables", val("fichier", ".env") + hidden),
+              o("--network", "Réseau Docker", val("réseau", "mon-reseau") + hidden),
+              o("-w --workdir", "Dossier de travail", val("dossier", "/app") + hidden),
+              o("-u --user", "Utilisateur", val("utilisateur", "1000") + hidden),
+              o("--entrypoint", "Remplace le programme de démarrage", val("programme", "sh") + hidden),
+              o("--restart", "Redémarrage automatique",
+                val("réglage", "",
+                    choices({{"unless-stopped", "sauf si arrêté à la main"},
+                             {"always", "toujours"},
+                             {"on-failure", "en cas d'erreur"}}))),
+              o("--privileged", "Accès complet à la machine",
+                hidden + warnText("Le conteneur peut prendre le contrôle de la machine.")),
+          },
+          {
+              arg("image", "Image", "nginx", must),
+              inside(""),
+          },
+          check(dockerRunRule)),
 
       docker("ps", "Affiche les conteneurs.", "conteneurs liste lancés voir état",
              {

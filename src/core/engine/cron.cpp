@@ -118,8 +118,10 @@ std::vector<Piece> pieces(const std::string& field) {
   std::vector<Piece> out;
   for (const auto& part : text::split(field, ',')) {
     auto slash = part.find('/');
-    if (slash == std::string::npos) out.push_back(Piece{part, {}});
-    else out.push_back(Piece{part.substr(0, slash), part.substr(slash + 1)});
+    if (slash == std::string::npos)
+      out.push_back(Piece{part, {}});
+    else
+      out.push_back(Piece{part.substr(0, slash), part.substr(slash + 1)});
   }
   return out;
 }
@@ -161,7 +163,8 @@ std::string words(const std::string& field, Namer name, const CronNames& names, 
     std::string range;
     if (piece.range != "*") {
       auto dash = piece.range.find('-');
-      if (dash == std::string::npos) range = name(piece.range, names);
+      if (dash == std::string::npos)
+        range = name(piece.range, names);
       else
         range = name(piece.range.substr(0, dash), names) + tr(rangeWord) + name(piece.range.substr(dash + 1), names);
     }
@@ -190,9 +193,12 @@ std::string timeText(const std::string& minute, const std::string& hour, const C
     return tr("à {0}", {text::join(times, ", ")});
   }
   std::string minutePart;
-  if (minute == "*") minutePart = tr("chaque minute");
-  else if (auto m = every.exec(minute)) minutePart = tr("toutes les {0} minutes", {(*m)[1]});
-  else minutePart = tr("à la minute {0}", {words(minute, asNumber, names, "une sur", " à ")});
+  if (minute == "*")
+    minutePart = tr("chaque minute");
+  else if (auto m = every.exec(minute))
+    minutePart = tr("toutes les {0} minutes", {(*m)[1]});
+  else
+    minutePart = tr("à la minute {0}", {words(minute, asNumber, names, "une sur", " à ")});
   std::string hourPart;
   if (hour == "*") {
     if (minute.find('*') == std::string::npos) hourPart = tr(" de chaque heure");
@@ -210,9 +216,12 @@ std::string daysText(const std::string& day, const std::string& weekday, const C
   static const Pattern oneRange(R"(^\d+-\d+$)");
   std::vector<std::string> out;
   if (day != "*") {
-    if (auto m = every.exec(day)) out.push_back(tr("un jour sur {0}", {(*m)[1]}));
-    else if (oneRange.test(day)) out.push_back(tr("du {0} du mois", {words(day, asNumber, names, "un sur", " au ")}));
-    else out.push_back(tr("le {0} du mois", {words(day, asNumber, names, "un sur", " au ")}));
+    if (auto m = every.exec(day))
+      out.push_back(tr("un jour sur {0}", {(*m)[1]}));
+    else if (oneRange.test(day))
+      out.push_back(tr("du {0} du mois", {words(day, asNumber, names, "un sur", " au ")}));
+    else
+      out.push_back(tr("le {0} du mois", {words(day, asNumber, names, "un sur", " au ")}));
   }
   if (weekday != "*") {
     std::string list = words(weekday, dayName, names, "un sur", " au ");
