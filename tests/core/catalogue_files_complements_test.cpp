@@ -61,11 +61,9 @@ std::vector<std::string> noticesOf(const std::string& src) {
 
 // ---- risk rules -----------------------------------------------------------------------------
 
-const char* const kNoPath =
-    "danger:Sans $PATH dans la valeur, le terminal ne trouvera plus les commandes habituelles.";
+const char* const kNoPath = "danger:Sans $PATH dans la valeur, le terminal ne trouvera plus les commandes habituelles.";
 const char* const kAwkSystem = "danger:Ce programme lance d'autres commandes, non analysées.";
-const char* const kBroadGroup =
-    "danger:Changer le groupe d'une cible aussi large peut rendre le système inutilisable.";
+const char* const kBroadGroup = "danger:Changer le groupe d'une cible aussi large peut rendre le système inutilisable.";
 const char* const kNoHome = "warn:Sans -m, l'utilisateur n'aura pas de dossier personnel.";
 const char* const kDeleteData = "danger:Vos données dans cette application seront perdues.";
 
@@ -128,13 +126,12 @@ TEST(ComplementDescribers, ItemsShowTheDetail) {
       {"awk '{print}'", "'{print}'=Programme"},
       {"awk '$3 > 10 {print $1}'", "'$3 > 10 {print $1}'=Programme"},
       {"su -", "-=Utilisateur (root par défaut) : session complète, comme -l"},
-      {"su - marie", "-=Utilisateur (root par défaut) : session complète, comme -l|marie=Utilisateur (root par défaut)"},
+      {"su - marie",
+       "-=Utilisateur (root par défaut) : session complète, comme -l|marie=Utilisateur (root par défaut)"},
       {"su marie", "marie=Utilisateur (root par défaut)"},
-      {"flatpak install flathub org.gimp.GIMP",
-       "flathub=Applications : dépôt ou nom court|org.gimp.GIMP=Applications"},
+      {"flatpak install flathub org.gimp.GIMP", "flathub=Applications : dépôt ou nom court|org.gimp.GIMP=Applications"},
       {"flatpak update gimp", "gimp=Applications : dépôt ou nom court"},
-      {"flatpak uninstall -y org.videolan.VLC",
-       "-y=Répond oui à toutes les questions|org.videolan.VLC=Applications"},
+      {"flatpak uninstall -y org.videolan.VLC", "-y=Répond oui à toutes les questions|org.videolan.VLC=Applications"},
   };
   for (const auto& c : cases) EXPECT_EQ(itemsOf(firstCommand(c.src)), c.items) << c.src;
 }
@@ -192,8 +189,9 @@ TEST(ComplementParsing, ItemsOrderAndValues) {
       {"7z a -psecret a.7z f",
        "-psecret=Mot de passe (demandé ensuite si rien n'est collé)|a.7z=Archive à créer|f=Fichiers à ajouter", "-p",
        "-p:secret archive:a.7z files:f"},
-      {"7z a a.7z f -p", "a.7z=Archive à créer|f=Fichiers à ajouter|-p=Mot de passe (demandé ensuite si rien n'est collé)",
-       "-p", "archive:a.7z files:f"},
+      {"7z a a.7z f -p",
+       "a.7z=Archive à créer|f=Fichiers à ajouter|-p=Mot de passe (demandé ensuite si rien n'est collé)", "-p",
+       "archive:a.7z files:f"},
       {"7z l a.7z -yp", "a.7z=Archive|-yp=Option absente de la base?", "", "archive:a.7z"},
       // Options that replace a role.
       {"unalias -a", "-a=Supprime tous les raccourcis", "-a", ""},
@@ -206,9 +204,8 @@ TEST(ComplementParsing, ItemsOrderAndValues) {
       // Assignments are words of their role.
       {"export EDITOR=nano LANG=C", "EDITOR=nano=NOM=valeur|LANG=C=NOM=valeur", "", "vars:EDITOR=nano,LANG=C"},
       // Values of the other complements.
-      {"cut -d: -f1,3 /etc/passwd",
-       "-d :=Séparateur de colonnes|-f 1,3=Colonnes à garder|/etc/passwd=Fichiers", "-d,-f",
-       "-d:: -f:1,3 files:/etc/passwd"},
+      {"cut -d: -f1,3 /etc/passwd", "-d :=Séparateur de colonnes|-f 1,3=Colonnes à garder|/etc/passwd=Fichiers",
+       "-d,-f", "-d:: -f:1,3 files:/etc/passwd"},
       {"nl -b a f", "-b a=Lignes à numéroter : toutes|f=Fichiers", "-b", "-b:a files:f"},
       {"gzip -9k journal.log",
        "-9=Compression maximale (plus lente)|-k=Garde le fichier d'origine|journal.log=Fichiers", "-9,-k",
@@ -236,10 +233,18 @@ TEST(ComplementParsing, ReplacedRolesLeaveNothingToFill) {
     const char* src;
     const char* next;  // nullptr: no role left
   } cases[] = {
-      {"unalias", "names"},        {"unalias -a", nullptr},        {"tr a-z", "set2"},
-      {"tr -d x", nullptr},        {"awk", "script"},              {"awk -f p.awk", "files"},
-      {"chgrp", "group"},          {"chgrp --reference=r", "files"}, {"flatpak uninstall --unused", nullptr},
-      {"flatpak uninstall", "apps"}, {"7z a x.7z", "files"},       {"7z l x.7z", nullptr},
+      {"unalias", "names"},
+      {"unalias -a", nullptr},
+      {"tr a-z", "set2"},
+      {"tr -d x", nullptr},
+      {"awk", "script"},
+      {"awk -f p.awk", "files"},
+      {"chgrp", "group"},
+      {"chgrp --reference=r", "files"},
+      {"flatpak uninstall --unused", nullptr},
+      {"flatpak uninstall", "apps"},
+      {"7z a x.7z", "files"},
+      {"7z l x.7z", nullptr},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
@@ -267,14 +272,17 @@ TEST(ComplementParsing, NestedCommands) {
        "-l=Affichage détaillé : droits, propriétaire, taille, date|-h=Tailles lisibles (Ko, Mo, Go), avec -l"},
       {"env LANG=C sort f.txt", "LANG=C=NOM=valeur, puis la commande", "Commande lancée", "sort", "f.txt=Fichiers"},
       {"env -u LANG ls", "-u LANG=Retire cette variable pour la commande", "Commande lancée", "ls", ""},
-      {"env -i A=1 B=2 printenv A", "-i=Lance la commande sans aucune variable|A=1=NOM=valeur, puis la commande|"
-       "B=2=NOM=valeur, puis la commande", "Commande lancée", "printenv", "A=Variables"},
+      {"env -i A=1 B=2 printenv A",
+       "-i=Lance la commande sans aucune variable|A=1=NOM=valeur, puis la commande|"
+       "B=2=NOM=valeur, puis la commande",
+       "Commande lancée", "printenv", "A=Variables"},
       {"xargs -0 rm -f", "-0=Éléments séparés par un caractère nul (avec find -print0)|rm -f=Commande à lancer",
        "Commande lancée", "rm", "-f=Ne demande rien et ignore les fichiers absents"},
       {"xargs -I {} cp {} /tmp", "-I {}=Remplace ce repère par l'élément dans la commande|cp {} /tmp=Commande à lancer",
        "Commande lancée", "cp", "{}=Fichiers à copier|/tmp=Destination"},
-      {"xargs -n 1 -P 4 gzip", "-n 1=Nombre d'éléments par lancement|-P 4=Lancements en parallèle|gzip=Commande à lancer",
-       "Commande lancée", "gzip", ""},
+      {"xargs -n 1 -P 4 gzip",
+       "-n 1=Nombre d'éléments par lancement|-P 4=Lancements en parallèle|gzip=Commande à lancer", "Commande lancée",
+       "gzip", ""},
       {"su -c whoami", "-c whoami=Lance seulement cette commande", "Commande lancée", "whoami", ""},
       {"su - -c 'apt update'",
        "-=Utilisateur (root par défaut) : session complète, comme -l|-c 'apt update'=Lance seulement cette commande",
@@ -320,31 +328,50 @@ TEST(ComplementBuild, RecordFieldsShapeTheCommand) {
     const char* text;
     Strings missing;
   } cases[] = {
-      {"export", "an expandable value kept in ~/.bashrc",
+      {"export",
+       "an expandable value kept in ~/.bashrc",
        {{"vars", Strings{"PATH=$PATH:/opt/outil/bin"}}, {"~/.bashrc", true}},
-       "export PATH=\"$PATH:/opt/outil/bin\" && echo 'export PATH=\"$PATH:/opt/outil/bin\"' >> ~/.bashrc", {}},
+       "export PATH=\"$PATH:/opt/outil/bin\" && echo 'export PATH=\"$PATH:/opt/outil/bin\"' >> ~/.bashrc",
+       {}},
       {"export", "for this terminal only", {{"vars", Strings{"EDITOR=nano"}}}, "export EDITOR=nano", {}},
       {"export", "nothing to define", {}, "export", {"nom=valeur"}},
-      {"alias", "kept, but no shortcut", {{"~/.bashrc", true}}, "alias && echo alias >> ~/.bashrc",
+      {"alias",
+       "kept, but no shortcut",
+       {{"~/.bashrc", true}},
+       "alias && echo alias >> ~/.bashrc",
        {"indiquez le raccourci"}},
       {"alias", "no shortcut: lists them", {}, "alias", {}},
-      {"alias", "a shortcut kept", {{"def", Strings{"ll=ls -lh"}}, {"~/.bashrc", true}},
-       "alias ll='ls -lh' && echo \"alias ll='ls -lh'\" >> ~/.bashrc", {}},
+      {"alias",
+       "a shortcut kept",
+       {{"def", Strings{"ll=ls -lh"}}, {"~/.bashrc", true}},
+       "alias ll='ls -lh' && echo \"alias ll='ls -lh'\" >> ~/.bashrc",
+       {}},
       {"unalias", "-a replaces the names", {{"-a", true}}, "unalias -a", {}},
-      {"cut", "no columns", {{"files", Strings{"notes.csv"}}}, "cut notes.csv",
+      {"cut",
+       "no columns",
+       {{"files", Strings{"notes.csv"}}},
+       "cut notes.csv",
        {"indiquez les colonnes ou les caractères"}},
       {"cut", "columns", {{"-d", std::string(",")}, {"-f", std::string("1,3")}}, "cut -d , -f 1,3", {}},
       {"dpkg", "no action", {}, "dpkg", {"choisissez une action"}},
       {"dpkg", "an action", {{"-i", true}, {"packages", Strings{"./logiciel.deb"}}}, "dpkg -i ./logiciel.deb", {}},
-      {"7z a", "archive first, switches unmerged, the password asked for",
+      {"7z a",
+       "archive first, switches unmerged, the password asked for",
        {{"archive", std::string("sauvegarde.7z")}, {"files", Strings{"photos"}}, {"-p", true}, {"-y", true}},
-       "7z a sauvegarde.7z photos -p -y", {}},
+       "7z a sauvegarde.7z photos -p -y",
+       {}},
       {"7z a", "nothing given", {}, "7z a", {"archive à créer", "fichiers à ajouter"}},
-      {"xargs", "the command written as typed", {{"-0", true}, {"command", std::string("rm -f")}},
-       "xargs -0 rm -f", {}},
+      {"xargs",
+       "the command written as typed",
+       {{"-0", true}, {"command", std::string("rm -f")}},
+       "xargs -0 rm -f",
+       {}},
       {"xargs", "no command", {{"-0", true}}, "xargs -0", {"commande à lancer"}},
       {"tr", "-d replaces the second set", {{"-d", true}, {"set1", std::string("\\r")}}, "tr -d '\\r'", {}},
-      {"flatpak uninstall", "--unused replaces the applications", {{"--unused", true}}, "flatpak uninstall --unused",
+      {"flatpak uninstall",
+       "--unused replaces the applications",
+       {{"--unused", true}},
+       "flatpak uninstall --unused",
        {}},
       {"flatpak uninstall", "no application", {}, "flatpak uninstall", {"applications"}},
   };
@@ -367,12 +394,14 @@ TEST(ComplementBuild, SudoAndBuiltins) {
     bool sudo;
     bool builtin;
   } cases[] = {
-      {"source", false, true},       {"export", false, true},  {"alias", false, true},
-      {"unalias", false, true},      {"unset", false, true},   {"umask", false, true},
-      {"env", false, false},         {"chgrp", true, false},   {"useradd", true, false},
-      {"groupadd", true, false},     {"dpkg", true, false},    {"snap install", true, false},
-      {"snap refresh", true, false}, {"snap list", false, false}, {"apt show", false, false},
-      {"flatpak install", false, false},
+      {"source", false, true},       {"export", false, true},
+      {"alias", false, true},        {"unalias", false, true},
+      {"unset", false, true},        {"umask", false, true},
+      {"env", false, false},         {"chgrp", true, false},
+      {"useradd", true, false},      {"groupadd", true, false},
+      {"dpkg", true, false},         {"snap install", true, false},
+      {"snap refresh", true, false}, {"snap list", false, false},
+      {"apt show", false, false},    {"flatpak install", false, false},
   };
   for (const auto& c : cases) {
     const CommandRecord* rec = engine().bashRecord(c.command);

@@ -136,8 +136,7 @@ CommandRecord seven(std::string_view letter, std::string_view summary, std::stri
 OptionRecord sevenPassword() { return o("-p", "Mot de passe (demandé ensuite si rien n'est collé)", attached); }
 
 CommandRecord snap(std::string_view sub, std::string_view summary, std::string_view keywords,
-                   std::vector<OptionRecord> options = {}, std::vector<ArgRecord> args = {},
-                   const Extra& extra = {}) {
+                   std::vector<OptionRecord> options = {}, std::vector<ArgRecord> args = {}, const Extra& extra = {}) {
   return c("Mises à jour et logiciels", "snap " + std::string(sub), summary, keywords, std::move(options),
            std::move(args), extra);
 }
@@ -417,7 +416,8 @@ std::vector<CommandRecord> textTheme() {
             o("-c -C --complement", "Prend tous les caractères sauf ceux-là", hidden),
         },
         {
-            arg("set1", "Caractères à remplacer", "a-z", must + suggestions({{"a-z", "minuscules"}, {"[:space:]", "espaces"}})),
+            arg("set1", "Caractères à remplacer", "a-z",
+                must + suggestions({{"a-z", "minuscules"}, {"[:space:]", "espaces"}})),
             arg("set2", "Caractères de remplacement", "A-Z"),
         }),
 
@@ -493,8 +493,7 @@ std::vector<CommandRecord> archivesTheme() {
                    o("-9 --best", "Compression maximale (plus lente)", hidden),
                }),
 
-      seven("a", "Crée une archive 7z (ou zip).", "archive compresser 7zip zip créer mot de passe",
-            {sevenPassword()},
+      seven("a", "Crée une archive 7z (ou zip).", "archive compresser 7zip zip créer mot de passe", {sevenPassword()},
             {
                 arg("archive", "Archive à créer", "sauvegarde.7z", must),
                 arg("files", "Fichiers à ajouter", "photos", must + many),
