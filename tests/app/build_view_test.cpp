@@ -241,6 +241,8 @@ class BuildViewTest : public QObject {
 
   void openAndClose() {
     window_->search()->setText(QStringLiteral("supprimer"));
+    const QStringList listedBefore = shownSections(listBox()).front().commands;
+    QVERIFY(listedBefore.contains(u("rm")));
     QAbstractButton* rm = nullptr;
     for (auto* b : listBox()->findChildren<QAbstractButton*>())
       if (b->accessibleName() == QLatin1String("rm")) rm = b;
@@ -275,7 +277,7 @@ class BuildViewTest : public QObject {
     QVERIFY(picker()->isVisible());
     QVERIFY(!outputBlock()->isVisible());
     QCOMPARE(window_->search()->text(), QStringLiteral("supprimer"));
-    QCOMPARE(shownSections(listBox()).front().commands, QStringList({u("rm")}));
+    QCOMPARE(shownSections(listBox()).front().commands, listedBefore);
   }
 
   void fieldMarks_data() {
