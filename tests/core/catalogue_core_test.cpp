@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/catalogue/helpers.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
+#include "core/text.h"
 
 namespace {
 
@@ -66,9 +67,7 @@ std::vector<std::string> noticesOf(const std::string& src) {
 
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
-// The command list as it is once every theme has landed: category by category, the records in
-// list order. Themes land one at a time, so the records present must appear in this order (a
-// subsequence), and the totals may not exceed the final ones.
+// The command list: category by category, the records in list order.
 constexpr std::size_t kFinalBashRecords = 242;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
@@ -134,24 +133,37 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     else
       ADD_FAILURE() << r.name << " has shell " << r.shell;
   }
-  EXPECT_GE(bash, 12u);
-  EXPECT_LE(bash, kFinalBashRecords);
-  EXPECT_LE(powershell, kFinalPowerShellRecords);
+  EXPECT_EQ(bash, kFinalBashRecords);
+  EXPECT_EQ(powershell, kFinalPowerShellRecords);
 
   std::size_t expectedTotal = 0;
   for (const auto& [category, names] : finalListOrder()) expectedTotal += names.size();
   EXPECT_EQ(expectedTotal, kFinalBashRecords);
 
-  // Within each category, the records present come in final list order, and none is unexpected.
+  // Within each category, exactly these records, in this order.
   for (const auto& [category, names] : finalListOrder()) {
-    std::size_t next = 0;
-    for (const auto& r : data.commands) {
-      if (r.shell != "bash" || r.category != category) continue;
-      auto at = std::find(names.begin() + static_cast<std::ptrdiff_t>(next), names.end(), r.name);
-      EXPECT_NE(at, names.end()) << r.name << " is out of order or unexpected in " << category;
-      if (at != names.end()) next = static_cast<std::size_t>(at - names.begin()) + 1;
+    std::vector<std::string> listed;
+    for (const auto& r : data.commands)
+      if (r.shell == "bash" && r.category == category) listed.push_back(r.name);
+    EXPECT_EQ(listed, names) << category;
+  }
+
+  // Names, aliases and bare aliases are the keys of the name indexes: 294 for bash, and 29 (in
+  // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
+  // bare alias, as git remote does).
+  std::map<std::string, const CommandRecord*> bashKeys, psKeys;
+  for (const auto& r : data.commands) {
+    std::vector<std::string> keys{r.name};
+    keys.insert(keys.end(), r.aliases.begin(), r.aliases.end());
+    if (r.shell == "bash") keys.insert(keys.end(), r.bareAliases.begin(), r.bareAliases.end());
+    auto& index = r.shell == "bash" ? bashKeys : psKeys;
+    for (const auto& k : keys) {
+      auto [it, fresh] = index.emplace(r.shell == "bash" ? k : text::toLower(k), &r);
+      EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
+  EXPECT_EQ(bashKeys.size(), 294u);
+  EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;
   for (const auto& entry : finalListOrder()) categories.push_back(entry.first);
