@@ -78,8 +78,18 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
     std::string summary = tr(p.summary);
     if (!p.known) summary = style("35", summary);
     out += indent + head + (head.empty() || summary.empty() ? "" : " — ") + summary + "\n";
+    // Descriptions line up in a column after the pieces, up to a width beyond which a long piece
+    // simply pushes its own description along.
+    constexpr std::size_t kMaxColumn = 24;
+    std::size_t column = 0;
     for (const auto& it : p.items) {
-      std::string line = indent + "    " + style(it.unknown ? "35" : "32", it.raw) + "  " + tr(it.desc);
+      std::size_t width = text::decode(it.raw).size();
+      if (width <= kMaxColumn) column = std::max(column, width);
+    }
+    for (const auto& it : p.items) {
+      std::size_t width = text::decode(it.raw).size();
+      std::string pad(width < column ? column - width : 0, ' ');
+      std::string line = indent + "    " + style(it.unknown ? "35" : "32", it.raw) + pad + "  " + tr(it.desc);
       if (!it.warn.empty()) line += "  " + style("1;31", "⚠");
       out += line + "\n";
     }
