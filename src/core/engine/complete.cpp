@@ -19,19 +19,35 @@ namespace quillo {
 namespace detail {
 
 std::string plain(std::string_view textIn) {
-  std::string lower = text::toLower(text::sanitizeUtf8(textIn));
-  bool ascii = std::all_of(lower.begin(), lower.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
-  if (ascii) return lower;
-  utf8proc_uint8_t* mapped = nullptr;
-  utf8proc_ssize_t n = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(lower.data()),
-                                    static_cast<utf8proc_ssize_t>(lower.size()), &mapped, UTF8PROC_DECOMPOSE);
-  if (n < 0 || !mapped) return lower;
-  std::string decomposed(reinterpret_cast<char*>(mapped), static_cast<std::size_t>(n));
-  std::free(mapped);
+  // Code point by code point: ASCII is lower-cased directly; any other character is lower-cased,
+  // decomposed and stripped of the accents U+0300..U+036F, through a small per-thread cache
+  // (texts hold few distinct accented letters, and the whole catalogue passes here at start).
+  thread_local std::unordered_map<char32_t, std::u32string> cache;
   std::string out;
-  out.reserve(decomposed.size());
-  for (char32_t cp : text::decode(decomposed))
-    if (cp < 0x300 || cp > 0x36F) text::append(out, cp);
+  out.reserve(textIn.size());
+  for (char32_t cp : text::decode(textIn)) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp >= U'A' && cp <= U'Z' ? cp - U'A' + U'a' : cp);
+      continue;
+    }
+    auto it = cache.find(cp);
+    if (it == cache.end()) {
+      auto lower = static_cast<utf8proc_int32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(cp)));
+      utf8proc_int32_t buf[8];
+      int last = 0;
+      utf8proc_ssize_t n = utf8proc_decompose_char(lower, buf, 8, UTF8PROC_DECOMPOSE, &last);
+      std::u32string kept;
+      if (n < 0 || n > 8) {
+        kept = std::u32string(1, static_cast<char32_t>(lower));
+      } else {
+        for (utf8proc_ssize_t k = 0; k < n; ++k)
+          if (buf[k] < 0x300 || buf[k] > 0x36F) kept += static_cast<char32_t>(buf[k]);
+      }
+      if (cache.size() > 4096) cache.clear();
+      it = cache.emplace(cp, std::move(kept)).first;
+    }
+    for (char32_t d : it->second) text::append(out, d);
+  }
   return out;
 }
 
@@ -42,18 +58,28 @@ std::string searchForm(const std::vector<std::string>& translated) {
   return form;
 }
 
-bool matchesForm(std::string_view plainQuery, std::string_view form) {
+std::vector<std::string> queryWords(std::string_view plainQuery) {
+  std::vector<std::string> words;
   std::u32string cps = text::decode(plainQuery);
   std::size_t i = 0;
   while (i < cps.size()) {
     while (i < cps.size() && text::isSpace(cps[i])) ++i;
     std::size_t j = i;
     while (j < cps.size() && !text::isSpace(cps[j])) ++j;
-    if (j > i && form.find(text::encode(std::u32string_view(cps).substr(i, j - i))) == std::string_view::npos)
-      return false;
+    if (j > i) words.push_back(text::encode(std::u32string_view(cps).substr(i, j - i)));
     i = j;
   }
+  return words;
+}
+
+bool matchesWords(const std::vector<std::string>& words, std::string_view form) {
+  for (const auto& w : words)
+    if (form.find(w) == std::string_view::npos) return false;
   return true;
+}
+
+bool matchesForm(std::string_view plainQuery, std::string_view form) {
+  return matchesWords(queryWords(plainQuery), form);
 }
 
 }  // namespace detail
@@ -112,10 +138,10 @@ bool Quillo::matches(std::string_view query, const std::vector<std::string>& tex
 
 std::vector<const CommandRecord*> Quillo::search(std::string_view query) const {
   const std::vector<std::string>& forms = i18n::lang() == "en" ? searchEn_ : searchFr_;
-  const std::string q = detail::plain(query);
+  const std::vector<std::string> words = detail::queryWords(detail::plain(query));
   std::vector<const CommandRecord*> out;
   for (std::size_t i = 0; i < visible_.size(); ++i)
-    if (detail::matchesForm(q, forms[i])) out.push_back(visible_[i]);
+    if (detail::matchesWords(words, forms[i])) out.push_back(visible_[i]);
   return out;
 }
 

@@ -44,6 +44,10 @@ std::string searchForm(const std::vector<std::string>& translated);
 /// Whether every white-space separated piece of the plain query occurs in a search form.
 bool matchesForm(std::string_view plainQuery, std::string_view form);
 
+/// The words of a plain query (split at white space), and whether a search form holds them all.
+std::vector<std::string> queryWords(std::string_view plainQuery);
+bool matchesWords(const std::vector<std::string>& words, std::string_view form);
+
 }  // namespace detail
 
 }  // namespace quillo
