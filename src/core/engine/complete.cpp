@@ -119,14 +119,22 @@ void Quillo::indexVisible() {
   visible_.clear();
   searchFr_.clear();
   searchEn_.clear();
-  for (const auto& r : data_.commands) {
-    if (r.shell != "bash" || r.explainOnly) continue;
-    visible_.push_back(&r);
-    std::vector<std::string> texts = searchTexts(r);
-    searchFr_.push_back(detail::searchForm(texts));
-    for (auto& t : texts) t = englishOf(t);
-    searchEn_.push_back(detail::searchForm(texts));
+  for (const auto& r : data_.commands)
+    if (r.shell == "bash" && !r.explainOnly) visible_.push_back(&r);
+}
+
+const std::vector<std::string>& Quillo::searchForms(bool english) const {
+  std::vector<std::string>& forms = english ? searchEn_ : searchFr_;
+  if (forms.size() == visible_.size()) return forms;
+  forms.clear();
+  forms.reserve(visible_.size());
+  for (const CommandRecord* r : visible_) {
+    std::vector<std::string> texts = searchTexts(*r);
+    if (english)
+      for (auto& t : texts) t = englishOf(t);
+    forms.push_back(detail::searchForm(texts));
   }
+  return forms;
 }
 
 bool Quillo::matches(std::string_view query, const std::vector<std::string>& texts) {
@@ -137,7 +145,7 @@ bool Quillo::matches(std::string_view query, const std::vector<std::string>& tex
 }
 
 std::vector<const CommandRecord*> Quillo::search(std::string_view query) const {
-  const std::vector<std::string>& forms = i18n::lang() == "en" ? searchEn_ : searchFr_;
+  const std::vector<std::string>& forms = searchForms(i18n::lang() == "en");
   const std::vector<std::string> words = detail::queryWords(detail::plain(query));
   std::vector<const CommandRecord*> out;
   for (std::size_t i = 0; i < visible_.size(); ++i)

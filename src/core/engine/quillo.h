@@ -105,8 +105,11 @@ class Quillo {
   QuilloData data_;
   std::deque<CommandRecord> learned_;
   std::vector<const CommandRecord*> visible_;
-  std::vector<std::string> searchFr_;  ///< search form of each visible record, texts in French
-  std::vector<std::string> searchEn_;  ///< the same with the texts in English
+  // Search form of each visible record, with its texts in French and in English: made on the
+  // first search in that language, so that a start that only explains does not pay for them.
+  mutable std::vector<std::string> searchFr_;
+  mutable std::vector<std::string> searchEn_;
+  const std::vector<std::string>& searchForms(bool english) const;
   std::unordered_map<std::string, const CommandRecord*> bashIndex_;
   std::unordered_map<std::string, const CommandRecord*> psIndex_;
 };
