@@ -12,6 +12,7 @@
 #include "core/engine/complete.h"
 #include "core/engine/explain.h"
 #include "core/engine/manual.h"
+#include "core/engine/templates.h"
 #include "core/engine/tokenizer.h"
 
 namespace quillo {
