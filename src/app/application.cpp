@@ -9,6 +9,7 @@
 #include "app/build_view.h"
 #include "app/desktop_services.h"
 #include "app/explain_view.h"
+#include "app/favorites_view.h"
 #include "app/help_view.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
@@ -90,6 +91,8 @@ int runChecked(int argc, char** argv) {
                    [&window, &services] { ExplainView::attach(window, *services); });
   QObject::connect(&window, &MainWindow::loaded, &window, [&window] { BuildView::attach(window); });
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &services] { HelpView::attach(window, *services); });
+  QObject::connect(&window, &MainWindow::loaded, &window,
+                   [&window, &services] { FavoritesView::attach(window, *services); });
   // After every complete build of the views; the flag makes the entry point run at most once.
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag] {
     if (launchFlag.take()) window.quilloSelection();

@@ -1,0 +1,92 @@
+// Writes PNGs of the Favoris view: the list, a step sheet with a field still to fill, the same
+// sheet filled in (with the warning of its command) and the edit form:
+// quillo_favorites_screenshots OUTDIR. Not a test: a tool for looking at the view (run it with
+// QT_QPA_PLATFORM=offscreen). Both appearances, or only the one QUILLO_APPEARANCE forces.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "app/application.h"
+#include "app/desktop_services.h"
+#include "app/favorites_view.h"
+#include "app/main_window.h"
+#include "app/step_sheet.h"
+#include "app/style.h"
+#include "core/i18n.h"
+
+using namespace quillo::app;
+
+namespace {
+
+class NoDesktop : public DesktopServices {
+ public:
+  bool provides(Command) const override { return true; }
+  Outcome<QString> saveFavorites(const QString&) override {
+    return Outcome<QString>::success(QStringLiteral("/home/marie/Téléchargements/quillo-favoris.json"));
+  }
+  void readManual(const QStringList&, const QString&, QObject*, ManualCallback) override {}
+};
+
+void settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  configureApplication();
+  QStandardPaths::setTestModeEnabled(true);
+  QTemporaryDir settingsDir;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  QDir().mkpath(out);
+  quillo::i18n::setLang("fr");
+  NoDesktop services;
+
+  std::vector<Appearance> looks{Appearance::light, Appearance::dark};
+  const QByteArray forced = qgetenv("QUILLO_APPEARANCE").trimmed().toLower();
+  if (forced == "dark" || forced == "light") looks = {systemAppearance()};
+  for (Appearance a : looks) {
+    const QString look = a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light");
+    applyStyle(app, a);
+    MainWindow window;
+    window.rebuild();
+    window.resize(560, 640);
+    window.show();
+    FavoritesView* view = FavoritesView::attach(window, services);
+    view->storeFavorites({{QStringLiteral("Connexion au serveur"), QStringLiteral("ssh marie@{{serveur}}")},
+                          {QStringLiteral("Nettoyer la compilation"), QStringLiteral("rm -rf ./build")},
+                          {QString(), QStringLiteral("grep -rn '{{motif}}' {{dossier}}")},
+                          {QStringLiteral("Journaux du service"), QStringLiteral("journalctl -u {{service}} -f")}});
+    window.findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    settle();
+    window.grab().save(QStringLiteral("%1/favorites-%2.png").arg(out, look));
+
+    view->exportFavorites();
+    settle();
+    window.grab().save(QStringLiteral("%1/favorites-exported-%2.png").arg(out, look));
+
+    view->useFavorite({QString(), QStringLiteral("grep -rn '{{motif}}' {{dossier}}")});
+    if (auto* f = window.view(QStringLiteral("favorites"))->findChild<QLineEdit*>(QStringLiteral("field-0")))
+      f->setText(QStringLiteral("l'erreur"));
+    settle();
+    window.grab().save(QStringLiteral("%1/favorites-sheet-%2.png").arg(out, look));
+
+    view->useFavorite({QStringLiteral("Tout effacer"), QStringLiteral("sudo rm -rf {{dossier}}/*")});
+    if (auto* f = window.view(QStringLiteral("favorites"))->findChild<QLineEdit*>(QStringLiteral("field-0")))
+      f->setText(QStringLiteral("/var/mes journaux"));
+    settle();
+    window.grab().save(QStringLiteral("%1/favorites-sheet-filled-%2.png").arg(out, look));
+
+    view->editFavorite({QStringLiteral("Connexion au serveur"), QStringLiteral("ssh marie@{{serveur}}")},
+                       Favorite{QStringLiteral("Connexion au serveur"), QStringLiteral("ssh marie@{{serveur}}")});
+    settle();
+    window.grab().save(QStringLiteral("%1/favorites-edit-%2.png").arg(out, look));
+  }
+  return 0;
+}

@@ -1,0 +1,585 @@
+// The Favoris view: the list from the store, the edit form with its fields line, saving (one copy,
+// French order), deleting, the step sheet of a template, export through the desktop, import of a
+// file, and the save buttons of the other views opening a new favourite.
+#include "app/favorites_view.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/application.h"
+#include "app/desktop_services.h"
+#include "app/elements.h"
+#include "app/main_window.h"
+#include "app/step_sheet.h"
+#include "app/style.h"
+#include "core/engine/quillo.h"
+#include "core/i18n.h"
+
+using namespace quillo::app;
+
+static QString u(const char* s) { return QString::fromUtf8(s); }
+
+namespace {
+
+/// The desktop: records what it was asked to save, answers a path or a failure.
+class FakeDesktop : public DesktopServices {
+ public:
+  bool provides(Command) const override { return true; }
+  Outcome<QString> saveFavorites(const QString& json) override {
+    saved << json;
+    return failure.isEmpty() ? Outcome<QString>::success(path) : Outcome<QString>::fail(failure);
+  }
+  void readManual(const QStringList&, const QString&, QObject*, ManualCallback) override {}
+
+  QString path = QStringLiteral("/home/marie/Téléchargements/quillo-favoris.json");
+  QString failure;
+  QStringList saved;
+};
+
+const quillo::Quillo& engine() {
+  static const quillo::Quillo e;
+  return e;
+}
+
+}  // namespace
+
+class FavoritesViewTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir settingsDir_;
+  QTemporaryDir files_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<FakeDesktop> desktop_;
+  FavoritesView* view_ = nullptr;
+  QString chosen_;
+  QStringList questions_;
+  bool answer_ = true;
+
+  QWidget* container() const { return window_->view(QStringLiteral("favorites")); }
+
+  static void setStored(const QString& json) {
+    QSettings s;
+    if (json.isNull())
+      s.remove(QLatin1String(kFavoritesKey));
+    else
+      s.setValue(QLatin1String(kFavoritesKey), json);
+    s.sync();
+  }
+  static QString stored() { return QSettings().value(QLatin1String(kFavoritesKey)).toString(); }
+
+  /// The labels of the list's rows, in order.
+  QStringList rows() const {
+    QStringList out;
+    for (auto* b : container()->findChildren<QAbstractButton*>())
+      if (hasClass(b, QStringLiteral("open"))) out << b->accessibleName();
+    return out;
+  }
+  /// The texts of the notices in the view, in order.
+  QStringList notices(const QString& level = {}) const {
+    QStringList out;
+    for (auto* l : container()->findChildren<QLabel*>())
+      if (hasClass(l, QStringLiteral("notice")) && (level.isEmpty() || hasClass(l, level))) out << l->text();
+    return out;
+  }
+  /// The texts of every label in the view.
+  QStringList texts() const {
+    QStringList out;
+    for (auto* l : container()->findChildren<QLabel*>()) out << l->text();
+    return out;
+  }
+  QPushButton* button(const QString& id) const { return container()->findChild<QPushButton*>(id); }
+  QPushButton* buttonWithText(const QString& text) const {
+    for (auto* b : container()->findChildren<QPushButton*>())
+      if (b->text() == text) return b;
+    return nullptr;
+  }
+  QString writeFile(const QByteArray& content) {
+    static int n = 0;
+    const QString path = files_.filePath(QStringLiteral("import-%1.json").arg(++n));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(content);
+    return path;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(settingsDir_.isValid());
+    QVERIFY(files_.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    configureApplication();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    applyStyle(*qApp, Appearance::light);
+  }
+
+  void init() {
+    quillo::i18n::setLang("fr");
+    setStored(QString());
+    desktop_ = std::make_unique<FakeDesktop>();
+    window_ = std::make_unique<MainWindow>();
+    window_->rebuild();
+    questions_.clear();
+    answer_ = true;
+    chosen_.clear();
+    FavoritesOptions options;
+    options.chooseFile = [this] { return chosen_; };
+    options.confirm = [this](const QString& q) {
+      questions_ << q;
+      return answer_;
+    };
+    view_ = FavoritesView::attach(*window_, *desktop_, options);
+    QVERIFY(view_);
+    QCOMPARE(FavoritesView::attach(*window_, *desktop_), view_);
+    window_->show();
+  }
+
+  void cleanup() {
+    setClipboardWriter({});
+    view_ = nullptr;
+    window_.reset();
+    desktop_.reset();
+  }
+
+  // ---- the list -------------------------------------------------------------------------------
+
+  void list_data() {
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("nothing stored") << QString() << QStringList() << true;
+    QTest::newRow("an empty array") << u("[]") << QStringList() << true;
+    QTest::newRow("not JSON") << u("[{") << QStringList() << true;
+    QTest::newRow("stored order, command when no name, invalid skipped")
+        << u(R"([{"name":"Zèbre","command":"ls"},{"name":"","command":"rm -rf ./build"},)"
+             R"({"name":"vide","command":"  "},{"command":"x"},{"name":"<b>gras</b>","command":"a && b"}])")
+        << QStringList{u("Zèbre"), u("rm -rf ./build"), u("<b>gras</b>")} << false;
+  }
+  void list() {
+    QFETCH(QString, store);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, hint);
+    setStored(store);
+    window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    QCOMPARE(window_->mode(), u("favorites"));
+    QCOMPARE(this->rows(), rows);
+    // The texts of the rows are the user's, shown as typed.
+    for (auto* l : container()->findChildren<QLabel*>()) QCOMPARE(l->textFormat(), Qt::PlainText);
+    QCOMPARE(texts().contains(
+                 u("Aucun favori. Préparez une commande dans un autre onglet, puis cliquez sur « Enregistrer ».")),
+             hint);
+    QCOMPARE(button(u("fav-export")) != nullptr, !hint);
+    QVERIFY(button(u("fav-new")));
+    QVERIFY(button(u("fav-import")));
+    QCOMPARE(buttonWithText(u("Modifier")) != nullptr, !rows.isEmpty());
+  }
+
+  // ---- the edit form --------------------------------------------------------------------------
+
+  void fieldsLine_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("canSave");
+    const QString none = u("Pour une partie qui change à chaque fois, écrivez par exemple {{serveur}}.");
+    QTest::newRow("empty") << QString() << none << false;
+    QTest::newRow("blanks only") << u("  \n\t") << none << false;
+    QTest::newRow("no field") << u("ls -l") << none << true;
+    QTest::newRow("docker template is not a field") << u("docker ps --format '{{.Names}}'") << none << true;
+    QTest::newRow("fields once each, in order") << u("scp {{fichier}} {{serveur}}:~ && ssh {{serveur}}")
+                                                << u("À remplir à chaque fois : fichier, serveur") << true;
+  }
+  void fieldsLine() {
+    QFETCH(QString, command);
+    QFETCH(QString, line);
+    QFETCH(bool, canSave);
+    view_->editFavorite(Favorite{u("x"), u("ls")});
+    auto* box = container()->findChild<QPlainTextEdit*>(u("fav-command"));
+    QVERIFY(box);
+    QCOMPARE(window_->focusWidget(), container()->findChild<QLineEdit*>(u("fav-name")));
+    box->setPlainText(command);
+    QCOMPARE(container()->findChild<QLabel*>(u("fav-fields"))->text(), line);
+    QCOMPARE(button(u("fav-save"))->isEnabled(), canSave);
+  }
+
+  void save_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("old");  // name and command of the favourite edited, "|" between
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("first favourite, trimmed")
+        << QString() << QString() << u("  Serveur ") << u("\n ssh marie@{{serveur}}  ")
+        << u(R"([{"name":"Serveur","command":"ssh marie@{{serveur}}"}])");
+    QTest::newRow("a new one equal to a stored one stays single")
+        << u(R"([{"name":"a","command":"ls"}])") << QString() << u("a") << u("ls")
+        << u(R"([{"name":"a","command":"ls"}])");
+    QTest::newRow("case counts: two favourites")
+        << u(R"([{"name":"a","command":"ls"}])") << QString() << u("A") << u("ls")
+        << u(R"([{"name":"a","command":"ls"},{"name":"A","command":"ls"}])");
+    QTest::newRow("edited into another one: one in place of both")
+        << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"pwd"}])") << u("b|pwd") << u("a") << u("ls")
+        << u(R"([{"name":"a","command":"ls"}])");
+    QTest::newRow("edited: the old one is replaced")
+        << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"pwd"}])") << u("a|ls") << u("c") << u("ls -a")
+        << u(R"([{"name":"b","command":"pwd"},{"name":"c","command":"ls -a"}])");
+    QTest::newRow("French order: accents and case, command without a name")
+        << u(R"([{"name":"Zèbre","command":"z"},{"name":"","command":"date"},{"name":"abri","command":"a"}])")
+        << QString() << u("école") << u("e")
+        << u(R"([{"name":"abri","command":"a"},{"name":"","command":"date"},{"name":"école","command":"e"},)"
+             R"({"name":"Zèbre","command":"z"}])");
+    QTest::newRow("quotes and line breaks survive the store")
+        << QString() << QString() << u("\"x\"") << u("echo \"a\\b\"\nls")
+        << u("[{\"name\":\"\\\"x\\\"\",\"command\":\"echo \\\"a\\\\b\\\"\\nls\"}]");
+  }
+  void save() {
+    QFETCH(QString, before);
+    QFETCH(QString, old);
+    QFETCH(QString, name);
+    QFETCH(QString, command);
+    QFETCH(QString, after);
+    setStored(before);
+    std::optional<Favorite> edited;
+    if (!old.isEmpty()) edited = Favorite{old.section(u("|"), 0, 0), old.section(u("|"), 1)};
+    view_->editFavorite(edited.value_or(Favorite{}), edited);
+    container()->findChild<QLineEdit*>(u("fav-name"))->setText(name);
+    container()->findChild<QPlainTextEdit*>(u("fav-command"))->setPlainText(command);
+    button(u("fav-save"))->click();
+    QCOMPARE(stored(), after);
+    QVERIFY(!container()->findChild<QPlainTextEdit*>(u("fav-command")));  // back to the list
+    QCOMPARE(rows().size(), static_cast<qsizetype>(view_->loadFavorites().size()));
+  }
+
+  void remove_data() {
+    QTest::addColumn<QString>("old");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("after");
+    const QString before = u(R"([{"name":"b","command":"pwd"},{"name":"","command":"ls"},{"name":"a","command":"x"}])");
+    QTest::newRow("accepted: the others keep their order")
+        << u("b|pwd") << true << u("Supprimer « b » ?")
+        << u(R"([{"name":"","command":"ls"},{"name":"a","command":"x"}])");
+    QTest::newRow("no name: the question shows the command")
+        << u("|ls") << true << u("Supprimer « ls » ?")
+        << u(R"([{"name":"b","command":"pwd"},{"name":"a","command":"x"}])");
+    QTest::newRow("cancelled: nothing changes") << u("a|x") << false << u("Supprimer « a » ?") << before;
+  }
+  void remove() {
+    QFETCH(QString, old);
+    QFETCH(bool, accept);
+    QFETCH(QString, question);
+    QFETCH(QString, after);
+    setStored(u(R"([{"name":"b","command":"pwd"},{"name":"","command":"ls"},{"name":"a","command":"x"}])"));
+    answer_ = accept;
+    const Favorite f{old.section(u("|"), 0, 0), old.section(u("|"), 1)};
+    view_->editFavorite(f, f);
+    QVERIFY(button(u("fav-delete")));
+    button(u("fav-delete"))->click();
+    QCOMPARE(questions_, QStringList{question});
+    QCOMPARE(stored(), after);
+    // A cancelled deletion keeps the form; an accepted one shows the list.
+    QCOMPARE(container()->findChild<QPlainTextEdit*>(u("fav-command")) != nullptr, !accept);
+  }
+
+  void newFavoriteHasNoDelete() {
+    view_->editFavorite(Favorite{});
+    QVERIFY(!button(u("fav-delete")));
+    QVERIFY(button(u("fav-save")));
+  }
+
+  void refusedStore_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("save") << u("save");
+    QTest::newRow("delete") << u("delete");
+    QTest::newRow("import") << u("import");
+  }
+  void refusedStore() {
+    QFETCH(QString, action);
+    // A store whose file is a folder can be neither read nor written.
+    const QString blocked = files_.filePath(u("blocked-store"));
+    QVERIFY(QDir().mkpath(blocked));
+    FavoritesOptions options;
+    options.openStore = [blocked] { return std::make_unique<QSettings>(blocked, QSettings::IniFormat); };
+    options.confirm = [](const QString&) { return true; };
+    const QString file = writeFile(R"([{"name":"n","command":"c"}])");
+    options.chooseFile = [file] { return file; };
+    FavoritesView view(*window_, *desktop_, options);
+    QVERIFY(view.loadFavorites().empty());
+    QVERIFY(!view.storeFavorites({Favorite{u("n"), u("c")}}));
+    const Favorite f{u("n"), u("c")};
+    view.editFavorite(f, f);
+    const QString formError = u("Enregistrement impossible : le navigateur bloque le stockage de cette page.");
+    if (action == u("save")) {
+      button(u("fav-save"))->click();
+      QCOMPARE(container()->findChild<QLabel*>(u("fav-fields"))->text(), formError);
+    } else if (action == u("delete")) {
+      button(u("fav-delete"))->click();
+      QCOMPARE(container()->findChild<QLabel*>(u("fav-fields"))->text(), formError);
+    } else {
+      view.chooseAndImport();
+      QCOMPARE(notices(u("warn")),
+               QStringList{u("Import impossible : le navigateur bloque le stockage de cette page.")});
+    }
+  }
+
+  void unreadableStoreIsKept_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("save") << u("save");
+    QTest::newRow("import") << u("import");
+  }
+  void unreadableStoreIsKept() {
+    // Something the program cannot read under its key is never replaced by a shorter list.
+    QFETCH(QString, action);
+    const QString damaged = u(R"([{"name":"a","command":"ls"},)");
+    setStored(damaged);
+    if (action == u("save")) {
+      view_->editFavorite(Favorite{u("b"), u("pwd")});
+      button(u("fav-save"))->click();
+      QCOMPARE(container()->findChild<QLabel*>(u("fav-fields"))->text(),
+               u("Enregistrement impossible : le navigateur bloque le stockage de cette page."));
+    } else {
+      view_->importFavorites(writeFile(R"([{"name":"b","command":"pwd"}])"));
+      QCOMPARE(notices(u("warn")),
+               QStringList{u("Import impossible : le navigateur bloque le stockage de cette page.")});
+    }
+    QCOMPARE(stored(), damaged);
+  }
+
+  // ---- the step sheet -------------------------------------------------------------------------
+
+  void stepSheet_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("filled");
+    QTest::addColumn<QString>("missing");  // the "À compléter" line, empty when complete
+    QTest::newRow("nothing typed") << u("ssh marie@{{serveur}}") << QStringList{u("Serveur")} << QStringList{u("")}
+                                   << u("ssh marie@{{serveur}}") << u("À compléter : serveur");
+    QTest::newRow("blanks count as empty")
+        << u("ssh marie@{{serveur}}") << QStringList{u("Serveur")} << QStringList{u("   ")}
+        << u("ssh marie@{{serveur}}") << u("À compléter : serveur");
+    QTest::newRow("an address stays bare")
+        << u("ssh marie@{{serveur}}") << QStringList{u("Serveur")} << QStringList{u("192.168.1.20")}
+        << u("ssh marie@192.168.1.20") << QString();
+    QTest::newRow("one of two missing") << u("grep -rn '{{motif}}' {{dossier}}")
+                                        << QStringList{u("Motif"), u("Dossier")} << QStringList{u("l'an"), u("")}
+                                        << u("grep -rn 'l'\\''an' {{dossier}}") << u("À compléter : dossier");
+    QTest::newRow("both missing, joined")
+        << u("grep -rn '{{motif}}' {{dossier}}") << QStringList{u("Motif"), u("Dossier")} << QStringList{u(""), u("")}
+        << u("grep -rn '{{motif}}' {{dossier}}") << u("À compléter : motif ; dossier");
+    QTest::newRow("quoted for its place")
+        << u("echo \"{{texte}}\" > {{fichier}}") << QStringList{u("Texte"), u("Fichier")}
+        << QStringList{u("$HOME `id`"), u("mes notes.txt")} << u("echo \"\\$HOME \\`id\\`\" > 'mes notes.txt'")
+        << QString();
+    QTest::newRow("names as typed, first letter upper-cased")
+        << u("ping {{ nom du serveur }} {{élément}}") << QStringList{u("Nom du serveur"), u("Élément")}
+        << QStringList{u("a"), u("b")} << u("ping a b") << QString();
+    QTest::newRow("dangerous, filled") << u("sudo rm -rf {{dossier}}/*") << QStringList{u("Dossier")}
+                                       << QStringList{u("/var/mes journaux")} << u("sudo rm -rf '/var/mes journaux'/*")
+                                       << QString();
+    QTest::newRow("dangerous, no field") << u("rm -rf /") << QStringList() << QStringList() << u("rm -rf /")
+                                         << QString();
+  }
+  void stepSheet() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, filled);
+    QFETCH(QString, missing);
+    QStringList copied;
+    setClipboardWriter([&copied](const QString& t) {
+      copied << t;
+      return true;
+    });
+    StepSheet* sheet = view_->useFavorite(Favorite{QString(), command});
+    QVERIFY(sheet);
+    if (!labels.isEmpty()) QCOMPARE(window_->focusWidget(), container()->findChild<QLineEdit*>(u("field-0")));
+    QStringList shown;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+      auto* field = container()->findChild<QLineEdit*>(QStringLiteral("field-%1").arg(i));
+      QVERIFY(field);
+      QVERIFY(hasClass(field, u("value")));
+      for (auto* l : container()->findChildren<QLabel*>())
+        if (l->buddy() == field) shown << l->text();
+      field->setText(typed[i]);
+    }
+    QCOMPARE(shown, labels);
+    QVERIFY(!container()->findChild<QLineEdit*>(QStringLiteral("field-%1").arg(labels.size())));
+    QCOMPARE(sheet->filled(0), filled);
+
+    QStringList hints;
+    for (auto* l : container()->findChildren<QLabel*>())
+      if (hasClass(l, u("hint"))) hints << l->text();
+    QCOMPARE(hints, missing.isEmpty() ? QStringList() : QStringList{missing});
+
+    // Complete: the warnings of the filled command; incomplete: none, and no copy.
+    QStringList expected;
+    if (missing.isEmpty())
+      for (const auto& n : engine().explain(filled.toStdString(), "bash").warnings)
+        expected << QString::fromStdString(quillo::tr(n.text));
+    QCOMPARE(notices(), expected);
+
+    QPushButton* copy = buttonWithText(u("Copier"));
+    QVERIFY(copy);
+    QCOMPARE(copy->isEnabled(), missing.isEmpty());
+    copy->click();
+    QCOMPARE(copied, missing.isEmpty() ? QStringList{filled} : QStringList());
+  }
+
+  void dangerousFavoriteWarns() {
+    // The warnings above are the engine's; here, that a dangerous command has some at all.
+    view_->useFavorite(Favorite{u("Tout effacer"), u("sudo rm -rf {{dossier}}/*")});
+    container()->findChild<QLineEdit*>(u("field-0"))->setText(u("/"));
+    QVERIFY(!notices(u("danger")).isEmpty());
+    bool titled = false;
+    for (auto* l : container()->findChildren<QLabel*>())
+      if (l->property("tag").toString() == u("h1")) titled = l->text() == u("Tout effacer");
+    QVERIFY(titled);
+  }
+
+  void stepSheetExplains() {
+    view_->useFavorite(Favorite{QString(), u("ls {{dossier}}")});
+    container()->findChild<QLineEdit*>(u("field-0"))->setText(u("mes docs"));
+    buttonWithText(u("Expliquer"))->click();
+    QCOMPARE(window_->source()->toPlainText(), u("ls 'mes docs'"));
+    QCOMPARE(window_->mode(), u("explain"));
+  }
+
+  void listOpensSheet() {
+    setStored(u(R"([{"name":"Serveur","command":"ssh {{hote}}"}])"));
+    view_->renderFavorites();
+    QAbstractButton* open = nullptr;
+    for (auto* b : container()->findChildren<QAbstractButton*>())
+      if (hasClass(b, u("open"))) open = b;
+    QVERIFY(open);
+    open->click();
+    QVERIFY(container()->findChild<QLineEdit*>(u("field-0")));
+    buttonWithText(u("← Tous les favoris"))->click();
+    QCOMPARE(rows(), QStringList{u("Serveur")});
+  }
+
+  // ---- export and import ----------------------------------------------------------------------
+
+  void exportFile_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("written") << QString() << u("info")
+                             << u("Favoris sauvegardés dans /home/marie/Téléchargements/quillo-favoris.json");
+    QTest::newRow("refused") << u("trop de sauvegardes") << u("warn")
+                             << u("Sauvegarde impossible : trop de sauvegardes");
+  }
+  void exportFile() {
+    QFETCH(QString, failure);
+    QFETCH(QString, level);
+    QFETCH(QString, message);
+    const QString before = u("[{\"name\":\"é\",\"command\":\"ls \\\"a\\\"\"},{\"name\":\"\",\"command\":\"pwd\"}]");
+    setStored(before);
+    desktop_->failure = failure;
+    view_->renderFavorites();
+    button(u("fav-export"))->click();
+    QCOMPARE(desktop_->saved, QStringList{u("[\n  {\n    \"name\": \"é\",\n    \"command\": \"ls \\\"a\\\"\"\n  },\n"
+                                            "  {\n    \"name\": \"\",\n    \"command\": \"pwd\"\n  }\n]")});
+    QCOMPARE(notices(level), QStringList{message});
+    QCOMPARE(notices().size(), 1);
+    QCOMPARE(stored(), before);
+  }
+
+  void importFile_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QByteArray>("file");  // null: the file does not exist
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("after");
+    const QString before = u(R"([{"name":"a","command":"ls"}])");
+    const QString notOurs = u("Ce fichier ne contient pas de favoris quillo.");
+    QTest::newRow("new ones appended unsorted, reduced, invalid skipped")
+        << before
+        << QByteArray(R"([{"name":"z","command":"pwd","extra":1},{"name":"a","command":"ls"},)"
+                      R"({"name":"b","command":""},{"name":3,"command":"x"},"ls",)"
+                      R"({"command":"id","name":"","run":true}])")
+        << u("info") << u("2 favori(s) importé(s).")
+        << u(R"([{"name":"a","command":"ls"},{"name":"z","command":"pwd"},{"name":"","command":"id"}])");
+    QTest::newRow("the same file again: none") << before << QByteArray(R"([{"name":"a","command":"ls"}])") << u("info")
+                                               << u("0 favori(s) importé(s).") << before;
+    QTest::newRow("twice in the file: both")
+        << before << QByteArray(R"([{"name":"b","command":"id"},{"name":"b","command":"id"}])") << u("info")
+        << u("2 favori(s) importé(s).")
+        << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"id"},)"
+             R"({"name":"b","command":"id"}])");
+    QTest::newRow("an array without favourites")
+        << before << QByteArray(R"([1,{"name":"x"}])") << u("info") << u("0 favori(s) importé(s).") << before;
+    QTest::newRow("not JSON") << before << QByteArray("[{\"name\":") << u("warn") << notOurs << before;
+    QTest::newRow("an object") << before << QByteArray(R"({"name":"x","command":"ls"})") << u("warn") << notOurs
+                               << before;
+    QTest::newRow("not UTF-8") << before << QByteArray("[{\"name\":\"\xff\",\"command\":\"ls\"}]") << u("warn")
+                               << notOurs << before;
+    QTest::newRow("missing file") << before << QByteArray() << u("warn") << notOurs << before;
+    QTest::newRow("into an empty store") << QString() << QByteArray(R"([{"name":"x","command":"ls"}])") << u("info")
+                                         << u("1 favori(s) importé(s).") << u(R"([{"name":"x","command":"ls"}])");
+  }
+  void importFile() {
+    QFETCH(QString, before);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, level);
+    QFETCH(QString, message);
+    QFETCH(QString, after);
+    setStored(before);
+    chosen_ = file.isNull() ? files_.filePath(u("absent.json")) : writeFile(file);
+    view_->renderFavorites();
+    button(u("fav-import"))->click();
+    QCOMPARE(notices(level), QStringList{message});
+    QCOMPARE(stored().isEmpty() ? QString() : stored(), after);
+  }
+
+  void importCancelled() {
+    setStored(u(R"([{"name":"a","command":"ls"}])"));
+    view_->editFavorite(Favorite{u("a"), u("ls")});
+    chosen_.clear();
+    view_->chooseAndImport();
+    QVERIFY(container()->findChild<QPlainTextEdit*>(u("fav-command")));  // nothing redrawn
+    QCOMPARE(stored(), u(R"([{"name":"a","command":"ls"}])"));
+  }
+
+  // ---- from the other views -------------------------------------------------------------------
+
+  void saveButtonOpensNewFavorite() {
+    QSignalSpy requested(window_.get(), &MainWindow::newFavoriteRequested);
+    std::unique_ptr<QPushButton> save(saveButton([] { return u("tar -xzf archive.tar.gz"); }));
+    save->click();
+    QCOMPARE(requested.size(), 1);
+    QCOMPARE(window_->mode(), u("favorites"));
+    QCOMPARE(container()->findChild<QPlainTextEdit*>(u("fav-command"))->toPlainText(), u("tar -xzf archive.tar.gz"));
+    QCOMPARE(container()->findChild<QLineEdit*>(u("fav-name"))->text(), QString());
+    QVERIFY(!button(u("fav-delete")));
+    // The tab always draws the list: the form left unsaved is discarded.
+    window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    QVERIFY(!container()->findChild<QPlainTextEdit*>(u("fav-command")));
+    QCOMPARE(stored(), QString());
+  }
+
+  void english() {
+    quillo::i18n::setLang("en");
+    window_->rebuild();
+    auto* view = FavoritesView::attach(*window_, *desktop_);
+    view->editFavorite(Favorite{});
+    QCOMPARE(container()->findChild<QLineEdit*>(u("fav-name"))->placeholderText(), u("Server connection"));
+    QCOMPARE(container()->findChild<QPlainTextEdit*>(u("fav-command"))->placeholderText(), u("ssh marie@{{server}}"));
+    view->useFavorite(Favorite{QString(), u("ssh {{serveur}}")});
+    QStringList texts;
+    for (auto* l : container()->findChildren<QLabel*>()) texts << l->text();
+    QVERIFY2(texts.contains(u("Serveur")), qPrintable(texts.join(u("|"))));  // a field name is never translated
+    QVERIFY2(texts.contains(u("To fill in: serveur")), qPrintable(texts.join(u("|"))));
+    QVERIFY(texts.contains(u("Favorite")));
+  }
+};
+
+QTEST_MAIN(FavoritesViewTest)
+#include "favorites_view_test.moc"
