@@ -62,7 +62,10 @@ int main(int argc, char** argv) {
     view->storeFavorites({{QStringLiteral("Connexion au serveur"), QStringLiteral("ssh marie@{{serveur}}")},
                           {QStringLiteral("Nettoyer la compilation"), QStringLiteral("rm -rf ./build")},
                           {QString(), QStringLiteral("grep -rn '{{motif}}' {{dossier}}")},
-                          {QStringLiteral("Journaux du service"), QStringLiteral("journalctl -u {{service}} -f")}});
+                          {QStringLiteral("Journaux du service"), QStringLiteral("journalctl -u {{service}} -f")},
+                          {QStringLiteral("Sauvegarde"),
+                           QStringLiteral("rsync -avz --delete /home/marie/Documents/projets/quillo/build/"
+                                          "sauvegardes/2026-12-22/ marie@{{serveur}}:/srv/sauvegardes/")}});
     window.findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
     settle();
     window.grab().save(QStringLiteral("%1/favorites-%2.png").arg(out, look));
@@ -71,7 +74,9 @@ int main(int argc, char** argv) {
     settle();
     window.grab().save(QStringLiteral("%1/favorites-exported-%2.png").arg(out, look));
 
-    view->useFavorite({QString(), QStringLiteral("grep -rn '{{motif}}' {{dossier}}")});
+    view->useFavorite(
+        {QString(), QStringLiteral("grep -rn '{{motif}}' {{dossier}} && rsync -avz --delete "
+                                   "/home/marie/Documents/projets/quillo/build/sauvegardes/2026-12-22/")});
     if (auto* f = window.view(QStringLiteral("favorites"))->findChild<QLineEdit*>(QStringLiteral("field-0")))
       f->setText(QStringLiteral("l'erreur"));
     settle();
