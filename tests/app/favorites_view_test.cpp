@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -431,6 +432,32 @@ class FavoritesViewTest : public QObject {
     QCOMPARE(copy->isEnabled(), missing.isEmpty());
     copy->click();
     QCOMPARE(copied, missing.isEmpty() ? QStringList{filled} : QStringList());
+  }
+
+  void longCommandFitsItsBox_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow window") << 420;
+    QTest::newRow("wide window") << 900;
+  }
+  void longCommandFitsItsBox() {
+    // The filled command wraps anywhere and its box grows with it: nothing to scroll inside.
+    QFETCH(int, width);
+    window_->resize(width, 700);
+    window_->showMode(u("favorites"));
+    const QString command =
+        u("rsync -avz --delete /home/marie/Documents/projets/quillo/build/sauvegardes/"
+          "2026-12-22/ marie@{{serveur}}:/srv/sauvegardes/quillo/");
+    view_->useFavorite(Favorite{QString(), command});
+    QWidget* step = nullptr;
+    for (auto* w : container()->findChildren<QWidget*>())
+      if (hasClass(w, u("step"))) step = w;
+    QVERIFY(step);
+    auto* code = step->findChild<QPlainTextEdit*>();
+    QVERIFY(code);
+    QTRY_VERIFY(code->width() < width);
+    QTRY_COMPARE(code->verticalScrollBar()->maximum(), 0);
+    const int lines = code->fontMetrics().horizontalAdvance(command) / code->viewport()->width() + 1;
+    QVERIFY(code->height() >= lines * code->fontMetrics().lineSpacing());
   }
 
   void dangerousFavoriteWarns() {
