@@ -10,6 +10,7 @@
 
 #include "core/catalogue/model.h"
 #include "core/engine/complete.h"
+#include "core/engine/edit.h"
 #include "core/engine/explain.h"
 #include "core/engine/manual.h"
 #include "core/engine/templates.h"
@@ -35,6 +36,10 @@ class Quillo {
 
   /// Explains a command line. shell: "auto" (detect), "bash" or "powershell".
   ExplainResult explain(std::string_view src, std::string_view shell = "auto") const;
+
+  /// The form that rebuilds a top-level command part of the explanation of src as bash, with the
+  /// stretch of src it replaces; nothing when the form would not give back the same command.
+  std::optional<EditChange> edit(std::string_view src, const ExplainPart& part) const;
 
   // ---- typing assistance and search ----------------------------------------------------------
 
