@@ -20,6 +20,7 @@
 
 #include "app/elements.h"
 #include "app/main_window.h"
+#include "app/recipe_view.h"
 #include "app/style.h"
 #include "core/i18n.h"
 #include "core/text.h"
@@ -219,6 +220,7 @@ BuildView::BuildView(MainWindow& window)
   viewport_->installEventFilter(this);
   window.installEventFilter(this);
   narrow_ = window.width() < kNarrowWindow;
+  recipes_ = quilloRecipes().recipes;
   renderList();
 }
 
@@ -245,6 +247,8 @@ void BuildView::renderList() {
   const auto found = engine_->search(query);
   clear(list_);
   Children sections;
+  if (QWidget* recipes = recipeSection(recipes_, search_->text(), [this](const Recipe& r) { openRecipe(r); }))
+    sections.push_back(recipes);
   for (const auto& title : engine_->data().categories) {
     std::vector<const CommandRecord*> inCategory;
     for (const CommandRecord* r : found)
@@ -522,6 +526,21 @@ void BuildView::closeForm() {
   form_->hide();
   picker_->show();
   if (search_) search_->setFocus(Qt::OtherFocusReason);
+}
+
+void BuildView::openRecipe(const Recipe& recipe) {
+  if (!form_ || !picker_ || !window_) return;
+  cmd_ = nullptr;
+  controls_.clear();
+  if (output_) delete output_.data();
+  form_->setMinimumHeight(0);
+  picker_->hide();
+  form_->show();
+  if (auto* scroll = window_->findChild<QScrollArea*>(QStringLiteral("scroll")))
+    scroll->verticalScrollBar()->setValue(0);
+  QWidget* back =
+      h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }}, {"← Toutes les commandes"});
+  showRecipe(form_, back, recipe, *engine_, explainInWindow(*window_));
 }
 
 void BuildView::setOption(const OptionRecord& opt, FormValue value) {

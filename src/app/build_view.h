@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/content/recipes.h"
 #include "core/engine/build.h"
 #include "core/engine/quillo.h"
 
@@ -38,6 +39,8 @@ class BuildView : public QObject {
   void openForm(const CommandRecord& cmd);
   /// Leaves the form and shows the list again, focus in `search`.
   void closeForm();
+  /// Opens a recipe in `form` as a step sheet, in place of the list.
+  void openRecipe(const Recipe& recipe);
 
   // ---- what tests read ------------------------------------------------------------------------
   const CommandRecord* command() const { return cmd_; }
@@ -82,6 +85,7 @@ class BuildView : public QObject {
   QPointer<QPushButton> copy_;
   QPointer<QWidget> spacer_;  // room at the end of the form for the output block
   bool narrow_ = false;
+  std::vector<Recipe> recipes_;  // localised for the language this view was built in
 };
 
 }  // namespace quillo::app

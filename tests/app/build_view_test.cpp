@@ -39,6 +39,7 @@ struct Section {
 std::vector<Section> shownSections(QWidget* list) {
   std::vector<Section> out;
   for (auto* details : list->findChildren<Details*>()) {
+    if (details->objectName() == QLatin1String("recipes")) continue;  // the recipes, not a category
     Section s;
     QWidget* summary = nullptr;
     for (auto* w : details->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
