@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "app/elements.h"
+#include "app/explain_view.h"
 #include "app/main_window.h"
 #include "app/recipe_view.h"
 #include "app/style.h"
@@ -27,6 +28,12 @@
 
 namespace quillo::app {
 namespace {
+
+/// The Explain view of the window's current document, if it has one.
+ExplainView* explainView(MainWindow* window) {
+  QWidget* view = window ? window->view(QStringLiteral("explain")) : nullptr;
+  return view ? view->findChild<ExplainView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -458,17 +465,43 @@ QWidget* BuildView::optionRow(const OptionRecord& opt) {
 }
 
 void BuildView::openForm(const CommandRecord& cmd) {
+  editing_ = false;
+  change_.reset();
+  editSource_.clear();
+  FormValues values;
+  values.sudo = cmd.sudo;
+  showForm(cmd, std::move(values));
+}
+
+void BuildView::openForm(const CommandRecord& cmd, const EditChange& from, const QString& src) {
+  editing_ = true;
+  change_ = from;
+  editSource_ = src;
+  showForm(cmd, from.values);
+}
+
+void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
   if (!form_ || !picker_) return;
+  opening_ = true;
   cmd_ = &cmd;
-  values_ = FormValues{};
-  values_.sudo = cmd.sudo;
+  values_ = std::move(values);
   controls_.clear();
   if (output_) delete output_.data();
   clear(form_);
 
   Children kids;
-  kids.push_back(
-      h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }}, {"← Toutes les commandes"}));
+  if (change_)
+    kids.push_back(h(Tag::button,
+                     {.cls = QStringLiteral("back"),
+                      .onClick =
+                          [this] {
+                            closeForm();
+                            if (window_) window_->showMode(QStringLiteral("explain"));
+                          }},
+                     {"← Retour à l'explication"}));
+  else
+    kids.push_back(h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }},
+                     {"← Toutes les commandes"}));
   kids.push_back(cmd.format ? h(Tag::h1, {}, {qs(cmd.name)}) : h(Tag::h1, {}, {raw(qs(cmd.name))}));
   kids.push_back(h(Tag::p, {}, {qs(cmd.summary)}));
   for (const auto& arg : cmd.args)
@@ -519,9 +552,13 @@ void BuildView::openForm(const CommandRecord& cmd) {
   if (auto* scroll = window_->findChild<QScrollArea*>(QStringLiteral("scroll")))
     scroll->verticalScrollBar()->setValue(0);
   update();
+  opening_ = false;
 }
 
 void BuildView::closeForm() {
+  editing_ = false;
+  change_.reset();
+  editSource_.clear();
   if (!form_ || !picker_) return;
   form_->hide();
   picker_->show();
@@ -566,8 +603,14 @@ void BuildView::setOption(const OptionRecord& opt, FormValue value) {
 void BuildView::update() {
   if (!cmd_ || !code_ || !notes_) return;
   built_ = build(*cmd_, values_);
-  const QString text = qs(built_.text);
+  QString text = qs(built_.text);
+  // In edit mode the output is the whole explained text with the command in its place; each rebuild
+  // replaces the same stretch of the text taken at the click.
+  if (change_) text = editSource_.left(change_->start) + text + editSource_.mid(change_->end);
   code_->setPlainText(text);
+  // The explained text follows the user's changes; opening the form leaves it as it was written.
+  if (change_ && built_.missing.empty() && !opening_)
+    if (ExplainView* explain = explainView(window_)) explain->followForm(text);
   if (copy_) copy_->setEnabled(built_.missing.empty());
   clear(notes_);
   if (!built_.missing.empty()) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/content/recipes.h"
@@ -37,8 +38,13 @@ class BuildView : public QObject {
   void renderList();
   /// Opens the form of a command in place of the list.
   void openForm(const CommandRecord& cmd);
-  /// Leaves the form and shows the list again, focus in `search`.
+  /// Opens the form in edit mode: filled with the change's values, its output shown inside src (the
+  /// explained text at the time of the click), and each complete change written back there.
+  void openForm(const CommandRecord& cmd, const EditChange& from, const QString& src);
+  /// Leaves the form (and edit mode) and shows the list again, focus in `search`.
   void closeForm();
+  /// True while a form opened in edit mode is open.
+  bool editing() const { return editing_; }
   /// Opens a recipe in `form` as a step sheet, in place of the list.
   void openRecipe(const Recipe& recipe);
 
@@ -61,6 +67,7 @@ class BuildView : public QObject {
   QWidget* sudoRow();
   void setOption(const OptionRecord& opt, FormValue value);
   void update();
+  void showForm(const CommandRecord& cmd, FormValues values);
   void placeOutput();
   void updateNarrow();
   bool current() const;
@@ -85,6 +92,11 @@ class BuildView : public QObject {
   QPointer<QPushButton> copy_;
   QPointer<QWidget> spacer_;  // room at the end of the form for the output block
   bool narrow_ = false;
+  // Edit mode: the change being edited and the explained text it was taken from.
+  bool editing_ = false;
+  std::optional<EditChange> change_;
+  QString editSource_;
+  bool opening_ = false;         // the form is being filled: nothing is written back yet
   std::vector<Recipe> recipes_;  // localised for the language this view was built in
 };
 

@@ -22,6 +22,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "app/build_view.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/main_window.h"
@@ -331,6 +332,8 @@ void ExplainView::renderExplanation() {
     } else {
       card = renderPart(part, &src);
     }
+    // A kept card may stand at another place of the new text: its button is made anew each time.
+    placeEditButton(card, part, src);
     cards_.push_back({std::move(key), card});
     order.push_back(card);
   }
@@ -445,7 +448,50 @@ void ExplainView::renderBlankDrop() {
   emit rendered();
 }
 
-void ExplainView::sourceChanged() { renderExplanation(); }
+void ExplainView::sourceChanged() {
+  // An edit form's place in the text is lost once the text changes in another way.
+  if (QWidget* view = window_ ? window_->view(QStringLiteral("build")) : nullptr)
+    if (auto* build = view->findChild<BuildView*>(QString(), Qt::FindDirectChildrenOnly); build && build->editing())
+      build->closeForm();
+  renderExplanation();
+}
+
+void ExplainView::followForm(const QString& text) {
+  setSourceText(text);
+  renderExplanation();
+}
+
+void ExplainView::placeEditButton(QWidget* card, const ExplainPart& part, const QString& src) {
+  if (!card || part.isOp()) return;
+  QWidget* header = nullptr;
+  for (auto* child : card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child->property("tag").toString() == QLatin1String("header")) header = child;
+  if (!header) return;
+  delete header->findChild<QWidget*>(QStringLiteral("part-edit"), Qt::FindDirectChildrenOnly);
+  std::optional<EditChange> change = engine_->edit(src.toStdString(), part);
+  if (!change) return;
+  QWidget* button =
+      h(Tag::button, {.cls = QStringLiteral("edit"), .onClick = [this, c = *change, src] { openEdit(c, src); }},
+        {"Modifier"});
+  button->setObjectName(QStringLiteral("part-edit"));
+  header->layout()->addWidget(button);
+  if (header->isVisible()) button->show();
+}
+
+void ExplainView::openEdit(EditChange change, const QString& src) {
+  if (!window_) return;
+  BuildView* build = BuildView::attach(*window_);
+  if (!build) return;
+  // The Build view has its own catalogue: the same record at the same place in it.
+  const auto& mine = engine_->commands();
+  const CommandRecord* theirs = nullptr;
+  for (std::size_t i = 0; i < mine.size() && i < build->engine().commands().size(); ++i)
+    if (&mine[i] == change.cmd) theirs = &build->engine().commands()[i];
+  if (!theirs) return;
+  change.cmd = theirs;
+  build->openForm(*theirs, change, src);
+  window_->showMode(QStringLiteral("build"));
+}
 
 QString ExplainView::stripPrompt(const QString& text) {
   // user@host:dir$ or #, a lone "$ ", or a PowerShell "PS dir>", with the blanks after it.

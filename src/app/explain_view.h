@@ -60,8 +60,12 @@ class ExplainView : public QObject {
 
   /// Renders `result` from the current text of `source`.
   void renderExplanation();
-  /// Called after every change of `source` made by the user or by another view.
+  /// Called after every change of `source` made by the user or by another view; closes a form that
+  /// was editing a command of the text.
   void sourceChanged();
+  /// The Build view's edit form changed its command: `source` becomes text and is explained again,
+  /// the form staying open.
+  void followForm(const QString& text);
   /// The text without surrounding white space and without one shell prompt at its very start.
   static QString stripPrompt(const QString& text);
 
@@ -110,6 +114,8 @@ class ExplainView : public QObject {
   void dropped(const QString& text);
   void renderBlankDrop();
   QWidget* renderPart(const ExplainPart& part, const QString* src);
+  void placeEditButton(QWidget* card, const ExplainPart& part, const QString& src);
+  void openEdit(EditChange change, const QString& src);
   void clearResult();
   void updateNarrow();
   bool inWindow(QObject* object) const;

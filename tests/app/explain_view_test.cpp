@@ -102,6 +102,14 @@ std::vector<ShownItem> shownItems(QWidget* result) {
   return out;
 }
 
+/// The buttons that `result` shows outside the cards' "Modifier" buttons.
+qsizetype toolButtons(QWidget* result) {
+  qsizetype n = 0;
+  for (QPushButton* b : result->findChildren<QPushButton*>())
+    if (b->objectName() != QLatin1String("part-edit")) ++n;
+  return n;
+}
+
 /// The texts of the notices that `result` shows, in order.
 QStringList noticeTexts(QWidget* result) {
   QStringList out;
@@ -265,7 +273,7 @@ class ExplainViewTest : public QObject {
       QStringList shown;
       for (const ShownItem& i : shownItems(result())) shown << i.raw + QLatin1Char('=') + i.desc;
       QCOMPARE(shown, expected);
-      QCOMPARE(result()->findChildren<QPushButton*>().size(), 2);  // one save and copy row
+      QCOMPARE(toolButtons(result()), 2);  // one save and copy row
     }
   }
 
@@ -620,7 +628,7 @@ class ExplainViewTest : public QObject {
       QVERIFY(!view_->typing());
       QVERIFY(!view_->helpOpen());
       // An explanation (with its save and copy row), not the empty-state hint.
-      QCOMPARE(result()->findChildren<QPushButton*>().size(), 2);
+      QCOMPARE(toolButtons(result()), 2);
     }
   }
 

@@ -1,0 +1,78 @@
+// Writes PNGs of editing an explained command: the cards of a line with their "Modifier" buttons,
+// and the Build view's form in edit mode after a change. quillo_edit_screenshots OUTDIR [en]. Not a
+// test: a tool for looking at the views (run it with QT_QPA_PLATFORM=offscreen). Both appearances,
+// or only the one QUILLO_APPEARANCE forces.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "app/application.h"
+#include "app/build_view.h"
+#include "app/desktop_services.h"
+#include "app/explain_view.h"
+#include "app/main_window.h"
+#include "app/style.h"
+#include "core/i18n.h"
+
+using namespace quillo::app;
+
+namespace {
+
+class NoServices : public DesktopServices {
+ public:
+  bool provides(Command) const override { return false; }
+  Outcome<QString> saveFavorites(const QString&) override { return Outcome<QString>::fail(QStringLiteral("no")); }
+  void readManual(const QStringList&, const QString&, QObject*, ManualCallback) override {}
+};
+
+void settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  configureApplication();
+  QStandardPaths::setTestModeEnabled(true);
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  const bool english = argc > 2 && QByteArray(argv[2]) == "en";
+  quillo::i18n::setLang(english ? "en" : "fr");
+  QDir().mkpath(out);
+  const QByteArray forced = qgetenv("QUILLO_APPEARANCE").trimmed().toLower();
+  const QString suffix = english ? QStringLiteral("-en") : QString();
+  NoServices services;
+  for (Appearance a : {Appearance::light, Appearance::dark}) {
+    const QString look = a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light");
+    if (!forced.isEmpty() && forced != look.toLatin1()) continue;
+    applyStyle(app, a);
+    MainWindow window;
+    window.rebuild();
+    window.resize(640, 900);
+    window.show();
+    ExplainViewOptions options;
+    options.linuxApp = false;
+    ExplainView* view = ExplainView::attach(window, services, options);
+    BuildView::attach(window);
+    window.showMode(QStringLiteral("explain"));
+    window.source()->setPlainText(QStringLiteral("cd ~/Documents && ls -la ~/Documents > liste.txt; foo --bar"));
+    settle();
+    window.grab().save(QStringLiteral("%1/edit-cards-%2%3.png").arg(out, look, suffix));
+
+    // The second card's button, then -h ticked in the form.
+    QPushButton* second = nullptr;
+    int seen = 0;
+    for (auto* b : window.findChildren<QPushButton*>(QStringLiteral("part-edit")))
+      if (++seen == 2) second = b;
+    if (second) second->click();
+    settle();
+    if (auto* h = window.findChild<QCheckBox*>(QStringLiteral("opt-h"))) h->click();
+    settle();
+    window.grab().save(QStringLiteral("%1/edit-form-%2%3.png").arg(out, look, suffix));
+    (void)view;
+  }
+  return 0;
+}
