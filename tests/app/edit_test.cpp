@@ -112,17 +112,8 @@ class EditTest : public QObject {
     }
   }
 
- private slots:
-  void initTestCase() {
-    QVERIFY(settingsDir_.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    configureApplication();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-    applyStyle(*qApp, Appearance::light);
-  }
-
-  void init() {
-    quillo::i18n::setLang("fr");
+  /// A window with both views, in the current language, showing the Explain view.
+  void make() {
     window_ = std::make_unique<MainWindow>();
     services_ = std::make_unique<QuietServices>();
     window_->rebuild();
@@ -135,10 +126,42 @@ class EditTest : public QObject {
     window_->showMode(QStringLiteral("explain"));
   }
 
+ private slots:
+  void initTestCase() {
+    QVERIFY(settingsDir_.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    configureApplication();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    applyStyle(*qApp, Appearance::light);
+  }
+
+  void init() {
+    quillo::i18n::setLang("fr");
+    make();
+  }
+
+  void inEnglish() {
+    cleanup();
+    quillo::i18n::setLang("en");
+    make();
+    openEdit(u8("ls -l && pwd"), 0);
+    QPushButton* back = nullptr;
+    for (auto* b : form()->findChildren<QPushButton*>())
+      if (hasClass(b, QStringLiteral("back"))) back = b;
+    QVERIFY(back);
+    QCOMPARE(back->text(), u8("← Back to the explanation"));
+    act(u8("check:-a"));
+    QCOMPARE(source()->toPlainText(), u8("ls -la && pwd"));
+    back->click();
+    QCOMPARE(window_->mode(), u8("explain"));
+    QCOMPARE(editButton(cards().at(0))->text(), u8("Edit"));
+  }
+
   void cleanup() {
     explain_ = nullptr;
     build_ = nullptr;
     window_.reset();
+    quillo::i18n::setLang("fr");
   }
 
   // ---- the button ------------------------------------------------------------------------------
