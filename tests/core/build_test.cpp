@@ -12,22 +12,16 @@
 #include "core/catalogue/helpers.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
+#include "support.h"
 
 namespace {
+
+using quillo::testing::engine;
+using quillo::testing::LangGuard;
 
 using namespace quillo;
 using namespace quillo::catalogue;
 using Strings = std::vector<std::string>;
-
-struct LangGuard {
-  explicit LangGuard(const char* code) { i18n::setLang(code); }
-  ~LangGuard() { i18n::setLang("fr"); }
-};
-
-const Quillo& engine() {
-  static const Quillo q;
-  return q;
-}
 
 // ---- quote -----------------------------------------------------------------------------------
 

@@ -13,57 +13,20 @@
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
 #include "core/text.h"
+#include "support.h"
 
 namespace {
 
+using quillo::testing::engine;
+using quillo::testing::LangGuard;
+using quillo::testing::firstCommand;
+using quillo::testing::itemsOf;
+using quillo::testing::joined;
+using quillo::testing::valuesOf;
+using quillo::testing::noticesOf;
+
 using namespace quillo;
 using namespace quillo::catalogue;
-
-const Quillo& engine() {
-  static const Quillo e;
-  return e;
-}
-
-struct LangGuard {
-  explicit LangGuard(const char* code) { i18n::setLang(code); }
-  ~LangGuard() { i18n::setLang("fr"); }
-};
-
-// The first command part of a bash line (every line below has one).
-ExplainPart firstCommand(const std::string& src) {
-  ExplainResult res = engine().explain(src, "bash");
-  for (auto& p : res.parts)
-    if (!p.isOp()) return p;
-  ADD_FAILURE() << "no command part in " << src;
-  return {};
-}
-
-// "raw=desc" per item, "?" after an unknown one, joined by "|".
-std::string itemsOf(const ExplainPart& part) {
-  std::string out;
-  for (const auto& it : part.items) out += (out.empty() ? "" : "|") + it.raw + "=" + it.desc + (it.unknown ? "?" : "");
-  return out;
-}
-
-std::string joined(const std::vector<std::string>& list, const char* sep = ",") {
-  std::string out;
-  for (const auto& s : list) out += (out.empty() ? "" : sep) + s;
-  return out;
-}
-
-// Every value the context recorded: "key:v1,v2" per key, sorted by key, joined by " ".
-std::string valuesOf(const ParseContext& ctx) {
-  std::string out;
-  for (const auto& [key, values] : ctx.allArgs()) out += (out.empty() ? "" : " ") + key + ":" + joined(values);
-  return out;
-}
-
-// "level:text" per line-wide warning.
-std::vector<std::string> noticesOf(const std::string& src) {
-  std::vector<std::string> out;
-  for (const auto& n : engine().explain(src, "bash").warnings) out.push_back(n.level + ":" + n.text);
-  return out;
-}
 
 // ---- the catalogue as a whole ---------------------------------------------------------------
 

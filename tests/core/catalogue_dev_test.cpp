@@ -7,15 +7,13 @@
 
 #include "core/engine/build.h"
 #include "core/engine/quillo.h"
+#include "support.h"
 
 namespace {
 
-using namespace quillo;
+using quillo::testing::engine;
 
-const Quillo& engine() {
-  static const Quillo e;
-  return e;
-}
+using namespace quillo;
 
 const CommandRecord& record(const std::string& name) {
   for (const auto& r : engine().commands())

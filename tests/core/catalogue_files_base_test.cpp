@@ -13,6 +13,7 @@
 #include "core/engine/build.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
+#include "support.h"
 
 namespace quillo::catalogue {
 void addLinuxFilesBase(LinuxThemes& themes);
@@ -20,19 +21,17 @@ void addLinuxFilesBase(LinuxThemes& themes);
 
 namespace {
 
+using quillo::testing::engine;
+using quillo::testing::LangGuard;
+using quillo::testing::firstCommand;
+using quillo::testing::itemsOf;
+using quillo::testing::joined;
+using quillo::testing::valuesOf;
+using quillo::testing::noticesOf;
+
 using namespace quillo;
 using namespace quillo::catalogue;
 using Strings = std::vector<std::string>;
-
-const Quillo& engine() {
-  static const Quillo e;
-  return e;
-}
-
-struct LangGuard {
-  explicit LangGuard(const char* code) { i18n::setLang(code); }
-  ~LangGuard() { i18n::setLang("fr"); }
-};
 
 const LinuxThemes& themes() {
   static const LinuxThemes t = [] {
@@ -51,12 +50,6 @@ const CommandRecord& record(const std::string& name) {
     return none;
   }
   return *r;
-}
-
-std::string joined(const std::vector<std::string>& list, const char* sep = ",") {
-  std::string out;
-  for (const auto& s : list) out += (out.empty() ? "" : sep) + s;
-  return out;
 }
 
 // ---- a record written in the compact notation of the reference tables ------------------------
@@ -414,12 +407,6 @@ TEST(FilesBaseDescriber, SedScript) {
 
 // ---- rules and option warnings --------------------------------------------------------------
 
-std::vector<std::string> noticesOf(const std::string& src) {
-  std::vector<std::string> out;
-  for (const auto& n : engine().explain(src, "bash").warnings) out.push_back(n.level + ":" + n.text);
-  return out;
-}
-
 const char* const kNoBackup =
     "warn:Les fichiers sont modifiés sans copie de sauvegarde. Avec -i.bak, une copie est gardée.";
 const char* const kBroadChown =
@@ -485,26 +472,6 @@ TEST(FilesBaseRules, EnglishTexts) {
 }
 
 // ---- parsing lines written with these records ------------------------------------------------
-
-ExplainPart firstCommand(const std::string& src) {
-  ExplainResult res = engine().explain(src, "bash");
-  for (auto& p : res.parts)
-    if (!p.isOp()) return p;
-  ADD_FAILURE() << "no command part in " << src;
-  return {};
-}
-
-std::string itemsOf(const ExplainPart& part) {
-  std::string out;
-  for (const auto& it : part.items) out += (out.empty() ? "" : "|") + it.raw + "=" + it.desc + (it.unknown ? "?" : "");
-  return out;
-}
-
-std::string valuesOf(const ParseContext& ctx) {
-  std::string out;
-  for (const auto& [key, values] : ctx.allArgs()) out += (out.empty() ? "" : " ") + key + ":" + joined(values);
-  return out;
-}
 
 TEST(FilesBaseParsing, ItemsOrderAndValues) {
   struct Case {

@@ -11,53 +11,19 @@
 #include "core/engine/build.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
+#include "support.h"
 
 namespace {
 
+using quillo::testing::engine;
+using quillo::testing::LangGuard;
+using quillo::testing::firstCommand;
+using quillo::testing::itemsOf;
+using quillo::testing::joined;
+using quillo::testing::valuesOf;
+using quillo::testing::noticesOf;
+
 using namespace quillo;
-
-const Quillo& engine() {
-  static const Quillo e;
-  return e;
-}
-
-struct LangGuard {
-  explicit LangGuard(const char* code) { i18n::setLang(code); }
-  ~LangGuard() { i18n::setLang("fr"); }
-};
-
-ExplainPart firstCommand(const std::string& src) {
-  ExplainResult res = engine().explain(src, "bash");
-  for (auto& p : res.parts)
-    if (!p.isOp()) return p;
-  ADD_FAILURE() << "no command part in " << src;
-  return {};
-}
-
-// "raw=desc" per item, "?" after an unknown one, joined by "|".
-std::string itemsOf(const ExplainPart& part) {
-  std::string out;
-  for (const auto& it : part.items) out += (out.empty() ? "" : "|") + it.raw + "=" + it.desc + (it.unknown ? "?" : "");
-  return out;
-}
-
-std::string joined(const std::vector<std::string>& list, const char* sep = ",") {
-  std::string out;
-  for (const auto& s : list) out += (out.empty() ? "" : sep) + s;
-  return out;
-}
-
-std::string valuesOf(const ParseContext& ctx) {
-  std::string out;
-  for (const auto& [key, values] : ctx.allArgs()) out += (out.empty() ? "" : " ") + key + ":" + joined(values);
-  return out;
-}
-
-std::vector<std::string> noticesOf(const std::string& src) {
-  std::vector<std::string> out;
-  for (const auto& n : engine().explain(src, "bash").warnings) out.push_back(n.level + ":" + n.text);
-  return out;
-}
 
 // ---- risk rules -----------------------------------------------------------------------------
 

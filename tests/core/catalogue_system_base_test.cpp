@@ -13,6 +13,7 @@
 #include "core/engine/build.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
+#include "support.h"
 
 namespace quillo::catalogue {
 void addLinuxSystemBase(LinuxThemes& themes);
@@ -20,19 +21,14 @@ void addLinuxSystemBase(LinuxThemes& themes);
 
 namespace {
 
+using quillo::testing::engine;
+using quillo::testing::LangGuard;
+using quillo::testing::joined;
+using quillo::testing::valuesOf;
+
 using namespace quillo;
 using namespace quillo::catalogue;
 using Strings = std::vector<std::string>;
-
-const Quillo& engine() {
-  static const Quillo e;
-  return e;
-}
-
-struct LangGuard {
-  explicit LangGuard(const char* code) { i18n::setLang(code); }
-  ~LangGuard() { i18n::setLang("fr"); }
-};
 
 const LinuxThemes& themes() {
   static const LinuxThemes t = [] {
@@ -41,12 +37,6 @@ const LinuxThemes& themes() {
     return out;
   }();
   return t;
-}
-
-std::string joined(const std::vector<std::string>& list, const char* sep = ",") {
-  std::string out;
-  for (const auto& s : list) out += (out.empty() ? "" : sep) + s;
-  return out;
 }
 
 // ---- the records against their rows ---------------------------------------------------------
@@ -405,13 +395,6 @@ TEST(SystemBaseDescribers, PortsInEnglish) {
 }
 
 // ---- parsing --------------------------------------------------------------------------------
-
-// Every value the context recorded: "key:v1,v2" per key, sorted by key, joined by " ".
-std::string valuesOf(const ParseContext& ctx) {
-  std::string out;
-  for (const auto& [key, values] : ctx.allArgs()) out += (out.empty() ? "" : " ") + key + ":" + joined(values);
-  return out;
-}
 
 TEST(SystemBaseParsing, RecordsOptionsAndValues) {
   const struct {

@@ -11,16 +11,14 @@
 #include "core/engine/build.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
+#include "support.h"
 
 namespace {
 
+using quillo::testing::engine;
+
 using namespace quillo;
 using Strings = std::vector<std::string>;
-
-const Quillo& engine() {
-  static const Quillo q;
-  return q;
-}
 
 const CommandRecord& record(const std::string& name) {
   for (const auto& r : engine().commands())

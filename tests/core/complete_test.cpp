@@ -12,16 +12,14 @@
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
 #include "core/text.h"
+#include "support.h"
 
 namespace {
 
+using quillo::testing::LangGuard;
+
 using namespace quillo;
 using namespace quillo::catalogue;
-
-struct LangGuard {
-  explicit LangGuard(const char* code) { i18n::setLang(code); }
-  ~LangGuard() { i18n::setLang("fr"); }
-};
 
 // A small catalogue that shows every rule: groups, hidden options, sub-commands, remote roles.
 QuilloData fixture() {

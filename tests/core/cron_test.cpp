@@ -11,22 +11,14 @@
 #include "core/engine/build.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
+#include "support.h"
 
 namespace {
 
+using quillo::testing::engine;
+using quillo::testing::LangGuard;
+
 using namespace quillo;
-
-const Quillo& engine() {
-  static const Quillo e;
-  return e;
-}
-
-struct LangGuard {
-  explicit LangGuard(const char* code) { i18n::setLang(code); }
-  ~LangGuard() { i18n::setLang("fr"); }
-  LangGuard(const LangGuard&) = delete;
-  LangGuard& operator=(const LangGuard&) = delete;
-};
 
 std::optional<std::string> describe(const char* schedule) { return describeCron(schedule, engine().data().cronNames); }
 

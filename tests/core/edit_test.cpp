@@ -10,15 +10,13 @@
 
 #include "core/engine/quillo.h"
 #include "core/text.h"
+#include "support.h"
 
 namespace {
 
-using namespace quillo;
+using quillo::testing::engine;
 
-const Quillo& engine() {
-  static const Quillo q;
-  return q;
-}
+using namespace quillo;
 
 /// The values as one line: "key=value" for texts, "key" for ticked boxes, "key=[a|b]" for lists.
 std::string describe(const FormValues& values) {

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/i18n.h"
+#include "support.h"
 
 using quillo::tr;
 namespace i18n = quillo::i18n;
 
 namespace {
 
-struct LangGuard {
-  explicit LangGuard(const char* code) { i18n::setLang(code); }
-  ~LangGuard() { i18n::setLang("fr"); }
-};
+using quillo::testing::LangGuard;
 
 TEST(I18n, PlainLookupFollowsTheLanguage) {
   struct Case {

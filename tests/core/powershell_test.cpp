@@ -10,23 +10,15 @@
 #include "core/catalogue/helpers.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
+#include "support.h"
 
 namespace {
 
+using quillo::testing::engine;
+using quillo::testing::LangGuard;
+
 using namespace quillo;
 using Strings = std::vector<std::string>;
-
-const Quillo& engine() {
-  static const Quillo e;
-  return e;
-}
-
-struct LangGuard {
-  explicit LangGuard(const char* code) { i18n::setLang(code); }
-  ~LangGuard() { i18n::setLang("fr"); }
-  LangGuard(const LangGuard&) = delete;
-  LangGuard& operator=(const LangGuard&) = delete;
-};
 
 // The first command part of a line explained as PowerShell.
 ExplainPart firstCommand(const std::string& src) {

@@ -10,21 +10,15 @@
 #include "core/engine/build.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
+#include "support.h"
 
 namespace {
 
+using quillo::testing::engine;
+using quillo::testing::LangGuard;
+
 using namespace quillo;
 using Names = std::vector<std::string>;
-
-struct LangGuard {
-  explicit LangGuard(const char* code) { i18n::setLang(code); }
-  ~LangGuard() { i18n::setLang("fr"); }
-};
-
-const Quillo& engine() {
-  static const Quillo q;
-  return q;
-}
 
 /// The distinct field names of a template, in order of first appearance (the same reading as
 /// the localisation: "{{", the shortest run up to "}}").

@@ -1,0 +1,64 @@
+#pragma once
+// Helpers shared by the engine and catalogue tests: one engine over the real catalogue, a
+// language switch that restores French, and compact descriptions of what an explanation holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/engine/quillo.h"
+#include "core/i18n.h"
+
+namespace quillo::testing {
+
+/// The engine over the real catalogue, built once for the whole test program.
+inline const Quillo& engine() {
+  static const Quillo e;
+  return e;
+}
+
+/// Switches the language for one scope, then back to French.
+struct LangGuard {
+  explicit LangGuard(const char* code) { i18n::setLang(code); }
+  ~LangGuard() { i18n::setLang("fr"); }
+  LangGuard(const LangGuard&) = delete;
+  LangGuard& operator=(const LangGuard&) = delete;
+};
+
+/// The first command part of a bash line (the line must have one).
+inline ExplainPart firstCommand(const std::string& src) {
+  ExplainResult res = engine().explain(src, "bash");
+  for (auto& p : res.parts)
+    if (!p.isOp()) return p;
+  ADD_FAILURE() << "no command part in " << src;
+  return {};
+}
+
+/// "raw=desc" per item, "?" after an unknown one, joined by "|".
+inline std::string itemsOf(const ExplainPart& part) {
+  std::string out;
+  for (const auto& it : part.items) out += (out.empty() ? "" : "|") + it.raw + "=" + it.desc + (it.unknown ? "?" : "");
+  return out;
+}
+
+inline std::string joined(const std::vector<std::string>& list, const char* sep = ",") {
+  std::string out;
+  for (const auto& s : list) out += (out.empty() ? "" : sep) + s;
+  return out;
+}
+
+/// Every value the context recorded: "key:v1,v2" per key, sorted by key, joined by " ".
+inline std::string valuesOf(const ParseContext& ctx) {
+  std::string out;
+  for (const auto& [key, values] : ctx.allArgs()) out += (out.empty() ? "" : " ") + key + ":" + joined(values);
+  return out;
+}
+
+/// "level:text" per line-wide warning of a bash line.
+inline std::vector<std::string> noticesOf(const std::string& src) {
+  std::vector<std::string> out;
+  for (const auto& n : engine().explain(src, "bash").warnings) out.push_back(n.level + ":" + n.text);
+  return out;
+}
+
+}  // namespace quillo::testing
