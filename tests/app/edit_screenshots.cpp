@@ -16,34 +16,22 @@
 #include "app/main_window.h"
 #include "app/style.h"
 #include "core/i18n.h"
+#include "shot_support.h"
 
 using namespace quillo::app;
+using shots::settle;
+using shots::NoServices;
 
 namespace {
-
-class NoServices : public DesktopServices {
- public:
-  bool provides(Command) const override { return false; }
-  Outcome<QString> saveFavorites(const QString&) override { return Outcome<QString>::fail(QStringLiteral("no")); }
-  void readManual(const QStringList&, const QString&, QObject*, ManualCallback) override {}
-};
-
-void settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  configureApplication();
-  QStandardPaths::setTestModeEnabled(true);
-  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-  const bool english = argc > 2 && QByteArray(argv[2]) == "en";
-  quillo::i18n::setLang(english ? "en" : "fr");
-  QDir().mkpath(out);
+  const shots::Options shot = shots::prepare(argc, argv);
+  const QString& out = shot.out;
   const QByteArray forced = qgetenv("QUILLO_APPEARANCE").trimmed().toLower();
-  const QString suffix = english ? QStringLiteral("-en") : QString();
+  const QString& suffix = shot.suffix;
   NoServices services;
   for (Appearance a : {Appearance::light, Appearance::dark}) {
     const QString look = a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light");

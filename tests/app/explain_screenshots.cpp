@@ -14,36 +14,24 @@
 #include "app/main_window.h"
 #include "app/style.h"
 #include "core/i18n.h"
+#include "shot_support.h"
 
 using namespace quillo::app;
+using shots::settle;
+using shots::NoServices;
 
 namespace {
 
 /// No manual pages and no selection: the pictures show the catalogue's own explanations.
-class NoServices : public DesktopServices {
- public:
-  bool provides(Command) const override { return false; }
-  Outcome<QString> saveFavorites(const QString&) override { return Outcome<QString>::fail(QStringLiteral("no")); }
-  void readManual(const QStringList&, const QString&, QObject*, ManualCallback) override {}
-};
-
-void settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  configureApplication();
-  QStandardPaths::setTestModeEnabled(true);
-  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-  const bool english = argc > 2 && QByteArray(argv[2]) == "en";
-  quillo::i18n::setLang(english ? "en" : "fr");
-  QDir().mkpath(out);
+  const shots::Options shot = shots::prepare(argc, argv);
+  const QString& out = shot.out;
   const int width = qEnvironmentVariableIntValue("QUILLO_SHOT_WIDTH");
   NoServices services;
-  const QString suffix = english ? QStringLiteral("-en") : QString();
+  const QString& suffix = shot.suffix;
   for (Appearance a : {Appearance::light, Appearance::dark}) {
     const QString look = a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light");
     applyStyle(app, a);

@@ -17,8 +17,10 @@
 #include "app/step_sheet.h"
 #include "app/style.h"
 #include "core/i18n.h"
+#include "shot_support.h"
 
 using namespace quillo::app;
+using shots::settle;
 
 namespace {
 
@@ -30,10 +32,6 @@ class NoDesktop : public DesktopServices {
   }
   void readManual(const QStringList&, const QString&, QObject*, ManualCallback) override {}
 };
-
-void settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
 
 }  // namespace
 

@@ -17,8 +17,10 @@
 #include "app/main_window.h"
 #include "app/style.h"
 #include "core/i18n.h"
+#include "shot_support.h"
 
 using namespace quillo::app;
+using shots::settle;
 
 namespace {
 
@@ -35,10 +37,6 @@ class NoShortcutYet : public DesktopServices {
   }
 };
 
-void settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
 void open(QWidget* help, const char* id) {
   if (auto* d = help->findChild<Details*>(QLatin1String(id))) d->setOpen(true);
 }
@@ -47,15 +45,11 @@ void open(QWidget* help, const char* id) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  configureApplication();
-  QStandardPaths::setTestModeEnabled(true);
-  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-  const bool english = argc > 2 && QByteArray(argv[2]) == "en";
-  quillo::i18n::setLang(english ? "en" : "fr");
-  QDir().mkpath(out);
+  const shots::Options shot = shots::prepare(argc, argv);
+  const QString& out = shot.out;
   const int width = qEnvironmentVariableIntValue("QUILLO_SHOT_WIDTH");
   NoShortcutYet services;
-  const QString suffix = english ? QStringLiteral("-en") : QString();
+  const QString& suffix = shot.suffix;
   for (Appearance a : {Appearance::light, Appearance::dark}) {
     const QString look = a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light");
     applyStyle(app, a);

@@ -15,21 +15,16 @@
 #include "app/style.h"
 #include "core/content/recipes.h"
 #include "core/i18n.h"
+#include "shot_support.h"
 
 using namespace quillo::app;
+using shots::settle;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  configureApplication();
-  QStandardPaths::setTestModeEnabled(true);
-  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-  const bool english = argc > 2 && QByteArray(argv[2]) == "en";
-  quillo::i18n::setLang(english ? "en" : "fr");
-  QDir().mkpath(out);
-  const QString suffix = english ? QStringLiteral("-en") : QString();
-  const auto settle = [] {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  };
+  const shots::Options shot = shots::prepare(argc, argv);
+  const QString& out = shot.out;
+  const QString& suffix = shot.suffix;
   const QByteArray only = qgetenv("QUILLO_APPEARANCE");
   for (Appearance a : {Appearance::light, Appearance::dark}) {
     const QString look = a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light");

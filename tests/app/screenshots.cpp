@@ -12,17 +12,16 @@
 #include "app/main_window.h"
 #include "app/style.h"
 #include "core/i18n.h"
+#include "shot_support.h"
 
 using namespace quillo::app;
+using shots::settle;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  configureApplication();
-  QStandardPaths::setTestModeEnabled(true);
-  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-  const bool english = argc > 2 && QByteArray(argv[2]) == "en";
-  quillo::i18n::setLang(english ? "en" : "fr");
-  QDir().mkpath(out);
+  const shots::Options shot = shots::prepare(argc, argv);
+  const QString& out = shot.out;
+  const bool english = shot.english;
   const int width = qEnvironmentVariableIntValue("QUILLO_SHOT_WIDTH");
   for (Appearance a : {Appearance::light, Appearance::dark}) {
     applyStyle(app, a);
