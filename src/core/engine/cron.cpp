@@ -1,9 +1,11 @@
 #include "core/engine/cron.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
 #include "core/engine/quillo.h"
+#include "core/engine/walk.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
 #include "core/text.h"
@@ -241,13 +243,11 @@ std::string unescapePercents(const std::string& command) {
   return out;
 }
 
-// Set while the command of a crontab line is explained: that command is a shell command, never
-// read as a crontab line again (and a line cannot nest crontab readings without end).
-thread_local int cronCommandDepth = 0;
-
+// Marks the walk while the command of a crontab line is explained.
 struct CommandGuard {
-  CommandGuard() { ++cronCommandDepth; }
-  ~CommandGuard() { --cronCommandDepth; }
+  bool& flag;
+  explicit CommandGuard(bool& f) : flag(f) { flag = true; }
+  ~CommandGuard() { flag = false; }
   CommandGuard(const CommandGuard&) = delete;
   CommandGuard& operator=(const CommandGuard&) = delete;
 };
@@ -279,12 +279,12 @@ std::optional<std::string> describeCron(std::string_view schedule, const CronNam
   return sentence;
 }
 
-std::optional<ExplainResult> Quillo::explainCron(std::string_view src) const {
+std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& walk) const {
   // Names never stand in the minute or hour field: a line whose first two words are not made of
   // digits and "*" is a shell command, even when its first five words are three-letter words.
   static const Pattern numericStart(R"(^\s*[\d*][\d*\/,-]*\s+[\d*])");
   static const Pattern barePercent(R"((^|[^\\])%)");
-  if (cronCommandDepth > 0) return std::nullopt;
+  if (walk.cronCommand) return std::nullopt;
 
   struct Line {
     std::string schedule;
@@ -301,6 +301,9 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src) const {
     lines.push_back(Line{(*m)[1], (*m)[2]});
   }
   if (lines.empty()) return std::nullopt;
+  // A crontab file explains each command in turn: the whole text sets the work allowed, as it does
+  // for a shell script.
+  if (walk.depth == 1) walk.limit = std::max(walk.limit, 20000 + 16 * static_cast<long>(src.size()));
 
   ExplainResult res;
   res.shell = "bash";
@@ -317,8 +320,8 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src) const {
     }
     if (barePercent.test(line.command)) part.warnings.push_back(Notice{"warn", kPercent});
     {
-      CommandGuard guard;
-      absorb(part, explain(unescapePercents(line.command), "bash"), "Commande lancée");
+      CommandGuard guard(walk.cronCommand);
+      absorb(part, explainAt(unescapePercents(line.command), "bash", walk), "Commande lancée");
     }
     if (lines.size() == 1) part.cron = CronInfo{line.schedule, line.command};
     res.warnings.insert(res.warnings.end(), part.warnings.begin(), part.warnings.end());

@@ -2,6 +2,7 @@
 #include <unordered_set>
 
 #include "core/engine/quillo.h"
+#include "core/engine/walk.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
 #include "core/text.h"
@@ -87,21 +88,6 @@ std::string baseName(const std::string& value) {
 
 }  // namespace
 
-struct Quillo::Walk {
-  int depth = 0;
-  // Work done so far, and how much one explanation may do: the text's own nesting can make the
-  // same inner text be read again at every level, so the work is bounded as a whole. A step costs
-  // one, plus the words it reads (each step copies and scans them), or for an inner text an eighth
-  // of its length (it is read again).
-  long nested = 0;
-  long limit = 20000;
-
-  bool exhausted(long cost = 1) {
-    if (depth == 0) return false;
-    nested += cost;
-    return nested > limit;
-  }
-};
 
 namespace {
 // Raises the nesting depth for the lifetime of one nested step.
@@ -216,7 +202,7 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
   DepthGuard guard(walk.depth);
 
   if (shell != "powershell") {
-    if (auto cron = explainCron(src)) return *cron;
+    if (auto cron = explainCron(src, walk)) return *cron;
   }
   std::string use = shell == "auto" ? detectShell(src) : std::string(shell);
   res.shell = use;

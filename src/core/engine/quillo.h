@@ -102,7 +102,7 @@ class Quillo {
                              bool withSubs = true) const;
   ParseContext parseBashAt(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out,
                            Walk& walk) const;
-  std::optional<ExplainResult> explainCron(std::string_view src) const;
+  std::optional<ExplainResult> explainCron(std::string_view src, Walk& walk) const;
   /// Explains a known PowerShell command's words (after the command word) into out.
   ParseContext parsePowerShell(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out) const;
   void index();

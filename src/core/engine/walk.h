@@ -1,0 +1,26 @@
+#pragma once
+// The state of one explanation, shared by the engine's pieces that take part in it.
+#include "core/engine/quillo.h"
+
+namespace quillo {
+
+struct Quillo::Walk {
+  int depth = 0;
+  // Work done so far, and how much one explanation may do: the text's own nesting can make the
+  // same inner text be read again at every level, so the work is bounded as a whole. A step costs
+  // one, plus the words it reads (each step copies and scans them), or for an inner text an eighth
+  // of its length (it is read again).
+  long nested = 0;
+  long limit = 20000;
+  // Set while the command of a crontab line is explained: that command is a shell command, never
+  // read as a crontab line again.
+  bool cronCommand = false;
+
+  bool exhausted(long cost = 1) {
+    if (depth == 0) return false;
+    nested += cost;
+    return nested > limit;
+  }
+};
+
+}  // namespace quillo
