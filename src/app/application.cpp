@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <cstdio>
 #include <exception>
 
@@ -30,6 +31,11 @@ void configureApplication() {
   QCoreApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("quillo"));
   QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
+  // The icon's PNG renderings compiled in by the build: no image plugin is needed to read them.
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/%1x%1/org.quillo.Quillo.png").arg(size), QSize(size, size));
+  QGuiApplication::setWindowIcon(icon);
 }
 
 std::unique_ptr<QSettings> openSettings() {
@@ -90,7 +96,8 @@ int runChecked(int argc, char** argv) {
   QObject::connect(&window, &MainWindow::loaded, &window,
                    [&window, &services] { ExplainView::attach(window, *services); });
   QObject::connect(&window, &MainWindow::loaded, &window, [&window] { BuildView::attach(window); });
-  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &services] { HelpView::attach(window, *services); });
+  QObject::connect(&window, &MainWindow::loaded, &window,
+                   [&window, &services] { HelpView::attach(window, *services); });
   QObject::connect(&window, &MainWindow::loaded, &window,
                    [&window, &services] { FavoritesView::attach(window, *services); });
   // After every complete build of the views; the flag makes the entry point run at most once.

@@ -25,7 +25,8 @@ class LaunchFlag {
   std::atomic<bool> flag_;
 };
 
-/// Sets the organisation and application names (both "quillo") and the desktop file name.
+/// Sets the organisation and application names (both "quillo"), the desktop file name and the
+/// window icon.
 void configureApplication();
 
 /// The program's settings store (organisation and application "quillo").
