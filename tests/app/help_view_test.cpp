@@ -447,11 +447,11 @@ class HelpViewTest : public QObject {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("licenseTitle");
     QTest::newRow("fr") << "fr"
-                        << QStringList{u8("quillo 0.6.0"), u8("Copyright © 2026 les développeurs de quillo"),
+                        << QStringList{u8("quillo " QUILLO_VERSION), u8("Copyright © 2026 les développeurs de quillo"),
                                        u8("Contact : "), QLatin1String(kContactAddress)}
                         << u8("Contrat de licence (en anglais)");
     QTest::newRow("en") << "en"
-                        << QStringList{u8("quillo 0.6.0"), u8("Copyright © 2026 the quillo developers"),
+                        << QStringList{u8("quillo " QUILLO_VERSION), u8("Copyright © 2026 the quillo developers"),
                                        u8("Contact: "), QLatin1String(kContactAddress)}
                         << u8("License agreement");
   }
