@@ -46,7 +46,7 @@ constexpr const char* kUsage =
     "manual pages read); NO_COLOR turns colours off.\n";
 
 int usageError(const std::string& message) {
-  std::cerr << "quillo-cli: " << message << "\n" << kUsage;
+  std::cerr << "quillo-cli: " << quillo::text::visible(message) << "\n" << kUsage;
   return 2;
 }
 
@@ -205,7 +205,7 @@ int runManual(const std::vector<std::string>& argv) {
     auto text =
         page == "-" ? std::optional<std::string>(readStdin()) : quillo::sys::readManualPage(page, quillo::i18n::lang());
     if (!text) {
-      std::cout << quillo::tr("Page introuvable : {0}", {page}) << "\n";
+      std::cout << quillo::text::visible(quillo::tr("Page introuvable : {0}", {page})) << "\n";
       rc = 1;
       continue;
     }
