@@ -69,21 +69,40 @@ QByteArray encode(const QStringList& arguments, const QString& workingDirectory)
 
 }  // namespace
 
-QString privateRuntimeFolder(QString* error) {
 #ifdef Q_OS_UNIX
-  const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) {
-    if (error) *error = QStringLiteral("aucun dossier d'exécution privé");
-    return {};
-  }
+namespace {
+/// Whether dir is a real folder (not a link) of this user, closed to everyone else.
+bool isPrivateFolder(const QString& dir) {
   struct stat st {};
   const QByteArray native = QFile::encodeName(dir);
-  if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
-      (st.st_mode & 077) != 0) {
-    if (error) *error = QStringLiteral("le dossier %1 n'est pas privé").arg(dir);
+  return ::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & 077) == 0;
+}
+}  // namespace
+#endif
+
+QString privateRuntimeFolder(QString* error) {
+#ifdef Q_OS_UNIX
+  // The session's runtime folder when it is private. Without one (XDG_RUNTIME_DIR unset, Qt then
+  // proposes /tmp/runtime-<user>, which anyone could have made first), a folder of the user's own
+  // cache, made private here.
+  const QString runtime = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+                              ? QString()
+                              : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (!runtime.isEmpty() && isPrivateFolder(runtime)) return runtime;
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (!cache.isEmpty()) {
+    const QString dir = cache + QStringLiteral("/quillo-runtime");
+    QDir().mkpath(cache);
+    ::mkdir(QFile::encodeName(dir).constData(), 0700);
+    if (isPrivateFolder(dir)) return dir;
+    if (error) *error = QStringLiteral("le dossier %1 n'est pas privé").arg(runtime.isEmpty() ? dir : runtime);
     return {};
   }
-  return dir;
+  if (error)
+    *error = runtime.isEmpty() ? QStringLiteral("aucun dossier d'exécution privé")
+                               : QStringLiteral("le dossier %1 n'est pas privé").arg(runtime);
+  return {};
 #else
   return QString();
 #endif

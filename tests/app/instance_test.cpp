@@ -200,6 +200,34 @@ class InstanceTest : public QObject {
     QVERIFY(!(info.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup)));
   }
 
+  void withoutARuntimeFolder() {
+    // No XDG_RUNTIME_DIR: the guard lives in a private folder of the user's cache, never in a
+    // shared /tmp folder that another user could have made first.
+    const QString cache = root_.filePath(QStringLiteral("cache"));
+    auto withoutRuntime = [&] {
+      QProcessEnvironment env = environment(runtime_);
+      env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+      env.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+      return env;
+    };
+    Copy first;
+    first.process->setProcessEnvironment(withoutRuntime());
+    first.process->start(QStringLiteral(QUILLO_BINARY), QStringList{});
+    QVERIFY2(first.waitFor(QStringLiteral("ready")), first.process->readAllStandardError().constData());
+    const QFileInfo folder(cache + QStringLiteral("/quillo-runtime"));
+    QVERIFY(folder.isDir());
+    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                     QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions{});
+    QCOMPARE(QDir(folder.filePath()).entryList({QStringLiteral("*.sock")}, QDir::System).size(), 1);
+    QProcess second;
+    second.setProcessEnvironment(withoutRuntime());
+    second.start(QStringLiteral(QUILLO_BINARY), QStringList{});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(first.waitFor(QStringLiteral("front")));
+  }
+
   void launchWhileAnotherIsStarting() {
     // A first copy that is slow to start holds the lock and does not listen yet: a second launch
     // never becomes the running copy too. Past its wait it gives up and says why, and it has
