@@ -1,4 +1,4 @@
-# Two entry points: `make run` builds and starts quillo, `make test` builds and runs every test.
+# Entry points: `make run` builds and starts quillo, `make test` builds and runs every test,
 # `make package` builds the Debian package into build/ (quillo_VERSION_ARCH.deb).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 

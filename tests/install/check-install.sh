@@ -13,6 +13,13 @@ fail() {
   failures=$((failures + 1))
 }
 
+# Every tool a check below needs: one that is missing fails here, rather than a check that
+# cannot run passing unnoticed. scripts/install-deps installs them all.
+for tool in cmake desktop-file-validate appstreamcli man od bash zsh fish; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
+done
+[ $failures -eq 0 ] || exit 1
+
 cmake --install "$build" --prefix "$prefix" >/dev/null || {
   echo "FAIL: cmake --install"
   exit 1

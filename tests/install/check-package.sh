@@ -12,6 +12,13 @@ fail() {
   failures=$((failures + 1))
 }
 
+# Every tool a check below needs: one that is missing fails here, rather than a check that
+# cannot run passing unnoticed. scripts/install-deps installs them all.
+for tool in cpack dpkg dpkg-deb dpkg-shlibdeps lintian gzip tar; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
+done
+[ $failures -eq 0 ] || exit 1
+
 if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1; then
   cat "$out/cpack.log"
   echo "FAIL: cpack -G DEB"
