@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "cli/render.h"
+#include "core/engine/cron.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
 #include "core/text.h"
@@ -21,7 +23,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quillo-cli explain [--json] [--man] [--shell SHELL] [COMMAND-LINE]\n"
+    "usage: quillo-cli explain [--json] [--man] [--shell SHELL] [--now TIME] [COMMAND-LINE]\n"
     "       quillo-cli complete [--json] [--cursor N] [COMMAND-LINE]\n"
     "       quillo-cli search [--json] [QUERY...]\n"
     "       quillo-cli manual PAGE...    (PAGE \"-\": a page text on standard input)\n"
@@ -42,6 +44,8 @@ constexpr const char* kUsage =
     "              the syntax of the command line: bash (the default), powershell, or auto\n"
     "              to detect it (a line for the Windows command interpreter is then\n"
     "              recognised, not explained)\n"
+    "  --now TIME  the present moment for the next runs of crontab lines, as local time\n"
+    "              YYYY-MM-DDTHH:MM (default: the clock)\n"
     "  --cursor N  the cursor position, in UTF-16 code units (default: the end of the text)\n"
     "\n"
     "Environment: QUILLO_LANG=en for English (French by default; also the language of the\n"
@@ -158,6 +162,7 @@ struct Args {
   bool man = false;
   std::optional<int> cursor;
   std::string shell = "bash";
+  std::optional<std::time_t> now;
   std::vector<std::string> texts;
   std::string error;
 };
@@ -183,6 +188,16 @@ Args readArgs(const std::vector<std::string>& args, bool allowMan, bool allowCur
       out.shell = args[++i];
       if (out.shell != "auto" && out.shell != "bash" && out.shell != "powershell") {
         out.error = "--shell needs auto, bash or powershell, not " + out.shell;
+        return out;
+      }
+    } else if (allowShell && a == "--now") {
+      if (i + 1 >= args.size()) {
+        out.error = "--now needs a local date and time as YYYY-MM-DDTHH:MM";
+        return out;
+      }
+      out.now = quillo::parseLocalMinute(args[++i]);
+      if (!out.now) {
+        out.error = "--now needs a local date and time as YYYY-MM-DDTHH:MM, not " + args[i];
         return out;
       }
     } else if (allowCursor && a == "--cursor") {
@@ -214,10 +229,11 @@ int runExplain(const std::vector<std::string>& argv) {
   quillo::Quillo engine;
   quillo::ExplainResult result =
       args.man ? explainWithManuals(engine, src, args.shell) : engine.explain(src, args.shell);
+  const std::time_t now = args.now.value_or(std::time(nullptr));
   if (args.json)
-    std::cout << quillo::cli::explainJson(result).dump(2) << "\n";
+    std::cout << quillo::cli::explainJson(result, now).dump(2) << "\n";
   else
-    std::cout << quillo::cli::explainText(result, wantColour());
+    std::cout << quillo::cli::explainText(result, wantColour(), now, engine.data().cronNames);
   return 0;
 }
 
