@@ -36,7 +36,8 @@ _quillo_cli() {
         mapfile -t COMPREPLY < <(compgen -W 'auto bash powershell' -- "$cur")
         return
       fi
-      options='--json --man --shell --help --'
+      [[ $prev == --now ]] && return
+      options='--json --man --shell --now --help --'
       ;;
     complete)
       [[ $prev == --cursor ]] && return

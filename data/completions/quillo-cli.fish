@@ -24,6 +24,7 @@ complete -c quillo-cli -n "not __fish_seen_subcommand_from $commands" -l version
 complete -c quillo-cli -n "__fish_seen_subcommand_from explain complete search" -l json -d 'Print the result as JSON'
 complete -c quillo-cli -n "__fish_seen_subcommand_from explain" -l man -d 'Learn missing options from the manual pages'
 complete -c quillo-cli -n "__fish_seen_subcommand_from explain" -l shell -x -a 'auto bash powershell' -d 'The syntax of the command line'
+complete -c quillo-cli -n "__fish_seen_subcommand_from explain" -l now -x -d 'Present moment for crontab runs (YYYY-MM-DDTHH:MM)'
 complete -c quillo-cli -n "__fish_seen_subcommand_from complete" -l cursor -x -d 'Cursor position in UTF-16 code units'
 complete -c quillo-cli -n "__fish_seen_subcommand_from explain complete search manual" -l help -d 'Print the usage'
 complete -c quillo-cli -n "__fish_seen_subcommand_from manual" -a '(__quillo_cli_manual_pages)' -d 'Manual page'

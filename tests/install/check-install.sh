@@ -132,6 +132,19 @@ check_completion fish "$(fish_complete 'quillo-cli explain --shell ')" auto bash
 check_completion fish "$(fish_complete 'quillo-cli complete --')" --cursor --json
 [ -n "$page" ] && check_completion fish "$(fish_complete 'quillo-cli manual ma')" man
 
+# Every option that quillo-cli --help gives a command is completed after that command, in bash
+# and fish, and named in the zsh function.
+help=$("$prefix/bin/quillo-cli" --help)
+for cmd in explain complete search; do
+  options=$(grep -E "^ *(usage: )?quillo-cli $cmd " <<<"$help" | grep -oE -- '--[a-z]+' | sort -u)
+  [ -n "$options" ] || fail "quillo-cli --help shows no option of $cmd"
+  check_completion bash "$(bash_complete quillo-cli $cmd --)" $options
+  check_completion fish "$(fish_complete "quillo-cli $cmd --")" $options
+  for o in $options; do
+    grep -qF -- "'$o[" "$share/zsh/site-functions/_quillo-cli" || fail "zsh completion lacks $o"
+  done
+done
+
 # zsh: the completion file loads as a completion function.
 zsh -n "$share/zsh/site-functions/_quillo-cli" || fail "zsh cannot read _quillo-cli"
 out=$(zsh -f -c "fpath=('$share/zsh/site-functions' \$fpath); autoload -Uz compinit; compinit -u -D; print -r -- \$_comps[quillo-cli]" 2>&1)
