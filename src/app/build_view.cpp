@@ -228,6 +228,7 @@ BuildView::BuildView(MainWindow& window)
   connect(search_, &QLineEdit::textChanged, this, [this] { renderList(); });
   form_->installEventFilter(this);
   viewport_->installEventFilter(this);
+  column_->installEventFilter(this);
   window.installEventFilter(this);
   connect(&window, &MainWindow::leaving, this, &BuildView::notePlace);
   connect(&window, &MainWindow::returning, this, &BuildView::returnTo);
@@ -715,7 +716,8 @@ bool BuildView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == form_ && (type == QEvent::Show || type == QEvent::Hide)) {
     if (output_) output_->setVisible(type == QEvent::Show);
     if (type == QEvent::Show) placeOutput();
-  } else if (watched == viewport_ && type == QEvent::Resize) {
+  } else if ((watched == viewport_ || watched == column_) && type == QEvent::Resize) {
+    // The viewport first, the column it holds once the page is laid out again.
     placeOutput();
   } else if (watched == output_ && type == QEvent::LayoutRequest) {
     placeOutput();
