@@ -384,6 +384,12 @@ QVariantMap MainWindow::notePlace() {
     if (QWidget* v = view(QLatin1String(m)))
       for (QWidget* field : namedTextFields(v, own)) texts[field->objectName()] = fieldText(field);
     if (!texts.isEmpty()) place[QStringLiteral("fields-") + QLatin1String(m)] = texts;
+    // Which sections are open or closed, each by where it is in the view.
+    QVariantList sections;
+    if (QWidget* v = view(QLatin1String(m)))
+      for (const Details* d : v->findChildren<Details*>())
+        sections.append(QVariant(QVariantList{pathOf(v, d), d->isOpen()}));
+    if (!sections.isEmpty()) place[QStringLiteral("sections-") + QLatin1String(m)] = sections;
   }
   if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
     place[QStringLiteral("focus")] = pathOf(this, focused);
@@ -408,6 +414,12 @@ void MainWindow::returnToPlace(const QVariantMap& place) {
   const bool empty = shown && shown->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
   if (empty && m == QLatin1String("favorites")) emit favoritesOpening();
   if (empty && m == QLatin1String("help")) emit helpOpening();
+  for (const char* mode : kModes) {
+    QWidget* v = view(QLatin1String(mode));
+    for (const QVariant& section : place.value(QStringLiteral("sections-") + QLatin1String(mode)).toList())
+      if (auto* d = v ? qobject_cast<Details*>(atPath(v, section.toList().value(0).toList())) : nullptr)
+        d->setOpen(section.toList().value(1).toBool());
+  }
   showMode(m);
 
   // The focus goes back to the same widget: found where it was, or by its name.
@@ -417,17 +429,22 @@ void MainWindow::returnToPlace(const QVariantMap& place) {
   if (focus && (focus->objectName() != name || QLatin1String(focus->metaObject()->className()) != cls)) focus = nullptr;
   if (!focus && !name.isEmpty())
     if (const auto named = findChildren<QWidget*>(name); named.size() == 1) focus = named.first();
-  if (focus && focus->isVisibleTo(this)) focus->setFocus(Qt::OtherFocusReason);
 
-  // The page is laid out anew once the views have filled it: scroll back after that.
+  // Widgets added to a shown page are shown from the event loop, and the page is laid out once
+  // they are: the focus and the scroll position go back after that.
   const int scrolled = place.value(QStringLiteral("scroll")).toInt();
-  if (scrolled > 0)
-    QMetaObject::invokeMethod(
-        scroll_,
-        [bar = QPointer<QScrollBar>(scroll_->verticalScrollBar()), scrolled] {
-          if (bar) bar->setValue(scrolled);
-        },
-        Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this,
+      [this, focus = QPointer<QWidget>(focus), scrolled] {
+        if (!scroll_) return;
+        if (scrolled > 0) {
+          QEvent relayout(QEvent::LayoutRequest);
+          QCoreApplication::sendEvent(scroll_, &relayout);
+          scroll_->verticalScrollBar()->setValue(scrolled);
+        }
+        if (focus && focus->isVisibleTo(this)) focus->setFocus(Qt::OtherFocusReason);
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::showMode(const QString& mode) {

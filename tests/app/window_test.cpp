@@ -79,6 +79,11 @@ QStringList place(Program& p) {
     out << QStringLiteral("output=") + output->toPlainText();
   for (auto* sheet : view->findChildren<StepSheet*>())
     if (sheet->isVisibleTo(&w)) out << QStringLiteral("step=") + sheet->filled(0);
+  const auto sections = view->findChildren<Details*>();
+  for (int i = 0; i < sections.size(); ++i)
+    if (sections[i]->isOpen() && sections[i]->isVisibleTo(&w)) out << QStringLiteral("open section %1").arg(i);
+  out << QStringLiteral("scrolled %1")
+             .arg(w.findChild<QScrollArea*>(QStringLiteral("scroll"))->verticalScrollBar()->value());
   out << QStringLiteral("caret %1-%2").arg(w.source()->textCursor().anchor()).arg(w.source()->textCursor().position());
   QWidget* focus = QApplication::focusWidget();
   out << QStringLiteral("focus ") + (focus ? focus->objectName() : QStringLiteral("none"));
@@ -414,6 +419,8 @@ class WindowTest : public QObject {
                                                   << "opt-f";
     QTest::newRow("explained text") << "text"
                                     << "source";
+    QTest::newRow("command list, a section open and scrolled") << "list"
+                                                               << "";
     QTest::newRow("guide, clicked with the mouse") << "help"
                                                    << "lang";
   }
@@ -484,9 +491,24 @@ class WindowTest : public QObject {
       w.source()->setTextCursor(caret);
     } else if (form == QLatin1String("help")) {
       w.findChild<QPushButton*>(QStringLiteral("tab-help"))->click();
+    } else if (form == QLatin1String("list")) {
+      // The largest section, scrolled down to its middle, the focus on a row there (no name).
+      Details* largest = nullptr;
+      for (auto* d : w.view(QStringLiteral("build"))->findChildren<Details*>())
+        if (!largest || d->body()->children().size() > largest->body()->children().size()) largest = d;
+      largest->setOpen(true);
+      const auto rows = largest->body()->findChildren<QAbstractButton*>();
+      QVERIFY(rows.size() > 10);
+      rows[10]->setFocus(Qt::OtherFocusReason);
+      auto* bar = w.findChild<QScrollArea*>(QStringLiteral("scroll"))->verticalScrollBar();
+      QTRY_VERIFY(bar->maximum() > 0);
+      bar->setValue(bar->maximum() / 2);
+      QVERIFY(bar->value() > 0);
     }
     auto* lang = w.findChild<QPushButton*>(QStringLiteral("lang"));
-    w.findChild<QWidget*>(focus)->setFocus(Qt::OtherFocusReason);
+    QWidget* focused = focus.isEmpty() ? QApplication::focusWidget() : w.findChild<QWidget*>(focus);
+    focused->setFocus(Qt::OtherFocusReason);
+    const QString focusClass = QString::fromLatin1(focused->metaObject()->className());
     QTest::qWait(20);  // the new widgets are shown
     const QStringList before = place(p);
     for (const char* next : {"en", "fr"}) {
@@ -505,6 +527,7 @@ class WindowTest : public QObject {
       const QStringList after = place(p);
       QCOMPARE(after.join(QLatin1Char('|')), before.join(QLatin1Char('|')));
       QVERIFY2(after.contains(QStringLiteral("focus ") + focus), qPrintable(after.join(QLatin1Char('|'))));
+      QCOMPARE(QString::fromLatin1(QApplication::focusWidget()->metaObject()->className()), focusClass);
     }
     if (form == QLatin1String("favorite")) {
       // The favourite being edited is still the one a save replaces.
