@@ -19,7 +19,7 @@ _quillo_cli() {
   COMPREPLY=()
 
   if ((COMP_CWORD == 1)); then
-    mapfile -t COMPREPLY < <(compgen -W 'explain complete search manual help --help --version' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W 'explain complete search manual init help --help --version' -- "$cur")
     return
   fi
 
@@ -29,22 +29,31 @@ _quillo_cli() {
     [[ ${COMP_WORDS[i]} == -- ]] && return
   done
 
+  # The values of the options that take one ("--name value"; "--name=value" is split by bash
+  # at the "=" when it is in COMP_WORDBREAKS).
+  local option=$prev
+  if [[ $cur == = ]]; then
+    cur=
+  elif [[ $prev == = ]]; then
+    option=${COMP_WORDS[COMP_CWORD - 2]}
+  fi
+  case $option in
+    --shell) mapfile -t COMPREPLY < <(compgen -W 'auto bash powershell' -- "$cur") && return ;;
+    --fail-on) mapfile -t COMPREPLY < <(compgen -W 'danger warn' -- "$cur") && return ;;
+    --color) mapfile -t COMPREPLY < <(compgen -W 'auto always never' -- "$cur") && return ;;
+    --now | --cursor | --key) return ;;
+  esac
+
   local options
   case ${COMP_WORDS[1]} in
     explain)
-      if [[ $prev == --shell ]]; then
-        mapfile -t COMPREPLY < <(compgen -W 'auto bash powershell' -- "$cur")
-        return
-      fi
-      [[ $prev == --now ]] && return
-      options='--json --man --shell --now --help --'
+      options='--json --man --shell --now --fail-on --warnings-only --color --help - --'
       ;;
     complete)
-      [[ $prev == --cursor ]] && return
-      options='--json --cursor --help --'
+      options='--json --cursor --color --help - --'
       ;;
     search)
-      options='--json --help --'
+      options='--json --color --help --'
       ;;
     manual)
       if [[ $cur != -* ]]; then
@@ -55,7 +64,14 @@ _quillo_cli() {
         eval "$old_extglob"
         return
       fi
-      options='--help -'
+      options='--color --help -'
+      ;;
+    init)
+      if ((COMP_CWORD == 2)) && [[ $cur != -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W 'bash zsh fish' -- "$cur")
+        return
+      fi
+      options='--guard --key --help'
       ;;
     *)
       return

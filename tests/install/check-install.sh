@@ -70,7 +70,7 @@ done
 
 # Manual pages: rendered without a warning, with their sections, and naming every command and
 # option that quillo-cli --help lists.
-cli_words=$("$prefix/bin/quillo-cli" --help | grep -oE '(^  [a-z]+ |--[a-z]+)' | tr -d ' ' | sort -u)
+cli_words=$("$prefix/bin/quillo-cli" --help | grep -oE '(^  [a-z]+ |--[a-z][a-z-]*[a-z])' | tr -d ' ' | sort -u)
 [ "$(echo "$cli_words" | wc -l)" -ge 8 ] || fail "quillo-cli --help lists too little: $cli_words"
 for page in quillo quillo-cli; do
   for lang in en fr; do
@@ -134,16 +134,27 @@ check_completion fish "$(fish_complete 'quillo-cli complete --')" --cursor --jso
 
 # Every option that quillo-cli --help gives a command is completed after that command, in bash
 # and fish, and named in the zsh function.
-help=$("$prefix/bin/quillo-cli" --help)
-for cmd in explain complete search; do
-  options=$(grep -E "^ *(usage: )?quillo-cli $cmd " <<<"$help" | grep -oE -- '--[a-z]+' | sort -u)
-  [ -n "$options" ] || fail "quillo-cli --help shows no option of $cmd"
-  check_completion bash "$(bash_complete quillo-cli $cmd --)" $options
-  check_completion fish "$(fish_complete "quillo-cli $cmd --")" $options
+# Each command's usage is the first paragraph of its --help; init's options follow its shell.
+for cmd in explain complete search manual init; do
+  options=$("$prefix/bin/quillo-cli" $cmd --help | sed '/^$/q' | grep -oE -- '--[a-z][a-z-]*[a-z]' | sort -u)
+  [ -n "$options" ] || fail "quillo-cli $cmd --help shows no option"
+  words=(quillo-cli $cmd)
+  [ $cmd = init ] && words+=(bash)
+  check_completion bash "$(bash_complete "${words[@]}" --)" $options
+  check_completion fish "$(fish_complete "${words[*]} --")" $options
   for o in $options; do
-    grep -qF -- "'$o[" "$share/zsh/site-functions/_quillo-cli" || fail "zsh completion lacks $o"
+    grep -qE -- "'$o=?\[" "$share/zsh/site-functions/_quillo-cli" || fail "zsh completion lacks $o"
   done
 done
+check_completion bash "$(bash_complete quillo-cli init '')" bash zsh fish
+check_completion fish "$(fish_complete 'quillo-cli init ')" bash zsh fish
+# An option's values, after "--name " and after "--name=" (which bash splits at the "=").
+check_completion bash "$(bash_complete quillo-cli explain --fail-on '')" danger warn
+check_completion bash "$(bash_complete quillo-cli search --color '')" auto always never
+check_completion bash "$(bash_complete quillo-cli explain --color =)" auto always never
+check_completion bash "$(bash_complete quillo-cli explain --color = al)" always
+check_completion fish "$(fish_complete 'quillo-cli explain --fail-on ')" danger warn
+check_completion fish "$(fish_complete 'quillo-cli search --color ')" auto always never
 
 # zsh: the completion file loads as a completion function.
 zsh -n "$share/zsh/site-functions/_quillo-cli" || fail "zsh cannot read _quillo-cli"
