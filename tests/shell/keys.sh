@@ -33,7 +33,7 @@ wait_for() {
 
 start_shell() {
   local guard=$1
-  "$cli" init "$sh" $guard >"$work/init.$sh" || { fail "init $sh $guard"; return 1; }
+  QUILLO_LANG=fr "$cli" init "$sh" $guard >"$work/init.$sh" || { fail "init $sh $guard"; return 1; }
   case $sh in
     bash) T new-session -d -s "$sh" -x 160 -y 50 "env -i HOME=$work TERM=screen LANG=C.UTF-8 PATH=$PATH QUILLO_LANG=fr bash --norc --noprofile -i" ;;
     zsh) T new-session -d -s "$sh" -x 160 -y 50 "env -i HOME=$work TERM=screen LANG=C.UTF-8 PATH=$PATH QUILLO_LANG=fr zsh -f -i" ;;
