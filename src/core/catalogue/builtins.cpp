@@ -223,7 +223,8 @@ class ExpressionReader {
       std::string_view v = at(i_);
       if (v.size() == 2 && v[0] == '-' && std::isalpha(static_cast<unsigned char>(v[1])) && !isOr(at(i_ + 1)) &&
           !isAnd(at(i_ + 1)) && at(i_ + 1) != ")") {
-        span(i_++, 1, "Opérateur de test inconnu", true);
+        span(i_, 2, "Opérateur de test inconnu", true);
+        i_ += 2;
         return;
       }
     }

@@ -30,6 +30,15 @@ std::vector<Notice> exportRule(const ParseContext& ctx) {
   return {};
 }
 
+// unset HISTFILE: the commands of this terminal are no longer written to the history file.
+std::vector<Notice> unsetRule(const ParseContext& ctx) {
+  if (ctx.has("-f")) return {};
+  const auto& names = ctx.args("names");
+  if (std::find(names.begin(), names.end(), "HISTFILE") != names.end())
+    return {warn("Les commandes de ce terminal ne seront pas enregistrées dans l'historique.")};
+  return {};
+}
+
 // awk: system(…) in the program runs commands that the explanation cannot see.
 std::vector<Notice> awkRule(const ParseContext& ctx) {
   static const Pattern runsCommands(R"(system\s*\()");
@@ -226,7 +235,7 @@ std::vector<CommandRecord> variablesTheme() {
         {
             names("Variables", "MA_VARIABLE"),
         },
-        builtin + man("bash")),
+        builtin + man("bash") + check(unsetRule)),
   };
 }
 
