@@ -229,6 +229,29 @@ TEST(BuiltinTests, DoubleBracketsFromWordTokens) {
             std::vector<std::string>{"warn:Il manque le « ]] » final : bash refusera ce test."});
 }
 
+// Groups nested past a fixed depth are not followed; a long run of ! is read without nesting.
+TEST(BuiltinTests, DeepExpressionsStayBounded) {
+  std::vector<W> groups(50000, W("("));
+  groups.insert(groups.begin(), W("[["));
+  groups.push_back(W("x"));
+  groups.push_back(W("]]"));
+  ExplainPart part = engine().parseCommand(words(groups), "bash");
+  EXPECT_FALSE(part.complete);
+  ASSERT_GE(part.items.size(), 2u);
+  EXPECT_EQ(part.items.size(), 32u + 2u);  // 32 groups, the rest as one unread item, then ]]
+  EXPECT_EQ(part.items[32].desc, "Test trop imbriqué : non analysé");
+  EXPECT_TRUE(part.items[32].unknown);
+
+  std::vector<W> negations(50000, W("!"));
+  negations.insert(negations.begin(), W("test"));
+  negations.push_back(W("-f"));
+  negations.push_back(W("x"));
+  ExplainPart negated = engine().parseCommand(words(negations), "bash");
+  EXPECT_TRUE(negated.complete);
+  EXPECT_EQ(negated.items.size(), 50001u);
+  EXPECT_EQ(negated.items.back().desc, "Vrai si le fichier x existe et est un fichier ordinaire");
+}
+
 TEST(BuiltinTests, TestsAreComposedInEnglish) {
   LangGuard en("en");
   struct Case {

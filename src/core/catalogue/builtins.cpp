@@ -175,11 +175,8 @@ class ExpressionReader {
 
   void notExpr() {
     // "!" alone, or "!" before a binary operator, is an operand.
-    if (at(i_) == "!" && i_ + 1 < end_ && !binaryAt(i_ + 1)) {
+    while (at(i_) == "!" && i_ + 1 < end_ && !binaryAt(i_ + 1))
       span(i_++, 1, "Inverse la condition qui suit : vrai si elle est fausse");
-      notExpr();
-      return;
-    }
     primary();
   }
 
@@ -197,8 +194,15 @@ class ExpressionReader {
   void primary() {
     if (i_ >= end_) return;
     if (at(i_) == "(" && !binaryAt(i_ + 1)) {
+      if (depth_ >= kMaxGroups) {
+        span(i_, end_ - i_, "Test trop imbriqué : non analysé", true);
+        i_ = end_;
+        return;
+      }
       span(i_++, 1, "Début d'un groupe de conditions");
+      ++depth_;
       if (i_ < end_ && at(i_) != ")") orExpr();
+      --depth_;
       if (at(i_) == ")") {
         span(i_++, 1, "Fin d'un groupe de conditions");
       } else {
@@ -232,10 +236,14 @@ class ExpressionReader {
     ++i_;
   }
 
+  // Groups nested deeper than this are not followed: the reading stays within a small stack.
+  static constexpr int kMaxGroups = 32;
+
   const std::vector<Word>& w_;
   TestForm form_;
   std::size_t end_;
   std::size_t i_ = 0;
+  int depth_ = 0;
   WordsReading out_;
 };
 
