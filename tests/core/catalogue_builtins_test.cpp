@@ -330,6 +330,44 @@ TEST(BuiltinReaders, Trap) {
             std::vector<std::string>{"warn:Aucun signal indiqué après la commande du piège."});
 }
 
+// bash expands the action when trap runs: a $ outside single quotes takes its value then, not
+// when the signal arrives. Single quotes, a backslash and $'…' keep it for later.
+TEST(BuiltinReaders, TrapActionExpandedWhenSet) {
+  auto now = [](const char* what) {
+    return std::string("warn:") + tr("{0} est remplacé dès maintenant, quand le piège est posé, et non quand le "
+                                     "signal arrive : entre guillemets simples, il le serait au dernier moment.",
+                                     {what});
+  };
+  struct Case {
+    const char* src;
+    std::string notice;  // empty: none
+  } cases[] = {
+      {"trap \"echo $tmp\" EXIT", now("$tmp")},
+      {"trap \"echo ${tmp_dir}/x\" EXIT", now("${tmp_dir}")},
+      {"trap \"kill $(jobs -p)\" EXIT", now("$(…)")},
+      {"trap \"kill `jobs -p`\" EXIT", now("`…`")},
+      {"trap \"echo $1\" INT", now("$1")},
+      {"trap \"echo $$\" INT", now("$$")},
+      {"trap echo_$USER INT", now("$USER")},
+      {"trap 'echo '\"$x\" INT", now("$x")},  // the second half is double-quoted
+      {"trap 'echo $tmp' EXIT", ""},
+      {"trap \"echo \\$tmp\" EXIT", ""},
+      {"trap \"echo '$'\" EXIT", ""},  // a lone $ expands to itself
+      {"trap \"echo price: 5$\" EXIT", ""},
+      {"trap 'echo \"$x\"' INT", ""},  // double quotes inside single quotes are plain characters
+      {"trap cleanup EXIT", ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> expected;
+    if (!c.notice.empty()) expected.push_back(c.notice);
+    EXPECT_EQ(noticesOf(c.src), expected) << c.src;
+  }
+  LangGuard en("en");
+  EXPECT_EQ(tr(engine().explain("trap \"rm -f $tmp\" EXIT", "bash").warnings.back().text),
+            "$tmp is replaced right now, when the trap is set, not when the signal arrives: in single quotes it "
+            "would be replaced at the last moment.");
+}
+
 TEST(BuiltinReaders, CommandRunsOrLooksUp) {
   struct Case {
     const char* src;
@@ -495,6 +533,16 @@ TEST(BuiltinRecords, Notices) {
       {"read -r line", {}},
       {"exit 1", {}},
       {"declare -x PATH=/opt/bin", {}},
+      // Setting names that bash refuses; names from a variable are not judged.
+      {"set -o pipefail -o posix +o keyword", {}},
+      {"set -o pipefial", {"warn:bash ne connaît pas le réglage pipefial : il répondra par une erreur."}},
+      {"set -e -o vim +o nounst", {"warn:bash ne connaît pas les réglages vim, nounst : il répondra par une erreur."}},
+      {"set -o \"$mode\"", {}},
+      {"shopt -s globstar nullglob checkjobs compat44", {}},
+      {"shopt -s globstar pipefail", {"warn:bash ne connaît pas le réglage pipefail : il répondra par une erreur."}},
+      {"shopt -so pipefail", {}},
+      {"shopt -o globstar", {"warn:bash ne connaît pas le réglage globstar : il répondra par une erreur."}},
+      {"shopt", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(noticesOf(c.src), c.notices) << c.src;
 }

@@ -295,6 +295,54 @@ std::optional<std::string> describeSignal(const std::string& word) {
   return std::nullopt;
 }
 
+// The first expansion of a trap's action that bash performs when the trap is set rather than
+// when the signal arrives: a $ outside single quotes and not escaped. Empty when there is none.
+std::string expandedNow(std::string_view raw) {
+  enum { plain, single, ansi, dbl } state = plain;
+  for (std::size_t k = 0; k < raw.size(); ++k) {
+    const char ch = raw[k];
+    if (state == single) {
+      if (ch == '\'') state = plain;
+      continue;
+    }
+    if (state == ansi) {
+      if (ch == '\\')
+        ++k;
+      else if (ch == '\'')
+        state = plain;
+      continue;
+    }
+    if (ch == '\\') {
+      ++k;
+    } else if (ch == '"') {
+      state = state == dbl ? plain : dbl;
+    } else if (ch == '\'' && state == plain) {
+      state = single;
+    } else if (ch == '$' && k + 1 < raw.size()) {
+      const char next = raw[k + 1];
+      if (next == '\'' && state == plain) {
+        state = ansi;
+        ++k;
+      } else if (next == '{') {
+        const std::size_t close = raw.find('}', k);
+        return std::string(raw.substr(k, close == std::string_view::npos ? std::string_view::npos : close - k + 1));
+      } else if (next == '(') {
+        return "$(…)";
+      } else if (std::isalpha(static_cast<unsigned char>(next)) || next == '_') {
+        std::size_t e = k + 1;
+        while (e < raw.size() && (std::isalnum(static_cast<unsigned char>(raw[e])) || raw[e] == '_')) ++e;
+        return std::string(raw.substr(k, e - k));
+      } else if (std::isdigit(static_cast<unsigned char>(next)) ||
+                 std::string_view("@*#?$!-").find(next) != std::string_view::npos) {
+        return std::string(raw.substr(k, 2));
+      }
+    } else if (ch == '`') {
+      return "`…`";
+    }
+  }
+  return {};
+}
+
 WordsReading readTrap(const std::vector<Word>& words) {
   WordsReading out;
   auto add = [&](std::size_t first, std::string desc, bool unknown = false) {
@@ -334,6 +382,11 @@ WordsReading readTrap(const std::vector<Word>& words) {
       WordSpan* s = add(i, "Commande lancée quand le signal arrive");
       s->nest = Nest::line;
       s->label = "Commande lancée sur le signal";
+      if (std::string now = expandedNow(words[i].raw); !now.empty())
+        out.notices.push_back(
+            warn(tr("{0} est remplacé dès maintenant, quand le piège est posé, et non quand le signal arrive : "
+                    "entre guillemets simples, il le serait au dernier moment.",
+                    {now})));
     }
     ++i;
     if (i >= words.size()) out.notices.push_back(warn("Aucun signal indiqué après la commande du piège."));
@@ -399,14 +452,6 @@ WordsReading readCommand(const std::vector<Word>& words) {
 }
 
 // ---- rules and describers -------------------------------------------------------------------
-
-// set +o history: what follows is not kept in the history.
-std::vector<Notice> setRule(const ParseContext& ctx) {
-  const auto& off = ctx.args("+o");
-  if (std::find(off.begin(), off.end(), "history") != off.end())
-    return {warn("Les commandes qui suivent ne seront pas gardées dans l'historique.")};
-  return {};
-}
 
 // exec with a command: the shell itself becomes that command.
 std::vector<Notice> execRule(const ParseContext& ctx) {
@@ -481,6 +526,10 @@ const Choices& SET_OPTIONS() {
       {"physical", "cd et pwd ne suivent pas les liens, comme -P"},
       {"posix", "comportement POSIX strict"},
       {"interactive-comments", "commentaires # acceptés dans le terminal"},
+      {"keyword", "toute affectation NOM=valeur de la ligne va à la commande, comme -k"},
+      {"onecmd", "quitte après la première commande, comme -t"},
+      {"privileged", "ne lit pas les fichiers de réglages de l'environnement, comme -p"},
+      {"nolog", "sans effet (gardé pour les anciens scripts)"},
   };
   return list;
 }
@@ -508,6 +557,86 @@ const Choices& SHOPT_OPTIONS() {
   };
   return list;
 }
+
+// Every name shopt knows, described or not: another name is refused by bash.
+bool knownShopt(std::string_view name) {
+  static constexpr std::string_view kOthers[] = {
+      "assoc_expand_once",
+      "cdable_vars",
+      "checkhash",
+      "checkjobs",
+      "compat31",
+      "compat32",
+      "compat40",
+      "compat41",
+      "compat42",
+      "compat43",
+      "compat44",
+      "complete_fullquote",
+      "direxpand",
+      "execfail",
+      "extdebug",
+      "extquote",
+      "force_fignore",
+      "globasciiranges",
+      "globskipdots",
+      "gnu_errfmt",
+      "histreedit",
+      "histverify",
+      "hostcomplete",
+      "interactive_comments",
+      "lithist",
+      "localvar_inherit",
+      "localvar_unset",
+      "login_shell",
+      "mailwarn",
+      "no_empty_cmd_completion",
+      "noexpand_translation",
+      "patsub_replacement",
+      "progcomp",
+      "progcomp_alias",
+      "promptvars",
+      "restricted_shell",
+      "shift_verbose",
+      "sourcepath",
+      "varredir_close",
+  };
+  for (const auto& ch : SHOPT_OPTIONS())
+    if (ch.value == name) return true;
+  return std::find(std::begin(kOthers), std::end(kOthers), name) != std::end(kOthers);
+}
+
+bool knownSetOption(std::string_view name) {
+  for (const auto& ch : SET_OPTIONS())
+    if (ch.value == name) return true;
+  return false;
+}
+
+std::vector<Notice> unknownSettings(const std::vector<std::string>& names, bool setNames) {
+  std::vector<std::string> unknown;
+  for (const auto& n : names)
+    if (!n.empty() && n.find('$') == std::string::npos && !(setNames ? knownSetOption(n) : knownShopt(n)))
+      unknown.push_back(n);
+  if (unknown.empty()) return {};
+  const char* message = unknown.size() == 1 ? "bash ne connaît pas le réglage {0} : il répondra par une erreur."
+                                         : "bash ne connaît pas les réglages {0} : il répondra par une erreur.";
+  return {warn(tr(message, {text::join(unknown, ", ")}))};
+}
+
+// set: +o history hides what follows from the history; names bash does not know.
+std::vector<Notice> setRule(const ParseContext& ctx) {
+  std::vector<Notice> out;
+  const auto& off = ctx.args("+o");
+  if (std::find(off.begin(), off.end(), "history") != off.end())
+    out.push_back(warn("Les commandes qui suivent ne seront pas gardées dans l'historique."));
+  std::vector<std::string> names = ctx.args("-o");
+  names.insert(names.end(), off.begin(), off.end());
+  for (auto& n : unknownSettings(names, true)) out.push_back(std::move(n));
+  return out;
+}
+
+// shopt: names bash does not know (set -o names with -o).
+std::vector<Notice> shoptRule(const ParseContext& ctx) { return unknownSettings(ctx.args("names"), ctx.has("-o")); }
 
 std::optional<std::string> labelOf(const Choices& list, const std::string& value) {
   for (const auto& ch : list)
@@ -657,7 +786,7 @@ std::vector<CommandRecord> builtinCommands() {
                 many + noGlob + suggestions(SHOPT_OPTIONS()) +
                     describe([](const std::string& v) { return labelOf(SHOPT_OPTIONS(), v); })),
         },
-        builtin + man("bash")),
+        builtin + man("bash") + check(shoptRule)),
 
       c(cat, "trap", "Prévoit une commande à lancer quand le script reçoit un signal ou se termine.",
         "signal sortie nettoyage ctrl+c piège fin", {},

@@ -183,6 +183,7 @@ std::vector<CommandRecord> variablesTheme() {
             keep("la variable"),
             o("-p", "Affiche les variables", hidden),
             o("-n", "N'est plus transmise aux programmes", hidden),
+            o("-f", "Porte sur des fonctions : elles sont transmises aux scripts bash lancés", hidden),
         },
         {
             arg("vars", "NOM=valeur", "PATH=$PATH:/opt/outil/bin", must + many + noGlob + assign + expand),
