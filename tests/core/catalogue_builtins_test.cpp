@@ -144,6 +144,12 @@ std::string unquoted(const char* words) {
                                    {words});
 }
 
+std::string glued(const char* op) {
+  return std::string("warn:") + tr("Sans espaces autour de {0}, bash lit un seul texte et non une comparaison : le "
+                                   "test est toujours vrai. Mettez une espace de chaque côté de {0}.",
+                                   {op});
+}
+
 TEST(BuiltinTests, WhatBashWouldObjectTo) {
   struct Case {
     const char* src;
@@ -163,6 +169,15 @@ TEST(BuiltinTests, WhatBashWouldObjectTo) {
       {"[ $# -eq 0 ]", {}, true},
       {"[ $? -ne 0 ]", {}, true},
       {"[ -f ~/.bashrc ]", {}, true},
+      // A comparison without spaces is one non-empty word: always true.
+      {"[ \"$a\"==\"$b\" ]", {glued("==")}, true},
+      {"[ $a=b ]", {glued("=")}, true},
+      {"test \"$x\"!=y", {glued("!=")}, true},
+      {"[ \"a=b\" ]", {}, true},
+      {"[ x= ]", {}, true},
+      {"[ ==x ]", {}, true},
+      {"[ ${x:=y} ]", {unquoted("${x:=y}")}, true},
+      {"[ \"$a\"==\"$b\" -a -f x ]", {}, true},  // three words: -a joins two tests
   };
   for (const auto& c : cases) {
     ExplainResult res = engine().explain(c.src, "bash");
@@ -222,6 +237,9 @@ TEST(BuiltinTests, DoubleBracketsFromWordTokens) {
     engine().parseBash(*record, std::vector<Token>(tokens.begin() + 1, tokens.end()), direct);
     EXPECT_EQ(itemsOf(direct), c.items) << c.words[1].raw;
   }
+
+  EXPECT_EQ(levels(engine().parseCommand(words({"[[", "$a==$b", "]]"}), "bash").warnings),
+            std::vector<std::string>{glued("==")});
 
   // No quoting warning in [[ ]]: bash does not split its words. A missing ]] is reported.
   EXPECT_TRUE(engine().parseCommand(words({"[[", "$x", "=", "y", "]]"}), "bash").warnings.empty());
@@ -467,6 +485,10 @@ TEST(BuiltinRecords, OptionsRolesAndDescribers) {
       {"return 0", "0=Code de retour : succès"},
       {"exit 3", "3=Code de retour : échec (tout code autre que 0)"},
       {"exit $rc", "$rc=Code de retour"},
+      // bash keeps a status modulo 256.
+      {"exit 255", "255=Code de retour : échec (tout code autre que 0)"},
+      {"exit 256", "256=Code de retour : ramené à 0, car un code va de 0 à 255 ; succès"},
+      {"return 300", "300=Code de retour : ramené à 44, car un code va de 0 à 255 ; échec (tout code autre que 0)"},
       {"break 2", "2=Nombre de boucles imbriquées à quitter (1 par défaut)"},
       {"continue", ""},
       {"true", ""},
@@ -569,6 +591,8 @@ TEST(BuiltinRecords, EnglishTexts) {
       {"mapfile -t lines", "Stores each line of the input in an element of an array.",
        "-t=Removes the newline at the end of each line|lines=Array filled (MAPFILE by default)"},
       {"exit 0", "Leaves the script (or closes the terminal), with an exit status.", "0=Exit status: success"},
+      {"exit 512", "Leaves the script (or closes the terminal), with an exit status.",
+       "512=Exit status: brought down to 0, since a status goes from 0 to 255; success"},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);

@@ -104,6 +104,32 @@ bool unquotedPattern(const Word& w) {
   return w.raw.find_first_of("\"'\\") == std::string_view::npos && w.raw.find_first_of("*?[") != std::string_view::npos;
 }
 
+// The comparison operator (=, ==, !=) written without spaces inside one word, outside quotes and
+// with text on both sides ("$a"=="$b"): bash then reads one non-empty text. Empty when there is none.
+std::string gluedComparison(std::string_view raw) {
+  char quote = 0;
+  for (std::size_t k = 0; k < raw.size(); ++k) {
+    const char ch = raw[k];
+    if (quote) {
+      if (ch == quote)
+        quote = 0;
+      else if (ch == '\\' && quote == '"')
+        ++k;
+    } else if (ch == '\\') {
+      ++k;
+    } else if (ch == '"' || ch == '\'') {
+      quote = ch;
+    } else if (ch == '$' && k + 1 < raw.size() && (raw[k + 1] == '{' || raw[k + 1] == '(')) {
+      return {};  // an expansion's own operators (${x:=y}) are not comparisons
+    } else if (ch == '=' || (ch == '!' && k + 1 < raw.size() && raw[k + 1] == '=')) {
+      const std::size_t len = ch == '!' || (k + 1 < raw.size() && raw[k + 1] == '=') ? 2 : 1;
+      if (k == 0 || k + len >= raw.size()) return {};
+      return std::string(raw.substr(k, len));
+    }
+  }
+  return {};
+}
+
 // A recursive-descent reading of a test expression, as bash's test builtin and [[ ]] group it:
 // "or" joins "and" terms, which join negated or plain primaries.
 class ExpressionReader {
@@ -130,10 +156,19 @@ class ExpressionReader {
     }
     if (end_ == 0 && form_ != TestForm::doubleBracket)
       out_.notices.push_back(warn("Test vide : il est toujours faux."));
+    if (end_ == 1) {
+      if (std::string op = gluedComparison(w_[0].raw); !op.empty())
+        out_.notices.push_back(
+            warn(tr("Sans espaces autour de {0}, bash lit un seul texte et non une comparaison : le test est "
+                    "toujours vrai. Mettez une espace de chaque côté de {0}.",
+                    {op})));
+    }
     if (form_ != TestForm::doubleBracket) {
       std::vector<std::string> loose;
+      // A glued comparison has its own notice: quoting the word would not fix it.
       for (std::size_t k = 0; k < end_; ++k)
-        if (unquotedExpansion(w_[k])) loose.push_back(std::string(w_[k].raw));
+        if (unquotedExpansion(w_[k]) && !(end_ == 1 && !gluedComparison(w_[k].raw).empty()))
+          loose.push_back(std::string(w_[k].raw));
       if (!loose.empty())
         out_.notices.push_back(
             warn(tr("Sans guillemets, {0} peut être vide ou coupé en plusieurs mots, et le test change de sens : "
@@ -461,11 +496,14 @@ std::vector<Notice> execRule(const ParseContext& ctx) {
            "ferme quand elle se termine.")};
 }
 
+// An exit status: bash keeps it modulo 256, so 256 is a success and 300 is 44.
 std::optional<std::string> describeStatus(const std::string& value) {
-  static const Pattern number(R"(^\d+$)");
-  if (value == "0") return std::string("succès");
-  if (number.test(value)) return std::string("échec (tout code autre que 0)");
-  return std::nullopt;
+  static const Pattern number(R"(^\d{1,18}$)");
+  if (!number.test(value)) return std::nullopt;
+  const long long code = std::stoll(value) % 256;
+  const std::string meaning = code == 0 ? tr("succès") : tr("échec (tout code autre que 0)");
+  if (std::stoll(value) <= 255) return meaning;
+  return tr("ramené à {0}, car un code va de 0 à 255 ; {1}", {std::to_string(code), meaning});
 }
 
 std::optional<std::string> describeLimit(const std::string& value) {
@@ -619,7 +657,7 @@ std::vector<Notice> unknownSettings(const std::vector<std::string>& names, bool 
       unknown.push_back(n);
   if (unknown.empty()) return {};
   const char* message = unknown.size() == 1 ? "bash ne connaît pas le réglage {0} : il répondra par une erreur."
-                                         : "bash ne connaît pas les réglages {0} : il répondra par une erreur.";
+                                            : "bash ne connaît pas les réglages {0} : il répondra par une erreur.";
   return {warn(tr(message, {text::join(unknown, ", ")}))};
 }
 
