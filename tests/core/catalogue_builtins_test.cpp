@@ -510,6 +510,17 @@ TEST(BuiltinRecords, OptionsRolesAndDescribers) {
       {"popd -1",
        "-1=Entrée de la pile à retirer (la première par défaut) : le n° 1 de la liste de dirs, en partant de la fin"},
       {"dirs -v", "-v=Un dossier par ligne, avec son numéro"},
+      // Builtins kept under other themes.
+      {"jobs -p", "-p=Affiche seulement les numéros de processus"},
+      {"jobs -rs", "-r=Seulement les tâches en cours d'exécution|-s=Seulement les tâches suspendues"},
+      {"type -P ls",
+       "-P=Cherche le programme dans $PATH, même si un raccourci ou une fonction porte ce nom|ls=Commandes"},
+      {"type -fp ls",
+       "-f=Ne tient pas compte des fonctions|-p=Donne le chemin du programme qui serait lancé|ls=Commandes"},
+      {"unset -n ref", "-n=Supprime la référence (declare -n) elle-même, pas la variable visée|ref=Variables"},
+      {"export -f deploy",
+       "-f=Porte sur des fonctions : elles sont transmises aux scripts bash lancés|deploy=NOM=valeur"},
+      {"fg %2", "%2=Tâche (dernière par défaut)"},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);

@@ -232,6 +232,7 @@ std::vector<CommandRecord> variablesTheme() {
         {
             o("-v", "Supprime une variable (par défaut)", hidden),
             o("-f", "Supprime une fonction", hidden),
+            o("-n", "Supprime la référence (declare -n) elle-même, pas la variable visée", hidden),
         },
         {
             names("Variables", "MA_VARIABLE"),
