@@ -294,6 +294,26 @@ TEST(BuiltinTests, TestsAreComposedInEnglish) {
                                      "changes meaning: write \"$1\"."});
 }
 
+// Typing help after test, [ and [[ proposes the operators, those of one operand first; the
+// letters are never split as a run of short options.
+TEST(BuiltinTests, TypingHelpProposesOperators) {
+  for (const char* src : {"test -", "[ -", "[[ -", "[ -f x -a -"}) {
+    auto got = engine().complete(src);
+    ASSERT_TRUE(got) << src;
+    std::vector<std::string> texts;
+    for (const auto& it : got->items) texts.push_back(it.text);
+    ASSERT_GE(texts.size(), 2u) << src;
+    EXPECT_EQ(texts.front(), "-f") << src;
+    const auto unary = std::find(texts.begin(), texts.end(), "-z");
+    const auto binary = std::find(texts.begin(), texts.end(), "-eq");
+    ASSERT_NE(unary, texts.end()) << src;
+    ASSERT_NE(binary, texts.end()) << src;
+    EXPECT_LT(unary, binary) << src;
+  }
+  auto two = engine().complete("[ -fd");
+  EXPECT_TRUE(!two || two->items.empty());
+}
+
 // ---- trap and command -------------------------------------------------------------------------
 
 TEST(BuiltinReaders, Trap) {

@@ -288,6 +288,32 @@ WordsReader testReader(TestForm form) {
 
 bool neverEdited(const ParseContext&) { return false; }
 
+// What typing help proposes after test, [ or [[: the operators people use, the comparisons of
+// two operands last. The explanation itself comes from the expression reader.
+std::vector<OptionRecord> testOperators() {
+  return {
+      o("-f", "Le fichier existe et est un fichier ordinaire"),
+      o("-d", "Le dossier existe"),
+      o("-e", "Le chemin existe (fichier, dossier ou autre)"),
+      o("-r", "Vous pouvez lire le fichier"),
+      o("-w", "Vous pouvez modifier le fichier"),
+      o("-x", "Vous pouvez exécuter le fichier"),
+      o("-s", "Le fichier n'est pas vide"),
+      o("-L", "C'est un lien symbolique"),
+      o("-z", "Le texte est vide"),
+      o("-n", "Le texte n'est pas vide"),
+      o("-v", "La variable est définie"),
+      o("-eq", "Entre deux nombres : égaux", hidden),
+      o("-ne", "Entre deux nombres : différents", hidden),
+      o("-lt", "Entre deux nombres : plus petit", hidden),
+      o("-le", "Entre deux nombres : plus petit ou égal", hidden),
+      o("-gt", "Entre deux nombres : plus grand", hidden),
+      o("-ge", "Entre deux nombres : plus grand ou égal", hidden),
+      o("-nt", "Entre deux fichiers : plus récent", hidden),
+      o("-ot", "Entre deux fichiers : plus ancien", hidden),
+  };
+}
+
 // ---- trap -----------------------------------------------------------------------------------
 
 std::string upper(std::string_view s) {
@@ -761,16 +787,16 @@ std::vector<CommandRecord> builtinCommands() {
 
       // ---- tests ----
       c(cat, "test", "Vérifie une condition (fichier, texte, nombre) : réussit si elle est vraie.",
-        "condition vérifier fichier existe comparer", {}, {},
-        builtin + hidden + man("bash test") + reader(testReader(TestForm::test)) + canEdit(neverEdited)),
+        "condition vérifier fichier existe comparer", testOperators(), {},
+        builtin + exact + hidden + man("bash test") + reader(testReader(TestForm::test)) + canEdit(neverEdited)),
 
       c(cat, "[", "Vérifie une condition (fichier, texte, nombre) jusqu'au « ] » : réussit si elle est vraie.",
-        "condition vérifier fichier existe comparer crochet", {}, {},
-        builtin + hidden + man("bash test") + reader(testReader(TestForm::bracket)) + canEdit(neverEdited)),
+        "condition vérifier fichier existe comparer crochet", testOperators(), {},
+        builtin + exact + hidden + man("bash test") + reader(testReader(TestForm::bracket)) + canEdit(neverEdited)),
 
       c(cat, "[[", "Vérifie une condition jusqu'au « ]] », avec les motifs et les expressions régulières de bash.",
-        "condition vérifier motif expression régulière comparer", {}, {},
-        builtin + hidden + man("bash") + reader(testReader(TestForm::doubleBracket)) + canEdit(neverEdited)),
+        "condition vérifier motif expression régulière comparer", testOperators(), {},
+        builtin + exact + hidden + man("bash") + reader(testReader(TestForm::doubleBracket)) + canEdit(neverEdited)),
 
       // ---- shell settings ----
       c(cat, "set",
