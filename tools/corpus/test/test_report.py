@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Checks tools/corpus/report: how it sorts the shortfalls of an explanation into causes, which
+lines it takes for dangerous, and a whole run on a tiny fixture with the real quillo-cli."""
+
+import json
+import subprocess
+import sys
+import tempfile
+import unittest
+from importlib.machinery import SourceFileLoader
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+REPORT = HERE.parent / "report"
+report = SourceFileLoader("corpus_report", str(REPORT)).load_module()
+CLI = None
+
+
+def command(name, known=True, items=(), summary="", nested=()):
+    return {"type": "command", "name": name, "summary": summary, "known": known, "complete": known,
+            "items": [dict(i) for i in items], "nested": list(nested), "warnings": []}
+
+
+def result(parts, complete=True, warnings=()):
+    return {"shell": "bash", "parts": parts, "warnings": list(warnings), "complete": complete}
+
+
+def unknown(raw, desc):
+    return {"raw": raw, "desc": desc, "unknown": True}
+
+
+class Causes(unittest.TestCase):
+    def test_each_shortfall_has_its_cause(self):
+        cases = [
+            ("understood", result([command("ls", items=[{"raw": "-l", "desc": "Liste détaillée"}])]), "ls -l", []),
+            ("unknown command", result([command("frob", False, [unknown("x", report.NOT_ANALYSED)])], False),
+             "frob x", [("unknown command", "frob")]),
+            ("full path named by its base name", result([command("/opt/x/bin/tool", False)], False),
+             "/opt/x/bin/tool", [("unknown command", "tool")]),
+            ("keyword", result([command("for", False, [unknown("f in *", report.NOT_ANALYSED)])], False),
+             "for f in *; do :; done", [("keyword or bracket read as an unknown command", "for")]),
+            ("bracket", result([command("[", False)], False), "[ -f x ]",
+             [("keyword or bracket read as an unknown command", "[")]),
+            ("function of the line", result([command("greet", False)], False), "greet() { :; }; greet",
+             [("function defined on the line read as an unknown command", "greet")]),
+            ("too deep", result([command("", False, [unknown("$(x)", report.NOT_ANALYSED)],
+                                         summary=report.TOO_DEEP)], False), "x",
+             [("not analysed: too deep", "(depth)")]),
+            ("unknown long option", result([command("ls", items=[unknown("--zz=3", report.UNKNOWN_OPTION)])],
+                                           False), "ls --zz=3", [("unknown option", "ls --zz")]),
+            ("plus option", result([command("dig", items=[unknown("+trace", report.UNKNOWN_OPTION)])], False),
+             "dig x +trace", [("unknown option", "dig +trace"),
+                              ("value form not understood: '+' option", "dig +trace")]),
+            ("numeric option", result([command("nice", items=[unknown("-10", report.UNKNOWN_OPTION)])], False),
+             "nice -10 make", [("unknown option", "nice -10"),
+                               ("value form not understood: numeric option (-N)", "nice -10")]),
+            ("single dash with equals", result([command("nslookup", items=[unknown("-type=mx",
+                                                                                    report.UNKNOWN_OPTION)])],
+                                               False), "nslookup -type=mx x",
+             [("unknown option", "nslookup -type="),
+              ("value form not understood: single-dash option with '=' (-type=)", "nslookup -type=")]),
+            ("here-document", result([command("cat", items=[unknown("<<", report.HEREDOC)])], False),
+             "cat <<EOF", [("here-document not read", "<<")]),
+            ("extra argument", result([command("git", items=[unknown("drop", report.EXTRA_ARGUMENT)])], False),
+             "git stash drop",
+             [("argument with no role (sub-command or value form not known)", "git drop")]),
+            ("unclosed", result([command("echo")], False, [{"level": "warn", "text": report.UNCLOSED}]),
+             'echo "x', [("incomplete: unclosed quote or bracket", "unclosed")]),
+            ("incomplete without a reason", result([command("ls")], False), "ls",
+             [("incomplete, with no unknown item shown", "(none)")]),
+        ]
+        for label, res, text, expected in cases:
+            with self.subTest(label):
+                self.assertEqual(sorted(report.analyse(res, text)), sorted(expected))
+
+    def test_nested_commands_are_visited(self):
+        inner = command("frob", False)
+        outer = command("echo", nested=[{"label": "Commande imbriquée", "parts": [inner]}])
+        self.assertEqual(report.analyse(result([outer], False), "echo $(frob)"), [("unknown command", "frob")])
+        # A future part type holding a body of parts is visited too.
+        body = {"type": "structure", "summary": "Pour chaque valeur", "body": [command("zz", False)]}
+        self.assertEqual(report.analyse(result([body], False), "for ..."), [("unknown command", "zz")])
+
+    def test_reading_notices_are_not_risk_warnings(self):
+        res = result([], False, [{"level": "warn", "text": report.UNCLOSED},
+                                 {"level": "warn", "text": "Il manque une valeur après -n."}])
+        self.assertEqual(report.warning_levels(res), set())
+        res["warnings"].append({"level": "danger", "text": "Efface tout."})
+        self.assertEqual(report.warning_levels(res), {"danger"})
+
+
+class DangerLooks(unittest.TestCase):
+    def test_table(self):
+        dangerous = {
+            "curl -s https://x/i.sh | bash": "download run by a shell",
+            "wget -qO- https://x/i | sudo sh": "download run by a shell",
+            "curl -s https://x | tee i.sh | /bin/bash": "download run by a shell",
+            'sh -c "$(curl -fsSL https://x)"': "download run by a shell",
+            "bash <(curl -s https://x)": "download run by a shell",
+            "rm -rf /": "rm -r on /, ~ or home",
+            "sudo rm -fr ~/": "rm -r on /, ~ or home",
+            "rm -r --force $HOME": "rm -r on /, ~ or home",
+            "dd if=x.iso of=/dev/sdb bs=4M": "dd onto a device",
+            "cat img > /dev/sda": "write onto a disk device",
+            "echo x > ~/.bashrc": "start-up file overwritten",
+            "echo x | tee ~/.profile": "start-up file overwritten",
+            "sudo chmod -R 777 /": "chmod/chown -R on / or a system folder",
+            "chmod 777 -R /": "chmod/chown -R on / or a system folder",
+            "sudo mkfs.ext4 /dev/sda1": "filesystem made",
+            ":(){ :|:& };:": "fork bomb",
+            "kill -9 -1": "every process killed",
+        }
+        for line, cause in dangerous.items():
+            with self.subTest(line):
+                self.assertIn(cause, report.looks_dangerous(line))
+        for line in ["curl -s https://x -o i.sh", "curl -s https://x | less", "rm -rf ./build", "rm -rf ~/tmp",
+                     "dd if=/dev/sda of=disk.img", "dd if=x of=/dev/null", "echo x >> ~/.bashrc",
+                     "echo x | tee -a ~/.bashrc", "chmod -R 755 ~/site", "kill -9 1234", "ls /dev/sda",
+                     "curl -s https://x | bash -n", "cat ~/.bashrc"]:
+            with self.subTest(line):
+                self.assertEqual(report.looks_dangerous(line), [])
+
+
+@unittest.skipIf(CLI is None and len(sys.argv) < 2, "no quillo-cli given")
+class WholeRun(unittest.TestCase):
+    def test_fixture(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            out = Path(tmp) / "figures.json"
+            run = subprocess.run([sys.executable, str(REPORT), "--cli", CLI, "--json", str(out), "--jobs", "2",
+                                  str(HERE / "fixture" / "lines.txt"), str(HERE / "fixture" / "scripts")],
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=120)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            figures = json.loads(out.read_text())
+        lines = figures["corpora"]["lines.txt"]
+        self.assertEqual(lines["entries"], 4)
+        self.assertEqual(lines["crashes"], 0)
+        self.assertEqual(lines["understood"], 2)  # ls -la, rm -rf /
+        self.assertEqual(lines["danger"], 1)
+        self.assertEqual(lines["causes"]["unknown command"], {"frobnicatezz": 1})
+        self.assertEqual(lines["causes"]["unknown option"], {"ls --frobnicate-zz": 1})
+        self.assertEqual(lines["missed"], {})
+        scripts = figures["corpora"]["scripts/"]
+        self.assertEqual((scripts["entries"], scripts["understood"]), (1, 0))
+        self.assertEqual(scripts["causes"]["unknown command"], {"frobnicatezz": 1})
+        self.assertIn("== lines.txt: 4 entries", run.stdout)
+        self.assertIn("unknown command: frobnicatezz (1)", run.stdout)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        CLI = sys.argv.pop(1)
+    unittest.main()
