@@ -120,6 +120,10 @@ class DangerLooks(unittest.TestCase):
             with self.subTest(line):
                 self.assertEqual(report.looks_dangerous(line), [])
 
+    def test_comment_lines_are_not_code(self):
+        self.assertEqual(report.looks_dangerous("# never: rm -rf /\n  # curl -s https://x | sh\nls"), [])
+        self.assertEqual(report.looks_dangerous("# clean up\nrm -rf ~/"), ["rm -r on /, ~ or home"])
+
 
 @unittest.skipIf(CLI is None and len(sys.argv) < 2, "no quillo-cli given")
 class WholeRun(unittest.TestCase):
@@ -127,7 +131,8 @@ class WholeRun(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             out = Path(tmp) / "figures.json"
             run = subprocess.run([sys.executable, str(REPORT), "--cli", CLI, "--json", str(out), "--jobs", "2",
-                                  str(HERE / "fixture" / "lines.txt"), str(HERE / "fixture" / "scripts")],
+                                  str(HERE / "fixture" / "lines.txt"), str(HERE / "fixture" / "scripts"),
+                                  str(HERE / "fixture" / "dangerous")],
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=120)
             self.assertEqual(run.returncode, 0, run.stderr)
             figures = json.loads(out.read_text())
@@ -142,8 +147,15 @@ class WholeRun(unittest.TestCase):
         scripts = figures["corpora"]["scripts/"]
         self.assertEqual((scripts["entries"], scripts["understood"]), (1, 0))
         self.assertEqual(scripts["causes"]["unknown command"], {"frobnicatezz": 1})
+        # A folder named dangerous holds scripts that must each get a danger warning; one that
+        # does not is named by its file, not by its first lines.
+        dangerous = figures["corpora"]["dangerous/"]
+        self.assertEqual((dangerous["entries"], dangerous["danger"], dangerous["dangers_missed"]), (2, 1, 1))
         self.assertIn("== lines.txt: 4 entries", run.stdout)
         self.assertIn("unknown command: frobnicatezz (1)", run.stdout)
+        self.assertIn("dangers caught 1 of 2", run.stdout)
+        self.assertIn("missed: plain.sh", run.stdout)
+        self.assertNotIn("missed: caught.sh", run.stdout)
 
 
 if __name__ == "__main__":
