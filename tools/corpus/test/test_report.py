@@ -73,6 +73,53 @@ class Causes(unittest.TestCase):
             with self.subTest(label):
                 self.assertEqual(sorted(report.analyse(res, text)), sorted(expected))
 
+    def test_what_the_reader_missed_is_told_apart(self):
+        known = {"git stash", "git remote", "ip route"}
+        na = report.NOT_ANALYSED
+        cases = [
+            ("deeper sub-command", command("git", False, [unknown("stash drop", na)]), "git stash drop",
+             [("unknown sub-command", "git stash drop")]),
+            ("sub-command of a command that has others", command("git", False, [unknown("frob x", na)]),
+             "git frob x", [("unknown sub-command", "git frob")]),
+            ("abbreviation", command("ip", False, [unknown("r", na)]), "ip r",
+             [("unknown sub-command", "ip r")]),
+            ("option before the sub-command", command("git", False, [unknown("-C repo status", na)]),
+             "git -C repo status", [("option before the sub-command not understood", "git -C")]),
+            ("no sub-command known", command("docker", False, [unknown("ps", na)]), "docker ps",
+             [("unknown command", "docker")]),
+            ("builtin", command("read", False, [unknown("-r line", na)]), "read -r line",
+             [("unknown command: a shell builtin", "read")]),
+            ("case pattern", command("start", False), "case $1 in\nstart) run ;;\nesac",
+             [("case pattern read as a command", "start")]),
+            ("star pattern", command("*", False), "case $1 in *) exit 2 ;; esac",
+             [("case pattern read as a command", "*")]),
+            ("empty pattern", command("", False), "case $1 in\n'') usage ;;\nesac",
+             [("case pattern read as a command", "''")]),
+            ("arithmetic command", command("n++", False), "n=0\n((n++))",
+             [("arithmetic (( )) read as a command", "n++")]),
+            ("arithmetic loop", command("i", False, [unknown("= 0; i < 3; i++", na)]),
+             "for ((i = 0; i < 3; i++)); do :; done", [("arithmetic (( )) read as a command", "i")]),
+            ("a number", command("22", False), "ports=(22 80)",
+             [("unknown command: a word that is not a command name", "22")]),
+            ("a word named like a pattern, with no case", command("start", False), "start) x",
+             [("unknown command", "start")]),
+            ("a cluster that is one word", command("nslookup", items=[unknown(f"-{c}", report.UNKNOWN_OPTION)
+                                                                      for c in "type=mx"]),
+             "nslookup -type=mx example.org",
+             [("unknown option", "nslookup -type="),
+              ("value form not understood: single-dash option with '=' (-type=)", "nslookup -type=")]),
+            ("a glued value after a known letter", command("git status", items=[
+                {"raw": "-u", "desc": "Fichiers non suivis"}, unknown("-n", report.UNKNOWN_OPTION),
+                unknown("-o", report.UNKNOWN_OPTION)]), "git status -uno",
+             [("unknown option", "git status -uno"),
+              ("value form not understood: glued value or cluster (-uno, -n5)", "git status -uno")]),
+            ("one unknown letter stays a letter", command("ls", items=[unknown("-Z", report.UNKNOWN_OPTION)]),
+             "ls -lZ", [("unknown option", "ls -Z")]),
+        ]
+        for label, node, text, expected in cases:
+            with self.subTest(label):
+                self.assertEqual(sorted(report.analyse(result([node], False), text, known)), sorted(expected))
+
     def test_nested_commands_are_visited(self):
         inner = command("frob", False)
         outer = command("echo", nested=[{"label": "Commande imbriquée", "parts": [inner]}])
@@ -141,6 +188,7 @@ class WholeRun(unittest.TestCase):
         self.assertEqual(lines["crashes"], 0)
         self.assertEqual(lines["understood"], 2)  # ls -la, rm -rf /
         self.assertEqual(lines["danger"], 1)
+        self.assertEqual(lines["recognised"], 3)  # all but frobnicatezz
         self.assertEqual(lines["causes"]["unknown command"], {"frobnicatezz": 1})
         self.assertEqual(lines["causes"]["unknown option"], {"ls --frobnicate-zz": 1})
         self.assertEqual(lines["missed"], {})
