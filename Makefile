@@ -2,7 +2,7 @@
 # `make package` builds the Debian package into build/ (quillo_VERSION_ARCH.deb).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build build-asan run test test-asan bench package clean
+.PHONY: all deps build build-asan run test test-asan bench corpus package clean
 
 all: build
 
@@ -37,6 +37,10 @@ package: build
 
 bench: build
 	@for b in build/bench/quillo_bench*; do [ -x "$$b" ] && "$$b"; done
+
+# How much of the corpora of real command lines quillo understands, and the dangers it catches.
+corpus: build
+	tools/corpus/report $(CORPUS_FLAGS)
 
 clean:
 	rm -rf build build-asan build-fuzz
