@@ -69,9 +69,13 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 
 # Manual pages: rendered without a warning, with their sections, and naming every command and
-# option that quillo-cli --help lists.
-cli_words=$("$prefix/bin/quillo-cli" --help | grep -oE '(^  [a-z]+ |--[a-z][a-z-]*[a-z])' | tr -d ' ' | sort -u)
-[ "$(echo "$cli_words" | wc -l)" -ge 8 ] || fail "quillo-cli --help lists too little: $cli_words"
+# option that quillo-cli --help lists in the page's language.
+declare -A cli_words
+for lang in en fr; do
+  cli_words[$lang]=$(QUILLO_LANG=$lang "$prefix/bin/quillo-cli" --help | grep -oE '(^  [a-z]+ |--[a-z][a-z-]*[a-z])' |
+    tr -d ' ' | sort -u)
+  [ "$(echo "${cli_words[$lang]}" | wc -l)" -ge 8 ] || fail "quillo-cli --help ($lang) lists too little: ${cli_words[$lang]}"
+done
 for page in quillo quillo-cli; do
   for lang in en fr; do
     if [ $lang = en ]; then file=$share/man/man1/$page.1.gz sections="NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT EXIT.STATUS FILES EXAMPLES"; else
@@ -85,7 +89,7 @@ for page in quillo quillo-cli; do
     done
     grep -q "quillo $version" <<<"$text" || fail "$lang $page does not show version $version"
     if [ $page = quillo-cli ]; then
-      for w in $cli_words; do grep -q -- "$w" <<<"$text" || fail "$lang $page does not mention $w"; done
+      for w in ${cli_words[$lang]}; do grep -q -- "$w" <<<"$text" || fail "$lang $page does not mention $w"; done
     else
       for w in --selection --help --version; do grep -q -- "$w" <<<"$text" || fail "$lang $page does not mention $w"; done
     fi
@@ -136,7 +140,7 @@ check_completion fish "$(fish_complete 'quillo-cli complete --')" --cursor --jso
 # and fish, and named in the zsh function.
 # Each command's usage is the first paragraph of its --help; init's options follow its shell.
 for cmd in explain complete search manual init; do
-  options=$("$prefix/bin/quillo-cli" $cmd --help | sed '/^$/q' | grep -oE -- '--[a-z][a-z-]*[a-z]' | sort -u)
+  options=$(QUILLO_LANG=en "$prefix/bin/quillo-cli" $cmd --help | sed '/^$/q' | grep -oE -- '--[a-z][a-z-]*[a-z]' | sort -u)
   [ -n "$options" ] || fail "quillo-cli $cmd --help shows no option"
   words=(quillo-cli $cmd)
   [ $cmd = init ] && words+=(bash)
