@@ -161,13 +161,44 @@ void signature(const ExplainPart& part, std::string& out) {
   }
 }
 
+/// A box layout that remembers its heights for the last few widths until something in it changes.
+/// The layouts above the cards ask each card at more than one width in every pass (the page, the
+/// scroll area) while a box layout keeps one: without this, every keystroke would measure the
+/// texts of every card again, however few of them changed.
+class Box : public QBoxLayout {
+ public:
+  Box(Direction direction, QWidget* parent) : QBoxLayout(direction, parent) {}
+  int heightForWidth(int w) const override { return heights(w).first; }
+  int minimumHeightForWidth(int w) const override { return heights(w).second; }
+  void invalidate() override {
+    cache_.fill({-1, {0, 0}});
+    QBoxLayout::invalidate();
+  }
+
+ private:
+  std::pair<int, int> heights(int w) const {
+    for (const auto& [width, h] : cache_)
+      if (width == w) return h;
+    auto& [width, h] = cache_[next_];
+    next_ = (next_ + 1) % cache_.size();
+    // The minimum asks for the height (virtually), then reads what that computed.
+    width = w;
+    h.first = QBoxLayout::heightForWidth(w);
+    h.second = QBoxLayout::minimumHeightForWidth(w);
+    return h;
+  }
+  mutable std::array<std::pair<int, std::pair<int, int>>, 4> cache_{
+      {{-1, {0, 0}}, {-1, {0, 0}}, {-1, {0, 0}}, {-1, {0, 0}}}};
+  mutable std::size_t next_ = 0;
+};
+
 /// A plain block that paints the style sheet's background and border (cards, rows).
 QWidget* block(const char* tag, const QString& cls, QBoxLayout::Direction direction, QMargins margins, int spacing) {
   auto* w = new QWidget;
   w->setProperty("tag", QLatin1String(tag));
   if (!cls.isEmpty()) w->setProperty("class", cls);
   w->setAttribute(Qt::WA_StyledBackground);
-  auto* box = new QBoxLayout(direction, w);
+  auto* box = new Box(direction, w);
   box->setContentsMargins(margins);
   box->setSpacing(spacing);
   return w;
@@ -283,7 +314,6 @@ bool ExplainView::inWindow(QObject* object) const {
 void ExplainView::renderExplanation() {
   if (!result_ || !source_) return;
   const QString src = source_->toPlainText();
-  result_->setUpdatesEnabled(false);
   if (src.trimmed().isEmpty()) {
     clearResult();
     // A pending manual reading stays pending: it checks the text before showing anything.
@@ -292,7 +322,6 @@ void ExplainView::renderExplanation() {
             ? "Depuis un terminal : copiez la commande, puis collez-la dans cette zone avec Ctrl+V."
             : "Depuis un terminal : sélectionnez la commande, puis faites un clic du milieu dans cette zone.";
     append(result_, {h(Tag::p, {.cls = QStringLiteral("hint")}, {hint})});
-    result_->setUpdatesEnabled(true);
     emit rendered();
     return;
   }
@@ -386,7 +415,6 @@ void ExplainView::renderExplanation() {
     if (!w->isVisible()) w->show();
   box->setEnabled(true);
   box->invalidate();
-  result_->setUpdatesEnabled(true);
   emit rendered();
 }
 
