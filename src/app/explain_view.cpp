@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <deque>
 #include <unordered_map>
 
@@ -30,6 +31,7 @@
 #include "app/source_edit.h"
 #include "app/style.h"
 #include "app/suggest_popup.h"
+#include "core/engine/cron.h"
 #include "core/i18n.h"
 
 namespace quillo::app {
@@ -451,6 +453,22 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
     box->addWidget(header);
   }
   if (!part.summary.empty()) box->addWidget(new TextBlock("p", qtr(qs(part.summary)), TextBlock::Wrap::words));
+  // A crontab line: its next runs from now, under its summary.
+  if (part.cron) {
+    if (auto schedule = parseCronSchedule(part.cron->schedule)) {
+      const std::time_t now = std::time(nullptr);
+      const auto runs = cronNextRuns(*schedule, now, 5);
+      if (!runs.empty()) {
+        std::tm local{};
+        localtime_r(&now, &local);
+        const std::string text = quillo::tr("Prochaines exécutions : {0}",
+                                            {cronRunsText(runs, engine_->data().cronNames, local.tm_year + 1900)});
+        auto* next = new TextBlock("p", qs(text), TextBlock::Wrap::words);
+        next->setProperty("class", QStringLiteral("next-runs"));
+        box->addWidget(next);
+      }
+    }
+  }
 
   if (!part.items.empty()) {
     QWidget* dl = h(Tag::dl, {.cls = QStringLiteral("items")});

@@ -286,6 +286,34 @@ class ExplainViewTest : public QObject {
     }
   }
 
+  // A crontab line shows its next runs under its summary; @reboot and a schedule that never comes
+  // have none.
+  void crontabLinesShowTheirNextRuns_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");  // empty: no next runs shown
+    QTest::newRow("daily") << u8("30 9 * * * /usr/local/bin/backup.sh") << u8("09:30");
+    QTest::newRow("hourly shortcut") << u8("@hourly date") << u8(":00");
+    QTest::newRow("at start-up") << u8("@reboot /usr/local/bin/start.sh") << QString();
+    QTest::newRow("never") << u8("0 0 31 2 * x.sh") << QString();
+    QTest::newRow("wrong field") << u8("0 24 * * * x.sh") << QString();
+  }
+  void crontabLinesShowTheirNextRuns() {
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    open();
+    pasteText(line);
+    QStringList runs;
+    for (QWidget* w : result()->findChildren<QWidget*>())
+      if (hasClass(w, QStringLiteral("next-runs"))) runs << w->property("text").toString();
+    if (expected.isEmpty()) {
+      QVERIFY2(runs.isEmpty(), qPrintable(runs.join(QLatin1Char('|'))));
+      return;
+    }
+    QCOMPARE(runs.size(), 1);
+    QVERIFY2(runs[0].startsWith(u8("Prochaines exécutions : ")), qPrintable(runs[0]));
+    QCOMPARE(runs[0].count(expected), 5);  // five runs, each at that time
+  }
+
   void keystrokeWorkDoesNotGrowWithTheText() {
     open();
     // Counts the widgets under result that a keystroke shows (each show into a list on screen lays
