@@ -39,26 +39,581 @@ std::optional<Field> fieldAt(std::string_view s, std::size_t at) {
   return Field{*len, trim(s.substr(at + 2, *len - 4))};
 }
 
-enum class Context { bare, single, dbl };
+std::string_view withoutLeadingTabs(std::string_view line) {
+  return line.substr(std::min(line.find_first_not_of('\t'), line.size()));
+}
 
-std::string escapeSingle(std::string_view v) {
+// ---- Where a field stands ----------------------------------------------------------------------
+
+/// How bash reads the characters written at a field's place.
+enum class Quoting {
+  bare,       ///< unquoted shell code: top level, $( ), ` `, an unquoted ${x:-…}, an assignment
+  single,     ///< between single quotes
+  ansi,       ///< between $' and '
+  dbl,        ///< between double quotes (or $"…")
+  paramDbl,   ///< the operand of a ${…} that stands between double quotes
+  heredoc,    ///< a here-document's body
+  comment,    ///< after a # that begins a word
+  arithmetic  ///< inside $(( )) or (( ))
+};
+
+struct Place {
+  Quoting quoting = Quoting::bare;
+  /// Backquote substitutions around the place: each one removes a backslash before \ ` $
+  /// before the text inside is read, so what is written there is escaped once more per level.
+  int backquotes = 0;
+  /// The field begins a physical line: an interactive bash reads a "^" there as a history
+  /// quick substitution, even between quotes.
+  bool lineStart = false;
+  // For a here-document's body.
+  std::string delimiter;
+  bool quotedDelimiter = false;  ///< <<'EOF': the body is taken as it is, nothing is expanded
+  bool stripTabs = false;        ///< <<-: leading tabs of each line are removed
+  /// The body line before the field, without the tabs that <<- removes.
+  std::string bodyLine;
+};
+
+/// A small reader of the shell's quoting, just enough to tell a field's place: it follows
+/// quotes, $'…', ${…}, $( ), $(( )), backquotes, comments and here-documents, and nothing of
+/// the grammar beyond them (a "case" pattern's ")" inside $( ) is taken as its end). Fields met
+/// on the way count as one ordinary word character.
+class PlaceReader {
+ public:
+  explicit PlaceReader(std::string_view s) : s_(s) { push(Kind::top); }
+
+  /// Reads on to byte `at` and tells the place there.
+  Place placeAt(std::size_t at) {
+    while (pos_ < at) step();
+    Place p;
+    const Frame& f = frames_.back();
+    switch (f.kind) {
+      case Kind::top:
+      case Kind::subst:
+      case Kind::backquote:
+        p.quoting = Quoting::bare;
+        break;
+      case Kind::param:
+        p.quoting = f.inDouble ? Quoting::paramDbl : Quoting::bare;
+        break;
+      case Kind::single:
+        p.quoting = Quoting::single;
+        break;
+      case Kind::ansi:
+        p.quoting = Quoting::ansi;
+        break;
+      case Kind::dbl:
+        p.quoting = Quoting::dbl;
+        break;
+      case Kind::comment:
+        p.quoting = Quoting::comment;
+        break;
+      case Kind::arithmetic:
+        p.quoting = Quoting::arithmetic;
+        break;
+      case Kind::heredoc:
+        p.quoting = Quoting::heredoc;
+        p.delimiter = f.delimiter;
+        p.quotedDelimiter = f.quoted;
+        p.stripTabs = f.stripTabs;
+        p.bodyLine = f.stripTabs ? withoutLeadingTabs(f.line) : f.line;
+        break;
+    }
+    for (const Frame& fr : frames_)
+      if (fr.kind == Kind::backquote) ++p.backquotes;
+    p.lineStart = at == 0 || s_[at - 1] == '\n';
+    return p;
+  }
+
+  /// Reads the field of `length` bytes at byte `start`, where the reader stands.
+  void skipField(std::size_t start, std::size_t length) {
+    ordinary('x');
+    pos_ = std::max(pos_, start + length);
+  }
+
+ private:
+  enum class Kind { top, subst, backquote, param, single, ansi, dbl, comment, arithmetic, heredoc };
+  struct Frame {
+    Kind kind = Kind::top;
+    bool inDouble = false;  ///< param: the ${ stands between double quotes (or in a body)
+    int depth = 0;          ///< open parentheses (subst, arithmetic) or braces (param)
+    bool wordStart = true;  ///< code: the next character begins a word
+    std::string delimiter;  ///< heredoc
+    bool quoted = false;
+    bool stripTabs = false;
+    std::string line;  ///< heredoc: the body line read so far
+  };
+  struct Pending {
+    std::string delimiter;
+    bool quoted, stripTabs;
+  };
+
+  char at(std::size_t i) const { return i < s_.size() ? s_[i] : '\0'; }
+  bool code() const {
+    const Kind k = frames_.back().kind;
+    return k == Kind::top || k == Kind::subst || k == Kind::backquote;
+  }
+  void push(Kind k, bool inDouble = false) {
+    Frame f;
+    f.kind = k;
+    f.inDouble = inDouble;
+    frames_.push_back(std::move(f));
+  }
+  void pop() {
+    if (frames_.size() > 1) frames_.pop_back();
+  }
+
+  /// A character that opens or closes nothing.
+  void ordinary(char c) {
+    Frame& f = frames_.back();
+    if (f.kind == Kind::heredoc) f.line += c;
+    if (code()) f.wordStart = false;
+  }
+
+  /// The expansions that begin with "$" or "`", where they are active; true when one began.
+  bool expansion(bool inDouble) {
+    const char c = at(pos_), n = at(pos_ + 1);
+    if (c == '`') {
+      push(Kind::backquote);
+      pos_ += 1;
+    } else if (c == '$' && n == '(' && at(pos_ + 2) == '(') {
+      push(Kind::arithmetic);
+      pos_ += 3;
+    } else if (c == '$' && n == '(') {
+      push(Kind::subst);
+      pos_ += 2;
+    } else if (c == '$' && n == '{') {
+      push(Kind::param, inDouble);
+      pos_ += 2;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  /// The word after << or <<-, as the delimiter of a body that begins after the line's end.
+  void hereDocument(bool stripTabs) {
+    while (at(pos_) == ' ' || at(pos_) == '\t') ++pos_;
+    Pending p{"", false, stripTabs};
+    while (pos_ < s_.size()) {
+      const char c = s_[pos_];
+      if (c == ' ' || c == '\t' || c == '\n' || c == ';' || c == '|' || c == '&' || c == '<' || c == '>' || c == '(' ||
+          c == ')')
+        break;
+      if (c == '\'' || c == '"') {
+        p.quoted = true;
+        const std::size_t end = s_.find(c, pos_ + 1);
+        const std::size_t stop = end == std::string_view::npos ? s_.size() : end;
+        p.delimiter.append(s_, pos_ + 1, stop - pos_ - 1);
+        pos_ = std::min(s_.size(), stop + 1);
+        continue;
+      }
+      if (c == '\\') {
+        p.quoted = true;
+        ++pos_;
+        if (pos_ < s_.size()) p.delimiter += s_[pos_++];
+        continue;
+      }
+      p.delimiter += c;
+      ++pos_;
+    }
+    pending_.push_back(std::move(p));
+  }
+
+  void startBody() {
+    if (pending_.empty()) return;
+    Pending p = std::move(pending_.front());
+    pending_.erase(pending_.begin());
+    Frame f;
+    f.kind = Kind::heredoc;
+    f.delimiter = std::move(p.delimiter);
+    f.quoted = p.quoted;
+    f.stripTabs = p.stripTabs;
+    frames_.push_back(std::move(f));
+  }
+
+  void step() {
+    Frame& f = frames_.back();
+    const char c = s_[pos_], n = at(pos_ + 1);
+    switch (f.kind) {
+      case Kind::single:
+        if (c == '\'') pop();
+        ++pos_;
+        return;
+      case Kind::ansi:
+        if (c == '\\')
+          ++pos_;
+        else if (c == '\'')
+          pop();
+        ++pos_;
+        return;
+      case Kind::comment:
+        if (c == '\n') {
+          pop();
+          return;  // the line's end is read by the code around
+        }
+        ++pos_;
+        return;
+      case Kind::dbl:
+        if (c == '\\') {
+          pos_ += 2;
+        } else if (c == '"') {
+          pop();
+          ++pos_;
+        } else if (!expansion(true)) {
+          ++pos_;
+        }
+        return;
+      case Kind::heredoc:
+        if (c == '\n') {
+          const bool end = (f.stripTabs ? withoutLeadingTabs(f.line) : std::string_view(f.line)) == f.delimiter;
+          f.line.clear();
+          ++pos_;
+          if (end) {
+            pop();
+            startBody();
+          }
+          return;
+        }
+        if (!f.quoted && c == '\\' && n != '\n') {
+          f.line += c;
+          f.line += n;
+          pos_ += 2;
+        } else if (f.quoted || !expansion(true)) {
+          f.line += c;
+          ++pos_;
+        }
+        return;
+      case Kind::arithmetic:
+        if (c == '(') ++f.depth;
+        if (c == ')' && f.depth == 0 && n == ')') {
+          pop();
+          pos_ += 2;
+          return;
+        }
+        if (c == ')') --f.depth;
+        ++pos_;
+        return;
+      case Kind::param:
+        if (c == '\\') {
+          pos_ += 2;
+        } else if (c == '}' && f.depth == 0) {
+          pop();
+          ++pos_;
+        } else if (c == '$' && n == '\'') {
+          push(Kind::ansi);  // also between double quotes: bash's extquote, on by default
+          pos_ += 2;
+        } else if (c == '"') {
+          push(Kind::dbl);
+          ++pos_;
+        } else if (c == '\'') {
+          push(Kind::single);  // between double quotes too: bash looks for the closing quote
+          ++pos_;
+        } else if (!expansion(f.inDouble)) {
+          if (c == '{') ++f.depth;
+          if (c == '}') --f.depth;
+          ++pos_;
+        }
+        return;
+      case Kind::top:
+      case Kind::subst:
+      case Kind::backquote:
+        break;
+    }
+    // Shell code.
+    const bool wordStart = f.wordStart;
+    f.wordStart = false;
+    if (c == '\\') {
+      pos_ += 2;
+    } else if (c == '\'') {
+      push(Kind::single);
+      ++pos_;
+    } else if (c == '$' && n == '\'') {
+      push(Kind::ansi);
+      pos_ += 2;
+    } else if (c == '"' || (c == '$' && n == '"')) {
+      push(Kind::dbl);
+      pos_ += c == '$' ? 2 : 1;
+    } else if (c == '`' && f.kind == Kind::backquote) {
+      pop();
+      ++pos_;
+    } else if (c == '#' && wordStart) {
+      push(Kind::comment);
+      ++pos_;
+    } else if (c == '(' && n == '(' && wordStart) {
+      push(Kind::arithmetic);
+      pos_ += 2;
+    } else if (c == '<' && n == '<' && at(pos_ + 2) != '<') {
+      pos_ += 2;
+      const bool strip = at(pos_) == '-';
+      if (strip) ++pos_;
+      hereDocument(strip);
+      f.wordStart = true;
+    } else if (expansion(false)) {
+    } else {
+      if (c == '(') ++f.depth;
+      if (c == ')') {
+        if (f.depth == 0 && f.kind == Kind::subst) {
+          pop();
+          ++pos_;
+          return;
+        }
+        --f.depth;
+      }
+      f.wordStart = c == ' ' || c == '\t' || c == '\n' || c == ';' || c == '&' || c == '|' || c == '(' || c == ')' ||
+                    c == '<' || c == '>';
+      ++pos_;
+      if (c == '\n') startBody();
+    }
+  }
+
+  std::string_view s_;
+  std::size_t pos_ = 0;
+  std::vector<Frame> frames_;
+  std::vector<Pending> pending_;
+};
+
+// ---- Writing a value for its place -------------------------------------------------------------
+
+/// Bare shell code, quoted as the Build view quotes a value with patterns kept active, except that
+/// "!" is written \! (single quotes do not keep it from history expansion where an enclosing
+/// double quote is still open, as in "$(echo 'a!b')") and a line break $'\n', so that the line
+/// stays one line.
+std::string writeBare(std::string_view v) {
   std::string out;
-  for (char c : v) {
+  std::size_t b = 0;
+  for (std::size_t i = 0; i <= v.size(); ++i) {
+    if (i < v.size() && v[i] != '!' && v[i] != '\n') continue;
+    if (i > b) out += quote(v.substr(b, i - b), "bash", true);
+    if (i < v.size()) out += v[i] == '!' ? "\\!" : "$'\\n'";
+    b = i + 1;
+  }
+  return out;
+}
+
+/// Between single quotes: a quote, "!" and a line break are written outside them.
+std::string writeSingle(std::string_view v, bool lineStart) {
+  std::string out;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const char c = v[i];
     if (c == '\'')
       out += "'\\''";
+    else if (c == '!')
+      out += "'\\!'";
+    else if (c == '\n')
+      out += "'$'\\n''";
+    else if (c == '^' && i == 0 && lineStart)
+      out += "'\\^'";
     else
       out += c;
   }
   return out;
 }
 
-std::string escapeDouble(std::string_view v) {
+/// Between double quotes: a backslash before \ " $ and `, and "!" and a line break written outside
+/// them (a backslash would keep "!" from history expansion but stay in the value).
+std::string writeDouble(std::string_view v, bool lineStart) {
   std::string out;
-  for (char c : v) {
-    if (c == '\\' || c == '"' || c == '$' || c == '`') out += '\\';
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const char c = v[i];
+    if (c == '\\' || c == '"' || c == '$' || c == '`') {
+      out += '\\';
+      out += c;
+    } else if (c == '!') {
+      out += "\"\\!\"";
+    } else if (c == '\n') {
+      out += "\"$'\\n'\"";
+    } else if (c == '^' && i == 0 && lineStart) {
+      out += "\"\\^\"";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+/// The operand of a ${…} between double quotes: a backslash before \ " $ ` and }, and, since the
+/// double quotes cannot be closed there, "!" and a line break written $'\041' and $'\n' (bash
+/// reads $'…' inside such a ${…}) and "'" between double quotes of its own, "'".
+std::string writeParamDouble(std::string_view v) {
+  std::string out;
+  for (const char c : v) {
+    if (c == '\\' || c == '"' || c == '$' || c == '`' || c == '}') {
+      out += '\\';
+      out += c;
+    } else if (c == '\'') {
+      out += "\"'\"";  // alone, bash would look for its closing quote, then keep both
+    } else if (c == '!') {
+      out += "$'\\041'";
+    } else if (c == '\n') {
+      out += "$'\\n'";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+/// Between $' and ': backslash escapes, with the quote and "!" in octal so that history expansion,
+/// which does not know these escapes, sees neither.
+std::string writeAnsi(std::string_view v, bool lineStart) {
+  std::string out;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const char c = v[i];
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\'')
+      out += "\\047";
+    else if (c == '!')
+      out += "\\041";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '^' && i == 0 && lineStart)
+      out += "\\136";
+    else
+      out += c;
+  }
+  return out;
+}
+
+/// A here-document's body, which bash reads without history expansion. With an unquoted
+/// delimiter, a backslash goes before \ $ and `; a line of the value that would end the body
+/// (the delimiter alone, or with leading tabs after <<-) or lose its leading tabs is written
+/// after an empty $() that keeps it. With a quoted delimiter nothing can be escaped: such a value
+/// cannot be written.
+std::optional<std::string> writeBody(std::string_view v, const Place& p) {
+  std::string out;
+  std::string before = p.bodyLine;  // the line's text before this line of the value
+  std::size_t b = 0;
+  while (b <= v.size()) {
+    std::size_t e = v.find('\n', b);
+    const bool last = e == std::string_view::npos;
+    if (last) e = v.size();
+    const std::string_view line = v.substr(b, e - b);
+    const std::string whole = before + std::string(p.stripTabs && before.empty() ? withoutLeadingTabs(line) : line);
+    // The last line goes on with the template's text: it may end the body with it.
+    const bool ends = last ? p.delimiter.starts_with(whole) : whole == p.delimiter;
+    const bool losesTabs = p.stripTabs && before.empty() && line.starts_with('\t');
+    if (ends || losesTabs) {
+      if (p.quotedDelimiter) return std::nullopt;
+      out += "$()";
+    }
+    for (const char c : line) {
+      if (!p.quotedDelimiter && (c == '\\' || c == '$' || c == '`')) out += '\\';
+      out += c;
+    }
+    if (last) break;
+    out += '\n';
+    before.clear();
+    b = e + 1;
+  }
+  return out;
+}
+
+/// A comment: each further line of the value begins with "# " so that it stays a comment.
+std::string writeComment(std::string_view v) {
+  std::string out;
+  for (const char c : v) {
+    out += c;
+    if (c == '\n') out += "# ";
+  }
+  return out;
+}
+
+/// An arithmetic expression takes the value as an expression: numbers, names, operators and
+/// blanks are written as they are; anything a quote would be needed for cannot be written.
+std::optional<std::string> writeArithmetic(std::string_view v) {
+  static const std::string_view allowed = "+-*/%<>=&|^~?:,.()[] \t_";
+  for (const char c : v) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum && allowed.find(c) == std::string_view::npos) return std::nullopt;
+  }
+  return std::string(v);
+}
+
+/// One more backquote level around text written for inside it: "\" and "`" take a backslash,
+/// except the backslash of "\!", which backquotes keep as it is (doubled, it would leave "!"
+/// open to history expansion).
+std::string inBackquotes(std::string_view t) {
+  std::string out;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if ((c == '\\' && (i + 1 >= t.size() || t[i + 1] != '!')) || c == '`') out += '\\';
     out += c;
   }
   return out;
+}
+
+/// The value written for its place, or nothing when it cannot be written there.
+std::optional<std::string> write(std::string_view v, const Place& p) {
+  std::optional<std::string> out;
+  switch (p.quoting) {
+    case Quoting::bare:
+      out = writeBare(v);
+      break;
+    case Quoting::single:
+      out = writeSingle(v, p.lineStart);
+      break;
+    case Quoting::dbl:
+      out = writeDouble(v, p.lineStart);
+      break;
+    case Quoting::paramDbl:
+      out = writeParamDouble(v);
+      break;
+    case Quoting::ansi:
+      out = writeAnsi(v, p.lineStart);
+      break;
+    case Quoting::heredoc:
+      out = writeBody(v, p);
+      break;
+    case Quoting::comment:
+      out = writeComment(v);
+      break;
+    case Quoting::arithmetic:
+      out = writeArithmetic(v);
+      break;
+  }
+  if (out)
+    for (int i = 0; i < p.backquotes; ++i) *out = inBackquotes(*out);
+  return out;
+}
+
+struct Filled {
+  std::string text;
+  std::vector<std::string> unwritable;
+};
+
+Filled fillTemplate(std::string_view templ, const FieldValues& values) {
+  const std::string s = text::sanitizeUtf8(templ);
+  Filled r;
+  r.text.reserve(s.size());
+  PlaceReader reader(s);
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto f = fieldAt(s, i);
+    if (!f) {
+      ++i;
+      continue;
+    }
+    r.text.append(s, copied, i - copied);
+    const Place place = reader.placeAt(i);
+    reader.skipField(i, f->length);
+    const auto it = values.find(f->name);
+    const std::string value = it == values.end() ? std::string() : trim(it->second);
+    std::optional<std::string> written;
+    if (!value.empty()) {
+      written = write(value, place);
+      if (!written && std::find(r.unwritable.begin(), r.unwritable.end(), f->name) == r.unwritable.end())
+        r.unwritable.push_back(f->name);
+    }
+    if (written)
+      r.text += *written;
+    else
+      r.text.append(s, i, f->length);
+    i += f->length;
+    copied = i;
+  }
+  r.text.append(s, copied, std::string::npos);
+  return r;
 }
 
 }  // namespace
@@ -77,45 +632,10 @@ std::vector<std::string> fields(std::string_view templ) {
   return names;
 }
 
-std::string fill(std::string_view templ, const FieldValues& values) {
-  const std::string s = text::sanitizeUtf8(templ);
-  std::string out;
-  out.reserve(s.size());
-  Context ctx = Context::bare;
-  for (std::size_t i = 0; i < s.size();) {
-    if (auto f = fieldAt(s, i)) {
-      const auto it = values.find(f->name);
-      const std::string value = it == values.end() ? std::string() : trim(it->second);
-      if (value.empty())
-        out.append(s, i, f->length);
-      else if (ctx == Context::single)
-        out += escapeSingle(value);
-      else if (ctx == Context::dbl)
-        out += escapeDouble(value);
-      else
-        out += quote(value, "bash", true);
-      i += f->length;
-      continue;
-    }
-    const char c = s[i];
-    if (c == '\\' && ctx != Context::single && i + 1 < s.size()) {
-      // The escaped character is copied whole (it may take several bytes) and changes nothing.
-      std::size_t next = i + 2;
-      while (next < s.size() && (static_cast<unsigned char>(s[next]) & 0xC0) == 0x80) ++next;
-      out.append(s, i, next - i);
-      i = next;
-      continue;
-    }
-    if (ctx == Context::bare) {
-      if (c == '\'') ctx = Context::single;
-      if (c == '"') ctx = Context::dbl;
-    } else if ((ctx == Context::single && c == '\'') || (ctx == Context::dbl && c == '"')) {
-      ctx = Context::bare;
-    }
-    out += c;
-    ++i;
-  }
-  return out;
+std::string fill(std::string_view templ, const FieldValues& values) { return fillTemplate(templ, values).text; }
+
+std::vector<std::string> unwritableFields(std::string_view templ, const FieldValues& values) {
+  return fillTemplate(templ, values).unwritable;
 }
 
 }  // namespace quillo
