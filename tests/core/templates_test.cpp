@@ -203,43 +203,56 @@ std::vector<std::string> awkwardValues() {
 struct Context {
   const char* name;
   const char* templ;
-  const char* before;  ///< bash prints this, then the value, then `after`
-  const char* after;
+  const char* shows;  ///< what bash prints, "@" standing for the value
 };
 
 const Context kContexts[] = {
-    {"bare", "printf '%s\\0' {{v}}", "", "\\0"},
-    {"bare in a word", "printf '%s\\0' x={{v}}", "x=", "\\0"},
-    {"assignment", "X={{v}}; printf '%s\\0' \"$X\"", "", "\\0"},
-    {"bare, line start", "printf '%s\\0' \\\n{{v}}", "", "\\0"},
-    {"single quotes", "printf '%s\\0' '<{{v}}>'", "<", ">\\0"},
-    {"single quotes, line start", "printf '%s\\0' 'x\n{{v}}'", "x\n", "\\0"},
-    {"double quotes", "printf '%s\\0' \"{{v}}\"", "", "\\0"},
-    {"double quotes, after text", "printf '%s\\0' \"it's <{{v}}>\"", "it's <", ">\\0"},
-    {"double quotes, line start", "printf '%s\\0' \"x\n{{v}}\"", "x\n", "\\0"},
-    {"$'…'", "printf '%s\\0' $'<{{v}}>'", "<", ">\\0"},
-    {"$( ) in double quotes", "printf '%s\\0' \"$(printf '%s' {{v}})\"", "", "\\0"},
-    {"$( ) in double quotes, single", "printf '%s\\0' \"$(printf '%s' '{{v}}')\"", "", "\\0"},
-    {"$( ) in double quotes, double", "printf '%s\\0' \"$(printf '%s' \"{{v}}\")\"", "", "\\0"},
-    {"$( $( ) ) nested", "printf '%s\\0' \"$(printf '%s' \"$(printf '%s' '{{v}}')\")\"", "", "\\0"},
-    {"backquotes", "printf '%s\\0' \"`printf '%s' {{v}}`\"", "", "\\0"},
-    {"backquotes, double", "printf '%s\\0' \"`printf '%s' \"{{v}}\"`\"", "", "\\0"},
-    {"backquotes in $( )", "printf '%s\\0' \"$(printf '%s' \"`printf '%s' '{{v}}'`\")\"", "", "\\0"},
-    {"${x:-…}", "printf '%s\\0' ${unset:-{{v}}}", "", "\\0"},
-    {"\"${x:-…}\"", "printf '%s\\0' \"${unset:-{{v}}}\"", "", "\\0"},
-    {"here-document", "cat <<EOF\n{{v}}\nEOF", "", "\n"},
-    {"here-document, after text", "cat <<EOF\n> {{v}} <\nEOF", "> ", " <\n"},
-    {"here-document <<-", "cat <<-EOF\n\t{{v}}\n\tEOF", "", "\n"},
-    {"here-document, quoted delimiter", "cat <<'EOF'\n{{v}}\nEOF", "", "\n"},
-    {"here-document in $( )", "printf '%s\\0' \"$(cat <<EOF\n{{v}}\nEOF\n)\"", "", "\\0"},
-    {"$\"…\"", "printf '%s\\0' $\"<{{v}}>\"", "<", ">\\0"},
-    {"comment", "printf '%s\\0' ok # {{v}}", "ok", "\\0"},
+    {"bare", "printf '%s\\0' {{v}}", "@\\0"},
+    {"bare in a word", "printf '%s\\0' x={{v}}", "x=@\\0"},
+    {"assignment", "X={{v}}; printf '%s\\0' \"$X\"", "@\\0"},
+    {"bare, line start", "printf '%s\\0' \\\n{{v}}", "@\\0"},
+    {"single quotes", "printf '%s\\0' '<{{v}}>'", "<@>\\0"},
+    {"single quotes, line start", "printf '%s\\0' 'x\n{{v}}'", "x\n@\\0"},
+    {"double quotes", "printf '%s\\0' \"{{v}}\"", "@\\0"},
+    {"double quotes, after text", "printf '%s\\0' \"it's <{{v}}>\"", "it's <@>\\0"},
+    {"double quotes, line start", "printf '%s\\0' \"x\n{{v}}\"", "x\n@\\0"},
+    {"$'…'", "printf '%s\\0' $'<{{v}}>'", "<@>\\0"},
+    {"$( ) in double quotes", "printf '%s\\0' \"$(printf '%s' {{v}})\"", "@\\0"},
+    {"$( ) in double quotes, single", "printf '%s\\0' \"$(printf '%s' '{{v}}')\"", "@\\0"},
+    {"$( ) in double quotes, double", "printf '%s\\0' \"$(printf '%s' \"{{v}}\")\"", "@\\0"},
+    {"$( $( ) ) nested", "printf '%s\\0' \"$(printf '%s' \"$(printf '%s' '{{v}}')\")\"", "@\\0"},
+    {"backquotes", "printf '%s\\0' \"`printf '%s' {{v}}`\"", "@\\0"},
+    {"backquotes, double", "printf '%s\\0' \"`printf '%s' \"{{v}}\"`\"", "@\\0"},
+    {"backquotes in $( )", "printf '%s\\0' \"$(printf '%s' \"`printf '%s' '{{v}}'`\")\"", "@\\0"},
+    {"${x:-…}", "printf '%s\\0' ${unset:-{{v}}}", "@\\0"},
+    {"\"${x:-…}\"", "printf '%s\\0' \"${unset:-{{v}}}\"", "@\\0"},
+    {"here-document", "cat <<EOF\n{{v}}\nEOF", "@\n"},
+    {"here-document, after text", "cat <<EOF\n> {{v}} <\nEOF", "> @ <\n"},
+    {"here-document <<-", "cat <<-EOF\n\t{{v}}\n\tEOF", "@\n"},
+    {"here-document, quoted delimiter", "cat <<'EOF'\n{{v}}\nEOF", "@\n"},
+    {"here-document in $( )", "printf '%s\\0' \"$(cat <<EOF\n{{v}}\nEOF\n)\"", "@\\0"},
+    {"$\"…\"", "printf '%s\\0' $\"<{{v}}>\"", "<@>\\0"},
+    {"after a here-document", "cat <<EOF\nx\nEOF\nprintf '%s\\0' {{v}}", "x\n@\\0"},
+    {"two here-documents", "cat <<A; cat <<-B\n{{v}}\nA\n\t<{{v}}>\n\tB", "@\n<@>\n"},
+    {"${x:-…} in a here-document", "cat <<EOF\n${unset:-{{v}}}\nEOF", "@\n"},
+    {"$( ) in a here-document", "cat <<EOF\n$(printf '%s' {{v}})\nEOF", "@\n"},
+    {"<<< is no here-document", "cat <<< {{v}}", "@\n"},
+    {"after $( ) with a quoted )", "printf '%s\\0' \"$(printf ')')\" {{v}}", ")\\0@\\0"},
+    {"after a comment line", "# it's\nprintf '%s\\0' {{v}}", "@\\0"},
+    {"comment", "printf '%s\\0' ok # {{v}}", "ok\\0"},
 };
 
-/// What printf '%s\0' or cat prints for the context's text around the value.
-std::string printed(const char* s) {
-  std::string out(s);
-  for (std::size_t i = out.find("\\0"); i != std::string::npos; i = out.find("\\0", i + 1)) out.replace(i, 2, 1, '\0');
+/// What bash prints for the context with the value written as `value`.
+std::string printed(const char* shows, const std::string& value) {
+  std::string out;
+  for (const char* c = shows; *c; ++c) {
+    if (*c == '@')
+      out += value;
+    else if (c[0] == '\\' && c[1] == '0')
+      out += '\0', ++c;
+    else
+      out += *c;
+  }
   return out;
 }
 
@@ -264,10 +277,8 @@ TEST(TemplateFill, BashReadsBackEveryValueInEveryPlace) {
     for (const auto& v : values) {
       const std::string line = fill(ctx.templ, {{"v", v}});
       const bool kept = line == ctx.templ;
-      // The comment's line prints only "ok"; a field left as written is printed as written.
-      std::string shown = kept ? "{{v}}" : v;
-      if (std::string_view(ctx.name) == "comment") shown.clear();
-      cases.push_back({&ctx, v, line, printed(ctx.before) + shown + printed(ctx.after), {}});
+      // A field left as written is printed as written.
+      cases.push_back({&ctx, v, line, printed(ctx.shows, kept ? "{{v}}" : v), {}});
       if (kept) {
         EXPECT_EQ(unwritableFields(ctx.templ, {{"v", v}}), Names{"v"}) << ctx.name << ": " << line;
       }

@@ -52,6 +52,7 @@ enum class Quoting {
   ansi,       ///< between $' and '
   dbl,        ///< between double quotes (or $"…")
   paramDbl,   ///< the operand of a ${…} that stands between double quotes
+  paramBody,  ///< the operand of a ${…} in a here-document's body
   heredoc,    ///< a here-document's body
   comment,    ///< after a # that begins a word
   arithmetic  ///< inside $(( )) or (( ))
@@ -93,7 +94,7 @@ class PlaceReader {
         p.quoting = Quoting::bare;
         break;
       case Kind::param:
-        p.quoting = f.inDouble ? Quoting::paramDbl : Quoting::bare;
+        p.quoting = f.inBody ? Quoting::paramBody : f.inDouble ? Quoting::paramDbl : Quoting::bare;
         break;
       case Kind::single:
         p.quoting = Quoting::single;
@@ -118,6 +119,17 @@ class PlaceReader {
         p.bodyLine = f.stripTabs ? withoutLeadingTabs(f.line) : f.line;
         break;
     }
+    if (p.quoting == Quoting::paramBody) {
+      // The body line goes on after the "${" and what follows it: the value's first line
+      // cannot end it.
+      const auto body =
+          std::find_if(frames_.rbegin(), frames_.rend(), [](const Frame& fr) { return fr.kind == Kind::heredoc; });
+      if (body != frames_.rend()) {
+        p.delimiter = body->delimiter;
+        p.stripTabs = body->stripTabs;
+        p.bodyLine = body->line + "${";
+      }
+    }
     for (const Frame& fr : frames_)
       if (fr.kind == Kind::backquote) ++p.backquotes;
     p.lineStart = at == 0 || s_[at - 1] == '\n';
@@ -135,6 +147,7 @@ class PlaceReader {
   struct Frame {
     Kind kind = Kind::top;
     bool inDouble = false;  ///< param: the ${ stands between double quotes (or in a body)
+    bool inBody = false;    ///< param: the ${ stands in a here-document's body
     int depth = 0;          ///< open parentheses (subst, arithmetic) or braces (param)
     bool wordStart = true;  ///< code: the next character begins a word
     std::string delimiter;  ///< heredoc
@@ -182,7 +195,10 @@ class PlaceReader {
       push(Kind::subst);
       pos_ += 2;
     } else if (c == '$' && n == '{') {
+      const Frame& around = frames_.back();
+      const bool inBody = around.kind == Kind::heredoc || (around.kind == Kind::param && around.inBody);
       push(Kind::param, inDouble);
+      frames_.back().inBody = inBody;
       pos_ += 2;
     } else {
       return false;
@@ -479,7 +495,8 @@ std::string writeAnsi(std::string_view v, bool lineStart) {
 /// delimiter, a backslash goes before \ $ and `; a line of the value that would end the body
 /// (the delimiter alone, or with leading tabs after <<-) or lose its leading tabs is written
 /// after an empty $() that keeps it. With a quoted delimiter nothing can be escaped: such a value
-/// cannot be written.
+/// cannot be written. The operand of a ${…} in a body is written the same way, with also a
+/// backslash before " and }, and "'" written "'" as between double quotes.
 std::optional<std::string> writeBody(std::string_view v, const Place& p) {
   std::string out;
   std::string before = p.bodyLine;  // the line's text before this line of the value
@@ -498,7 +515,13 @@ std::optional<std::string> writeBody(std::string_view v, const Place& p) {
       out += "$()";
     }
     for (const char c : line) {
-      if (!p.quotedDelimiter && (c == '\\' || c == '$' || c == '`')) out += '\\';
+      if (p.quoting == Quoting::paramBody && c == '\'') {
+        out += "\"'\"";  // alone, bash would look for its closing quote, then keep both
+        continue;
+      }
+      const bool special =
+          c == '\\' || c == '$' || c == '`' || (p.quoting == Quoting::paramBody && (c == '"' || c == '}'));
+      if (!p.quotedDelimiter && special) out += '\\';
       out += c;
     }
     if (last) break;
@@ -563,6 +586,7 @@ std::optional<std::string> write(std::string_view v, const Place& p) {
       out = writeAnsi(v, p.lineStart);
       break;
     case Quoting::heredoc:
+    case Quoting::paramBody:
       out = writeBody(v, p);
       break;
     case Quoting::comment:
