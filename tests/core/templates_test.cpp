@@ -71,11 +71,40 @@ TEST(TemplateFill, EscapesEachValueForItsPlace) {
       {"ssh {{user}}@{{serveur}}", {{"serveur", "srv"}}, "ssh {{user}}@srv"},
       {"ssh {{ serveur }}", {{"serveur", " \t "}}, "ssh {{ serveur }}"},
       {"docker ps --format '{{.Names}}' {{x}}", {{"x", "a"}, {".Names", "b"}}, "docker ps --format '{{.Names}}' a"},
+      // "!" is never left where history expansion would take it, whatever quotes are open.
+      {"echo \"{{x}}\"", {{"x", "a!b"}}, "echo \"a\"\\!\"b\""},
+      {"echo '{{x}}'", {{"x", "Salut !"}}, "echo 'Salut '\\!''"},
+      {"echo {{x}}", {{"x", "a!b c"}}, "echo a\\!'b c'"},
+      {"echo \"${x:-{{x}}}\"", {{"x", "a!b'c}"}}, "echo \"${x:-a$'\\041'b\"'\"c\\}}\""},
+      {"echo $'{{x}}'", {{"x", "it's\\ !"}}, "echo $'it\\047s\\\\ \\041'"},
+      // A line break keeps the line one line; inside a comment, the comment goes on.
+      {"echo \"{{x}}\"", {{"x", "a\nb"}}, "echo \"a\"$'\\n'\"b\""},
+      {"ls # {{x}}", {{"x", "a\nrm -rf ~"}}, "ls # a\n# rm -rf ~"},
+      // Inside $( ) and backquotes, the quotes of the inner command count.
+      {"echo \"$(basename '{{x}}')\"", {{"x", "l'été"}}, "echo \"$(basename 'l'\\''été')\""},
+      {"echo `basename \"{{x}}\"`", {{"x", "a\\b$"}}, "echo `basename \"a\\\\\\\\b\\\\$\"`"},
+      // A here-document's body: backslashes only before \ $ `, no quotes; a line that would end it
+      // begins with an empty $().
+      {"cat <<EOF\n{{x}}\nEOF", {{"x", "l'été à 3$ \"!\""}}, "cat <<EOF\nl'été à 3\\$ \"!\"\nEOF"},
+      {"cat <<EOF\n{{x}}\nEOF", {{"x", "a\nEOF\nb"}}, "cat <<EOF\na\n$()EOF\nb\nEOF"},
+      {"cat <<'EOF'\n{{x}}\nEOF", {{"x", "$HOME \\"}}, "cat <<'EOF'\n$HOME \\\nEOF"},
+      {"cat <<'EOF'\n{{x}}\nEOF", {{"x", "a\nEOF"}}, "cat <<'EOF'\n{{x}}\nEOF"},
+      // An arithmetic expression takes an expression, nothing that needs quotes.
+      {"echo $(( {{n}} * 2 ))", {{"n", "3 + 4"}}, "echo $(( 3 + 4 * 2 ))"},
+      {"(( i += {{n}} ))", {{"n", "$(id)"}}, "(( i += {{n}} ))"},
       // The same field twice, and several lines.
       {"scp {{f}} h:/ && rm {{f}}", {{"f", "x y"}}, "scp 'x y' h:/ && rm 'x y'"},
       {"echo '{{a}}\n{{a}}'", {{"a", "'"}}, "echo ''\\''\n'\\'''"},
   };
   for (const auto& c : cases) EXPECT_EQ(fill(c.templ, c.values), c.filled) << c.templ;
+}
+
+TEST(TemplateFill, TellsTheFieldsItCannotWrite) {
+  const FieldValues values{{"a", "x\nEOF"}, {"b", "y"}, {"n", "1'"}, {"z", std::string("nul\0byte", 8)}};
+  EXPECT_EQ(unwritableFields("cat <<'EOF'\n{{b}} {{a}}\n{{a}}\nEOF\necho $(( {{n}} )) {{a}}", values),
+            (Names{"a", "n"}));
+  EXPECT_EQ(unwritableFields("echo '{{z}}'", values), Names{"z"});
+  EXPECT_EQ(unwritableFields("cat <<EOF\n{{a}}\nEOF\necho {{n}} {{missing}}", values), Names{});
 }
 
 TEST(TemplateFill, InvalidBytesNeverBreakTheWalk) {
@@ -287,13 +316,16 @@ TEST(TemplateFill, BashReadsBackEveryValueInEveryPlace) {
 
   // One bash reads all the places of a value in turn; only when it does not print exactly what
   // they should, each place is read again by a bash of its own, to tell which one is misread.
+  // A misread line may redirect or run what the value holds: bash works in a directory of its
+  // own, with globbing off.
+  const std::string start = "cd " + dir + " || exit\nset -f\n";
   const std::size_t perValue = std::size(kContexts);
   std::atomic<std::size_t> next{0};
   std::vector<std::thread> workers;
   for (int slot = 0; slot < 6; ++slot) {
     workers.emplace_back([&, slot] {
       for (std::size_t v; (v = next++) < values.size();) {
-        std::string script = "set -f\n", expected;
+        std::string script = start, expected;
         for (std::size_t k = 0; k < perValue; ++k) {
           script += cases[k * values.size() + v].line + "\n";
           expected += cases[k * values.size() + v].expected;
@@ -302,7 +334,7 @@ TEST(TemplateFill, BashReadsBackEveryValueInEveryPlace) {
         const bool allRead = all.out == expected && complaints(all.err).empty();
         for (std::size_t k = 0; k < perValue; ++k) {
           Case& c = cases[k * values.size() + v];
-          c.run = allRead ? BashRun{c.expected, ""} : runInteractiveBash("set -f\n" + c.line + "\n", dir, slot);
+          c.run = allRead ? BashRun{c.expected, ""} : runInteractiveBash(start + c.line + "\n", dir, slot);
         }
       }
     });

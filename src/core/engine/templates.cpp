@@ -625,7 +625,8 @@ Filled fillTemplate(std::string_view templ, const FieldValues& values) {
     const std::string value = it == values.end() ? std::string() : trim(it->second);
     std::optional<std::string> written;
     if (!value.empty()) {
-      written = write(value, place);
+      // No shell word can hold a NUL byte.
+      if (value.find('\0') == std::string::npos) written = write(value, place);
       if (!written && std::find(r.unwritable.begin(), r.unwritable.end(), f->name) == r.unwritable.end())
         r.unwritable.push_back(f->name);
     }
