@@ -47,15 +47,16 @@ std::string_view withoutLeadingTabs(std::string_view line) {
 
 /// How bash reads the characters written at a field's place.
 enum class Quoting {
-  bare,       ///< unquoted shell code: top level, $( ), ` `, an unquoted ${x:-…}, an assignment
-  single,     ///< between single quotes
-  ansi,       ///< between $' and '
-  dbl,        ///< between double quotes (or $"…")
-  paramDbl,   ///< the operand of a ${…} that stands between double quotes
-  paramBody,  ///< the operand of a ${…} in a here-document's body
-  heredoc,    ///< a here-document's body
-  comment,    ///< after a # that begins a word
-  arithmetic  ///< inside $(( )) or (( ))
+  bare,        ///< unquoted shell code: top level, $( ), ` `, an unquoted ${x:-…}, an assignment
+  single,      ///< between single quotes
+  ansi,        ///< between $' and '
+  dbl,         ///< between double quotes (or $"…")
+  paramDbl,    ///< the operand of a ${…} that stands between double quotes
+  keptQuotes,  ///< between single quotes in such an operand, which bash pairs and then keeps
+  paramBody,   ///< the operand of a ${…} in a here-document's body
+  heredoc,     ///< a here-document's body
+  comment,     ///< after a # that begins a word
+  arithmetic   ///< inside $(( )) or (( ))
 };
 
 struct Place {
@@ -63,9 +64,14 @@ struct Place {
   /// Backquote substitutions around the place: each one removes a backslash before \ ` $
   /// before the text inside is read, so what is written there is escaped once more per level.
   int backquotes = 0;
+  /// Between double quotes inside the operand of a ${…} that stands between double quotes:
+  /// closed, they give onto that operand, where a backslash stays.
+  bool inParamDbl = false;
   /// The field begins a physical line: an interactive bash reads a "^" there as a history
   /// quick substitution, even between quotes.
   bool lineStart = false;
+  /// The template's character just before the field, or NUL.
+  char before = '\0';
   // For a here-document's body.
   std::string delimiter;
   bool quotedDelimiter = false;  ///< <<'EOF': the body is taken as it is, nothing is expanded
@@ -97,13 +103,14 @@ class PlaceReader {
         p.quoting = f.inBody ? Quoting::paramBody : f.inDouble ? Quoting::paramDbl : Quoting::bare;
         break;
       case Kind::single:
-        p.quoting = Quoting::single;
+        p.quoting = parentIsParamDbl() ? Quoting::keptQuotes : Quoting::single;
         break;
       case Kind::ansi:
         p.quoting = Quoting::ansi;
         break;
       case Kind::dbl:
         p.quoting = Quoting::dbl;
+        p.inParamDbl = parentIsParamDbl();
         break;
       case Kind::comment:
         p.quoting = Quoting::comment;
@@ -133,6 +140,7 @@ class PlaceReader {
     for (const Frame& fr : frames_)
       if (fr.kind == Kind::backquote) ++p.backquotes;
     p.lineStart = at == 0 || s_[at - 1] == '\n';
+    p.before = at == 0 ? '\0' : s_[at - 1];
     return p;
   }
 
@@ -159,6 +167,12 @@ class PlaceReader {
     std::string delimiter;
     bool quoted, stripTabs;
   };
+
+  bool parentIsParamDbl() const {
+    if (frames_.size() < 2) return false;
+    const Frame& parent = frames_[frames_.size() - 2];
+    return parent.kind == Kind::param && parent.inDouble && !parent.inBody;
+  }
 
   char at(std::size_t i) const { return i < s_.size() ? s_[i] : '\0'; }
   bool code() const {
@@ -426,20 +440,27 @@ std::string writeSingle(std::string_view v, bool lineStart) {
 }
 
 /// Between double quotes: a backslash before \ " $ and `, and "!" and a line break written outside
-/// them (a backslash would keep "!" from history expansion but stay in the value).
-std::string writeDouble(std::string_view v, bool lineStart) {
+/// them (a backslash would keep "!" from history expansion but stay in the value). Outside them
+/// is \!, or $'\041' where outside is itself the operand of a ${…} between double quotes; there, a
+/// "(" after "<" or ">" is written $'(' too, since bash would take "<(" for a substitution.
+std::string writeDouble(std::string_view v, bool lineStart, bool inParamDbl, char before) {
   std::string out;
   for (std::size_t i = 0; i < v.size(); ++i) {
     const char c = v[i];
+    const char previous = i == 0 ? before : v[i - 1];
+    if (inParamDbl && c == '(' && (previous == '<' || previous == '>')) {
+      out += "\"$'('\"";
+      continue;
+    }
     if (c == '\\' || c == '"' || c == '$' || c == '`') {
       out += '\\';
       out += c;
     } else if (c == '!') {
-      out += "\"\\!\"";
+      out += inParamDbl ? "\"$'\\041'\"" : "\"\\!\"";
     } else if (c == '\n') {
       out += "\"$'\\n'\"";
     } else if (c == '^' && i == 0 && lineStart) {
-      out += "\"\\^\"";
+      out += inParamDbl ? "\"$'\\136'\"" : "\"\\^\"";
     } else {
       out += c;
     }
@@ -465,6 +486,20 @@ std::string writeParamDouble(std::string_view v) {
     } else {
       out += c;
     }
+  }
+  return out;
+}
+
+/// Between single quotes that bash pairs inside a double-quoted ${…} and then keeps: read as
+/// between double quotes (a backslash before \ " $ and `), except that a quote would end them and
+/// that "!" and a line break (after which "^" would begin a history substitution) cannot be
+/// written outside them.
+std::optional<std::string> writeKeptQuotes(std::string_view v, bool lineStart) {
+  if (v.find_first_of("'!\n") != std::string_view::npos || (lineStart && v.starts_with('^'))) return std::nullopt;
+  std::string out;
+  for (const char c : v) {
+    if (c == '\\' || c == '"' || c == '$' || c == '`') out += '\\';
+    out += c;
   }
   return out;
 }
@@ -577,7 +612,10 @@ std::optional<std::string> write(std::string_view v, const Place& p) {
       out = writeSingle(v, p.lineStart);
       break;
     case Quoting::dbl:
-      out = writeDouble(v, p.lineStart);
+      out = writeDouble(v, p.lineStart, p.inParamDbl, p.before);
+      break;
+    case Quoting::keptQuotes:
+      out = writeKeptQuotes(v, p.lineStart);
       break;
     case Quoting::paramDbl:
       out = writeParamDouble(v);
