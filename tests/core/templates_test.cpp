@@ -322,7 +322,11 @@ TEST(TemplateFill, BashReadsBackEveryValueInEveryPlace) {
   // they should, each place is read again by a bash of its own, to tell which one is misread.
   // A misread line may redirect or run what the value holds: bash works in a directory of its
   // own, with globbing off.
-  const std::string start = "cd " + dir + " || exit\nset -f\n";
+  const std::string start = "cd " + dir + " || exit\nset -f -H\n";
+  // Without history expansion no "!" below would be put to the test: the shell must refuse the
+  // value written between double quotes as it is.
+  const BashRun unescaped = runInteractiveBash(start + "printf '%s\\0' \"a!b\"\n", dir, 0);
+  EXPECT_NE(unescaped.err.find("event not found"), std::string::npos) << unescaped.err;
   const std::size_t perValue = std::size(kContexts);
   std::atomic<std::size_t> next{0};
   std::vector<std::thread> workers;
