@@ -43,6 +43,13 @@ std::string_view withoutLeadingTabs(std::string_view line) {
   return line.substr(std::min(line.find_first_not_of('\t'), line.size()));
 }
 
+/// What a field needs of the body line before it: whether the line could still end the body
+/// and whether it is empty. Past one character more than the delimiter the line cannot end it
+/// any more, so the rest is left out, and many fields on one long line cost no more than one.
+std::string bodyLineSoFar(std::string_view line, std::string_view delimiter) {
+  return std::string(line.substr(0, delimiter.size() + 1));
+}
+
 // ---- Where a field stands ----------------------------------------------------------------------
 
 /// How bash reads the characters written at a field's place.
@@ -76,7 +83,7 @@ struct Place {
   std::string delimiter;
   bool quotedDelimiter = false;  ///< <<'EOF': the body is taken as it is, nothing is expanded
   bool stripTabs = false;        ///< <<-: leading tabs of each line are removed
-  /// The body line before the field, without the tabs that <<- removes.
+  /// The body line before the field, without the tabs that <<- removes (see bodyLineSoFar).
   std::string bodyLine;
 };
 
@@ -123,22 +130,18 @@ class PlaceReader {
         p.delimiter = f.delimiter;
         p.quotedDelimiter = f.quoted;
         p.stripTabs = f.stripTabs;
-        p.bodyLine = f.stripTabs ? withoutLeadingTabs(f.line) : f.line;
+        p.bodyLine = bodyLineSoFar(f.stripTabs ? withoutLeadingTabs(f.line) : std::string_view(f.line), f.delimiter);
         break;
     }
     if (p.quoting == Quoting::paramBody) {
       // The body line goes on after the "${" and what follows it: the value's first line
       // cannot end it.
-      const auto body =
-          std::find_if(frames_.rbegin(), frames_.rend(), [](const Frame& fr) { return fr.kind == Kind::heredoc; });
-      if (body != frames_.rend()) {
-        p.delimiter = body->delimiter;
-        p.stripTabs = body->stripTabs;
-        p.bodyLine = body->line + "${";
-      }
+      const Frame& body = frames_[f.body];
+      p.delimiter = body.delimiter;
+      p.stripTabs = body.stripTabs;
+      p.bodyLine = bodyLineSoFar(bodyLineSoFar(body.line, body.delimiter) + "${", body.delimiter);
     }
-    for (const Frame& fr : frames_)
-      if (fr.kind == Kind::backquote) ++p.backquotes;
+    p.backquotes = backquotes_;
     p.lineStart = at == 0 || s_[at - 1] == '\n';
     p.before = at == 0 ? '\0' : s_[at - 1];
     return p;
@@ -156,6 +159,7 @@ class PlaceReader {
     Kind kind = Kind::top;
     bool inDouble = false;  ///< param: the ${ stands between double quotes (or in a body)
     bool inBody = false;    ///< param: the ${ stands in a here-document's body
+    std::size_t body = 0;   ///< param in a body: the index of that body's frame
     int depth = 0;          ///< open parentheses (subst, arithmetic) or braces (param)
     bool wordStart = true;  ///< code: the next character begins a word
     std::string delimiter;  ///< heredoc
@@ -184,9 +188,12 @@ class PlaceReader {
     f.kind = k;
     f.inDouble = inDouble;
     frames_.push_back(std::move(f));
+    if (k == Kind::backquote) ++backquotes_;
   }
   void pop() {
-    if (frames_.size() > 1) frames_.pop_back();
+    if (frames_.size() <= 1) return;
+    if (frames_.back().kind == Kind::backquote) --backquotes_;
+    frames_.pop_back();
   }
 
   /// A character that opens or closes nothing.
@@ -209,10 +216,13 @@ class PlaceReader {
       push(Kind::subst);
       pos_ += 2;
     } else if (c == '$' && n == '{') {
+      const std::size_t aroundAt = frames_.size() - 1;
       const Frame& around = frames_.back();
       const bool inBody = around.kind == Kind::heredoc || (around.kind == Kind::param && around.inBody);
+      const std::size_t body = around.kind == Kind::heredoc ? aroundAt : around.body;
       push(Kind::param, inDouble);
       frames_.back().inBody = inBody;
+      frames_.back().body = body;
       pos_ += 2;
     } else {
       return false;
@@ -400,6 +410,7 @@ class PlaceReader {
   std::size_t pos_ = 0;
   std::vector<Frame> frames_;
   std::vector<Pending> pending_;
+  int backquotes_ = 0;  ///< backquote frames open
 };
 
 // ---- Writing a value for its place -------------------------------------------------------------
