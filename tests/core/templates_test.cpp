@@ -80,6 +80,8 @@ TEST(TemplateFill, EscapesEachValueForItsPlace) {
       // A line break keeps the line one line; inside a comment, the comment goes on.
       {"echo \"{{x}}\"", {{"x", "a\nb"}}, "echo \"a\"$'\\n'\"b\""},
       {"ls # {{x}}", {{"x", "a\nrm -rf ~"}}, "ls # a\n# rm -rf ~"},
+      // A here-string is no here-document.
+      {"cat <<< \"{{x}}\"", {{"x", "a!b"}}, "cat <<< \"a\"\\!\"b\""},
       // Inside $( ) and backquotes, the quotes of the inner command count.
       {"echo \"$(basename '{{x}}')\"", {{"x", "l'été"}}, "echo \"$(basename 'l'\\''été')\""},
       {"echo `basename \"{{x}}\"`", {{"x", "a\\b$"}}, "echo `basename \"a\\\\\\\\b\\\\$\"`"},
@@ -105,6 +107,11 @@ TEST(TemplateFill, TellsTheFieldsItCannotWrite) {
             (Names{"a", "n"}));
   EXPECT_EQ(unwritableFields("echo '{{z}}'", values), Names{"z"});
   EXPECT_EQ(unwritableFields("cat <<EOF\n{{a}}\nEOF\necho {{n}} {{missing}}", values), Names{});
+  // Where bash reads the field's first brace with the character before it, or the field as a
+  // delimiter, no value is one word; the places after it are read as before.
+  for (const char* t : {"echo \\{{b}} \"{{n}}\"", "echo ${{b}} \"{{n}}\"", "cat <<{{b}}\n{{n}}\n{{b}}"}) {
+    EXPECT_EQ(unwritableFields(t, values), Names{"b"}) << t;
+  }
 }
 
 TEST(TemplateFill, InvalidBytesNeverBreakTheWalk) {
@@ -269,6 +276,11 @@ const Context kContexts[] = {
     {"\"${x:-$( )}\"", "printf '%s\\0' \"${unset:-$(printf '%s' {{v}})}\"", "@\\0"},
     {"${x:-…} in a here-document", "cat <<EOF\n${unset:-{{v}}}\nEOF", "@\n"},
     {"$( ) in a here-document", "cat <<EOF\n$(printf '%s' {{v}})\nEOF", "@\n"},
+    {"$( ) in a here-document, double", "cat <<EOF\n$(printf '%s' \"{{v}}\")\nEOF", "@\n"},
+    {"<<< and double quotes", "cat <<< \"{{v}}\"", "@\n"},
+    {"$'…' between double quotes is plain", "printf '%s\\0' \"$'{{v}}'\"", "$'@'\\0"},
+    {"function body", "f() { printf '%s\\0' \"{{v}}\"; }; f", "@\\0"},
+    {"case branch", "case x in x) printf '%s\\0' {{v}};; esac", "@\\0"},
     {"<<< is no here-document", "cat <<< {{v}}", "@\n"},
     {"after $( ) with a quoted )", "printf '%s\\0' \"$(printf ')')\" {{v}}", ")\\0@\\0"},
     {"after a comment line", "# it's\nprintf '%s\\0' {{v}}", "@\\0"},

@@ -77,6 +77,10 @@ struct Place {
   /// The field begins a physical line: an interactive bash reads a "^" there as a history
   /// quick substitution, even between quotes.
   bool lineStart = false;
+  /// The reader went past the field's start before reaching it: the field's first brace is
+  /// escaped by a backslash, or the field is part of a here-document's delimiter. What is
+  /// written there would not be read as one value.
+  bool overrun = false;
   /// The template's character just before the field, or NUL.
   char before = '\0';
   // For a here-document's body.
@@ -99,6 +103,7 @@ class PlaceReader {
   Place placeAt(std::size_t at) {
     while (pos_ < at) step();
     Place p;
+    p.overrun = pos_ > at;
     const Frame& f = frames_.back();
     switch (f.kind) {
       case Kind::top:
@@ -382,7 +387,10 @@ class PlaceReader {
     } else if (c == '(' && n == '(' && wordStart) {
       push(Kind::arithmetic);
       pos_ += 2;
-    } else if (c == '<' && n == '<' && at(pos_ + 2) != '<') {
+    } else if (c == '<' && n == '<' && at(pos_ + 2) == '<') {
+      pos_ += 3;  // a here-string: the word after it is an ordinary word
+      f.wordStart = true;
+    } else if (c == '<' && n == '<') {
       pos_ += 2;
       const bool strip = at(pos_) == '-';
       if (strip) ++pos_;
@@ -614,6 +622,7 @@ std::string inBackquotes(std::string_view t) {
 
 /// The value written for its place, or nothing when it cannot be written there.
 std::optional<std::string> write(std::string_view v, const Place& p) {
+  if (p.overrun) return std::nullopt;
   std::optional<std::string> out;
   switch (p.quoting) {
     case Quoting::bare:

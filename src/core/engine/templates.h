@@ -27,9 +27,11 @@ std::string fill(std::string_view templ, const FieldValues& values);
 /// The fields, in order of first appearance, whose value is not blank but cannot be written
 /// where they stand, so that fill leaves them as written: in the body of a here-document with a
 /// quoted delimiter (<<'EOF'), a value with a line that would end the body or lose its leading
-/// tabs; between the single quotes that a double-quoted ${x:-'…'} keeps, a value with "'", "!" or a line break;
-/// in an arithmetic expression, a value with quotes, "$", "!" or other characters that
-/// are no part of an expression; anywhere, a value with a NUL byte.
+/// tabs; between the single quotes that a double-quoted ${x:-'…'} keeps, a value with "'", "!"
+/// or a line break; in an arithmetic expression, a value with quotes, "$", "!" or other
+/// characters that are no part of an expression; a field that is part of a here-document's
+/// delimiter or whose first brace bash reads with the character before it (\{{x}}, ${{x}});
+/// anywhere, a value with a NUL byte.
 std::vector<std::string> unwritableFields(std::string_view templ, const FieldValues& values);
 
 }  // namespace quillo
