@@ -114,6 +114,28 @@ TEST(TemplateFill, TellsTheFieldsItCannotWrite) {
   }
 }
 
+TEST(TemplateFill, DeepBackquotesAreBounded) {
+  // Each level of backquotes doubles the backslashes a value needs: past four levels the field
+  // is left as written rather than grown beyond measure.
+  auto escaped = [](const std::string& code) {
+    std::string out;
+    for (const char c : code) {
+      if (c == '\\' || c == '`' || c == '$') out += '\\';
+      out += c;
+    }
+    return out;
+  };
+  std::string templ = "echo \"{{v}}\"";
+  for (int level = 1; level <= 5; ++level) {
+    templ = "echo \"`" + escaped(templ) + "`\"";
+    const FieldValues values{{"v", "\\$`!"}};
+    EXPECT_EQ(unwritableFields(templ, values), level <= 4 ? Names{} : Names{"v"}) << level << ": " << templ;
+    if (level <= 4) {
+      EXPECT_NE(fill(templ, values), templ) << level;
+    }
+  }
+}
+
 TEST(TemplateFill, InvalidBytesNeverBreakTheWalk) {
   const std::string broken = std::string("echo \xff{{x}} \"\xc3") + "{{x}}\"";
   EXPECT_EQ(fields(broken), Names{"x"});
@@ -259,6 +281,11 @@ const Context kContexts[] = {
     {"$( $( ) ) nested", "printf '%s\\0' \"$(printf '%s' \"$(printf '%s' '{{v}}')\")\"", "@\\0"},
     {"backquotes", "printf '%s\\0' \"`printf '%s' {{v}}`\"", "@\\0"},
     {"backquotes, double", "printf '%s\\0' \"`printf '%s' \"{{v}}\"`\"", "@\\0"},
+    {"backquotes in backquotes", "printf '%s\\0' \"`printf '%s' \"\\`printf '%s' {{v}}\\`\"`\"", "@\\0"},
+    {"backquotes in backquotes, double", "printf '%s\\0' \"`printf '%s' \"\\`printf '%s' \"{{v}}\"\\`\"`\" {{v}}",
+     "@\\0@\\0"},
+    {"three levels of backquotes",
+     "printf '%s\\0' \"`printf '%s' \"\\`printf '%s' \"\\\\\\`printf '%s' '{{v}}'\\\\\\`\"\\`\"`\"", "@\\0"},
     {"backquotes in $( )", "printf '%s\\0' \"$(printf '%s' \"`printf '%s' '{{v}}'`\")\"", "@\\0"},
     {"${x:-…}", "printf '%s\\0' ${unset:-{{v}}}", "@\\0"},
     {"\"${x:-…}\"", "printf '%s\\0' \"${unset:-{{v}}}\"", "@\\0"},

@@ -50,6 +50,9 @@ std::string bodyLineSoFar(std::string_view line, std::string_view delimiter) {
   return std::string(line.substr(0, delimiter.size() + 1));
 }
 
+/// The deepest backquote substitution a field is written into.
+constexpr int kMaxBackquotes = 4;
+
 // ---- Where a field stands ----------------------------------------------------------------------
 
 /// How bash reads the characters written at a field's place.
@@ -276,7 +279,45 @@ class PlaceReader {
     frames_.push_back(std::move(f));
   }
 
+  /// Inside backquotes, a backquote after a run of backslashes. bash finds the end of a
+  /// substitution by its text alone: the first backquote that no backslash escapes, even
+  /// between quotes or in a $( ) within. The text inside then loses one backslash before \, $
+  /// and `, and is read again at the next level. So an even run ends the outermost level; an odd
+  /// one halves and is looked at by the next level; at the innermost, an even run leaves an
+  /// unescaped backquote that begins a substitution where one would expand. True when the
+  /// backquote was read here.
+  bool backquoteLevel() {
+    std::size_t run = 0;
+    while (at(pos_ + run) == '\\') ++run;
+    if (at(pos_ + run) != '`') {
+      plainBackslashesUntil_ = pos_ + run;  // read as usual, without counting the run again
+      return false;
+    }
+    const std::size_t end = pos_ + run + 1;
+    std::size_t left = run;
+    for (int level = 1; level <= backquotes_; ++level) {
+      if (left % 2 == 0) {
+        while (backquotes_ >= level) pop();
+        pos_ = end;
+        return true;
+      }
+      left /= 2;
+    }
+    const Frame& f = frames_.back();
+    const bool expands =
+        code() || f.kind == Kind::dbl || f.kind == Kind::param || (f.kind == Kind::heredoc && !f.quoted);
+    if (left % 2 == 0 && expands) {
+      push(Kind::backquote);
+    } else {
+      for (std::size_t i = pos_; i < end; ++i) ordinary(s_[i]);
+    }
+    pos_ = end;
+    return true;
+  }
+
   void step() {
+    if (backquotes_ > 0 && pos_ >= plainBackslashesUntil_ && (s_[pos_] == '\\' || s_[pos_] == '`') && backquoteLevel())
+      return;
     Frame& f = frames_.back();
     const char c = s_[pos_], n = at(pos_ + 1);
     switch (f.kind) {
@@ -378,9 +419,6 @@ class PlaceReader {
     } else if (c == '"' || (c == '$' && n == '"')) {
       push(Kind::dbl);
       pos_ += c == '$' ? 2 : 1;
-    } else if (c == '`' && f.kind == Kind::backquote) {
-      pop();
-      ++pos_;
     } else if (c == '#' && wordStart) {
       push(Kind::comment);
       ++pos_;
@@ -418,7 +456,8 @@ class PlaceReader {
   std::size_t pos_ = 0;
   std::vector<Frame> frames_;
   std::vector<Pending> pending_;
-  int backquotes_ = 0;  ///< backquote frames open
+  int backquotes_ = 0;                     ///< backquote frames open
+  std::size_t plainBackslashesUntil_ = 0;  ///< the end of a run of backslashes before no backquote
 };
 
 // ---- Writing a value for its place -------------------------------------------------------------
@@ -622,7 +661,8 @@ std::string inBackquotes(std::string_view t) {
 
 /// The value written for its place, or nothing when it cannot be written there.
 std::optional<std::string> write(std::string_view v, const Place& p) {
-  if (p.overrun) return std::nullopt;
+  // Each backquote level doubles the backslashes written: past a few, no value is written.
+  if (p.overrun || p.backquotes > kMaxBackquotes) return std::nullopt;
   std::optional<std::string> out;
   switch (p.quoting) {
     case Quoting::bare:
