@@ -96,8 +96,8 @@ struct Place {
 
 /// A small reader of the shell's quoting, just enough to tell a field's place: it follows
 /// quotes, $'…', ${…}, $( ), $(( )), backquotes, comments and here-documents, and nothing of
-/// the grammar beyond them (a "case" pattern's ")" inside $( ) is taken as its end). Fields met
-/// on the way count as one ordinary word character.
+/// the grammar beyond them but the "case" and "esac" that tell a pattern's ")" from the end of a
+/// $( ). Fields met on the way count as one ordinary word character.
 class PlaceReader {
  public:
   explicit PlaceReader(std::string_view s) : s_(s) { push(Kind::top); }
@@ -165,12 +165,14 @@ class PlaceReader {
   enum class Kind { top, subst, backquote, param, single, ansi, dbl, comment, arithmetic, heredoc };
   struct Frame {
     Kind kind = Kind::top;
-    bool inDouble = false;  ///< param: the ${ stands between double quotes (or in a body)
-    bool inBody = false;    ///< param: the ${ stands in a here-document's body
-    std::size_t body = 0;   ///< param in a body: the index of that body's frame
-    int depth = 0;          ///< open parentheses (subst, arithmetic) or braces (param)
-    bool wordStart = true;  ///< code: the next character begins a word
-    std::string delimiter;  ///< heredoc
+    bool inDouble = false;     ///< param: the ${ stands between double quotes (or in a body)
+    bool inBody = false;       ///< param: the ${ stands in a here-document's body
+    std::size_t body = 0;      ///< param in a body: the index of that body's frame
+    int depth = 0;             ///< open parentheses (subst, arithmetic) or braces (param)
+    bool wordStart = true;     ///< code: the next character begins a word
+    bool commandStart = true;  ///< code: the next word is in command position
+    int cases = 0;             ///< code: "case" commands open, whose patterns end with ")"
+    std::string delimiter;     ///< heredoc
     bool quoted = false;
     bool stripTabs = false;
     std::string line;  ///< heredoc: the body line read so far
@@ -187,6 +189,13 @@ class PlaceReader {
   }
 
   char at(std::size_t i) const { return i < s_.size() ? s_[i] : '\0'; }
+  /// The word w stands at the reader's position, as a whole word.
+  bool keyword(std::string_view w) const {
+    if (s_.substr(pos_, w.size()) != w) return false;
+    const char e = at(pos_ + w.size());
+    return e == '\0' || e == ' ' || e == '\t' || e == '\n' || e == ';' || e == '&' || e == '|' || e == '(' ||
+           e == ')' || e == '<' || e == '>';
+  }
   bool code() const {
     const Kind k = frames_.back().kind;
     return k == Kind::top || k == Kind::subst || k == Kind::backquote;
@@ -406,8 +415,10 @@ class PlaceReader {
         break;
     }
     // Shell code.
-    const bool wordStart = f.wordStart;
-    f.wordStart = false;
+    const bool wordStart = f.wordStart, commandStart = f.commandStart;
+    f.wordStart = f.commandStart = false;
+    if (commandStart && keyword("case")) ++f.cases;
+    if (commandStart && f.cases > 0 && keyword("esac")) --f.cases;
     if (c == '\\') {
       pos_ += 2;
     } else if (c == '\'') {
@@ -437,7 +448,9 @@ class PlaceReader {
     } else if (expansion(false)) {
     } else {
       if (c == '(') ++f.depth;
-      if (c == ')') {
+      if (c == ')' && f.depth == 0 && f.cases > 0) {
+        // the end of a pattern
+      } else if (c == ')') {
         if (f.depth == 0 && f.kind == Kind::subst) {
           pop();
           ++pos_;
@@ -445,8 +458,9 @@ class PlaceReader {
         }
         --f.depth;
       }
-      f.wordStart = c == ' ' || c == '\t' || c == '\n' || c == ';' || c == '&' || c == '|' || c == '(' || c == ')' ||
-                    c == '<' || c == '>';
+      const bool separator = c == '\n' || c == ';' || c == '&' || c == '|' || c == '(' || c == ')';
+      f.wordStart = separator || c == ' ' || c == '\t' || c == '<' || c == '>';
+      f.commandStart = separator || (commandStart && (c == ' ' || c == '\t'));
       ++pos_;
       if (c == '\n') startBody();
     }
