@@ -118,11 +118,11 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
     constexpr std::size_t kMaxColumn = 24;
     std::size_t column = 0;
     for (const auto& it : p.items) {
-      std::size_t width = text::decode(v(it.raw)).size();
+      std::size_t width = text::displayWidth(v(it.raw));
       if (width <= kMaxColumn) column = std::max(column, width);
     }
     for (const auto& it : p.items) {
-      std::size_t width = text::decode(v(it.raw)).size();
+      std::size_t width = text::displayWidth(v(it.raw));
       std::string pad(width < column ? column - width : 0, ' ');
       std::string line = indent + "    " + style(it.unknown ? "35" : "32", it.raw) + pad + "  " + v(tr(it.desc));
       if (!it.warn.empty()) line += "  " + style("1;31", "⚠");
@@ -148,7 +148,7 @@ ordered_json explainJson(const ExplainResult& result, std::time_t now) {
   return j;
 }
 
-std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names) {
+std::string warningsText(const ExplainResult& result, bool colour) {
   Style style{colour};
   std::string out;
   for (const auto& w : result.warnings) {
@@ -156,6 +156,12 @@ std::string explainText(const ExplainResult& result, bool colour, std::time_t no
     std::string label = tr(isDanger ? "Danger" : "Attention");
     out += style(isDanger ? "1;31" : "1;33", "⚠ " + label) + "  " + v(tr(w.text)) + "\n";
   }
+  return out;
+}
+
+std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names) {
+  Style style{colour};
+  std::string out = warningsText(result, colour);
   if (!result.warnings.empty()) out += "\n";
   renderParts(result.parts, style, "", Clock{now, names, localYear(now)}, out);
   if (!result.complete) {

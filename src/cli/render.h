@@ -19,6 +19,9 @@ nlohmann::ordered_json explainJson(const ExplainResult& result, std::time_t now)
 /// incomplete analysis. ANSI colours when colour is true.
 std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names);
 
+/// Only the warnings of the explanation, one per line, dangers labelled as in explainText.
+std::string warningsText(const ExplainResult& result, bool colour);
+
 /// A completion as JSON: {start, end, hint, items: [{text, desc, danger}]}, or null for none.
 nlohmann::ordered_json completionJson(const std::optional<Completion>& completion);
 
