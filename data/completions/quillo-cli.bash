@@ -47,7 +47,7 @@ _quillo_cli() {
   local options
   case ${COMP_WORDS[1]} in
     explain)
-      options='--json --man --shell --now --fail-on --warnings-only --color --help - --'
+      options='--json --man --shell --now --fail-on --warnings-only --no-wrap --color --help - --'
       ;;
     complete)
       options='--json --cursor --color --help - --'
