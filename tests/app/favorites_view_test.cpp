@@ -3,6 +3,10 @@
 // file, and the save buttons of the other views opening a new favourite.
 #include "app/favorites_view.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -15,12 +19,16 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/main_window.h"
+#include "app/row_list.h"
 #include "app/step_sheet.h"
 #include "app/style.h"
 #include "core/engine/quillo.h"
@@ -45,6 +53,16 @@ class FakeDesktop : public DesktopServices {
   QString path = QStringLiteral("/home/marie/Téléchargements/quillo-favoris.json");
   QString failure;
   QStringList saved;
+};
+
+/// Counts every event the application delivers while it is installed.
+class EventCounter : public QObject {
+ public:
+  qint64 events = 0;
+  bool eventFilter(QObject*, QEvent*) override {
+    ++events;
+    return false;
+  }
 };
 
 const quillo::Quillo& engine() {
@@ -78,12 +96,31 @@ class FavoritesViewTest : public QObject {
   }
   static QString stored() { return QSettings().value(QLatin1String(kFavoritesKey)).toString(); }
 
-  /// The labels of the list's rows, in order.
-  QStringList rows() const {
+  /// The list of favourites on show, if any.
+  RowList* favList() const { return container()->findChild<RowList*>(u("fav-list")); }
+  /// One role of the list's rows, in order.
+  QStringList rowData(int role) const {
     QStringList out;
-    for (auto* b : container()->findChildren<QAbstractButton*>())
-      if (hasClass(b, QStringLiteral("open"))) out << b->accessibleName();
+    if (RowList* l = favList())
+      for (int i = 0; i < l->model()->rowCount(); ++i) out << l->model()->index(i, 0).data(role).toString();
     return out;
+  }
+  /// The labels of the list's rows, in order.
+  QStringList rows() const { return rowData(Qt::AccessibleTextRole); }
+  /// Clicks the row `row` of the list, or its link, after scrolling it into view.
+  void clickRow(int row, bool link = false) {
+    RowList* l = favList();
+    QVERIFY(l);
+    const QModelIndex index = l->model()->index(row, 0);
+    QTRY_VERIFY(!l->visualRect(index).isEmpty());  // long lists are laid out a batch at a time
+    const auto inSight = [l, index] {
+      l->scrollTo(index);
+      return l->viewport()->rect().contains(l->visualRect(index).topLeft() + QPoint(12, 8));
+    };
+    QTRY_VERIFY(inSight());
+    const QRect target = link ? l->linkRect(index) : l->visualRect(index);
+    QVERIFY(!target.isEmpty());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, link ? target.center() : target.topLeft() + QPoint(12, 8));
   }
   /// The texts of the notices in the view, in order.
   QStringList notices(const QString& level = {}) const {
@@ -180,7 +217,72 @@ class FavoritesViewTest : public QObject {
     QCOMPARE(button(u("fav-export")) != nullptr, !hint);
     QVERIFY(button(u("fav-new")));
     QVERIFY(button(u("fav-import")));
-    QCOMPARE(buttonWithText(u("Modifier")) != nullptr, !rows.isEmpty());
+    QCOMPARE(favList() != nullptr, !rows.isEmpty());
+    if (rows.isEmpty()) return;
+    // Each row: its label, the command under a name, the link that edits it.
+    QCOMPARE(rowData(DetailRole), QStringList({u("ls"), QString(), u("a && b")}));
+    QCOMPARE(rowData(LinkRole), QStringList(rows.size(), u("Modifier")));
+    QCOMPARE(rowData(Qt::DisplayRole), rows);
+  }
+
+  void rowsOpenAndEdit_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("form");  // "sheet" or "edit"
+    QTest::newRow("click") << u("click") << u("sheet");
+    QTest::newRow("click on the link") << u("link") << u("edit");
+    QTest::newRow("Enter") << u("enter") << u("sheet");
+    QTest::newRow("Space") << u("space") << u("sheet");
+    QTest::newRow("F2") << u("f2") << u("edit");
+  }
+  void rowsOpenAndEdit() {
+    // The second row, reached by the keyboard or the mouse, opens its own sheet or form.
+    QFETCH(QString, action);
+    QFETCH(QString, form);
+    setStored(u(R"([{"name":"Liste","command":"ls {{dossier}}"},{"name":"Serveur","command":"ssh {{hote}}"}])"));
+    window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    RowList* l = favList();
+    QVERIFY(l);
+    if (action == u("click")) {
+      clickRow(1);
+    } else if (action == u("link")) {
+      clickRow(1, true);
+    } else {
+      l->setFocus(Qt::TabFocusReason);
+      QVERIFY(l->hasFocus());
+      QCOMPARE(l->currentIndex().row(), 0);
+      QTest::keyClick(l, Qt::Key_Down);
+      QTest::keyClick(l, action == u("enter") ? Qt::Key_Return : action == u("space") ? Qt::Key_Space : Qt::Key_F2);
+    }
+    if (form == u("sheet")) {
+      QStringList titles;
+      for (auto* lab : container()->findChildren<QLabel*>())
+        if (lab->property("tag").toString() == u("h1")) titles << lab->text();
+      QCOMPARE(titles, QStringList{u("Serveur")});
+      QVERIFY(container()->findChild<QLineEdit*>(u("field-0")));
+    } else {
+      QCOMPARE(container()->findChild<QLineEdit*>(u("fav-name"))->text(), u("Serveur"));
+      QCOMPARE(container()->findChild<QPlainTextEdit*>(u("fav-command"))->toPlainText(), u("ssh {{hote}}"));
+      QVERIFY(button(u("fav-delete")));
+    }
+  }
+
+  void longCommandsWrap() {
+    // A long command wraps within the row, which grows to hold it; the rows keep the list's width.
+    const QString longCommand = u("rsync -av --delete ") + QString(u("--exclude dossier-temporaire ")).repeated(12);
+    setStored(QString::fromStdString(R"([{"name":"court","command":"ls"},{"name":"long","command":")" +
+                                     longCommand.toStdString() + R"("}])"));
+    window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    RowList* l = favList();
+    QVERIFY(l);
+    const auto rowRect = [l](int row) { return l->visualRect(l->model()->index(row, 0)); };
+    // Both rows fit in the window: the list shows them whole, without a scroll bar of its own.
+    QTRY_COMPARE(l->height(), rowRect(0).height() + rowRect(1).height());
+    QCOMPARE(rowRect(1).width(), l->viewport()->width());
+    QVERIFY2(rowRect(1).height() > 2 * rowRect(0).height(),
+             qPrintable(QStringLiteral("%1 / %2").arg(rowRect(1).height()).arg(rowRect(0).height())));
+    QVERIFY(!l->verticalScrollBar()->isVisible());
   }
 
   // ---- the edit form --------------------------------------------------------------------------
@@ -482,11 +584,9 @@ class FavoritesViewTest : public QObject {
   void listOpensSheet() {
     setStored(u(R"([{"name":"Serveur","command":"ssh {{hote}}"}])"));
     view_->renderFavorites();
-    QAbstractButton* open = nullptr;
-    for (auto* b : container()->findChildren<QAbstractButton*>())
-      if (hasClass(b, u("open"))) open = b;
-    QVERIFY(open);
-    open->click();
+    window_->showMode(u("favorites"));
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    clickRow(0);
     QVERIFY(container()->findChild<QLineEdit*>(u("field-0")));
     buttonWithText(u("← Tous les favoris"))->click();
     QCOMPARE(rows(), QStringList{u("Serveur")});
@@ -532,15 +632,23 @@ class FavoritesViewTest : public QObject {
         << QByteArray(R"([{"name":"z","command":"pwd","extra":1},{"name":"a","command":"ls"},)"
                       R"({"name":"b","command":""},{"name":3,"command":"x"},"ls",)"
                       R"({"command":"id","name":"","run":true}])")
-        << u("info") << u("2 favori(s) importé(s).")
+        << u("info") << u("2 favori(s) importé(s), 1 déjà présent(s) ignoré(s).")
         << u(R"([{"name":"a","command":"ls"},{"name":"z","command":"pwd"},{"name":"","command":"id"}])");
     QTest::newRow("the same file again: none") << before << QByteArray(R"([{"name":"a","command":"ls"}])") << u("info")
-                                               << u("0 favori(s) importé(s).") << before;
-    QTest::newRow("twice in the file: both")
+                                               << u("0 favori(s) importé(s), 1 déjà présent(s) ignoré(s).") << before;
+    QTest::newRow("twice in the file: one")
         << before << QByteArray(R"([{"name":"b","command":"id"},{"name":"b","command":"id"}])") << u("info")
+        << u("1 favori(s) importé(s), 1 déjà présent(s) ignoré(s).")
+        << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"id"}])");
+    QByteArray copies = "[";
+    for (int i = 0; i < 10000; ++i) copies += i ? R"(,{"name":"b","command":"id"})" : R"({"name":"b","command":"id"})";
+    QTest::newRow("10,000 copies of one: one")
+        << before << copies + "]" << u("info") << u("1 favori(s) importé(s), 9999 déjà présent(s) ignoré(s).")
+        << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"id"}])");
+    QTest::newRow("same command, another name: both kept")
+        << before << QByteArray(R"([{"name":"A","command":"ls"},{"name":"","command":"ls"}])") << u("info")
         << u("2 favori(s) importé(s).")
-        << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"id"},)"
-             R"({"name":"b","command":"id"}])");
+        << u(R"([{"name":"a","command":"ls"},{"name":"A","command":"ls"},{"name":"","command":"ls"}])");
     QTest::newRow("an array without favourites")
         << before << QByteArray(R"([1,{"name":"x"}])") << u("info") << u("0 favori(s) importé(s).") << before;
     QTest::newRow("not JSON") << before << QByteArray("[{\"name\":") << u("warn") << notOurs << before;
@@ -562,8 +670,119 @@ class FavoritesViewTest : public QObject {
     chosen_ = file.isNull() ? files_.filePath(u("absent.json")) : writeFile(file);
     view_->renderFavorites();
     button(u("fav-import"))->click();
+    QTRY_VERIFY(!view_->importing());
     QCOMPARE(notices(level), QStringList{message});
     QCOMPARE(stored().isEmpty() ? QString() : stored(), after);
+  }
+
+  void importRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    const QString notAFile = u("Import impossible : ce n'est pas un fichier ordinaire.");
+    QTest::newRow("/dev/zero") << u("zero") << notAFile;
+    QTest::newRow("a FIFO with no writer") << u("fifo") << notAFile;
+    QTest::newRow("a folder") << u("folder") << notAFile;
+    QTest::newRow("one byte past 8 MiB") << u("large") << u("Import impossible : le fichier dépasse 8 Mo.");
+    QTest::newRow("100,001 entries") << u("entries")
+                                     << u("Import impossible : le fichier contient plus de 100\u202f000 favoris.");
+    QTest::newRow("the store would pass 100,000")
+        << u("total") << u("Import impossible : vous auriez plus de 100\u202f000 favoris.");
+  }
+  void importRefused() {
+    // Refused before the file is read whole, or as soon as it passes a cap: the store is unchanged.
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString before = u(R"([{"name":"a","command":"ls"}])");
+    setStored(before);
+    QString path;
+    if (kind == u("zero")) {
+      path = u("/dev/zero");
+    } else if (kind == u("fifo")) {
+      path = files_.filePath(u("fifo.json"));
+      QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == u("folder")) {
+      path = files_.filePath(u("a-folder.json"));
+      QVERIFY(QDir().mkpath(path));
+    } else if (kind == u("large")) {
+      // A valid list padded with spaces to one byte more than allowed.
+      QByteArray big = R"([{"name":"x","command":"ls"}])";
+      big += QByteArray(8 * 1024 * 1024 + 1 - big.size(), ' ');
+      path = writeFile(big);
+    } else {
+      QByteArray many = "[";
+      const int count = kind == u("entries") ? 100001 : 100000;
+      for (int i = 0; i < count; ++i) {
+        if (i) many += ',';
+        many +=
+            kind == u("entries") ? QByteArray("1") : "{\"name\":\"\",\"command\":\"c" + QByteArray::number(i) + "\"}";
+      }
+      path = writeFile(many + "]");
+    }
+    // Something that would let a read blocked on the FIFO go on, and tells that it was needed.
+    std::atomic<bool> done{false}, unblocked{false};
+    std::thread writer([&] {
+      for (int i = 0; i < 100 && !done && kind == u("fifo"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+          unblocked = true;
+          ::close(fd);
+          return;
+        }
+      }
+    });
+    view_->importFavorites(path);
+    QTRY_VERIFY(!view_->importing());
+    done = true;
+    writer.join();
+    QVERIFY(!unblocked);
+    QCOMPARE(notices(u("warn")), QStringList{message});
+    QCOMPARE(stored(), before);
+  }
+
+  void largeImportStaysBounded() {
+    // 60,000 favourites: the import, the list it draws and the tab opened again cost a number of
+    // events and widgets that does not grow with the list.
+    QByteArray file = "[";
+    for (int i = 0; i < 60000; ++i) {
+      if (i) file += ',';
+      const QByteArray n = QByteArray::number(i);
+      if (i % 40 == 39)
+        file += "{\"name\":\"Sauvegarde " + n + "\",\"command\":\"rsync -av --delete /home/marie/projets/" + n +
+                "/ /media/sauvegarde/projets/" + n + "/\"}";
+      else
+        file += "{\"name\":\"Serveur " + n + "\",\"command\":\"ssh marie@h" + n + "\"}";
+    }
+    file += "]";
+    const QString path = writeFile(file);
+    setStored(u(R"([{"name":"a","command":"ls"}])"));
+    window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+
+    EventCounter counter;
+    qApp->installEventFilter(&counter);
+    view_->importFavorites(path);
+    QTRY_VERIFY(!view_->importing());
+    QCoreApplication::processEvents();
+    QCOMPARE(notices(), QStringList{u("60000 favori(s) importé(s).")});
+    window_->findChild<QPushButton*>(QStringLiteral("tab-build"))->click();
+    window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&counter);
+
+    RowList* l = favList();
+    QVERIFY(l);
+    QCOMPARE(l->model()->rowCount(), 60001);
+    QVERIFY2(counter.events < 5000, qPrintable(QString::number(counter.events)));
+    const auto widgets = container()->findChildren<QWidget*>().size();
+    QVERIFY2(widgets < 60, qPrintable(QString::number(widgets)));
+    // The list keeps to the window and scrolls by itself; its last row opens its own sheet.
+    QVERIFY(l->height() < window_->height());
+    clickRow(60000);
+    QStringList titles;
+    for (auto* lab : container()->findChildren<QLabel*>())
+      if (lab->property("tag").toString() == u("h1")) titles << lab->text();
+    QCOMPARE(titles, QStringList{u("Sauvegarde 59999")});
   }
 
   void importCancelled() {
