@@ -1,6 +1,7 @@
 // quillo-cli: the engine without a window.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/render.h"
@@ -46,7 +48,7 @@ constexpr const char* kUsage =
     "manual pages read); NO_COLOR turns colours off.\n";
 
 int usageError(const std::string& message) {
-  std::cerr << "quillo-cli: " << message << "\n" << kUsage;
+  std::cerr << "quillo-cli: " << quillo::text::visible(message) << "\n" << kUsage;
   return 2;
 }
 
@@ -62,14 +64,26 @@ bool wantColour() {
 
 // Learns from the installed manual pages what the explanation of src lacks, as the window does:
 // explain, ask for each missing page group once, learn, and explain again while something new
-// was learned.
+// was learned. The pages of one round are read in parallel, and the whole line has one deadline.
 quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::string& src, const std::string& shell) {
+  constexpr auto kLineDeadline = std::chrono::seconds(15);
+  constexpr std::size_t kParallelReads = 16;
+  quillo::sys::ManualLimits limits;
+  limits.deadline = std::chrono::steady_clock::now() + kLineDeadline;
   std::set<std::string> tried;
+  bool late = false;
   quillo::ExplainResult result = engine.explain(src, shell);
   // Each round asks for at least one page group not asked before; the bound is a safety net.
-  for (int round = 0; round < 32; ++round) {
-    bool learned = false;
-    for (const auto& request : quillo::Quillo::missingManuals(result)) {
+  for (int round = 0; round < 32 && !late; ++round) {
+    struct Ask {
+      const quillo::ManualRequest* request;
+      std::vector<std::string> group;
+      std::optional<quillo::sys::ManualAnswer> answer;
+      bool late = false;
+    };
+    const std::vector<quillo::ManualRequest> requests = quillo::Quillo::missingManuals(result);
+    std::vector<Ask> asks;
+    for (const auto& request : requests) {
       std::vector<std::vector<std::string>> groups;
       if (request.cmd) {
         for (const auto& p : request.pages) groups.push_back({p.page});
@@ -77,17 +91,65 @@ quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::stri
         groups.emplace_back();
         for (const auto& p : request.pages) groups.back().push_back(p.page);
       }
-      for (const auto& group : groups) {
+      for (auto& group : groups) {
         std::string identity = (request.cmd ? request.cmd->name : std::string()) + ":" + quillo::text::join(group, ",");
-        if (!tried.insert(identity).second) continue;
-        auto answer = quillo::sys::readManual(group, quillo::i18n::lang());
-        if (answer && engine.learn(request, answer->page, answer->text)) learned = true;
+        if (tried.insert(identity).second) asks.push_back(Ask{&request, std::move(group), std::nullopt});
       }
+    }
+    const std::string lang = quillo::i18n::lang();
+    for (std::size_t from = 0; from < asks.size(); from += kParallelReads) {
+      std::vector<std::thread> readers;
+      for (std::size_t k = from; k < asks.size() && k < from + kParallelReads; ++k)
+        readers.emplace_back([&ask = asks[k], &lang, &limits] {
+          for (const auto& page : ask.group) {
+            quillo::sys::ManualFailure why = quillo::sys::ManualFailure::none;
+            if (auto text = quillo::sys::readManualPage(page, lang, limits, &why)) {
+              ask.answer = quillo::sys::ManualAnswer{page, std::move(*text)};
+              return;
+            }
+            if (why == quillo::sys::ManualFailure::timedOut && std::chrono::steady_clock::now() >= *limits.deadline) {
+              ask.late = true;
+              return;
+            }
+          }
+        });
+      for (auto& r : readers) r.join();
+    }
+    bool learned = false;
+    for (const auto& ask : asks) {
+      if (ask.late) late = true;
+      if (ask.answer && engine.learn(*ask.request, ask.answer->page, ask.answer->text)) learned = true;
     }
     if (!learned) break;
     result = engine.explain(src, shell);
   }
+  if (late) {
+    result.warnings.push_back(quillo::Notice{
+        "warn", "Des pages de manuel n'ont pas été lues à temps : l'explication se passe de ce qu'elles apprennent."});
+    result.complete = false;
+  }
   return result;
+}
+
+// What went wrong when a page could not be read.
+std::string manualFailureText(const std::string& page, quillo::sys::ManualFailure why,
+                              const quillo::sys::ManualLimits& limits) {
+  using quillo::sys::ManualFailure;
+  switch (why) {
+    case ManualFailure::refused:
+      return quillo::tr("Nom de page refusé : {0} (il pourrait être lu comme une option ou un chemin).", {page});
+    case ManualFailure::timedOut:
+      return quillo::tr("Page {0} non lue : man n'a pas répondu en {1} s.",
+                        {page, std::to_string(limits.timeout.count() / 1000)});
+    case ManualFailure::tooLarge:
+      return quillo::tr("Page {0} non lue : elle dépasse {1} Mo.", {page, std::to_string(limits.maxBytes >> 20)});
+    case ManualFailure::empty:
+      return quillo::tr("Page {0} vide : man n'a rien affiché.", {page});
+    case ManualFailure::missing:
+    case ManualFailure::none:
+      break;
+  }
+  return quillo::tr("Page introuvable : {0}", {page});
 }
 
 // Splits the arguments into options and texts; unknown options are errors.
@@ -202,10 +264,12 @@ int runManual(const std::vector<std::string>& argv) {
     if (!first) std::cout << "\n";
     first = false;
     // "-": a page text saved beforehand, read from standard input.
-    auto text =
-        page == "-" ? std::optional<std::string>(readStdin()) : quillo::sys::readManualPage(page, quillo::i18n::lang());
+    quillo::sys::ManualLimits limits;
+    quillo::sys::ManualFailure why = quillo::sys::ManualFailure::none;
+    auto text = page == "-" ? std::optional<std::string>(readStdin())
+                            : quillo::sys::readManualPage(page, quillo::i18n::lang(), limits, &why);
     if (!text) {
-      std::cout << quillo::tr("Page introuvable : {0}", {page}) << "\n";
+      std::cout << quillo::text::visible(manualFailureText(page, why, limits)) << "\n";
       rc = 1;
       continue;
     }

@@ -59,10 +59,15 @@ ordered_json partJson(const ExplainPart& p) {
   return j;
 }
 
+// Every text that reaches the terminal goes through v(): the line, page names and page texts come
+// from outside and could otherwise carry escape sequences that clear the screen or hide a warning.
+std::string v(const std::string& s) { return text::visible(s); }
+
 struct Style {
   bool on;
+  // Styles a text, made visible first: the only escape sequences written are these.
   std::string operator()(const char* code, const std::string& s) const {
-    return on ? std::string("\033[") + code + "m" + s + "\033[0m" : s;
+    return on ? std::string("\033[") + code + "m" + v(s) + "\033[0m" : v(s);
   }
 };
 
@@ -71,11 +76,11 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
   for (const auto& p : parts) {
     if (p.isOp()) {
       std::string shown = p.raw == "\n" ? "↵" : p.raw;
-      out += indent + style("1;36", shown) + "  " + tr(p.desc) + "\n";
+      out += indent + style("1;36", shown) + "  " + v(tr(p.desc)) + "\n";
       continue;
     }
     std::string head = p.name.empty() ? std::string() : style("1", p.name);
-    std::string summary = tr(p.summary);
+    std::string summary = v(tr(p.summary));
     if (!p.known) summary = style("35", summary);
     out += indent + head + (head.empty() || summary.empty() ? "" : " — ") + summary + "\n";
     // Descriptions line up in a column after the pieces, up to a width beyond which a long piece
@@ -83,13 +88,13 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
     constexpr std::size_t kMaxColumn = 24;
     std::size_t column = 0;
     for (const auto& it : p.items) {
-      std::size_t width = text::decode(it.raw).size();
+      std::size_t width = text::decode(v(it.raw)).size();
       if (width <= kMaxColumn) column = std::max(column, width);
     }
     for (const auto& it : p.items) {
-      std::size_t width = text::decode(it.raw).size();
+      std::size_t width = text::decode(v(it.raw)).size();
       std::string pad(width < column ? column - width : 0, ' ');
-      std::string line = indent + "    " + style(it.unknown ? "35" : "32", it.raw) + pad + "  " + tr(it.desc);
+      std::string line = indent + "    " + style(it.unknown ? "35" : "32", it.raw) + pad + "  " + v(tr(it.desc));
       if (!it.warn.empty()) line += "  " + style("1;31", "⚠");
       out += line + "\n";
     }
@@ -119,7 +124,7 @@ std::string explainText(const ExplainResult& result, bool colour) {
   for (const auto& w : result.warnings) {
     bool isDanger = w.level == "danger";
     std::string label = tr(isDanger ? "Danger" : "Attention");
-    out += style(isDanger ? "1;31" : "1;33", "⚠ " + label) + "  " + tr(w.text) + "\n";
+    out += style(isDanger ? "1;31" : "1;33", "⚠ " + label) + "  " + v(tr(w.text)) + "\n";
   }
   if (!result.warnings.empty()) out += "\n";
   renderParts(result.parts, style, "", out);
@@ -148,10 +153,10 @@ std::string completionText(const std::optional<Completion>& completion, bool col
   if (!completion->hint.empty()) out += style("2", tr("À taper : {0}", {completion->hint})) + "\n";
   std::size_t width = 0;
   for (const auto& it : completion->items)
-    width = std::max<std::size_t>(width, static_cast<std::size_t>(text::utf16Length(it.text)));
+    width = std::max<std::size_t>(width, static_cast<std::size_t>(text::utf16Length(v(it.text))));
   for (const auto& it : completion->items) {
-    std::string pad(width - static_cast<std::size_t>(text::utf16Length(it.text)), ' ');
-    out += "  " + style(it.danger ? "1;31" : "32", it.text) + pad + "  " + tr(it.desc);
+    std::string pad(width - static_cast<std::size_t>(text::utf16Length(v(it.text))), ' ');
+    out += "  " + style(it.danger ? "1;31" : "32", it.text) + pad + "  " + v(tr(it.desc));
     if (it.danger) out += "  " + style("1;31", "⚠");
     out += "\n";
   }
@@ -170,23 +175,23 @@ std::string searchText(const std::vector<const CommandRecord*>& found, bool colo
   if (found.empty()) return tr("Aucune commande trouvée.") + "\n";
   std::string out;
   for (const CommandRecord* r : found)
-    out += style("1", r->name) + " — " + tr(r->summary) + "  " + style("2", "[" + tr(r->category) + "]") + "\n";
+    out += style("1", r->name) + " — " + v(tr(r->summary)) + "  " + style("2", "[" + tr(r->category) + "]") + "\n";
   return out;
 }
 
 std::string manualText(const std::string& page, const ManualInfo& info, const ManualStats& stats, bool colour) {
   Style style{colour};
   std::string out = style("1", tr("Page : {0}", {page})) + "\n";
-  out += tr("Résumé : {0}", {info.summary.empty() ? tr("aucun") : info.summary}) + "\n";
+  out += v(tr("Résumé : {0}", {info.summary.empty() ? tr("aucun") : info.summary})) + "\n";
   out += tr("Lance une autre commande : {0}", {tr(info.runs ? "oui" : "non")}) + "\n";
   out += tr("Options apprises : {0}", {std::to_string(info.options.size())}) + "\n";
   for (const auto& opt : info.options) {
-    std::string flags = text::join(opt.flags, ", ");
+    std::string flags = style("32", text::join(opt.flags, ", "));
     if (opt.value)
       flags += " " + style("2", "<" + tr("valeur") + ">");
     else if (opt.attached)
       flags += " " + style("2", "[" + tr("valeur facultative") + "]");
-    out += "  " + style("32", flags) + "\n      " + opt.desc + "\n";
+    out += "  " + flags + "\n      " + v(opt.desc) + "\n";
   }
 
   std::vector<std::string> why;
@@ -218,7 +223,7 @@ std::string manualText(const std::string& page, const ManualInfo& info, const Ma
   for (const auto& w : why) out += style("33", "  " + w) + "\n";
   if (info.options.empty() && !stats.dropped.empty()) {
     out += style("33", "  " + tr("Lignes d'option écartées :")) + "\n";
-    for (std::size_t k = 0; k < stats.dropped.size() && k < 10; ++k) out += "    " + stats.dropped[k] + "\n";
+    for (std::size_t k = 0; k < stats.dropped.size() && k < 10; ++k) out += "    " + v(stats.dropped[k]) + "\n";
   }
   return out;
 }
