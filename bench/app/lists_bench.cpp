@@ -3,6 +3,7 @@
 // command list at start-up and while its search text is typed. Each step is timed until the
 // window has been laid out and painted; the resident memory is read after the import and after
 // the tab was opened. quillo_lists_bench [ENTRIES]; run with QT_QPA_PLATFORM=offscreen.
+// Targets at 60,000 entries: import <= 2 s and <= 150 MB resident, opening the tab <= 100 ms.
 // Not a test: it prints what it measured and asserts nothing.
 #include <QAbstractItemView>
 #include <QApplication>
@@ -146,7 +147,8 @@ int main(int argc, char** argv) {
   const double import = ms(clock);
   QApplication::processEvents();
   const double rssImport = statusMb("VmRSS");
-  std::printf("import: %.1f ms, resident %.1f MB (before %.1f MB)\n", import, rssImport, rssBefore);
+  std::printf("import: %.1f ms, resident %.1f MB (before %.1f MB)  target <= 2000 ms and <= 150 MB at 60,000\n", import,
+              rssImport, rssBefore);
 
   // Opening the tab again (from another tab), three times.
   for (int i = 0; i < 3; ++i) {
@@ -156,7 +158,7 @@ int main(int argc, char** argv) {
     clock.start();
     window.findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
     settle(window);
-    std::printf("open the Favoris tab: %.1f ms\n", ms(clock));
+    std::printf("open the Favoris tab: %.1f ms  target <= 100 ms\n", ms(clock));
     QApplication::processEvents();
   }
 

@@ -28,6 +28,7 @@
 #include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
+#include "app/flow_layout.h"
 #include "app/main_window.h"
 #include "app/row_list.h"
 #include "app/step_sheet.h"
@@ -249,6 +250,10 @@ ImportRead readFavoritesFile(const QString& path) {
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     out.status = ImportRead::Status::notRegular;
+    out.kind = S_ISDIR(st.st_mode)                          ? ImportRead::Kind::folder
+               : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? ImportRead::Kind::device
+               : S_ISFIFO(st.st_mode)                       ? ImportRead::Kind::fifo
+                                                            : ImportRead::Kind::other;
     return out;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -260,12 +265,14 @@ ImportRead readFavoritesFile(const QString& path) {
   const QFileInfo info(path);
   if (info.exists() && !info.isFile()) {
     out.status = ImportRead::Status::notRegular;
+    out.kind = info.isDir() ? ImportRead::Kind::folder : ImportRead::Kind::other;
     return out;
   }
   file.setFileName(path);
   if (!file.open(QIODevice::ReadOnly)) return out;
   if (file.isSequential()) {
     out.status = ImportRead::Status::notRegular;
+    out.kind = ImportRead::Kind::other;
     return out;
   }
 #endif
@@ -333,6 +340,7 @@ FavoritesView::FavoritesView(MainWindow& window, DesktopServices& services, Favo
       container_(window.view(QStringLiteral("favorites"))) {
   setObjectName(QStringLiteral("favorites-view"));
   if (!options_.openStore) options_.openStore = openSettings;
+  if (!options_.readFile) options_.readFile = readFavoritesFile;
   if (!container_) return;
   container_->setStyleSheet(viewSheet());
   model_ = new FavoritesModel(this);
@@ -441,7 +449,12 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
     list_ = rows;
     kids.emplace_back(rows);
   }
-  QWidget* files = box("div", QStringLiteral("files"), QBoxLayout::LeftToRight, 18, {0, 20, 0, 0});
+  // The file links wrap onto a second line in a narrow window rather than widen the page.
+  auto* files = new QWidget;
+  files->setProperty("tag", QLatin1String("div"));
+  files->setProperty("class", QStringLiteral("files"));
+  auto* flow = new FlowLayout(files, 18, 6);
+  flow->setContentsMargins(0, 20, 0, 0);
   files->layout()->addWidget(h(
       Tag::button,
       {.id = QStringLiteral("fav-new"), .cls = QStringLiteral("link"), .onClick = [this] { editFavorite(Favorite{}); }},
@@ -455,7 +468,6 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
       h(Tag::button,
         {.id = QStringLiteral("fav-import"), .cls = QStringLiteral("link"), .onClick = [this] { chooseAndImport(); }},
         {"Importer un fichier"}));
-  static_cast<QBoxLayout*>(files->layout())->addStretch(1);
   files_ = files;
   kids.emplace_back(files);
   append(container_, kids);
@@ -477,7 +489,11 @@ void FavoritesView::fitList() {
   if (scroll && scroll->widget() && rows->isVisible()) {
     const int top = rows->mapTo(scroll->widget(), QPoint(0, 0)).y();
     const int spacing = container_->layout() ? container_->layout()->spacing() : 0;
-    const int below = (files_ ? files_->sizeHint().height() : 0) + spacing + 24;
+    const int filesHeight = !files_ ? 0
+                            : files_->width() > 0 && files_->hasHeightForWidth()
+                                ? files_->heightForWidth(files_->width())
+                                : files_->sizeHint().height();
+    const int below = filesHeight + spacing + 24;
     room = std::max(kLeast, scroll->viewport()->height() - top - below);
   }
   const int height = std::min(rows->rowsHeight(room), room);
@@ -636,6 +652,7 @@ void FavoritesView::chooseAndImport() {
 /// What an import found and what the store would then hold.
 struct FavoritesView::Merge {
   ImportRead::Status status = ImportRead::Status::notFavorites;
+  ImportRead::Kind kind = ImportRead::Kind::file;
   bool storeRead = false;
   bool overCap = false;
   std::size_t fresh = 0, skipped = 0;
@@ -648,10 +665,11 @@ void FavoritesView::importFavorites(const QString& path) {
   const std::optional<List> stored = readStore();
   // Reading, parsing and merging run away from the window; the window waits for them half a
   // second, then shows a progress dialog until they are done.
-  pending_ = std::async(std::launch::async, [path, stored]() {
+  pending_ = std::async(std::launch::async, [path, stored, readFile = options_.readFile]() {
     auto m = std::make_shared<Merge>();
-    ImportRead read = readFavoritesFile(path);
+    ImportRead read = readFile(path);
     m->status = read.status;
+    m->kind = read.kind;
     m->storeRead = stored.has_value();
     if (read.status != ImportRead::Status::ok || !stored) return m;
     const std::vector<Favorite>& old = **stored;
@@ -710,7 +728,16 @@ void FavoritesView::finishImport() {
   const auto warn = [this](const QString& text) { renderFavorites(FavoritesMessage{"warn", text}); };
   switch (m->status) {
     case ImportRead::Status::notRegular:
-      return warn(qtr(QStringLiteral("Import impossible : ce n'est pas un fichier ordinaire.")));
+      switch (m->kind) {
+        case ImportRead::Kind::folder:
+          return warn(qtr(QStringLiteral("Import impossible : c'est un dossier, pas un fichier.")));
+        case ImportRead::Kind::device:
+          return warn(qtr(QStringLiteral("Import impossible : c'est un périphérique, pas un fichier ordinaire.")));
+        case ImportRead::Kind::fifo:
+          return warn(qtr(QStringLiteral("Import impossible : c'est un tube (FIFO), pas un fichier ordinaire.")));
+        default:
+          return warn(qtr(QStringLiteral("Import impossible : ce n'est pas un fichier ordinaire.")));
+      }
     case ImportRead::Status::tooLarge:
       return warn(
           trArgs("Import impossible : le fichier dépasse {0} Mo.", {QString::number(kMaxImportBytes / (1024 * 1024))}));

@@ -57,7 +57,10 @@ std::optional<std::vector<Favorite>> parseFavorites(const QByteArray& json);
 /// What reading a favourites file found.
 struct ImportRead {
   enum class Status { ok, notFavorites, notRegular, tooLarge, tooMany };
+  /// What a path that is not a regular file names.
+  enum class Kind { file, folder, device, fifo, other };
   Status status = Status::notFavorites;
+  Kind kind = Kind::file;
   std::vector<Favorite> favorites;
 };
 
@@ -73,6 +76,8 @@ struct FavoritesOptions {
   std::function<QString()> chooseFile{};
   /// Asks a yes-or-no question (the deletion); true when accepted.
   std::function<bool(const QString&)> confirm{};
+  /// Reads a file to import (readFavoritesFile by default); called away from the window's thread.
+  std::function<ImportRead(const QString&)> readFile{};
 };
 
 /// A message at the top of the list: its level ("info", "warn") and its translated text.

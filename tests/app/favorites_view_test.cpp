@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -21,6 +23,8 @@
 #include <QtTest>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -83,6 +87,8 @@ class FavoritesViewTest : public QObject {
   QString chosen_;
   QStringList questions_;
   bool answer_ = true;
+  // Reads the imported files in place of the view's own reader when set.
+  std::function<ImportRead(const QString&)> reader_;
 
   QWidget* container() const { return window_->view(QStringLiteral("favorites")); }
 
@@ -174,6 +180,7 @@ class FavoritesViewTest : public QObject {
       questions_ << q;
       return answer_;
     };
+    options.readFile = [this](const QString& path) { return reader_ ? reader_(path) : readFavoritesFile(path); };
     view_ = FavoritesView::attach(*window_, *desktop_, options);
     QVERIFY(view_);
     QCOMPARE(FavoritesView::attach(*window_, *desktop_), view_);
@@ -182,6 +189,7 @@ class FavoritesViewTest : public QObject {
 
   void cleanup() {
     setClipboardWriter({});
+    reader_ = {};
     view_ = nullptr;
     window_.reset();
     desktop_.reset();
@@ -223,6 +231,34 @@ class FavoritesViewTest : public QObject {
     QCOMPARE(rowData(DetailRole), QStringList({u("ls"), QString(), u("a && b")}));
     QCOMPARE(rowData(LinkRole), QStringList(rows.size(), u("Modifier")));
     QCOMPARE(rowData(Qt::DisplayRole), rows);
+  }
+
+  void listKeepsToTheWindow_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow window") << 420;
+    QTest::newRow("default width") << 460;
+    QTest::newRow("wide window") << 900;
+  }
+  void listKeepsToTheWindow() {
+    // The rows and the three file links stay within the page, which is no wider than the window:
+    // the links wrap rather than widen it.
+    QFETCH(int, width);
+    setStored(u(R"([{"name":"Serveur","command":"ssh marie@serveur"},{"name":"","command":"ls -la"}])"));
+    window_->resize(width, 700);
+    window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto* scroll = window_->findChild<QScrollArea*>(QStringLiteral("scroll"));
+    QVERIFY(scroll);
+    const auto right = [scroll](QWidget* w) { return w->mapTo(scroll->viewport(), QPoint(w->width(), 0)).x(); };
+    for (const QString& id : {u("fav-new"), u("fav-export"), u("fav-import")}) {
+      QVERIFY2(button(id), qPrintable(id));
+      QTRY_VERIFY2(
+          right(button(id)) <= scroll->viewport()->width(),
+          qPrintable(
+              QStringLiteral("%1 ends at %2 of %3").arg(id).arg(right(button(id))).arg(scroll->viewport()->width())));
+    }
+    QVERIFY(right(favList()) <= scroll->viewport()->width());
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
   }
 
   void rowsOpenAndEdit_data() {
@@ -678,10 +714,11 @@ class FavoritesViewTest : public QObject {
   void importRefused_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    const QString notAFile = u("Import impossible : ce n'est pas un fichier ordinaire.");
-    QTest::newRow("/dev/zero") << u("zero") << notAFile;
-    QTest::newRow("a FIFO with no writer") << u("fifo") << notAFile;
-    QTest::newRow("a folder") << u("folder") << notAFile;
+    QTest::newRow("/dev/zero") << u("zero")
+                               << u("Import impossible : c'est un périphérique, pas un fichier ordinaire.");
+    QTest::newRow("a FIFO with no writer")
+        << u("fifo") << u("Import impossible : c'est un tube (FIFO), pas un fichier ordinaire.");
+    QTest::newRow("a folder") << u("folder") << u("Import impossible : c'est un dossier, pas un fichier.");
     QTest::newRow("one byte past 8 MiB") << u("large") << u("Import impossible : le fichier dépasse 8 Mo.");
     QTest::newRow("100,001 entries") << u("entries")
                                      << u("Import impossible : le fichier contient plus de 100\u202f000 favoris.");
@@ -783,6 +820,41 @@ class FavoritesViewTest : public QObject {
     for (auto* lab : container()->findChildren<QLabel*>())
       if (lab->property("tag").toString() == u("h1")) titles << lab->text();
     QCOMPARE(titles, QStringList{u("Sauvegarde 59999")});
+  }
+
+  void importProgress_data() {
+    QTest::addColumn<bool>("slow");
+    QTest::newRow("done within half a second: no dialog") << false;
+    QTest::newRow("longer: a dialog until it is done") << true;
+  }
+  void importProgress() {
+    // An import that outlasts half a second shows a progress dialog over the window until it ends;
+    // a quick one shows none.
+    QFETCH(bool, slow);
+    setStored(u(R"([{"name":"a","command":"ls"}])"));
+    window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    reader_ = [slow, released](const QString& path) {
+      if (slow) released.wait_for(std::chrono::seconds(20));  // the test lets it go on
+      return readFavoritesFile(path);
+    };
+    view_->importFavorites(writeFile(R"([{"name":"b","command":"pwd"}])"));
+    auto* dialog = window_->findChild<QProgressDialog*>(u("fav-progress"));
+    QCOMPARE(view_->importing(), slow);
+    QCOMPARE(dialog != nullptr && dialog->isVisible(), slow);
+    if (slow) {
+      QCOMPARE(dialog->labelText(), u("Import en cours…"));
+      QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+      QTest::qWait(100);  // the window goes on while the file is read
+      QVERIFY(view_->importing());
+      QVERIFY(notices().isEmpty());
+      release.set_value();
+      QTRY_VERIFY(!view_->importing());
+    }
+    QTRY_VERIFY(!window_->findChild<QProgressDialog*>(u("fav-progress")));
+    QCOMPARE(notices(), QStringList{u("1 favori(s) importé(s).")});
+    QCOMPARE(stored(), u(R"([{"name":"a","command":"ls"},{"name":"b","command":"pwd"}])"));
   }
 
   void importCancelled() {
