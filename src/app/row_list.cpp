@@ -254,6 +254,14 @@ void RowList::setModel(QAbstractItemModel* model) {
   fit();
 }
 
+void RowList::setNameWidth(int px) {
+  if (delegate_->nameWidth() == px) return;
+  delegate_->setNameWidth(px);
+  fittedWidth_ = -1;
+  fit();
+  scheduleDelayedItemsLayout();
+}
+
 int RowList::rowsHeight(int limit) const {
   if (!model()) return 0;
   const_cast<RowList*>(this)->ensurePolished();

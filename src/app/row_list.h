@@ -84,6 +84,8 @@ class RowList : public QListView {
   RowList(RowShape shape, bool fitContent, QWidget* parent = nullptr);
 
   RowDelegate* rowDelegate() const { return delegate_; }
+  /// The width of the first column of `columns` rows; the rows are measured and laid out again.
+  void setNameWidth(int px);
   void setModel(QAbstractItemModel* model) override;
 
   /// The height of the first rows at the list's width, stopping once past `limit`.

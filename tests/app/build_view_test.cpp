@@ -18,6 +18,7 @@
 #include "app/application.h"
 #include "app/elements.h"
 #include "app/main_window.h"
+#include "app/row_list.h"
 #include "app/style.h"
 #include "core/catalogue/helpers.h"
 #include "core/i18n.h"
@@ -34,6 +35,15 @@ struct Section {
   bool open;
   QStringList commands;
 };
+
+/// The row of the command `name` in the lists of `list`, and its list.
+std::pair<RowList*, QModelIndex> commandRow(QWidget* list, const QString& name) {
+  for (auto* rows : list->findChildren<RowList*>())
+    for (int i = 0; i < rows->model()->rowCount(); ++i)
+      if (rows->model()->index(i, 0).data(Qt::AccessibleTextRole).toString() == name)
+        return {rows, rows->model()->index(i, 0)};
+  return {nullptr, {}};
+}
 
 /// What `list` shows: its sections in order (title, count, open state, command names).
 std::vector<Section> shownSections(QWidget* list) {
@@ -53,8 +63,9 @@ std::vector<Section> shownSections(QWidget* list) {
         s.title = l->text();
     }
     s.open = details->isOpen();
-    for (auto* b : details->body()->findChildren<QAbstractButton*>())
-      if (hasClass(b, QStringLiteral("command"))) s.commands << b->accessibleName();
+    for (auto* rows : details->body()->findChildren<RowList*>())
+      for (int i = 0; i < rows->model()->rowCount(); ++i)
+        s.commands << rows->model()->index(i, 0).data(Qt::AccessibleTextRole).toString();
     out.push_back(s);
   }
   return out;
@@ -207,12 +218,74 @@ class BuildViewTest : public QObject {
     bool archives = false;
     for (const auto& s : found) archives = archives || (s.title == u("Archives") && s.commands.contains(u("tar")));
     QVERIFY(archives);
-    for (auto* b : listBox()->findChildren<QAbstractButton*>()) {
-      if (b->accessibleName() != QLatin1String("tar")) continue;
-      QStringList texts;
-      for (QLabel* l : b->findChildren<QLabel*>()) texts << l->text();
-      QCOMPARE(texts, QStringList({u("tar"), u("Crée ou extrait une archive (.tar, .tar.gz…).")}));
+    const auto [rows, tar] = commandRow(listBox(), u("tar"));
+    QVERIFY(rows);
+    QCOMPARE(QStringList({tar.data().toString(), tar.data(DetailRole).toString()}),
+             QStringList({u("tar"), u("Crée ou extrait une archive (.tar, .tar.gz…).")}));
+  }
+
+  void sectionsPaintTheirRows_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow window") << 380;
+    QTest::newRow("default width") << 460;
+    QTest::newRow("wide window") << 900;
+  }
+  void sectionsPaintTheirRows() {
+    // Each section holds one list whatever its number of commands, as tall as its rows at the
+    // window's width: nothing scrolls inside it. In a narrow window the name column narrows.
+    QFETCH(int, width);
+    window_->resize(width, 800);
+    window_->search()->setText(u("a"));  // opens every section that has a match
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const auto rowsHeight = [](RowList* rows) {
+      int total = 0;
+      for (int i = 0; i < rows->model()->rowCount(); ++i)
+        total += rows->visualRect(rows->model()->index(i, 0)).height();
+      return total;
+    };
+    int commands = 0, detailLeft = -1;
+    for (auto* details : listBox()->findChildren<Details*>()) {
+      if (details->objectName() == QLatin1String("recipes")) continue;
+      const auto lists = details->body()->findChildren<RowList*>();
+      QCOMPARE(lists.size(), 1);
+      RowList* rows = lists.front();
+      commands += rows->model()->rowCount();
+      const auto widgets = details->body()->findChildren<QWidget*>().size();
+      QVERIFY2(widgets <= 8, qPrintable(QString::number(widgets)));
+      QTRY_COMPARE(rows->height(), rowsHeight(rows));
+      QVERIFY(rows->height() >= rows->model()->rowCount() * rows->fontMetrics().height());
+      QVERIFY(rows->width() <= width);
+      const QModelIndex first = rows->model()->index(0, 0);
+      detailLeft = rows->rowDelegate()->geometry(first, rows->viewport()->width()).detail.left();
     }
+    QVERIFY(commands > 100);
+    // The summaries start after a narrower name column in a narrow window.
+    window_->resize(width < 420 ? 900 : 380, 800);
+    RowList* some = listBox()->findChild<RowList*>();
+    QTRY_VERIFY(some->rowDelegate()->geometry(some->model()->index(0, 0), some->viewport()->width()).detail.left() !=
+                detailLeft);
+    const int otherLeft =
+        some->rowDelegate()->geometry(some->model()->index(0, 0), some->viewport()->width()).detail.left();
+    QVERIFY2(width < 420 ? otherLeft > detailLeft : otherLeft < detailLeft,
+             qPrintable(QStringLiteral("%1 then %2").arg(detailLeft).arg(otherLeft)));
+    QTRY_COMPARE(some->height(), rowsHeight(some));
+  }
+
+  void keyboardOpensCommand() {
+    // Tab reaches a section's list; the arrows move along it; Enter opens the command's form.
+    window_->search()->setText(u("supprimer"));
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const auto [rows, rm] = commandRow(listBox(), u("rm"));
+    QVERIFY(rows);
+    rows->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(rows->hasFocus());
+    QVERIFY(rows->currentIndex().isValid());
+    for (int i = 0; i < rows->model()->rowCount() && rows->currentIndex() != rm; ++i)
+      QTest::keyClick(rows, Qt::Key_Down);
+    QCOMPARE(rows->currentIndex(), rm);
+    QTest::keyClick(rows, Qt::Key_Return);
+    QVERIFY(form()->isVisible());
+    QCOMPARE(view_->command()->name, std::string("rm"));
   }
 
   void nothingFound_data() {
@@ -244,11 +317,12 @@ class BuildViewTest : public QObject {
     window_->search()->setText(QStringLiteral("supprimer"));
     const QStringList listedBefore = shownSections(listBox()).front().commands;
     QVERIFY(listedBefore.contains(u("rm")));
-    QAbstractButton* rm = nullptr;
-    for (auto* b : listBox()->findChildren<QAbstractButton*>())
-      if (b->accessibleName() == QLatin1String("rm")) rm = b;
-    QVERIFY(rm);
-    rm->click();
+    // A click on its row, once the list is laid out in the opened section.
+    const auto [rows, rm] = commandRow(listBox(), u("rm"));
+    QVERIFY(rows);
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QTRY_VERIFY(rows->isVisible() && !rows->visualRect(rm).isEmpty());
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rm).center());
     QVERIFY(form()->isVisible());
     QVERIFY(picker()->isHidden());
     QVERIFY(outputBlock()->isVisible());
