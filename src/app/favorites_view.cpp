@@ -756,10 +756,9 @@ void FavoritesView::finishImport() {
                        {locale.toString(static_cast<qulonglong>(kMaxFavorites))}));
   if (m->fresh && !writeStore(m->all, m->json)) return warn(blocked);
   const QString count = QString::number(m->fresh);
-  renderFavorites(FavoritesMessage{"info", m->skipped
-                                               ? trArgs("{0} favori(s) importé(s), {1} déjà présent(s) ignoré(s).",
-                                                        {count, QString::number(m->skipped)})
-                                               : trArgs("{0} favori(s) importé(s).", {count})});
+  renderFavorites(FavoritesMessage{"info", m->skipped ? trArgs("{0} favori(s) importé(s), {1} doublon(s) ignoré(s).",
+                                                               {count, QString::number(m->skipped)})
+                                                      : trArgs("{0} favori(s) importé(s).", {count})});
 }
 
 }  // namespace quillo::app

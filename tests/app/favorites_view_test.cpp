@@ -668,18 +668,18 @@ class FavoritesViewTest : public QObject {
         << QByteArray(R"([{"name":"z","command":"pwd","extra":1},{"name":"a","command":"ls"},)"
                       R"({"name":"b","command":""},{"name":3,"command":"x"},"ls",)"
                       R"({"command":"id","name":"","run":true}])")
-        << u("info") << u("2 favori(s) importé(s), 1 déjà présent(s) ignoré(s).")
+        << u("info") << u("2 favori(s) importé(s), 1 doublon(s) ignoré(s).")
         << u(R"([{"name":"a","command":"ls"},{"name":"z","command":"pwd"},{"name":"","command":"id"}])");
     QTest::newRow("the same file again: none") << before << QByteArray(R"([{"name":"a","command":"ls"}])") << u("info")
-                                               << u("0 favori(s) importé(s), 1 déjà présent(s) ignoré(s).") << before;
+                                               << u("0 favori(s) importé(s), 1 doublon(s) ignoré(s).") << before;
     QTest::newRow("twice in the file: one")
         << before << QByteArray(R"([{"name":"b","command":"id"},{"name":"b","command":"id"}])") << u("info")
-        << u("1 favori(s) importé(s), 1 déjà présent(s) ignoré(s).")
+        << u("1 favori(s) importé(s), 1 doublon(s) ignoré(s).")
         << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"id"}])");
     QByteArray copies = "[";
     for (int i = 0; i < 10000; ++i) copies += i ? R"(,{"name":"b","command":"id"})" : R"({"name":"b","command":"id"})";
     QTest::newRow("10,000 copies of one: one")
-        << before << copies + "]" << u("info") << u("1 favori(s) importé(s), 9999 déjà présent(s) ignoré(s).")
+        << before << copies + "]" << u("info") << u("1 favori(s) importé(s), 9999 doublon(s) ignoré(s).")
         << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"id"}])");
     QTest::newRow("same command, another name: both kept")
         << before << QByteArray(R"([{"name":"A","command":"ls"},{"name":"","command":"ls"}])") << u("info")
