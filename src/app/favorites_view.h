@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <future>
 #include <memory>
@@ -126,6 +127,8 @@ class FavoritesView : public QObject {
  private:
   using List = std::shared_ptr<const std::vector<Favorite>>;
   struct Merge;
+  void notePlace(QVariantMap& place) const;
+  void returnTo(const QVariantMap& place);
   std::optional<List> readStore() const;
   bool writeStore(const List& list, const QString& json) const;
   void finishImport();
@@ -151,6 +154,11 @@ class FavoritesView : public QObject {
   mutable List storedList_;
   // The import running in the background once it took more than half a second.
   std::future<std::shared_ptr<Merge>> pending_;
+  /// What the view shows besides the list: the edit form of a favourite (and the one a save
+  /// replaces) or its step sheet.
+  enum class Shown { list, form, sheet } shown_ = Shown::list;
+  Favorite shownFavorite_;
+  std::optional<Favorite> replaced_;
 };
 
 }  // namespace quillo::app

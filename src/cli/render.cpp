@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/engine/cron.h"
 #include "core/i18n.h"
 #include "core/text.h"
 
@@ -13,15 +14,22 @@ using nlohmann::ordered_json;
 
 ordered_json noticeJson(const Notice& n) { return ordered_json{{"level", n.level}, {"text", tr(n.text)}}; }
 
-ordered_json partJson(const ExplainPart& p);
+ordered_json partJson(const ExplainPart& p, std::time_t now);
 
-ordered_json partsJson(const std::vector<ExplainPart>& parts) {
+ordered_json partsJson(const std::vector<ExplainPart>& parts, std::time_t now) {
   ordered_json out = ordered_json::array();
-  for (const auto& p : parts) out.push_back(partJson(p));
+  for (const auto& p : parts) out.push_back(partJson(p, now));
   return out;
 }
 
-ordered_json partJson(const ExplainPart& p) {
+// The next runs of a crontab line (none for @reboot, a schedule that never comes, or a wrong one).
+std::vector<CronTime> nextRuns(const ExplainPart& p, std::time_t now) {
+  if (!p.cron) return {};
+  auto schedule = parseCronSchedule(p.cron->schedule);
+  return schedule ? cronNextRuns(*schedule, now, 5) : std::vector<CronTime>{};
+}
+
+ordered_json partJson(const ExplainPart& p, std::time_t now) {
   if (p.isOp()) return ordered_json{{"type", "op"}, {"raw", p.raw}, {"desc", tr(p.desc)}};
   ordered_json j;
   j["type"] = "command";
@@ -38,7 +46,8 @@ ordered_json partJson(const ExplainPart& p) {
   }
   j["items"] = std::move(items);
   ordered_json nested = ordered_json::array();
-  for (const auto& n : p.nested) nested.push_back(ordered_json{{"label", tr(n.label)}, {"parts", partsJson(n.parts)}});
+  for (const auto& n : p.nested)
+    nested.push_back(ordered_json{{"label", tr(n.label)}, {"parts", partsJson(n.parts, now)}});
   j["nested"] = std::move(nested);
   ordered_json warnings = ordered_json::array();
   for (const auto& w : p.warnings) warnings.push_back(noticeJson(w));
@@ -56,6 +65,12 @@ ordered_json partJson(const ExplainPart& p) {
     j["manual"] = std::move(manual);
   }
   if (!p.alias.empty()) j["alias"] = p.alias;
+  if (p.cron) {
+    ordered_json next = ordered_json::array();
+    for (const auto& run : nextRuns(p, now)) next.push_back(run.iso());
+    j["next"] = std::move(next);
+    if (!p.cron->user.empty()) j["user"] = p.cron->user;
+  }
   return j;
 }
 
@@ -71,8 +86,20 @@ struct Style {
   }
 };
 
+struct Clock {
+  std::time_t now;
+  const CronNames& names;
+  int year;  // of `now`, in local time
+};
+
+int localYear(std::time_t t) {
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return tm.tm_year + 1900;
+}
+
 void renderParts(const std::vector<ExplainPart>& parts, const Style& style, const std::string& indent,
-                 std::string& out) {
+                 const Clock& clock, std::string& out) {
   for (const auto& p : parts) {
     if (p.isOp()) {
       std::string shown = p.raw == "\n" ? "↵" : p.raw;
@@ -83,16 +110,19 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
     std::string summary = v(tr(p.summary));
     if (!p.known) summary = style("35", summary);
     out += indent + head + (head.empty() || summary.empty() ? "" : " — ") + summary + "\n";
+    if (auto runs = nextRuns(p, clock.now); !runs.empty())
+      out += indent + "    " +
+             style("36", tr("Prochaines exécutions : {0}", {cronRunsText(runs, clock.names, clock.year)})) + "\n";
     // Descriptions line up in a column after the pieces, up to a width beyond which a long piece
     // simply pushes its own description along.
     constexpr std::size_t kMaxColumn = 24;
     std::size_t column = 0;
     for (const auto& it : p.items) {
-      std::size_t width = text::decode(v(it.raw)).size();
+      std::size_t width = text::displayWidth(v(it.raw));
       if (width <= kMaxColumn) column = std::max(column, width);
     }
     for (const auto& it : p.items) {
-      std::size_t width = text::decode(v(it.raw)).size();
+      std::size_t width = text::displayWidth(v(it.raw));
       std::string pad(width < column ? column - width : 0, ' ');
       std::string line = indent + "    " + style(it.unknown ? "35" : "32", it.raw) + pad + "  " + v(tr(it.desc));
       if (!it.warn.empty()) line += "  " + style("1;31", "⚠");
@@ -100,17 +130,17 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
     }
     for (const auto& n : p.nested) {
       out += indent + "    " + style("2", tr(n.label) + tr(" : ")) + "\n";
-      renderParts(n.parts, style, indent + "      ", out);
+      renderParts(n.parts, style, indent + "      ", clock, out);
     }
   }
 }
 
 }  // namespace
 
-ordered_json explainJson(const ExplainResult& result) {
+ordered_json explainJson(const ExplainResult& result, std::time_t now) {
   ordered_json j;
   j["shell"] = result.shell;
-  j["parts"] = partsJson(result.parts);
+  j["parts"] = partsJson(result.parts, now);
   ordered_json warnings = ordered_json::array();
   for (const auto& w : result.warnings) warnings.push_back(noticeJson(w));
   j["warnings"] = std::move(warnings);
@@ -118,7 +148,7 @@ ordered_json explainJson(const ExplainResult& result) {
   return j;
 }
 
-std::string explainText(const ExplainResult& result, bool colour) {
+std::string warningsText(const ExplainResult& result, bool colour) {
   Style style{colour};
   std::string out;
   for (const auto& w : result.warnings) {
@@ -126,8 +156,14 @@ std::string explainText(const ExplainResult& result, bool colour) {
     std::string label = tr(isDanger ? "Danger" : "Attention");
     out += style(isDanger ? "1;31" : "1;33", "⚠ " + label) + "  " + v(tr(w.text)) + "\n";
   }
+  return out;
+}
+
+std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names) {
+  Style style{colour};
+  std::string out = warningsText(result, colour);
   if (!result.warnings.empty()) out += "\n";
-  renderParts(result.parts, style, "", out);
+  renderParts(result.parts, style, "", Clock{now, names, localYear(now)}, out);
   if (!result.complete) {
     out += "\n" +
            style("33", tr("Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit pas "

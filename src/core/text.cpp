@@ -255,4 +255,13 @@ std::string visible(std::string_view s) {
   return out;
 }
 
+std::size_t displayWidth(std::string_view s) {
+  std::size_t width = 0;
+  for (char32_t cp : decode(s)) {
+    const int w = utf8proc_charwidth(static_cast<utf8proc_int32_t>(cp));
+    width += w > 0 ? static_cast<std::size_t>(w) : 0;
+  }
+  return width;
+}
+
 }  // namespace quillo::text

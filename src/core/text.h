@@ -16,6 +16,10 @@ std::string sanitizeUtf8(std::string_view s);
 /// shown (U+202A-U+202E, U+2066-U+2069, U+200E, U+200F). Invalid UTF-8 becomes U+FFFD.
 std::string visible(std::string_view s);
 
+/// Columns a terminal gives the text: 2 for wide characters (CJK, most emoji), 0 for combining
+/// marks and other zero-width characters, 1 otherwise.
+std::size_t displayWidth(std::string_view s);
+
 /// True when s is valid UTF-8.
 bool isValidUtf8(std::string_view s);
 

@@ -225,16 +225,16 @@ class BuildViewTest : public QObject {
   }
 
   void sectionsPaintTheirRows_data() {
-    QTest::addColumn<int>("width");
-    QTest::newRow("narrow window") << 380;
+    QTest::addColumn<int>("width");  // 0: the window's minimum
+    QTest::newRow("narrowest window") << 0;
     QTest::newRow("default width") << 460;
     QTest::newRow("wide window") << 900;
   }
   void sectionsPaintTheirRows() {
     // Each section holds one list whatever its number of commands, as tall as its rows at the
-    // window's width: nothing scrolls inside it. In a narrow window the name column narrows.
+    // window's width: nothing scrolls inside it.
     QFETCH(int, width);
-    window_->resize(width, 800);
+    window_->resize(width ? width : window_->minimumWidth(), 800);
     window_->search()->setText(u("a"));  // opens every section that has a match
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     const auto rowsHeight = [](RowList* rows) {
@@ -243,7 +243,7 @@ class BuildViewTest : public QObject {
         total += rows->visualRect(rows->model()->index(i, 0)).height();
       return total;
     };
-    int commands = 0, detailLeft = -1;
+    int commands = 0;
     for (auto* details : listBox()->findChildren<Details*>()) {
       if (details->objectName() == QLatin1String("recipes")) continue;
       const auto lists = details->body()->findChildren<RowList*>();
@@ -254,21 +254,39 @@ class BuildViewTest : public QObject {
       QVERIFY2(widgets <= 8, qPrintable(QString::number(widgets)));
       QTRY_COMPARE(rows->height(), rowsHeight(rows));
       QVERIFY(rows->height() >= rows->model()->rowCount() * rows->fontMetrics().height());
-      QVERIFY(rows->width() <= width);
-      const QModelIndex first = rows->model()->index(0, 0);
-      detailLeft = rows->rowDelegate()->geometry(first, rows->viewport()->width()).detail.left();
+      QVERIFY(rows->mapTo(window_.get(), QPoint(rows->width(), 0)).x() <= window_->width());
     }
     QVERIFY(commands > 100);
-    // The summaries start after a narrower name column in a narrow window.
-    window_->resize(width < 420 ? 900 : 380, 800);
-    RowList* some = listBox()->findChild<RowList*>();
-    QTRY_VERIFY(some->rowDelegate()->geometry(some->model()->index(0, 0), some->viewport()->width()).detail.left() !=
-                detailLeft);
-    const int otherLeft =
-        some->rowDelegate()->geometry(some->model()->index(0, 0), some->viewport()->width()).detail.left();
-    QVERIFY2(width < 420 ? otherLeft > detailLeft : otherLeft < detailLeft,
-             qPrintable(QStringLiteral("%1 then %2").arg(detailLeft).arg(otherLeft)));
-    QTRY_COMPARE(some->height(), rowsHeight(some));
+  }
+
+  void nameColumnNarrowsWithTheWindow() {
+    // Below 420 px the summaries start after a narrower name column; the rows are measured again.
+    // In English, whose tab row lets the window be that narrow.
+    quillo::i18n::setLang("en");
+    window_->rebuild();
+    view_ = BuildView::attach(*window_);
+    window_->search()->setText(u("a"));
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY2(window_->minimumWidth() < 420, qPrintable(QString::number(window_->minimumWidth())));
+    RowList* rows = listBox()->findChild<RowList*>();
+    QVERIFY(rows);
+    const auto summaryLeft = [rows] {
+      return rows->rowDelegate()->geometry(rows->model()->index(0, 0), rows->viewport()->width()).detail.left();
+    };
+    QList<int> lefts;
+    for (const int width : {900, window_->minimumWidth(), 900}) {
+      window_->resize(width, 800);
+      QTRY_COMPARE(window_->width(), width);
+      QTest::qWait(10);
+      lefts << summaryLeft();
+      int total = 0;
+      for (int i = 0; i < rows->model()->rowCount(); ++i)
+        total += rows->visualRect(rows->model()->index(i, 0)).height();
+      QTRY_COMPARE(rows->height(), total);
+    }
+    QVERIFY2(lefts[1] < lefts[0] && lefts[2] == lefts[0],
+             qPrintable(QString::number(lefts[0]) + u(" ") + QString::number(lefts[1]) + u(" ") +
+                        QString::number(lefts[2])));
   }
 
   void keyboardOpensCommand() {
@@ -562,6 +580,30 @@ class BuildViewTest : public QObject {
     save->click();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.front().front().toString(), QStringLiteral("tar -x"));
+  }
+
+  void outputFollowsTheWidth() {
+    // The output block sits over the bottom of the page, as wide as the column's content, at every
+    // width the window takes, narrower or wider.
+    open("readlink");
+    auto* column = window_->findChild<QWidget*>(QStringLiteral("column"));
+    QWidget* viewport = outputBlock()->parentWidget();
+    QVERIFY(viewport->isAncestorOf(column));
+    for (const int width : {460, window_->minimumWidth(), 900, 600}) {
+      window_->resize(width, 700);
+      QTRY_COMPARE(window_->width(), width);
+      QTest::qWait(20);
+      const QRect block = outputBlock()->geometry();
+      const QString where = QStringLiteral("at %1 px: block %2+%3, column %4+%5")
+                                .arg(width)
+                                .arg(block.x())
+                                .arg(block.width())
+                                .arg(column->mapTo(viewport, QPoint(0, 0)).x())
+                                .arg(column->width());
+      QVERIFY2(block.x() == column->mapTo(viewport, QPoint(16, 0)).x(), qPrintable(where));
+      QVERIFY2(block.width() == column->width() - 32, qPrintable(where));
+      QCOMPARE(block.bottom(), viewport->height() - 1);
+    }
   }
 
   void english() {
