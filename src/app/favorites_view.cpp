@@ -451,6 +451,7 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
     });
     list_ = rows;
     kids.emplace_back(rows);
+    if (topRow_ > 0) QTimer::singleShot(0, rows, [this, row = topRow_] { scrollListTo(row, 500); });
   }
   // The file links wrap onto a second line in a narrow window rather than widen the page.
   auto* files = new QWidget;
@@ -475,6 +476,7 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
   kids.emplace_back(files);
   append(container_, kids);
   static_cast<QBoxLayout*>(container_->layout())->addStretch(1);
+  topRow_ = -1;
   fitList();
   emit rendered();
 }
@@ -643,7 +645,14 @@ StepSheet* FavoritesView::useFavorite(const Favorite& favorite) {
 void FavoritesView::notePlace(QVariantMap& place) const {
   // The list is drawn again from the store when the view is shown; a form or a sheet is reopened
   // for the same favourite (the window puts back what was typed in it).
-  if (!container_ || shown_ == Shown::list) return;
+  if (!container_) return;
+  if (shown_ == Shown::list) {
+    // A long list scrolls by itself: the row at its top.
+    if (list_ && list_->isVisible())
+      if (const QModelIndex top = list_->indexAt(QPoint(1, 1)); top.isValid() && top.row() > 0)
+        place[QStringLiteral("favorites-top")] = top.row();
+    return;
+  }
   const auto pair = [](const Favorite& f) { return QStringList{f.name, f.command}; };
   place[QLatin1String(shown_ == Shown::form ? "favorites-form" : "favorites-sheet")] = pair(shownFavorite_);
   if (shown_ == Shown::form && replaced_) place[QStringLiteral("favorites-replaced")] = pair(*replaced_);
@@ -659,6 +668,20 @@ void FavoritesView::returnTo(const QVariantMap& place) {
     editFavorite(*f, favorite("favorites-replaced"));
   else if (const auto s = favorite("favorites-sheet"))
     useFavorite(*s);
+  else
+    topRow_ = place.value(QStringLiteral("favorites-top"), -1).toInt();
+}
+
+void FavoritesView::scrollListTo(int row, int tries) {
+  RowList* rows = list_;
+  if (!rows || row < 0 || row >= model_->rowCount()) return;
+  // The list lays its rows out a batch at a time: the row is scrolled to once it has its place.
+  const QModelIndex index = model_->index(row, 0);
+  if (rows->visualRect(index).isEmpty()) {
+    if (tries > 0) QTimer::singleShot(10, rows, [this, row, tries] { scrollListTo(row, tries - 1); });
+    return;
+  }
+  rows->scrollTo(index, QAbstractItemView::PositionAtTop);
 }
 
 // ---- export and import --------------------------------------------------------------------------

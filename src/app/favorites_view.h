@@ -133,6 +133,7 @@ class FavoritesView : public QObject {
   bool writeStore(const List& list, const QString& json) const;
   void finishImport();
   void fitList();
+  void scrollListTo(int row, int tries);
   bool eventFilter(QObject* watched, QEvent* event) override;
   void saveForm(const std::optional<Favorite>& old);
   void deleteFavorite(const Favorite& old);
@@ -159,6 +160,8 @@ class FavoritesView : public QObject {
   enum class Shown { list, form, sheet } shown_ = Shown::list;
   Favorite shownFavorite_;
   std::optional<Favorite> replaced_;
+  // The row to show at the top of the list drawn next (the place kept across a language switch).
+  int topRow_ = -1;
 };
 
 }  // namespace quillo::app

@@ -88,6 +88,8 @@ QStringList place(Program& p) {
   out << QStringLiteral("caret %1-%2").arg(w.source()->textCursor().anchor()).arg(w.source()->textCursor().position());
   QWidget* focus = QApplication::focusWidget();
   out << QStringLiteral("focus ") + (focus ? focus->objectName() : QStringLiteral("none"));
+  for (auto* rows : view->findChildren<RowList*>(QStringLiteral("fav-list")))
+    if (rows->isVisibleTo(&w)) out << QStringLiteral("favourites from row %1").arg(rows->indexAt(QPoint(1, 1)).row());
   if (auto* list = qobject_cast<QAbstractItemView*>(focus))
     out << QStringLiteral("row %1").arg(list->currentIndex().row());
   if (BuildView* build = p.viewOf<BuildView>("build"); build && build->editing()) out << QStringLiteral("editing");
@@ -424,6 +426,8 @@ class WindowTest : public QObject {
                                     << "source";
     QTest::newRow("command list, a section open and scrolled") << "list"
                                                                << "commands";
+    QTest::newRow("favourites list, scrolled by itself") << "favlist"
+                                                         << "tab-favorites";
     QTest::newRow("guide, clicked with the mouse") << "help"
                                                    << "lang";
   }
@@ -492,6 +496,18 @@ class WindowTest : public QObject {
       caret.setPosition(4);
       caret.setPosition(7, QTextCursor::KeepAnchor);
       w.source()->setTextCursor(caret);
+    } else if (form == QLatin1String("favlist")) {
+      // A list longer than the window, row 200 at its top.
+      std::vector<Favorite> many;
+      for (int i = 0; i < 500; ++i)
+        many.push_back({QStringLiteral("Serveur %1").arg(i), QStringLiteral("ssh h%1").arg(i)});
+      QVERIFY(favorites->storeFavorites(many));
+      w.findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+      auto* rows = w.findChild<RowList*>(QStringLiteral("fav-list"));
+      QVERIFY(rows);
+      QTRY_VERIFY(!rows->visualRect(rows->model()->index(200, 0)).isEmpty());
+      rows->scrollTo(rows->model()->index(200, 0), QAbstractItemView::PositionAtTop);
+      QTRY_COMPARE(rows->indexAt(QPoint(1, 1)).row(), 200);
     } else if (form == QLatin1String("help")) {
       w.findChild<QPushButton*>(QStringLiteral("tab-help"))->click();
     } else if (form == QLatin1String("list")) {
@@ -534,6 +550,11 @@ class WindowTest : public QObject {
       lang = w.findChild<QPushButton*>(QStringLiteral("lang"));
       QCOMPARE(lang->text(),
                QLatin1String(next) == QLatin1String("en") ? QStringLiteral("Français") : QStringLiteral("English"));
+      if (form == QLatin1String("favlist")) {
+        auto* rows = w.findChild<RowList*>(QStringLiteral("fav-list"));
+        QVERIFY(rows);
+        QTRY_COMPARE(rows->indexAt(QPoint(1, 1)).row(), 200);
+      }
       const QStringList after = place(p);
       QCOMPARE(after.join(QLatin1Char('|')), before.join(QLatin1Char('|')));
       QVERIFY2(after.contains(QStringLiteral("focus ") + focus), qPrintable(after.join(QLatin1Char('|'))));
