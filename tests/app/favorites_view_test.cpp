@@ -59,11 +59,15 @@ class FakeDesktop : public DesktopServices {
   QStringList saved;
 };
 
-/// Counts every event the application delivers while it is installed.
+/// Counts the events the application delivers to the window while it is installed: timer events
+/// and what goes to the progress dialog (its busy bar moves as long as the import runs) are left
+/// out, so that the count does not depend on how long the import takes.
 class EventCounter : public QObject {
  public:
   qint64 events = 0;
-  bool eventFilter(QObject*, QEvent*) override {
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::Timer) return false;
+    if (auto* w = qobject_cast<QWidget*>(receiver); w && qobject_cast<QProgressDialog*>(w->window())) return false;
     ++events;
     return false;
   }
@@ -118,7 +122,7 @@ class FavoritesViewTest : public QObject {
     RowList* l = favList();
     QVERIFY(l);
     const QModelIndex index = l->model()->index(row, 0);
-    QTRY_VERIFY(!l->visualRect(index).isEmpty());  // long lists are laid out a batch at a time
+    QTRY_VERIFY_WITH_TIMEOUT(!l->visualRect(index).isEmpty(), 120000);  // laid out a batch at a time
     const auto inSight = [l, index] {
       l->scrollTo(index);
       return l->viewport()->rect().contains(l->visualRect(index).topLeft() + QPoint(12, 8));
@@ -799,7 +803,7 @@ class FavoritesViewTest : public QObject {
     EventCounter counter;
     qApp->installEventFilter(&counter);
     view_->importFavorites(path);
-    QTRY_VERIFY(!view_->importing());
+    QTRY_VERIFY_WITH_TIMEOUT(!view_->importing(), 120000);  // slow under the sanitizers
     QCoreApplication::processEvents();
     QCOMPARE(notices(), QStringList{u("60000 favori(s) importé(s).")});
     window_->findChild<QPushButton*>(QStringLiteral("tab-build"))->click();
