@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <deque>
 #include <unordered_map>
 
@@ -30,7 +31,9 @@
 #include "app/source_edit.h"
 #include "app/style.h"
 #include "app/suggest_popup.h"
+#include "core/engine/cron.h"
 #include "core/i18n.h"
+#include "core/text.h"
 
 namespace quillo::app {
 namespace {
@@ -141,6 +144,10 @@ class TextBlock : public QWidget {
   mutable std::array<std::pair<int, int>, 4> heights_{{{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}};
   mutable std::size_t next_ = 0;
 };
+
+/// Text from the line or from a manual page, with its control characters and bidirectional
+/// controls shown as visible marks instead of acting on the display.
+QString shown(const std::string& text) { return QString::fromStdString(text::visible(text, true)); }
 
 /// What a part shows, as one text: two parts with the same signature render the same card.
 void signature(const ExplainPart& part, std::string& out) {
@@ -432,7 +439,7 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
     auto* row = static_cast<QBoxLayout*>(op->layout());
     if (!qs(part.raw).trimmed().isEmpty()) {
       // The operator, then one blank, then what it does.
-      QLabel* code = textLabel("code", qs(part.raw) + QLatin1Char(' '), false);
+      QLabel* code = textLabel("code", shown(part.raw) + QLatin1Char(' '), false);
       code->setTextInteractionFlags(Qt::TextSelectableByMouse);
       row->addWidget(code, 0, Qt::AlignTop);
     }
@@ -446,11 +453,28 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
   // of a top-level command goes (placeEditButton).
   if (!part.name.empty()) {
     QWidget* header = block("header", {}, QBoxLayout::LeftToRight, {0, 0, 0, 0}, 8);
-    header->layout()->addWidget(h(Tag::h3, {}, {part.name}));
+    header->layout()->addWidget(h(Tag::h3, {}, {text::visible(part.name, true)}));
     static_cast<QBoxLayout*>(header->layout())->addStretch(1);
     box->addWidget(header);
   }
-  if (!part.summary.empty()) box->addWidget(new TextBlock("p", qtr(qs(part.summary)), TextBlock::Wrap::words));
+  if (!part.summary.empty())
+    box->addWidget(new TextBlock("p", shown(quillo::tr(part.summary)), TextBlock::Wrap::words));
+  // A crontab line: its next runs from now, under its summary.
+  if (part.cron) {
+    if (auto schedule = parseCronSchedule(part.cron->schedule)) {
+      const std::time_t now = std::time(nullptr);
+      const auto runs = cronNextRuns(*schedule, now, 5);
+      if (!runs.empty()) {
+        std::tm local{};
+        localtime_r(&now, &local);
+        const std::string text = quillo::tr("Prochaines exécutions : {0}",
+                                            {cronRunsText(runs, engine_->data().cronNames, local.tm_year + 1900)});
+        auto* next = new TextBlock("p", qs(text), TextBlock::Wrap::words);
+        next->setProperty("class", QStringLiteral("next-runs"));
+        box->addWidget(next);
+      }
+    }
+  }
 
   if (!part.items.empty()) {
     QWidget* dl = h(Tag::dl, {.cls = QStringLiteral("items")});
@@ -461,9 +485,9 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
     int row = 0;
     for (const ExplainItem& item : part.items) {
       // The raw text as written, the description translated.
-      grid->addWidget(new TextBlock("dt", qs(item.raw), TextBlock::Wrap::anywhere, 5 * kEm, max), row, 0,
+      grid->addWidget(new TextBlock("dt", shown(item.raw), TextBlock::Wrap::anywhere, 5 * kEm, max), row, 0,
                       Qt::AlignTop | Qt::AlignLeft);
-      auto* dd = new TextBlock("dd", qtr(qs(item.desc)), TextBlock::Wrap::words);
+      auto* dd = new TextBlock("dd", shown(quillo::tr(item.desc)), TextBlock::Wrap::words);
       if (item.unknown) dd->setProperty("class", QStringLiteral("unknown"));
       grid->addWidget(dd, row, 1, Qt::AlignTop);
       ++row;
