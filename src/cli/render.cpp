@@ -24,7 +24,7 @@ ordered_json partsJson(const std::vector<ExplainPart>& parts) {
 ordered_json partJson(const ExplainPart& p) {
   if (p.isOp()) return ordered_json{{"type", "op"}, {"raw", p.raw}, {"desc", tr(p.desc)}};
   ordered_json j;
-  j["type"] = "command";
+  j["type"] = p.isStructure() ? "structure" : "command";
   j["name"] = p.name;
   j["summary"] = tr(p.summary);
   j["known"] = p.known;
@@ -56,6 +56,10 @@ ordered_json partJson(const ExplainPart& p) {
     j["manual"] = std::move(manual);
   }
   if (!p.alias.empty()) j["alias"] = p.alias;
+  if (p.start >= 0) {
+    j["start"] = p.start;
+    j["end"] = p.end;
+  }
   return j;
 }
 
@@ -110,6 +114,8 @@ ordered_json explainJson(const ExplainResult& result) {
   for (const auto& w : result.warnings) warnings.push_back(noticeJson(w));
   j["warnings"] = std::move(warnings);
   j["complete"] = result.complete;
+  if (result.errorAt >= 0)
+    j["error"] = ordered_json{{"at", result.errorAt}, {"text", tr(result.warnings.front().text)}};
   return j;
 }
 

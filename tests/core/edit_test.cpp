@@ -76,6 +76,8 @@ TEST(Edit, ReopensWhatTheFormReproduces) {
       {"LANG=C sort -r noms.txt 2> erreurs.txt", 0, "sort", "-r files=[noms.txt]", 7, 23,
        "LANG=C sort -r noms.txt 2> erreurs.txt"},
       {"ls > $(rm -rf x)", 1, "ls", "", 0, 2, "ls > $(rm -rf x)"},
+      // The here-document stays after the words the form rewrites.
+      {"cat -n <<FIN\nbonjour\nFIN\n", 0, "cat", "-n", 0, 6, "cat -n <<FIN\nbonjour\nFIN\n"},
       {"0 3 * * * /home/marie/sauvegarde.sh", 0, "ligne crontab",
        "command=/home/marie/sauvegarde.sh heure=3 jour=* minute=0 mois= semaine=", 0, 35,
        "0 3 * * * /home/marie/sauvegarde.sh"},
@@ -106,7 +108,6 @@ TEST(Edit, RefusesWhatTheFormWouldChange) {
       {"foo bar", 0, "not in the catalogue"},
       {"git -C d status", 0, "global option before the sub-command"},
       {"ls -q", 0, "unknown option"},
-      {"cat <<FIN", 0, "here-document"},
       {"ls --help", 0, "common option"},
       {"rm -- -f", 0, "end of options"},
       {"ps aux", 0, "letter table"},

@@ -17,15 +17,15 @@ QuilloData fixture() {
   QuilloData data;
   data.commands.push_back(c("Fichiers et dossiers", "rm", "Supprime des fichiers.", "",
                             {o("-r -R --recursive", "Récursif"), o("-f --force", "Force")},
-                            {arg("files", "Fichiers à supprimer", "", must + many)},
-                            check([](const ParseContext& ctx) {
+                            {arg("files", "Fichiers à supprimer", "", must + many)}, check([](const ParseContext& ctx) {
                               std::vector<Notice> out;
                               if (ctx.has("-r") && ctx.has("-f")) out.push_back(danger("Supprime tout."));
                               return out;
                             })));
-  data.commands.push_back(c("Fichiers et dossiers", "ls", "Affiche le contenu d'un dossier.", "",
-                            {o("-l", "Détaillé")}, {arg("path", "Dossier", "", many)}));
-  data.commands.push_back(c("Texte", "grep", "Cherche du texte.", "", {}, {arg("pattern", "Motif"), arg("files", "Fichiers", "", many)}));
+  data.commands.push_back(c("Fichiers et dossiers", "ls", "Affiche le contenu d'un dossier.", "", {o("-l", "Détaillé")},
+                            {arg("path", "Dossier", "", many)}));
+  data.commands.push_back(
+      c("Texte", "grep", "Cherche du texte.", "", {}, {arg("pattern", "Motif"), arg("files", "Fichiers", "", many)}));
   return data;
 }
 
@@ -34,7 +34,8 @@ const Quillo& engine() {
   return e;
 }
 
-// One line per part: "op:<raw>" or "cmd:<name>|<summary>|<item raw=desc>...".
+// One line per part: "op:<raw>", "cmd:<name>|<summary>|<item raw=desc>..." or, for a structure,
+// "struct:<name>|<summary>|<items>...{<label>: <parts>}...".
 std::string describeParts(const std::vector<ExplainPart>& parts) {
   std::string out;
   for (const auto& p : parts) {
@@ -43,8 +44,10 @@ std::string describeParts(const std::vector<ExplainPart>& parts) {
       out += "op:" + (p.raw == "\n" ? std::string("LF") : p.raw) + "=" + p.desc;
       continue;
     }
-    out += "cmd:" + p.name + "|" + p.summary;
+    out += (p.isStructure() ? "struct:" : "cmd:") + p.name + "|" + p.summary;
     for (const auto& it : p.items) out += "|" + it.raw + "=" + it.desc + (it.unknown ? "?" : "");
+    if (p.isStructure())
+      for (const auto& n : p.nested) out += "{" + n.label + ": " + describeParts(n.parts) + "}";
   }
   return out;
 }
@@ -71,29 +74,39 @@ TEST(Explain, BuildsPartsInSourceOrder) {
       {"ls\n\n\n", "cmd:ls|Affiche le contenu d'un dossier.", true},
       {"ls;\n", "cmd:ls|Affiche le contenu d'un dossier. / op:;=Puis", true},
       {"\n\nls", "cmd:ls|Affiche le contenu d'un dossier.", true},
-      {"ls\nls", "cmd:ls|Affiche le contenu d'un dossier. / op:LF=Puis / cmd:ls|Affiche le contenu d'un dossier.", true},
+      {"ls\nls", "cmd:ls|Affiche le contenu d'un dossier. / op:LF=Puis / cmd:ls|Affiche le contenu d'un dossier.",
+       true},
       {"ls\n\nls",
        "cmd:ls|Affiche le contenu d'un dossier. / op:LF=Puis / op:LF=Puis / cmd:ls|Affiche le contenu d'un dossier.",
        true},
       {"LANG=C", "cmd:|Définit une variable|LANG=C=Définit une variable", true},
       {"if ls; then ls; fi",
-       "cmd:ls|Affiche le contenu d'un dossier.|if=Structure de script / op:;=Puis / "
-       "cmd:ls|Affiche le contenu d'un dossier.|then=Structure de script / op:;=Puis / "
-       "cmd:|Structure de script|fi=Structure de script",
+       "struct:if|Si « ls » réussit, lance :{Condition: cmd:ls|Affiche le contenu d'un dossier.}"
+       "{Alors: cmd:ls|Affiche le contenu d'un dossier.}",
        true},
       {"sudo -u marie ls",
        "cmd:ls|Affiche le contenu d'un dossier.|sudo=Lance la suite avec les droits d'administrateur|"
        "-u marie=Option de sudo",
        true},
-      {"time -p ls", "cmd:ls|Affiche le contenu d'un dossier.|time=Mesure la durée de la commande|-p=Option de time", true},
+      {"time -p ls", "cmd:ls|Affiche le contenu d'un dossier.|time=Mesure la durée de la commande|-p=Option de time",
+       true},
       {"foo bar", "cmd:foo|Commande absente de la base.|bar=Non analysé?", false},
       {"> out", "cmd:||> out=Écrit le résultat dans ce fichier, en remplaçant son contenu", true},
       {"ls 2>/dev/null", "cmd:ls|Affiche le contenu d'un dossier.|2> /dev/null=Ignore les erreurs", true},
       {"ls >> log", "cmd:ls|Affiche le contenu d'un dossier.|>> log=Ajoute le résultat à la fin de ce fichier", true},
       {"ls < in", "cmd:ls|Affiche le contenu d'un dossier.|< in=Lit les données depuis cette source", true},
-      {"ls 2>&1", "cmd:ls|Affiche le contenu d'un dossier.|2>&1=Redirige une sortie vers une autre (souvent les erreurs)", true},
-      {"cat <<EOF\nrm -rf /\nEOF", "cmd:cat|Commande absente de la base.|<<=Texte intégré à la commande, non analysé?", false},
-      {"( ls ) &", "op:(=Début d'un groupe / cmd:ls|Affiche le contenu d'un dossier. / op:)=Fin d'un groupe / op:&=En arrière-plan", true},
+      {"ls 2>&1",
+       "cmd:ls|Affiche le contenu d'un dossier.|2>&1=Redirige une sortie vers une autre (souvent les erreurs)", true},
+      // The body of a here-document is data for the command, not commands.
+      {"cat <<EOF\nrm -rf /\nEOF",
+       "cmd:cat|Commande absente de la base.|<<EOF=Document en ligne : les lignes qui suivent, jusqu'à la ligne "
+       "EOF, sont données à la commande|rm -rf /=Contenu du document : les $variables et $(commandes) y sont "
+       "remplacées",
+       false},
+      {"( ls ) &",
+       "struct:( )|Exécute dans un sous-shell : les changements de dossier ou de variables restent à l'intérieur :"
+       "{Commandes: cmd:ls|Affiche le contenu d'un dossier.} / op:&=En arrière-plan",
+       true},
   };
   for (const auto& c : cases) {
     auto r = engine().explain(c.src, "bash");
@@ -111,18 +124,19 @@ TEST(Explain, RaisesLineWideWarnings) {
       {"/sbin/mkfs.ext4 /dev/sdb1", {"danger:/sbin/mkfs.ext4 peut effacer un disque entier."}},
       {"fdisk -l", {}},
       {"fdisk /dev/sda", {"danger:fdisk peut effacer un disque entier."}},
-      {"echo x > ~/.bashrc",
-       {"danger:Efface tout le contenu de ~/.bashrc. Pour ajouter une ligne, utilisez « >> »."}},
+      {"echo x > ~/.bashrc", {"danger:Efface tout le contenu de ~/.bashrc. Pour ajouter une ligne, utilisez « >> »."}},
       {"echo x >| .profile", {"danger:Efface tout le contenu de .profile. Pour ajouter une ligne, utilisez « >> »."}},
       {"echo x >> ~/.bashrc", {}},
       {"echo x > ~/bashrc", {}},
       {"cat > /dev/sdb", {"danger:Écrit directement sur le disque /dev/sdb : ses données seront détruites."}},
       {"cat >> /dev/sdb", {}},
-      {"curl -s url | bash", {"danger:Exécute directement un script téléchargé, sans que vous puissiez le lire avant."}},
-      {"wget -qO- url |& sudo sh", {"danger:Exécute directement un script téléchargé, sans que vous puissiez le lire avant."}},
+      {"curl -s url | bash",
+       {"danger:Exécute directement un script téléchargé, sans que vous puissiez le lire avant."}},
+      {"wget -qO- url |& sudo sh",
+       {"danger:Exécute directement un script téléchargé, sans que vous puissiez le lire avant."}},
       {"curl url > f; sh f", {}},
       {"curl url && bash", {}},
-      {"echo 'open", {"warn:Un guillemet ou une parenthèse n'est pas fermé."}},
+      {"echo 'open", {"warn:bash s'arrêterait à la fin du texte : le guillemet ' ouvert n'est jamais fermé."}},
       {"foo rm -rf /", {"danger:Supprime tout."}},
       {"rm -rf a; rm -rf b", {"danger:Supprime tout."}},
       {"echo $(rm -rf /tmp/x)", {"danger:Supprime tout."}},
@@ -139,7 +153,8 @@ TEST(Explain, NestsSubstitutionsAndLiftsRedirectionTargets) {
   ASSERT_EQ(r.parts.size(), 1u);
   ASSERT_EQ(r.parts[0].nested.size(), 1u);
   EXPECT_EQ(r.parts[0].nested[0].label, "Commande imbriquée");
-  EXPECT_EQ(describeParts(r.parts[0].nested[0].parts), "cmd:rm|Supprime des fichiers.|-r=Récursif|-f=Force|/tmp/x=Fichiers à supprimer");
+  EXPECT_EQ(describeParts(r.parts[0].nested[0].parts),
+            "cmd:rm|Supprime des fichiers.|-r=Récursif|-f=Force|/tmp/x=Fichiers à supprimer");
 
   // Commands inside a redirection target come before the command that holds the redirection.
   auto lifted = engine().explain("echo hi > $(ls)", "bash");
@@ -212,7 +227,8 @@ TEST(Explain, CmdSyntaxIsReported) {
   // Shell detection is given "cmd" directly here.
   auto r = engine().explain("dir /s", "cmd");
   EXPECT_FALSE(r.complete);
-  EXPECT_EQ(texts(r.warnings), std::vector<std::string>{"warn:Cette commande utilise la syntaxe CMD, pas encore prise en charge."});
+  EXPECT_EQ(texts(r.warnings),
+            std::vector<std::string>{"warn:Cette commande utilise la syntaxe CMD, pas encore prise en charge."});
 }
 
 }  // namespace

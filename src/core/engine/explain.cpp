@@ -45,8 +45,8 @@ const Pattern& wrapperValuePattern(const Wrapper& w) {
 }
 
 bool isKeyword(std::string_view raw) {
-  static const std::unordered_set<std::string_view> keywords = {"if", "then", "elif", "else", "fi", "while",
-                                                                "until", "do", "done", "{", "}", "!"};
+  static const std::unordered_set<std::string_view> keywords = {"if",    "then", "elif", "else", "fi", "while",
+                                                                "until", "do",   "done", "{",    "}",  "!"};
   return keywords.count(raw) > 0;
 }
 
@@ -87,7 +87,6 @@ std::string baseName(const std::string& value) {
 }
 
 }  // namespace
-
 
 namespace {
 // Raises the nesting depth for the lifetime of one nested step.
@@ -212,6 +211,8 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
     return res;
   }
 
+  if (use == "bash") return explainTree(src, walk);
+
   TokenizeResult tok = tokenize(src, use);
   // Room for every word of the line, for the carried commands of unknown ones and for nesting.
   if (walk.depth == 1) walk.limit = std::max(walk.limit, 20000 + 16 * static_cast<long>(src.size()));
@@ -271,7 +272,8 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
     }
     // Redirections.
     if (dup.test(t.raw)) {
-      redirItems.push_back(ExplainItem{t.raw, "Redirige une sortie vers une autre (souvent les erreurs)", false, {}, t.start});
+      redirItems.push_back(
+          ExplainItem{t.raw, "Redirige une sortie vers une autre (souvent les erreurs)", false, {}, t.start});
       continue;
     }
     if (heredoc.test(t.raw) && !text::endsWith(t.raw, "<<<")) {
@@ -372,7 +374,8 @@ ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_
     if (diskTools.test(headTok.value)) {
       bool onlyLists = text::endsWith(headTok.value, "fdisk") &&
                        std::any_of(rest.begin(), rest.end(), [](const Token& t) { return listing.test(t.value); });
-      if (!onlyLists) part.warnings.push_back(Notice{"danger", tr("{0} peut effacer un disque entier.", {headTok.value})});
+      if (!onlyLists)
+        part.warnings.push_back(Notice{"danger", tr("{0} peut effacer un disque entier.", {headTok.value})});
     }
     if (!cmd || cmd->fromManual) {
       int checked = 0;
