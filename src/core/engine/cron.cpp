@@ -295,6 +295,9 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string trimmed = trim(line);
     if (trimmed.empty() || text::startsWith(trimmed, "#")) continue;
+    // A schedule starts with a digit, "*" or "@": any other line is not read by the pattern.
+    const char first = trimmed.front();
+    if ((first < '0' || first > '9') && first != '*' && first != '@') return std::nullopt;
     auto m = cronLinePattern().exec(line);
     if (!m) return std::nullopt;
     if (!text::startsWith((*m)[1], "@") && !numericStart.test(line)) return std::nullopt;

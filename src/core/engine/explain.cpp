@@ -330,8 +330,7 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
   return res;
 }
 
-ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_view shell, Walk& walk,
-                                   bool withSubs) const {
+ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view shell, Walk& walk, bool withSubs) const {
   if (walk.depth >= kMaxNesting || walk.exhausted(1 + static_cast<long>(words.size())))
     return notAnalysedPart(joinRaw(words));
   DepthGuard guard(walk.depth);
@@ -385,7 +384,7 @@ ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_
         ++checked;
         std::vector<Token> carriedWords(rest.begin() + static_cast<std::ptrdiff_t>(k), rest.end());
         // The substitutions of these words were explained above already.
-        ExplainPart sub = parseCommandAt(carriedWords, "bash", walk, false);
+        ExplainPart sub = parseCommandAt(std::move(carriedWords), "bash", walk, false);
         for (const auto& n : sub.warnings)
           if (n.level == "danger") part.warnings.push_back(n);
       }
@@ -438,7 +437,8 @@ ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_
       if (!p.empty()) request.pages.push_back(ManualPage{p, {}});
     part.manual = std::move(request);
   }
-  part.parsed = ParsedCommand{cmd, std::move(ctx), words, head, std::move(globals)};
+  part.parsed = std::make_shared<const ParsedCommand>(
+      ParsedCommand{cmd, std::move(ctx), std::move(words), head, std::move(globals)});
   return part;
 }
 

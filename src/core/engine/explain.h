@@ -1,5 +1,6 @@
 #pragma once
 // The records of an explanation: parts (commands and operators), items, nested commands, warnings.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,9 +78,9 @@ struct ExplainPart {
   std::vector<Notice> warnings;
   std::optional<ManualRequest> manual;
   std::string alias;
-  std::optional<ParsedCommand> parsed;
+  std::shared_ptr<const ParsedCommand> parsed;  ///< shared: copying a part copies no words
   std::optional<CronInfo> cron;
-  std::optional<OptionRecord> pending;      ///< the last option still lacks its value
+  std::shared_ptr<const OptionRecord> pending;  ///< the last option still lacks its value
   std::optional<std::vector<Token>> inner;  ///< words that form another command from some point on
   int start = -1;  ///< command and structure parts read from the text: UTF-16 offset of the start
   int end = -1;    ///< and just after the end

@@ -104,6 +104,13 @@ class TreeExplainer {
   // command says nothing and is left out.
   ExplainResult list(const List& l, bool nested = true) {
     ExplainResult res;
+    // Room for every command and operator of the list (a part is large: growing the vector moves them).
+    std::size_t room = 0;
+    for (const auto& item : l.items) {
+      room += 1 + item.lines + item.andOr.pipelines.size();
+      for (const auto& p : item.andOr.pipelines) room += 2 * p.commands.size();
+    }
+    res.parts.reserve(room);
     for (std::size_t i = 0; i < l.items.size(); ++i) {
       const ListItem& item = l.items[i];
       const bool last = i + 1 == l.items.size();
@@ -250,7 +257,7 @@ class TreeExplainer {
         !c.words[head].has(word::quoted | word::expands)) {
       part = functionCall(words, head);
     } else {
-      part = q_.parseCommandAt(words, "bash", walk_, false);
+      part = q_.parseCommandAt(std::move(words), "bash", walk_, false);
     }
     if (!subs.nested.empty()) {
       part.nested.insert(part.nested.begin(), std::make_move_iterator(subs.nested.begin()),

@@ -101,8 +101,7 @@ class Quillo {
   struct Walk;  // the state of one explanation: nesting depth and work budget
   friend class TreeExplainer;
   ExplainResult explainAt(std::string_view src, std::string_view shell, Walk& walk) const;
-  ExplainPart parseCommandAt(const std::vector<Token>& words, std::string_view shell, Walk& walk,
-                             bool withSubs = true) const;
+  ExplainPart parseCommandAt(std::vector<Token> words, std::string_view shell, Walk& walk, bool withSubs = true) const;
   ParseContext parseBashAt(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out,
                            Walk& walk) const;
   std::optional<ExplainResult> explainCron(std::string_view src, Walk& walk) const;
