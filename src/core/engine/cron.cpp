@@ -326,7 +326,7 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
       CommandGuard guard(walk.cronCommand);
       absorb(part, explainAt(unescapePercents(line.command), "bash", walk), "Commande lancée");
     }
-    if (lines.size() == 1) part.cron = CronInfo{line.schedule, line.command};
+    if (lines.size() == 1) part.cron = std::make_shared<const CronInfo>(CronInfo{line.schedule, line.command});
     res.warnings.insert(res.warnings.end(), part.warnings.begin(), part.warnings.end());
     if (!part.complete) res.complete = false;
     res.parts.push_back(std::move(part));

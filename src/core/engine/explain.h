@@ -79,9 +79,9 @@ struct ExplainPart {
   std::optional<ManualRequest> manual;
   std::string alias;
   std::shared_ptr<const ParsedCommand> parsed;  ///< shared: copying a part copies no words
-  std::optional<CronInfo> cron;
+  std::shared_ptr<const CronInfo> cron;         ///< a crontab line of one entry
   std::shared_ptr<const OptionRecord> pending;  ///< the last option still lacks its value
-  std::optional<std::vector<Token>> inner;  ///< words that form another command from some point on
+  std::optional<std::vector<Token>> inner;      ///< words that form another command from some point on
   int start = -1;  ///< command and structure parts read from the text: UTF-16 offset of the start
   int end = -1;    ///< and just after the end
 

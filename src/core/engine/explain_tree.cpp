@@ -84,10 +84,12 @@ std::string subjectOf(int fd) {
 
 class TreeExplainer {
  public:
-  TreeExplainer(const Quillo& q, const Tree& t, Quillo::Walk& walk) : q_(q), t_(t), walk_(walk) {}
+  TreeExplainer(const Quillo& q, Tree& t, Quillo::Walk& walk) : q_(q), t_(t), root_(t.root), walk_(walk) {}
 
   ExplainResult run() {
-    ExplainResult res = list(t_.root, false);
+    // Each command of the text is let go once explained: the tree and the explanation are not
+    // both held whole at once.
+    ExplainResult res = list(root_, false, &root_);
     if (t_.error && t_.error->kind != ErrorKind::tooDeep) {
       res.complete = false;
       res.warnings.insert(res.warnings.begin(), Notice{"warn", errorText(*t_.error)});
@@ -102,13 +104,15 @@ class TreeExplainer {
 
   // The parts of a list; inside a structure or substitution (nested), the ; that ends the last
   // command says nothing and is left out.
-  ExplainResult list(const List& l, bool nested = true) {
+  ExplainResult list(const List& l, bool nested = true, List* release = nullptr) {
     ExplainResult res;
-    // Room for every command and operator of the list (a part is large: growing the vector moves them).
+    // Room for every command and operator of the list (a part is large: growing the vector moves
+    // them): per pipeline its commands and the pipes between them, the && and || between
+    // pipelines, the separator and the blank lines (time, ! and lifted commands are rare).
     std::size_t room = 0;
     for (const auto& item : l.items) {
-      room += 1 + item.lines + item.andOr.pipelines.size();
-      for (const auto& p : item.andOr.pipelines) room += 2 * p.commands.size();
+      room += item.lines + item.andOr.pipelines.size();
+      for (const auto& p : item.andOr.pipelines) room += p.commands.empty() ? 0 : 2 * p.commands.size() - 1;
     }
     res.parts.reserve(room);
     for (std::size_t i = 0; i < l.items.size(); ++i) {
@@ -122,6 +126,7 @@ class TreeExplainer {
         res.parts.push_back(opPart(sep));
       if (!last)
         for (std::uint32_t k = 0; k < item.lines; ++k) res.parts.push_back(opPart("\n"));
+      if (release) release->items[i] = ListItem{};
     }
     downloadedScript(res);
     return res;
@@ -614,12 +619,13 @@ class TreeExplainer {
 
   const Quillo& q_;
   const Tree& t_;
+  List& root_;
   Quillo::Walk& walk_;
   std::unordered_set<std::string> functions_;
 };
 
 ExplainResult Quillo::explainTree(std::string_view src, Walk& walk) const {
-  const Tree tree = parse(src);
+  Tree tree = parse(src);
   if (walk.depth == 1) walk.limit = std::max(walk.limit, 20000 + 16 * static_cast<long>(src.size()));
   return TreeExplainer(*this, tree, walk).run();
 }
