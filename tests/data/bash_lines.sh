@@ -202,3 +202,8 @@ echo a=(x)
 f() echo
 #--
 while true do echo; done
+#--
+((gzip -cdf -- "$1" 4>&-
+  echo $? >&4) 3>&- </dev/null | cmp - "$2") 5<&0
+#--
+((ls) | cat)

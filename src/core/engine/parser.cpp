@@ -1488,6 +1488,13 @@ class Parser {
     ++depth_;
     readArithParts(expr.parts, "))");
     --depth_;
+    if (has(pos_) && !startsAt(pos_, "))")) {
+      // A lone ) closes the first parenthesis: as bash does, the text is read again as a subshell
+      // whose first command is a subshell, "( (".
+      pos_ = start;
+      ahead_ = false;
+      return parseSubshell();
+    }
     expr.span.end = pos_;
     c.words.push_back(std::move(expr));
     if (startsAt(pos_, "))")) {
