@@ -34,6 +34,7 @@ ordered_json partJson(const ExplainPart& p) {
     ordered_json item{{"raw", it.raw}, {"desc", tr(it.desc)}};
     if (it.unknown) item["unknown"] = true;
     if (!it.warn.empty()) item["warn"] = tr(it.warn);
+    if (it.start >= 0) item["start"] = it.start;
     items.push_back(std::move(item));
   }
   j["items"] = std::move(items);

@@ -395,6 +395,35 @@ TEST(Explain, SaysWhereBashWouldStop) {
   }
 }
 
+// Command and structure parts keep the stretch of the text they were read from, in UTF-16 units,
+// wherever they stand; a command that another text runs (a crontab line's) has none.
+TEST(Explain, PartsKeepTheirPlaceInTheText) {
+  struct Case {
+    const char* src;
+    std::vector<std::pair<int, int>> spans;  // every command and structure part, depth first
+  } cases[] = {
+      {"ls; ls -l", {{0, 2}, {4, 9}}},
+      {"for f in a; do ls; done", {{0, 23}, {15, 17}}},
+      {"ls $(ls -l)", {{0, 11}, {5, 10}}},
+      {"echo \"é $(ls)\"; ls", {{0, 14}, {10, 12}, {16, 18}}},
+      {"f() { ls; }\nf", {{0, 11}, {6, 8}, {12, 13}}},
+      {"0 3 * * * ls", {{-1, -1}, {-1, -1}}},
+  };
+  for (const auto& c : cases) {
+    auto r = engine().explain(c.src, "bash");
+    std::vector<std::pair<int, int>> spans;
+    auto walk = [&](const std::vector<ExplainPart>& parts, auto& self) -> void {
+      for (const auto& p : parts) {
+        if (p.isOp()) continue;
+        spans.emplace_back(p.start, p.end);
+        for (const auto& n : p.nested) self(n.parts, self);
+      }
+    };
+    walk(r.parts, walk);
+    EXPECT_EQ(spans, c.spans) << c.src;
+  }
+}
+
 TEST(Explain, TextsFollowTheLanguage) {
   i18n::setLang("en");
   auto r = engine().explain("ls 2>/dev/null", "bash");

@@ -84,7 +84,8 @@ std::string subjectOf(int fd) {
 
 class TreeExplainer {
  public:
-  TreeExplainer(const Quillo& q, Tree& t, Quillo::Walk& walk) : q_(q), t_(t), root_(t.root), walk_(walk) {}
+  TreeExplainer(const Quillo& q, Tree& t, Quillo::Walk& walk)
+      : q_(q), t_(t), root_(t.root), walk_(walk), ownText_(walk.depth == 1 && !walk.cronCommand) {}
 
   ExplainResult run() {
     // Each command of the text is let go once explained: the tree and the explanation are not
@@ -272,8 +273,7 @@ class TreeExplainer {
     }
     std::vector<ExplainPart> lifted;
     redirects(c.redirects, part, lifted);
-    part.start = t_.u16(c.span.begin);
-    part.end = t_.u16(c.span.end);
+    place(part, c.span);
     for (auto& l : lifted) add(res, std::move(l));
     add(res, std::move(part));
   }
@@ -412,8 +412,7 @@ class TreeExplainer {
   void structure(const Command& c, ExplainResult& res) {
     ExplainPart s;
     s.type = "structure";
-    s.start = t_.u16(c.span.begin);
-    s.end = t_.u16(c.span.end);
+    place(s, c.span);
     switch (c.kind) {
       case CommandKind::forIn:
       case CommandKind::select: {
@@ -562,6 +561,14 @@ class TreeExplainer {
     add(res, std::move(s));
   }
 
+  // The offsets of a part, when the tree is of the text being explained (not of a text that a
+  // command of it runs, such as the value of bash -c or a crontab line's command).
+  void place(ExplainPart& part, Span span) const {
+    if (!ownText_) return;
+    part.start = t_.u16(span.begin);
+    part.end = t_.u16(span.end);
+  }
+
   static void moveNested(ExplainPart& from, ExplainPart& to) {
     for (auto& n : from.nested) to.nested.push_back(std::move(n));
     to.warnings.insert(to.warnings.end(), from.warnings.begin(), from.warnings.end());
@@ -621,6 +628,7 @@ class TreeExplainer {
   const Tree& t_;
   List& root_;
   Quillo::Walk& walk_;
+  const bool ownText_;
   std::unordered_set<std::string> functions_;
 };
 
