@@ -216,8 +216,11 @@ BuildView::BuildView(MainWindow& window)
   list_ = container_->findChild<QWidget*>(QStringLiteral("list"));
   form_ = container_->findChild<QWidget*>(QStringLiteral("form"));
   search_ = window.search();
-  if (auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("scroll"))) viewport_ = scroll->viewport();
-  if (!picker_ || !list_ || !form_ || !search_ || !viewport_) return;
+  // The column and the viewport of this view's own page.
+  column_ = container_->parentWidget();
+  for (QWidget* w = container_; w && !viewport_; w = w->parentWidget())
+    if (auto* scroll = qobject_cast<QScrollArea*>(w)) viewport_ = scroll->viewport();
+  if (!picker_ || !list_ || !form_ || !search_ || !viewport_ || !column_) return;
 
   setObjectName(QStringLiteral("build-view"));
   container_->setStyleSheet(viewSheet());
@@ -225,7 +228,10 @@ BuildView::BuildView(MainWindow& window)
   connect(search_, &QLineEdit::textChanged, this, [this] { renderList(); });
   form_->installEventFilter(this);
   viewport_->installEventFilter(this);
+  column_->installEventFilter(this);
   window.installEventFilter(this);
+  connect(&window, &MainWindow::leaving, this, &BuildView::notePlace);
+  connect(&window, &MainWindow::returning, this, &BuildView::returnTo);
   narrow_ = window.width() < kNarrowWindow;
   recipes_ = quilloRecipes().recipes;
   renderList();
@@ -484,6 +490,7 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
   if (!form_ || !picker_) return;
   opening_ = true;
   cmd_ = &cmd;
+  recipe_ = -1;
   values_ = std::move(values);
   controls_.clear();
   if (output_) delete output_.data();
@@ -568,6 +575,9 @@ void BuildView::closeForm() {
 void BuildView::openRecipe(const Recipe& recipe) {
   if (!form_ || !picker_ || !window_) return;
   cmd_ = nullptr;
+  recipe_ = -1;
+  for (std::size_t i = 0; i < recipes_.size(); ++i)
+    if (&recipes_[i] == &recipe) recipe_ = static_cast<int>(i);
   controls_.clear();
   if (output_) delete output_.data();
   form_->setMinimumHeight(0);
@@ -631,11 +641,9 @@ void BuildView::update() {
 // ---- the output block and the window's width ----------------------------------------------
 
 void BuildView::placeOutput() {
-  if (!output_ || !viewport_ || !window_) return;
-  QWidget* column = window_->findChild<QWidget*>(QStringLiteral("column"));
-  if (!column) return;
-  const int x = column->mapTo(viewport_, QPoint(16, 0)).x();
-  const int w = std::max(0, column->width() - 32);
+  if (!output_ || !viewport_ || !column_ || !viewport_->isAncestorOf(column_)) return;
+  const int x = column_->mapTo(viewport_, QPoint(16, 0)).x();
+  const int w = std::max(0, column_->width() - 32);
   if (code_ && copy_) setOutputHeight(code_, w - copy_->sizeHint().width() - 8);
   QLayout* layout = output_->layout();
   layout->activate();
@@ -661,12 +669,55 @@ void BuildView::updateNarrow() {
     if (auto* row = dynamic_cast<CommandButton*>(b)) row->setNarrow(narrow_);
 }
 
+// ---- the place kept across a language switch ----------------------------------------------
+
+void BuildView::notePlace(QVariantMap& place) const {
+  if (!current() || !form_ || form_->isHidden()) return;
+  if (cmd_) {
+    const auto& commands = engine_->commands();
+    place[QStringLiteral("build-command")] = static_cast<int>(cmd_ - commands.data());
+    place[QStringLiteral("build-values")] = QVariant::fromValue(values_);
+    if (change_) {
+      place[QStringLiteral("build-edit-start")] = change_->start;
+      place[QStringLiteral("build-edit-end")] = change_->end;
+      place[QStringLiteral("build-edit-source")] = editSource_;
+    }
+  } else if (recipe_ >= 0) {
+    place[QStringLiteral("build-recipe")] = recipe_;
+  }
+}
+
+void BuildView::returnTo(const QVariantMap& place) {
+  if (!current()) return;
+  // The same catalogue in the other language: the record and the recipe at the same place.
+  const auto& commands = engine_->commands();
+  const int command = place.value(QStringLiteral("build-command"), -1).toInt();
+  const int recipe = place.value(QStringLiteral("build-recipe"), -1).toInt();
+  if (command >= 0 && command < static_cast<int>(commands.size())) {
+    const CommandRecord& cmd = commands[static_cast<std::size_t>(command)];
+    const FormValues values = place.value(QStringLiteral("build-values")).value<FormValues>();
+    if (place.contains(QStringLiteral("build-edit-source"))) {
+      const EditChange change{place.value(QStringLiteral("build-edit-start")).toInt(),
+                              place.value(QStringLiteral("build-edit-end")).toInt(), &cmd, values};
+      openForm(cmd, change, place.value(QStringLiteral("build-edit-source")).toString());
+    } else {
+      editing_ = false;
+      change_.reset();
+      editSource_.clear();
+      showForm(cmd, values);
+    }
+  } else if (recipe >= 0 && recipe < static_cast<int>(recipes_.size())) {
+    openRecipe(recipes_[static_cast<std::size_t>(recipe)]);
+  }
+}
+
 bool BuildView::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
   if (watched == form_ && (type == QEvent::Show || type == QEvent::Hide)) {
     if (output_) output_->setVisible(type == QEvent::Show);
     if (type == QEvent::Show) placeOutput();
-  } else if (watched == viewport_ && type == QEvent::Resize) {
+  } else if ((watched == viewport_ || watched == column_) && type == QEvent::Resize) {
+    // The viewport first, the column it holds once the page is laid out again.
     placeOutput();
   } else if (watched == output_ && type == QEvent::LayoutRequest) {
     placeOutput();

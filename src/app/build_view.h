@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +71,8 @@ class BuildView : public QObject {
   void showForm(const CommandRecord& cmd, FormValues values);
   void placeOutput();
   void updateNarrow();
+  void notePlace(QVariantMap& place) const;
+  void returnTo(const QVariantMap& place);
   bool current() const;
 
   QPointer<MainWindow> window_;
@@ -79,7 +82,8 @@ class BuildView : public QObject {
   QPointer<QWidget> list_;
   QPointer<QWidget> form_;
   QPointer<QLineEdit> search_;
-  QPointer<QWidget> viewport_;
+  QPointer<QWidget> viewport_;  // the scrolled page's viewport, over which the output block lives
+  QPointer<QWidget> column_;    // the page's column, whose width the output block takes
 
   // The open form.
   const CommandRecord* cmd_ = nullptr;
@@ -98,6 +102,7 @@ class BuildView : public QObject {
   QString editSource_;
   bool opening_ = false;         // the form is being filled: nothing is written back yet
   std::vector<Recipe> recipes_;  // localised for the language this view was built in
+  int recipe_ = -1;              // the open recipe's place in recipes_
 };
 
 }  // namespace quillo::app

@@ -5,6 +5,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#endif
+
 namespace quillo::app {
 
 QString favoritesFileName(int n) {
@@ -22,25 +29,33 @@ Outcome<QString> writeNewFavoritesFile(const QString& folder, const QByteArray& 
       if (info.exists() || info.isSymLink()) continue;  // taken: the next name
       return Outcome<QString>::fail(file.errorString());
     }
+    // The file was made here (NewOnly): a write that fails removes it, so that no empty or cut
+    // file is left for a later import to reject.
+    auto failWith = [&file](QString why) {
+      if (why.isEmpty()) why = QStringLiteral("write failed");
+      file.close();
+      file.remove();
+      return Outcome<QString>::fail(why);
+    };
     // The file's bytes are exactly the text received; a short write goes on from where it
     // stopped (interrupted writes are repeated below QFile), a write that makes no progress fails.
     qsizetype done = 0;
     while (done < bytes.size()) {
       const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-      if (n <= 0) {
-        const QString why = file.errorString().isEmpty() ? QStringLiteral("write failed") : file.errorString();
-        file.close();
-        return Outcome<QString>::fail(why);
-      }
+      if (n <= 0) return failWith(file.errorString());
       done += n;
     }
-    if (!file.flush()) {
+    if (!file.flush()) return failWith(file.errorString());
+#ifdef Q_OS_UNIX
+    // On the disk before it is announced as saved.
+    if (::fsync(file.handle()) != 0) return failWith(QString::fromLocal8Bit(std::strerror(errno)));
+#endif
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
       const QString why = file.errorString();
-      file.close();
+      file.remove();
       return Outcome<QString>::fail(why);
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError) return Outcome<QString>::fail(file.errorString());
     return Outcome<QString>::success(path);
   }
   return Outcome<QString>::fail(QStringLiteral("trop de sauvegardes"));

@@ -174,6 +174,8 @@ FavoritesView::FavoritesView(MainWindow& window, DesktopServices& services, Favo
   connect(&window, &MainWindow::newFavoriteRequested, this, [this](const QString& command) {
     editFavorite(Favorite{QString(), command});
   });
+  connect(&window, &MainWindow::leaving, this, &FavoritesView::notePlace);
+  connect(&window, &MainWindow::returning, this, &FavoritesView::returnTo);
 }
 
 FavoritesView::~FavoritesView() = default;
@@ -216,6 +218,7 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
   if (!container_) return;
   discardContent(container_);
   formHint_ = nullptr;
+  shown_ = Shown::list;
   Children kids;
   if (message) {
     auto* n = static_cast<QLabel*>(notice(Notice{message->level, {}}));
@@ -269,6 +272,9 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
 void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<Favorite>& old) {
   if (!container_) return;
   discardContent(container_);
+  shown_ = Shown::form;
+  shownFavorite_ = favorite;
+  replaced_ = old;
   QWidget* back =
       h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { renderFavorites(); }}, {"← Tous les favoris"});
 
@@ -380,8 +386,33 @@ StepSheet* FavoritesView::useFavorite(const Favorite& favorite) {
               !favorite.name.isEmpty(),
               {SheetStep{QString(), favorite.command}}};
   StepSheet* s = showSteps(container_, back, std::move(sheet), engine(), explainInWindow(*window_));
+  shown_ = Shown::sheet;
+  shownFavorite_ = favorite;
   emit rendered();
   return s;
+}
+
+// ---- the place kept across a language switch -----------------------------------------------
+
+void FavoritesView::notePlace(QVariantMap& place) const {
+  // The list is drawn again from the store when the view is shown; a form or a sheet is reopened
+  // for the same favourite (the window puts back what was typed in it).
+  if (!container_ || shown_ == Shown::list) return;
+  const auto pair = [](const Favorite& f) { return QStringList{f.name, f.command}; };
+  place[QLatin1String(shown_ == Shown::form ? "favorites-form" : "favorites-sheet")] = pair(shownFavorite_);
+  if (shown_ == Shown::form && replaced_) place[QStringLiteral("favorites-replaced")] = pair(*replaced_);
+}
+
+void FavoritesView::returnTo(const QVariantMap& place) {
+  const auto favorite = [&place](const char* key) -> std::optional<Favorite> {
+    const QStringList pair = place.value(QLatin1String(key)).toStringList();
+    if (pair.size() != 2) return std::nullopt;
+    return Favorite{pair[0], pair[1]};
+  };
+  if (const auto f = favorite("favorites-form"))
+    editFavorite(*f, favorite("favorites-replaced"));
+  else if (const auto s = favorite("favorites-sheet"))
+    useFavorite(*s);
 }
 
 // ---- export and import --------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,6 +94,8 @@ class FavoritesView : public QObject {
   void rendered();
 
  private:
+  void notePlace(QVariantMap& place) const;
+  void returnTo(const QVariantMap& place);
   std::optional<std::vector<Favorite>> readStore() const;
   void saveForm(const std::optional<Favorite>& old);
   void deleteFavorite(const Favorite& old);
@@ -105,6 +108,11 @@ class FavoritesView : public QObject {
   QPointer<QWidget> container_;
   QPointer<QWidget> formHint_;
   std::unique_ptr<Quillo> engine_;
+  /// What the view shows besides the list: the edit form of a favourite (and the one a save
+  /// replaces) or its step sheet.
+  enum class Shown { list, form, sheet } shown_ = Shown::list;
+  Favorite shownFavorite_;
+  std::optional<Favorite> replaced_;
 };
 
 }  // namespace quillo::app

@@ -1,7 +1,9 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -9,12 +11,16 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QSysInfo>
+#include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "app/application.h"
 #include "app/elements.h"
-#include "app/flow_layout.h"
 #include "app/source_edit.h"
 #include "app/style.h"
 #include "core/i18n.h"
@@ -22,21 +28,32 @@
 namespace quillo::app {
 namespace {
 
-/// A tab button is as wide as its label in the weight it shows (bold when pressed): the style
-/// sheet changes the weight after the size was taken, so the size follows the pressed state.
+/// A button of the tab row is as wide as its label in the weight it shows (bold when pressed) plus
+/// what the style sheet puts around it in any state, the focus frame included: the style sheet
+/// changes the weight and the frame without asking for a new size, so the size allows for them.
 class TabButton : public QPushButton {
  public:
   explicit TabButton(const QString& text) : QPushButton(text) {
     connect(this, &QPushButton::toggled, this, [this] { updateGeometry(); });
   }
-  QSize sizeHint() const override {
-    QSize base = QPushButton::sizeHint();
-    QFont shown = font();
-    shown.setWeight(isChecked() ? QFont::DemiBold : QFont::Normal);
-    base.setWidth(QFontMetrics(shown).horizontalAdvance(text()) + 2);
-    return base;
-  }
+  QSize sizeHint() const override { return sizeFor(isChecked()); }
   QSize minimumSizeHint() const override { return sizeHint(); }
+  /// The size in the pressed weight or the normal one.
+  QSize sizeFor(bool pressed) const {
+    ensurePolished();
+    QFont shown = font();
+    shown.setWeight(pressed ? QFont::DemiBold : QFont::Normal);
+    const QFontMetrics metrics(shown);
+    const QSize label(metrics.horizontalAdvance(text()), metrics.height());
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QSize size;
+    for (const bool focused : {false, true}) {
+      option.state.setFlag(QStyle::State_HasFocus, focused);
+      size = size.expandedTo(style()->sizeFromContents(QStyle::CT_PushButton, &option, label, this));
+    }
+    return size;
+  }
 };
 
 QWidget* container(const char* id, QBoxLayout::Direction direction = QBoxLayout::TopToBottom) {
@@ -50,16 +67,81 @@ QWidget* container(const char* id, QBoxLayout::Direction direction = QBoxLayout:
   return frame;
 }
 
+/// The widest the page's column gets, its side margins included.
+constexpr int kColumnWidth = 720 + 2 * 16;
+/// The narrowest the window gets when its tab row allows it.
+constexpr int kMinimumWidth = 360;
+/// The smallest gap between two buttons of the tab row.
+constexpr int kTabGap = 6;
+
+// ---- the place kept across a language switch ----------------------------------------------------
+
+/// The text fields that the user types in, by name: every editable line and text box of `root`
+/// whose name is unique there.
+QList<QWidget*> namedTextFields(QWidget* root, const QSet<QWidget*>& skip) {
+  QHash<QString, int> seen;
+  QList<QWidget*> fields;
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || skip.contains(w)) continue;
+    const auto* line = qobject_cast<QLineEdit*>(w);
+    const auto* box = qobject_cast<QPlainTextEdit*>(w);
+    if ((!line || line->isReadOnly()) && (!box || box->isReadOnly())) continue;
+    if (++seen[w->objectName()] == 1) fields << w;
+  }
+  fields.erase(std::remove_if(fields.begin(), fields.end(), [&seen](QWidget* w) { return seen[w->objectName()] > 1; }),
+               fields.end());
+  return fields;
+}
+
+QString fieldText(QWidget* field) {
+  if (auto* line = qobject_cast<QLineEdit*>(field)) return line->text();
+  if (auto* box = qobject_cast<QPlainTextEdit*>(field)) return box->toPlainText();
+  return {};
+}
+
+/// Sets the text of a field that differs, as if typed: the view updates what depends on it.
+void setFieldText(QWidget* field, const QString& text) {
+  if (fieldText(field) == text) return;
+  if (auto* line = qobject_cast<QLineEdit*>(field)) line->setText(text);
+  if (auto* box = qobject_cast<QPlainTextEdit*>(field)) {
+    box->setPlainText(text);
+    box->moveCursor(QTextCursor::End);
+  }
+}
+
+/// Where a widget sits under `root`: its index among its parent's widgets, level by level.
+QVariantList pathOf(const QWidget* root, const QWidget* w) {
+  QVariantList path;
+  for (; w && w != root; w = w->parentWidget()) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent) return {};
+    path.prepend(parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).indexOf(w));
+  }
+  return w == root ? path : QVariantList();
+}
+
+QWidget* atPath(QWidget* root, const QVariantList& path) {
+  QWidget* w = root;
+  for (const QVariant& step : path) {
+    const auto children = w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const int i = step.toInt();
+    if (i < 0 || i >= children.size()) return nullptr;
+    w = children[i];
+  }
+  return w;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("main"));
   setWindowTitle(QStringLiteral("quillo"));
   resize(460, 820);
-  setMinimumSize(360, 480);
+  setMinimumSize(kMinimumWidth, 480);
   setAttribute(Qt::WA_StyledBackground);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
   setSaveHandler([this](const QString& command) {
     emit newFavoriteRequested(command);
     showMode(QStringLiteral("favorites"));
@@ -99,26 +181,83 @@ QPushButton* MainWindow::tabButton(const char* id, const char* text, const char*
   return button;
 }
 
-void MainWindow::rebuild() {
-  // A rebuild starts afresh; only the text of the Explain box survives it (language switch).
+void MainWindow::rebuild() { replaceSkeleton(false); }
+
+void MainWindow::replaceSkeleton(bool keepPlace) {
+  QVariantMap place;
   if (scroll_) {
-    // The old page may be running the click that asked for this rebuild: delete it later.
-    layout()->removeWidget(scroll_);
-    scroll_->hide();
-    scroll_->setParent(nullptr);
-    scroll_->deleteLater();
-    scroll_ = nullptr;
+    // A skeleton whose views never came up (two switches before the event loop ran) has nothing
+    // new to note: the place noted before it still holds.
+    if (keepPlace) place = announcing_ ? carried_ : notePlace();
+    // The focus leaves first, while everything it leaves is whole; then the old skeleton goes at
+    // once with its views, their event filters and whatever was posted to them.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+      setFocus(Qt::OtherFocusReason);
+    delete top_.data();
+    delete scroll_.data();
   }
   if (drop_) delete drop_.data();
 
   setProperty("lang", QString::fromStdString(i18n::lang()));
   setLocale(QLocale(i18n::lang() == "en" ? QLocale::English : QLocale::French));
 
+  // Tab row: a band over the whole width, the row itself as wide as the page's column and in
+  // line with it. It never scrolls and never wraps: the gaps between tabs give way first.
+  auto* top = new QWidget;
+  top->setObjectName(QStringLiteral("top"));
+  auto* band = new QHBoxLayout(top);
+  band->setContentsMargins(0, 8, 0, 0);
+  band->setSpacing(0);
+  auto* holder = new QWidget;
+  holder->setMaximumWidth(kColumnWidth);
+  auto* held = new QHBoxLayout(holder);
+  held->setContentsMargins(16, 0, 16, 0);
+  band->addStretch(0);
+  band->addWidget(holder, 1);
+  band->addStretch(0);
+  auto* nav = new QWidget;
+  nav->setObjectName(QStringLiteral("nav"));
+  nav->setAttribute(Qt::WA_StyledBackground);
+  nav->setAccessibleName(qtr(QStringLiteral("Mode")));
+  held->addWidget(nav);
+  auto* row = new QHBoxLayout(nav);
+  row->setContentsMargins(0, 0, 0, 1);
+  row->setSpacing(0);
+  struct Tab {
+    const char* id;
+    const char* text;
+    const char* mode;
+  };
+  const Tab tabs[] = {{"tab-build", "Construire", "build"},
+                      {"tab-explain", "Taper / Expliquer", "explain"},
+                      {"tab-favorites", "Favoris", "favorites"},
+                      {"tab-help", "Aide", "help"}};
+  for (const Tab& tab : tabs) {
+    // 16 px between tabs, down to 6 px when the window is narrow.
+    if (row->count() > 0) {
+      row->addSpacing(kTabGap);
+      row->addSpacerItem(new QSpacerItem(16 - kTabGap, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+    }
+    row->addWidget(tabButton(tab.id, tab.text, tab.mode));
+  }
+  row->addSpacing(kTabGap);
+  row->addStretch(1);
+  // Always the other language, named in that language.
+  auto* lang = new TabButton(i18n::lang() == "en" ? QStringLiteral("Français") : QStringLiteral("English"));
+  lang->setObjectName(QStringLiteral("lang"));
+  lang->setAutoDefault(false);
+  lang->setCursor(Qt::PointingHandCursor);
+  connect(lang, &QPushButton::clicked, this, &MainWindow::switchLanguage);
+  row->addWidget(lang);
+  top_ = top;
+  nav_ = nav;
+
   scroll_ = new QScrollArea;
   scroll_->setObjectName(QStringLiteral("scroll"));
   scroll_->setWidgetResizable(true);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->verticalScrollBar()->installEventFilter(this);
 
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("page"));
@@ -127,37 +266,13 @@ void MainWindow::rebuild() {
   centre->setContentsMargins(0, 0, 0, 0);
   auto* column = new QWidget;
   column->setObjectName(QStringLiteral("column"));
-  column->setMaximumWidth(720 + 2 * 16);
+  column->setMaximumWidth(kColumnWidth);
   centre->addStretch(0);
   centre->addWidget(column, 1);
   centre->addStretch(0);
   auto* body = new QVBoxLayout(column);
-  body->setContentsMargins(16, 8, 16, 24);
+  body->setContentsMargins(16, 16, 16, 24);
   body->setSpacing(0);
-
-  // Tab row.
-  auto* nav = new QWidget;
-  nav->setObjectName(QStringLiteral("nav"));
-  nav->setAttribute(Qt::WA_StyledBackground);
-  nav->setAccessibleName(qtr(QStringLiteral("Mode")));
-  auto* flow = new FlowLayout(nav, 16, 0);
-  flow->setContentsMargins(0, 0, 0, 1);
-  flow->addWidget(tabButton("tab-build", "Construire", "build"));
-  flow->addWidget(tabButton("tab-explain", "Taper / Expliquer", "explain"));
-  flow->addWidget(tabButton("tab-favorites", "Favoris", "favorites"));
-  flow->addWidget(tabButton("tab-help", "Aide", "help"));
-  auto* lang = new QPushButton;
-  lang->setObjectName(QStringLiteral("lang"));
-  lang->setAutoDefault(false);
-  lang->setCursor(Qt::PointingHandCursor);
-  // Always the other language, named in that language.
-  lang->setText(i18n::lang() == "en" ? QStringLiteral("Français") : QStringLiteral("English"));
-  connect(lang, &QPushButton::clicked, this, &MainWindow::switchLanguage);
-  flow->addWidget(lang);
-  flow->setPushRightFrom(3);
-  body->addWidget(nav);
-  body->addSpacing(16);
-
   // Build view: picker (search, list) and form.
   QWidget* build = container("build");
   QWidget* picker = container("picker");
@@ -211,7 +326,11 @@ void MainWindow::rebuild() {
   body->addStretch(1);
 
   scroll_->setWidget(page);
+  layout()->addWidget(top);
   layout()->addWidget(scroll_);
+  // The window is never narrower than its tab row on one line (in this language).
+  if (const int needed = std::max(kMinimumWidth, tabRowWidth()); needed != minimumWidth()) setMinimumWidth(needed);
+  alignTabRow();
 
   // Drop overlay, over the whole window, shown while a text is dragged over it.
   auto* drop = new QLabel(this);
@@ -224,8 +343,108 @@ void MainWindow::rebuild() {
   drop->hide();
   drop_ = drop;
 
+  if (keepPlace) {
+    // What the views build from is put back before they are made: the explained text with its
+    // caret, the search that filters the command list.
+    source->setPlainText(place.value(QStringLiteral("source")).toString());
+    QTextCursor caret(source->document());
+    const int end = static_cast<int>(source->document()->characterCount()) - 1;
+    caret.setPosition(std::clamp(place.value(QStringLiteral("anchor")).toInt(), 0, end));
+    caret.setPosition(std::clamp(place.value(QStringLiteral("caret")).toInt(), 0, end), QTextCursor::KeepAnchor);
+    source->setTextCursor(caret);
+    search->setText(place.value(QStringLiteral("search")).toString());
+  }
+  carried_ = keepPlace ? place : QVariantMap();
   showMode(QStringLiteral("build"));
-  QMetaObject::invokeMethod(this, &MainWindow::loaded, Qt::QueuedConnection);
+  if (!announcing_) {
+    announcing_ = true;
+    QMetaObject::invokeMethod(this, &MainWindow::announce, Qt::QueuedConnection);
+  }
+}
+
+void MainWindow::announce() {
+  announcing_ = false;
+  emit loaded();
+  if (!carried_.isEmpty()) returnToPlace(std::exchange(carried_, {}));
+}
+
+QVariantMap MainWindow::notePlace() {
+  QVariantMap place;
+  place[QStringLiteral("mode")] = mode();
+  if (source_) {
+    place[QStringLiteral("source")] = source_->toPlainText();
+    place[QStringLiteral("anchor")] = source_->textCursor().anchor();
+    place[QStringLiteral("caret")] = source_->textCursor().position();
+  }
+  if (search_) place[QStringLiteral("search")] = search_->text();
+  if (scroll_) place[QStringLiteral("scroll")] = scroll_->verticalScrollBar()->value();
+  const QSet<QWidget*> own{source_.data(), search_.data()};
+  for (const char* m : kModes) {
+    QVariantMap texts;
+    if (QWidget* v = view(QLatin1String(m)))
+      for (QWidget* field : namedTextFields(v, own)) texts[field->objectName()] = fieldText(field);
+    if (!texts.isEmpty()) place[QStringLiteral("fields-") + QLatin1String(m)] = texts;
+    // Which sections are open or closed, each by where it is in the view.
+    QVariantList sections;
+    if (QWidget* v = view(QLatin1String(m)))
+      for (const Details* d : v->findChildren<Details*>())
+        sections.append(QVariant(QVariantList{pathOf(v, d), d->isOpen()}));
+    if (!sections.isEmpty()) place[QStringLiteral("sections-") + QLatin1String(m)] = sections;
+  }
+  if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
+    place[QStringLiteral("focus")] = pathOf(this, focused);
+    place[QStringLiteral("focus-name")] = focused->objectName();
+    place[QStringLiteral("focus-class")] = QString::fromLatin1(focused->metaObject()->className());
+  }
+  emit leaving(place);
+  return place;
+}
+
+void MainWindow::returnToPlace(const QVariantMap& place) {
+  emit returning(place);
+  for (const char* m : kModes) {
+    const QVariantMap texts = place.value(QStringLiteral("fields-") + QLatin1String(m)).toMap();
+    if (QWidget* v = view(QLatin1String(m)); v && !texts.isEmpty())
+      for (QWidget* field : namedTextFields(v, {source_.data(), search_.data()}))
+        if (texts.contains(field->objectName())) setFieldText(field, texts.value(field->objectName()).toString());
+  }
+  // A view left empty is opened as its tab opens it.
+  const QString m = place.value(QStringLiteral("mode")).toString();
+  QWidget* shown = view(m);
+  const bool empty = shown && shown->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+  if (empty && m == QLatin1String("favorites")) emit favoritesOpening();
+  if (empty && m == QLatin1String("help")) emit helpOpening();
+  for (const char* mode : kModes) {
+    QWidget* v = view(QLatin1String(mode));
+    for (const QVariant& section : place.value(QStringLiteral("sections-") + QLatin1String(mode)).toList())
+      if (auto* d = v ? qobject_cast<Details*>(atPath(v, section.toList().value(0).toList())) : nullptr)
+        d->setOpen(section.toList().value(1).toBool());
+  }
+  showMode(m);
+
+  // The focus goes back to the same widget: found where it was, or by its name.
+  const QString name = place.value(QStringLiteral("focus-name")).toString();
+  const QString cls = place.value(QStringLiteral("focus-class")).toString();
+  QWidget* focus = atPath(this, place.value(QStringLiteral("focus")).toList());
+  if (focus && (focus->objectName() != name || QLatin1String(focus->metaObject()->className()) != cls)) focus = nullptr;
+  if (!focus && !name.isEmpty())
+    if (const auto named = findChildren<QWidget*>(name); named.size() == 1) focus = named.first();
+
+  // Widgets added to a shown page are shown from the event loop, and the page is laid out once
+  // they are: the focus and the scroll position go back after that.
+  const int scrolled = place.value(QStringLiteral("scroll")).toInt();
+  QMetaObject::invokeMethod(
+      this,
+      [this, focus = QPointer<QWidget>(focus), scrolled] {
+        if (!scroll_) return;
+        if (scrolled > 0) {
+          QEvent relayout(QEvent::LayoutRequest);
+          QCoreApplication::sendEvent(scroll_, &relayout);
+          scroll_->verticalScrollBar()->setValue(scrolled);
+        }
+        if (focus && focus->isVisibleTo(this)) focus->setFocus(Qt::OtherFocusReason);
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::showMode(const QString& mode) {
@@ -236,7 +455,8 @@ void MainWindow::showMode(const QString& mode) {
   for (const char* m : kModes) {
     const bool on = mode == QLatin1String(m);
     if (QWidget* v = view(QLatin1String(m))) v->setVisible(on);
-    if (auto* tab = scroll_->findChild<QPushButton*>(QStringLiteral("tab-") + QLatin1String(m))) tab->setChecked(on);
+    if (auto* tab = nav_ ? nav_->findChild<QPushButton*>(QStringLiteral("tab-") + QLatin1String(m)) : nullptr)
+      tab->setChecked(on);
   }
 }
 
@@ -268,23 +488,46 @@ void MainWindow::bringToFront() {
 
 void MainWindow::switchLanguage() {
   const QString next = i18n::lang() == "fr" ? QStringLiteral("en") : QStringLiteral("fr");
-  const QString carried = source_ ? source_->toPlainText() : QString();
   auto settings = openSettings();
   settings->setValue(QStringLiteral("quillo.langue"), next);
   settings->sync();
-  const bool stored = settings->status() == QSettings::NoError;
   settings.reset();
-  applyStoredLanguage();
-  rebuild();
-  if (stored && !carried.isEmpty() && source_) {
-    source_->setPlainText(carried);
-    showMode(QStringLiteral("explain"));
-  }
+  i18n::setLang(next.toStdString());
+  // This runs inside the click of the old tab row, which the rebuild deletes: rebuild once the
+  // click has returned to the event loop (one rebuild for clicks that come faster than that).
+  if (std::exchange(switching_, true)) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        switching_ = false;
+        replaceSkeleton(true);
+      },
+      Qt::QueuedConnection);
+}
+
+int MainWindow::tabRowWidth() const {
+  if (!nav_) return 0;
+  // Whichever tab is pressed: the row as it is, plus what the widest change of weight adds.
+  int pressing = 0;
+  for (QPushButton* b : nav_->findChildren<QPushButton*>())
+    if (const auto* tab = dynamic_cast<const TabButton*>(b); tab && tab->isCheckable())
+      pressing = std::max(pressing, tab->sizeFor(true).width() - tab->sizeHint().width());
+  return pressing + nav_->minimumSizeHint().width() + 2 * 16;
+}
+
+void MainWindow::alignTabRow() {
+  // The page's column is centred in the viewport, which the scroll bar narrows: the row follows
+  // it when the window has room for that.
+  if (!top_ || !scroll_) return;
+  const QScrollBar* bar = scroll_->verticalScrollBar();
+  const int right = bar->isVisibleTo(this) && width() - bar->width() >= tabRowWidth() ? bar->width() : 0;
+  top_->layout()->setContentsMargins(0, 8, right, 0);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (drop_) drop_->setGeometry(rect().adjusted(10, 10, -10, -10));
+  alignTabRow();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -292,6 +535,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     shownTraced_ = true;
     trace("shown");
   }
+  if (scroll_ && watched == scroll_->verticalScrollBar() &&
+      (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::Resize))
+    alignTabRow();
   return QWidget::eventFilter(watched, event);
 }
 

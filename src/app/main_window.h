@@ -1,12 +1,14 @@
 #pragma once
-// The program's one window, `main`: the tab row with the language button, the four views and the
-// drop overlay. Views fill their containers through the signals below; the window only builds the
-// skeleton, switches views and rebuilds everything when the language changes.
+// The program's one window, `main`: the tab row with the language button, above the scrolled page
+// that holds the four views, and the drop overlay. Views fill their containers through the signals
+// below; the window only builds the skeleton, switches views and rebuilds everything when the
+// language changes, around the place the user was at.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
 #include <QWidget>
 #include <array>
 
@@ -23,8 +25,10 @@ class MainWindow : public QWidget {
 
   explicit MainWindow(QWidget* parent = nullptr);
 
-  /// Builds (or rebuilds, after a language change) the skeleton in the current language, then
-  /// announces loaded() once control is back in the event loop.
+  /// Builds the skeleton afresh in the current language, then announces loaded() once control is
+  /// back in the event loop. A previous skeleton is deleted at once, with the views that fill it,
+  /// so that none of it handles an event meant for the new one: call it from the event loop, not
+  /// from a handler of the old skeleton's widgets.
   void rebuild();
 
   /// Shows the view whose id is `mode` and hides the three others; the tab `tab-<mode>` is
@@ -64,6 +68,14 @@ class MainWindow : public QWidget {
   void selectionRequested();
   /// A save button was pressed: the favourites view opens a new favourite with this command.
   void newFavoriteRequested(const QString& command);
+  /// The language switch is about to replace the skeleton: each view notes in `place`, under keys
+  /// of its own, what it shows that the window cannot see (the open form, recipe or favourite).
+  /// The window itself keeps the view, the texts of the named text fields, the explained text
+  /// with its caret, the search text, the scroll position and the focus.
+  void leaving(QVariantMap& place);
+  /// Right after loaded() following a language switch: each new view puts back what it noted;
+  /// the window then puts back the field texts, the view shown and the focus.
+  void returning(const QVariantMap& place);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -71,13 +83,24 @@ class MainWindow : public QWidget {
 
  private:
   void switchLanguage();
+  void replaceSkeleton(bool keepPlace);
+  QVariantMap notePlace();
+  void announce();
+  void returnToPlace(const QVariantMap& place);
+  int tabRowWidth() const;
+  void alignTabRow();
   QPushButton* tabButton(const char* id, const char* text, const char* mode);
 
-  QScrollArea* scroll_ = nullptr;
+  QPointer<QScrollArea> scroll_;
+  QPointer<QWidget> top_;  // the tab row's band, above the scrolled page
+  QPointer<QWidget> nav_;
   QPointer<QPlainTextEdit> source_;
   QPointer<QLineEdit> search_;
   QPointer<QLabel> drop_;
   bool shownTraced_ = false;
+  bool announcing_ = false;  // loaded() is on its way for the current skeleton
+  bool switching_ = false;   // a language switch waits for the event loop
+  QVariantMap carried_;      // the place kept across the language switch, until returnToPlace()
 };
 
 }  // namespace quillo::app

@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <poll.h>
@@ -68,21 +69,40 @@ QByteArray encode(const QStringList& arguments, const QString& workingDirectory)
 
 }  // namespace
 
-QString privateRuntimeFolder(QString* error) {
 #ifdef Q_OS_UNIX
-  const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) {
-    if (error) *error = QStringLiteral("aucun dossier d'exécution privé");
-    return {};
-  }
+namespace {
+/// Whether dir is a real folder (not a link) of this user, closed to everyone else.
+bool isPrivateFolder(const QString& dir) {
   struct stat st {};
   const QByteArray native = QFile::encodeName(dir);
-  if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
-      (st.st_mode & 077) != 0) {
-    if (error) *error = QStringLiteral("le dossier %1 n'est pas privé").arg(dir);
+  return ::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & 077) == 0;
+}
+}  // namespace
+#endif
+
+QString privateRuntimeFolder(QString* error) {
+#ifdef Q_OS_UNIX
+  // The session's runtime folder when it is private. Without one (XDG_RUNTIME_DIR unset, Qt then
+  // proposes /tmp/runtime-<user>, which anyone could have made first), a folder of the user's own
+  // cache, made private here.
+  const QString runtime = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+                              ? QString()
+                              : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (!runtime.isEmpty() && isPrivateFolder(runtime)) return runtime;
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (!cache.isEmpty()) {
+    const QString dir = cache + QStringLiteral("/quillo-runtime");
+    QDir().mkpath(cache);
+    ::mkdir(QFile::encodeName(dir).constData(), 0700);
+    if (isPrivateFolder(dir)) return dir;
+    if (error) *error = QStringLiteral("le dossier %1 n'est pas privé").arg(runtime.isEmpty() ? dir : runtime);
     return {};
   }
-  return dir;
+  if (error)
+    *error = runtime.isEmpty() ? QStringLiteral("aucun dossier d'exécution privé")
+                               : QStringLiteral("le dossier %1 n'est pas privé").arg(runtime);
+  return {};
 #else
   return QString();
 #endif
@@ -119,7 +139,12 @@ SingleInstance::Start SingleInstance::handOver(const QStringList& arguments, con
 #else
   lock_ = std::make_unique<QLockFile>(QDir::temp().filePath(name_ + QStringLiteral(".lock")));
 #endif
-  lock_->tryLock(3000);
+  // Without the lock this launch never becomes the running copy: another launch holds it and is
+  // still starting. It is waited for (its socket appears, or its lock is freed) until startWait_;
+  // then the launch gives up and says why. A lock left by a copy that ended is taken over by
+  // QLockFile.
+  const QDeadlineTimer startDeadline(startWait_);
+  bool locked = lock_->tryLock(std::min(startWait_, 3000));
 
   const QByteArray message = encode(arguments, workingDirectory);
 #ifdef Q_OS_UNIX
@@ -129,17 +154,33 @@ SingleInstance::Start SingleInstance::handOver(const QStringList& arguments, con
     if (error) *error = QStringLiteral("chemin de socket trop long : %1").arg(name_);
     return Start::failed;
   }
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) {
-    if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
-    return Start::failed;
-  }
   addr.sun_family = AF_UNIX;
   std::memcpy(addr.sun_path, path.constData(), static_cast<size_t>(path.size()));
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
-    ::close(fd);
-    return Start::primary;  // no socket, or one left by a copy that ended
+  auto connectToRunningCopy = [&addr, error]() -> int {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+      if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+      return -2;
+    }
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+      ::close(fd);
+      return -1;
+    }
+    return fd;
+  };
+  int fd = connectToRunningCopy();
+  while (fd == -1 && !locked) {
+    if (startDeadline.hasExpired()) {
+      if (error)
+        *error =
+            QStringLiteral("une autre copie de quillo démarre mais ne répond pas (verrou %1)").arg(lock_->fileName());
+      return Start::failed;
+    }
+    locked = lock_->tryLock(100);
+    fd = connectToRunningCopy();
   }
+  if (fd == -2) return Start::failed;
+  if (fd == -1) return Start::primary;  // no socket, or one left by a copy that ended
   const auto deadline = QDeadlineTimer(kAnswerMs);
   const char* data = message.constData();
   qsizetype left = message.size();
@@ -166,7 +207,15 @@ SingleInstance::Start SingleInstance::handOver(const QStringList& arguments, con
 #else
   QLocalSocket socket;
   socket.connectToServer(name_);
-  if (!socket.waitForConnected(kConnectMs)) return Start::primary;
+  while (!socket.waitForConnected(kConnectMs) && !locked) {
+    if (startDeadline.hasExpired()) {
+      if (error) *error = QStringLiteral("une autre copie de quillo démarre mais ne répond pas");
+      return Start::failed;
+    }
+    locked = lock_->tryLock(100);
+    socket.connectToServer(name_);
+  }
+  if (socket.state() != QLocalSocket::ConnectedState) return Start::primary;
   socket.write(message);
   socket.waitForBytesWritten(kAnswerMs);
   socket.waitForReadyRead(kAnswerMs);

@@ -31,6 +31,10 @@ class SingleInstance : public QObject {
   /// Becomes the running copy. A socket left behind by a copy that crashed is replaced.
   bool listen(QString* error);
 
+  /// How long a launch waits for another launch that is starting (holds the lock but does not
+  /// listen yet) before it gives up with an error, in milliseconds.
+  void setStartWait(int ms) { startWait_ = ms; }
+
   /// Where the guard's socket lives (empty when no private folder could be found).
   QString socketName(QString* error = nullptr) const;
 
@@ -43,6 +47,7 @@ class SingleInstance : public QObject {
   QString key_;
   QString name_;
   std::unique_ptr<QLockFile> lock_;
+  int startWait_ = 10000;
   QLocalServer server_;
 };
 

@@ -38,13 +38,13 @@ QPushButton[class~="tab"] {
 }
 QPushButton[class~="tab"]:checked { color: @text; border-bottom-color: @accent; font-weight: 600; }
 QPushButton[class~="tab"]:hover { color: @text; }
-QPushButton[class~="tab"]:focus { border: 2px solid @accent; border-radius: 4px; }
+QPushButton[class~="tab"]:focus { border: 2px solid @accent; border-radius: 4px; padding: 6px 0 7px 0; }
 QPushButton#lang {
   font-size: 13px; background: transparent; border: none; border-bottom: 3px solid transparent;
   color: @soft; padding: 8px 0 6px 0;
 }
 QPushButton#lang:hover { color: @text; }
-QPushButton#lang:focus { border: 2px solid @accent; border-radius: 4px; }
+QPushButton#lang:focus { border: 2px solid @accent; border-radius: 4px; padding: 6px 0 7px 0; }
 
 QLineEdit, QPlainTextEdit, QComboBox, QTextEdit {
   background: @panel; color: @text; border: 1px solid @line; border-radius: 6px; padding: 8px 10px;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/engine/cron.h"
 #include "core/i18n.h"
 #include "core/text.h"
 
@@ -13,15 +14,22 @@ using nlohmann::ordered_json;
 
 ordered_json noticeJson(const Notice& n) { return ordered_json{{"level", n.level}, {"text", tr(n.text)}}; }
 
-ordered_json partJson(const ExplainPart& p);
+ordered_json partJson(const ExplainPart& p, std::time_t now);
 
-ordered_json partsJson(const std::vector<ExplainPart>& parts) {
+ordered_json partsJson(const std::vector<ExplainPart>& parts, std::time_t now) {
   ordered_json out = ordered_json::array();
-  for (const auto& p : parts) out.push_back(partJson(p));
+  for (const auto& p : parts) out.push_back(partJson(p, now));
   return out;
 }
 
-ordered_json partJson(const ExplainPart& p) {
+// The next runs of a crontab line (none for @reboot, a schedule that never comes, or a wrong one).
+std::vector<CronTime> nextRuns(const ExplainPart& p, std::time_t now) {
+  if (!p.cron) return {};
+  auto schedule = parseCronSchedule(p.cron->schedule);
+  return schedule ? cronNextRuns(*schedule, now, 5) : std::vector<CronTime>{};
+}
+
+ordered_json partJson(const ExplainPart& p, std::time_t now) {
   if (p.isOp()) return ordered_json{{"type", "op"}, {"raw", p.raw}, {"desc", tr(p.desc)}};
   ordered_json j;
   j["type"] = p.isStructure() ? "structure" : "command";
@@ -39,7 +47,8 @@ ordered_json partJson(const ExplainPart& p) {
   }
   j["items"] = std::move(items);
   ordered_json nested = ordered_json::array();
-  for (const auto& n : p.nested) nested.push_back(ordered_json{{"label", tr(n.label)}, {"parts", partsJson(n.parts)}});
+  for (const auto& n : p.nested)
+    nested.push_back(ordered_json{{"label", tr(n.label)}, {"parts", partsJson(n.parts, now)}});
   j["nested"] = std::move(nested);
   ordered_json warnings = ordered_json::array();
   for (const auto& w : p.warnings) warnings.push_back(noticeJson(w));
@@ -61,56 +70,82 @@ ordered_json partJson(const ExplainPart& p) {
     j["start"] = p.start;
     j["end"] = p.end;
   }
+  if (p.cron) {
+    ordered_json next = ordered_json::array();
+    for (const auto& run : nextRuns(p, now)) next.push_back(run.iso());
+    j["next"] = std::move(next);
+    if (!p.cron->user.empty()) j["user"] = p.cron->user;
+  }
   return j;
 }
 
+// Every text that reaches the terminal goes through v(): the line, page names and page texts come
+// from outside and could otherwise carry escape sequences that clear the screen or hide a warning.
+std::string v(const std::string& s) { return text::visible(s); }
+
 struct Style {
   bool on;
+  // Styles a text, made visible first: the only escape sequences written are these.
   std::string operator()(const char* code, const std::string& s) const {
-    return on ? std::string("\033[") + code + "m" + s + "\033[0m" : s;
+    return on ? std::string("\033[") + code + "m" + v(s) + "\033[0m" : v(s);
   }
 };
 
+struct Clock {
+  std::time_t now;
+  const CronNames& names;
+  int year;  // of `now`, in local time
+};
+
+int localYear(std::time_t t) {
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return tm.tm_year + 1900;
+}
+
 void renderParts(const std::vector<ExplainPart>& parts, const Style& style, const std::string& indent,
-                 std::string& out) {
+                 const Clock& clock, std::string& out) {
   for (const auto& p : parts) {
     if (p.isOp()) {
       std::string shown = p.raw == "\n" ? "↵" : p.raw;
-      out += indent + style("1;36", shown) + "  " + tr(p.desc) + "\n";
+      out += indent + style("1;36", shown) + "  " + v(tr(p.desc)) + "\n";
       continue;
     }
     std::string head = p.name.empty() ? std::string() : style("1", p.name);
-    std::string summary = tr(p.summary);
+    std::string summary = v(tr(p.summary));
     if (!p.known) summary = style("35", summary);
     out += indent + head + (head.empty() || summary.empty() ? "" : " — ") + summary + "\n";
+    if (auto runs = nextRuns(p, clock.now); !runs.empty())
+      out += indent + "    " +
+             style("36", tr("Prochaines exécutions : {0}", {cronRunsText(runs, clock.names, clock.year)})) + "\n";
     // Descriptions line up in a column after the pieces, up to a width beyond which a long piece
     // simply pushes its own description along.
     constexpr std::size_t kMaxColumn = 24;
     std::size_t column = 0;
     for (const auto& it : p.items) {
-      std::size_t width = text::decode(it.raw).size();
+      std::size_t width = text::displayWidth(v(it.raw));
       if (width <= kMaxColumn) column = std::max(column, width);
     }
     for (const auto& it : p.items) {
-      std::size_t width = text::decode(it.raw).size();
+      std::size_t width = text::displayWidth(v(it.raw));
       std::string pad(width < column ? column - width : 0, ' ');
-      std::string line = indent + "    " + style(it.unknown ? "35" : "32", it.raw) + pad + "  " + tr(it.desc);
+      std::string line = indent + "    " + style(it.unknown ? "35" : "32", it.raw) + pad + "  " + v(tr(it.desc));
       if (!it.warn.empty()) line += "  " + style("1;31", "⚠");
       out += line + "\n";
     }
     for (const auto& n : p.nested) {
       out += indent + "    " + style("2", tr(n.label) + tr(" : ")) + "\n";
-      renderParts(n.parts, style, indent + "      ", out);
+      renderParts(n.parts, style, indent + "      ", clock, out);
     }
   }
 }
 
 }  // namespace
 
-ordered_json explainJson(const ExplainResult& result) {
+ordered_json explainJson(const ExplainResult& result, std::time_t now) {
   ordered_json j;
   j["shell"] = result.shell;
-  j["parts"] = partsJson(result.parts);
+  j["parts"] = partsJson(result.parts, now);
   ordered_json warnings = ordered_json::array();
   for (const auto& w : result.warnings) warnings.push_back(noticeJson(w));
   j["warnings"] = std::move(warnings);
@@ -120,16 +155,22 @@ ordered_json explainJson(const ExplainResult& result) {
   return j;
 }
 
-std::string explainText(const ExplainResult& result, bool colour) {
+std::string warningsText(const ExplainResult& result, bool colour) {
   Style style{colour};
   std::string out;
   for (const auto& w : result.warnings) {
     bool isDanger = w.level == "danger";
     std::string label = tr(isDanger ? "Danger" : "Attention");
-    out += style(isDanger ? "1;31" : "1;33", "⚠ " + label) + "  " + tr(w.text) + "\n";
+    out += style(isDanger ? "1;31" : "1;33", "⚠ " + label) + "  " + v(tr(w.text)) + "\n";
   }
+  return out;
+}
+
+std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names) {
+  Style style{colour};
+  std::string out = warningsText(result, colour);
   if (!result.warnings.empty()) out += "\n";
-  renderParts(result.parts, style, "", out);
+  renderParts(result.parts, style, "", Clock{now, names, localYear(now)}, out);
   if (!result.complete) {
     out += "\n" +
            style("33", tr("Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit pas "
@@ -155,10 +196,10 @@ std::string completionText(const std::optional<Completion>& completion, bool col
   if (!completion->hint.empty()) out += style("2", tr("À taper : {0}", {completion->hint})) + "\n";
   std::size_t width = 0;
   for (const auto& it : completion->items)
-    width = std::max<std::size_t>(width, static_cast<std::size_t>(text::utf16Length(it.text)));
+    width = std::max<std::size_t>(width, static_cast<std::size_t>(text::utf16Length(v(it.text))));
   for (const auto& it : completion->items) {
-    std::string pad(width - static_cast<std::size_t>(text::utf16Length(it.text)), ' ');
-    out += "  " + style(it.danger ? "1;31" : "32", it.text) + pad + "  " + tr(it.desc);
+    std::string pad(width - static_cast<std::size_t>(text::utf16Length(v(it.text))), ' ');
+    out += "  " + style(it.danger ? "1;31" : "32", it.text) + pad + "  " + v(tr(it.desc));
     if (it.danger) out += "  " + style("1;31", "⚠");
     out += "\n";
   }
@@ -177,23 +218,23 @@ std::string searchText(const std::vector<const CommandRecord*>& found, bool colo
   if (found.empty()) return tr("Aucune commande trouvée.") + "\n";
   std::string out;
   for (const CommandRecord* r : found)
-    out += style("1", r->name) + " — " + tr(r->summary) + "  " + style("2", "[" + tr(r->category) + "]") + "\n";
+    out += style("1", r->name) + " — " + v(tr(r->summary)) + "  " + style("2", "[" + tr(r->category) + "]") + "\n";
   return out;
 }
 
 std::string manualText(const std::string& page, const ManualInfo& info, const ManualStats& stats, bool colour) {
   Style style{colour};
   std::string out = style("1", tr("Page : {0}", {page})) + "\n";
-  out += tr("Résumé : {0}", {info.summary.empty() ? tr("aucun") : info.summary}) + "\n";
+  out += v(tr("Résumé : {0}", {info.summary.empty() ? tr("aucun") : info.summary})) + "\n";
   out += tr("Lance une autre commande : {0}", {tr(info.runs ? "oui" : "non")}) + "\n";
   out += tr("Options apprises : {0}", {std::to_string(info.options.size())}) + "\n";
   for (const auto& opt : info.options) {
-    std::string flags = text::join(opt.flags, ", ");
+    std::string flags = style("32", text::join(opt.flags, ", "));
     if (opt.value)
       flags += " " + style("2", "<" + tr("valeur") + ">");
     else if (opt.attached)
       flags += " " + style("2", "[" + tr("valeur facultative") + "]");
-    out += "  " + style("32", flags) + "\n      " + opt.desc + "\n";
+    out += "  " + flags + "\n      " + v(opt.desc) + "\n";
   }
 
   std::vector<std::string> why;
@@ -225,7 +266,7 @@ std::string manualText(const std::string& page, const ManualInfo& info, const Ma
   for (const auto& w : why) out += style("33", "  " + w) + "\n";
   if (info.options.empty() && !stats.dropped.empty()) {
     out += style("33", "  " + tr("Lignes d'option écartées :")) + "\n";
-    for (std::size_t k = 0; k < stats.dropped.size() && k < 10; ++k) out += "    " + stats.dropped[k] + "\n";
+    for (std::size_t k = 0; k < stats.dropped.size() && k < 10; ++k) out += "    " + v(stats.dropped[k]) + "\n";
   }
   return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Renders explanations for the terminal: readable text, or JSON.
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -9,12 +10,17 @@
 
 namespace quillo::cli {
 
-/// The explanation as JSON, texts in the current language.
-nlohmann::ordered_json explainJson(const ExplainResult& result);
+/// The explanation as JSON, texts in the current language. A crontab line's part carries "next",
+/// its next runs after now.
+nlohmann::ordered_json explainJson(const ExplainResult& result, std::time_t now);
 
-/// The explanation as text: warnings first, then each part with its items, then the notice of an
+/// The explanation as text: warnings first, then each part with its items (a crontab line with
+/// its next runs after now, in the day and month names of names), then the notice of an
 /// incomplete analysis. ANSI colours when colour is true.
-std::string explainText(const ExplainResult& result, bool colour);
+std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names);
+
+/// Only the warnings of the explanation, one per line, dangers labelled as in explainText.
+std::string warningsText(const ExplainResult& result, bool colour);
 
 /// A completion as JSON: {start, end, hint, items: [{text, desc, danger}]}, or null for none.
 nlohmann::ordered_json completionJson(const std::optional<Completion>& completion);

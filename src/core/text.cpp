@@ -11,13 +11,26 @@ std::size_t decodeOne(std::string_view s, std::size_t i, char32_t& cp) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data()) + i;
   std::size_t left = s.size() - i;
   unsigned char b0 = p[0];
-  if (b0 < 0x80) { cp = b0; return 1; }
+  if (b0 < 0x80) {
+    cp = b0;
+    return 1;
+  }
   std::size_t len;
   char32_t min;
-  if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; min = 0x80; }
-  else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; min = 0x800; }
-  else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; min = 0x10000; }
-  else return 0;
+  if ((b0 & 0xE0) == 0xC0) {
+    len = 2;
+    cp = b0 & 0x1F;
+    min = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    len = 3;
+    cp = b0 & 0x0F;
+    min = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    len = 4;
+    cp = b0 & 0x07;
+    min = 0x10000;
+  } else
+    return 0;
   if (left < len) return 0;
   for (std::size_t k = 1; k < len; ++k) {
     if ((p[k] & 0xC0) != 0x80) return 0;
@@ -63,8 +76,13 @@ std::u32string decode(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     char32_t cp;
     std::size_t n = decodeOne(s, i, cp);
-    if (n) { out += cp; i += n; }
-    else { out += U'\uFFFD'; ++i; }
+    if (n) {
+      out += cp;
+      i += n;
+    } else {
+      out += U'\uFFFD';
+      ++i;
+    }
   }
   return out;
 }
@@ -99,7 +117,11 @@ int utf16Length(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     char32_t cp;
     std::size_t len = decodeOne(s, i, cp);
-    if (!len) { ++n; ++i; continue; }
+    if (!len) {
+      ++n;
+      ++i;
+      continue;
+    }
     n += cp >= 0x10000 ? 2 : 1;
     i += len;
   }
@@ -112,7 +134,11 @@ std::size_t byteOffsetOfUtf16(std::string_view s, int u16) {
   while (i < s.size() && n < u16) {
     char32_t cp;
     std::size_t len = decodeOne(s, i, cp);
-    if (!len) { ++n; ++i; continue; }
+    if (!len) {
+      ++n;
+      ++i;
+      continue;
+    }
     int units = cp >= 0x10000 ? 2 : 1;
     if (n + units > u16) break;
     n += units;
@@ -123,8 +149,20 @@ std::size_t byteOffsetOfUtf16(std::string_view s, int u16) {
 
 bool isSpace(char32_t cp) {
   switch (cp) {
-    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20: case 0xA0: case 0x1680:
-    case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000: case 0xFEFF:
+    case 0x09:
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x20:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+    case 0xFEFF:
       return true;
     default:
       return cp >= 0x2000 && cp <= 0x200A;
@@ -135,7 +173,11 @@ std::string toLower(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   bool ascii = true;
-  for (unsigned char ch : s) if (ch >= 0x80) { ascii = false; break; }
+  for (unsigned char ch : s)
+    if (ch >= 0x80) {
+      ascii = false;
+      break;
+    }
   if (ascii) {
     for (char ch : s) out += (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
     return out;
@@ -147,9 +189,9 @@ std::string toLower(std::string_view s) {
 std::string stripAccents(std::string_view s) {
   std::string clean = sanitizeUtf8(s);
   utf8proc_uint8_t* result = nullptr;
-  utf8proc_ssize_t n = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(clean.data()),
-                                    static_cast<utf8proc_ssize_t>(clean.size()), &result,
-                                    static_cast<utf8proc_option_t>(UTF8PROC_DECOMPOSE | UTF8PROC_STRIPMARK));
+  utf8proc_ssize_t n =
+      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(clean.data()), static_cast<utf8proc_ssize_t>(clean.size()),
+                   &result, static_cast<utf8proc_option_t>(UTF8PROC_DECOMPOSE | UTF8PROC_STRIPMARK));
   if (n < 0 || !result) return clean;
   std::string out(reinterpret_cast<char*>(result), static_cast<std::size_t>(n));
   free(result);
@@ -182,6 +224,44 @@ std::string join(const std::vector<std::string>& parts, std::string_view sep) {
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 bool endsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+std::string visible(std::string_view s) {
+  // Fast path: nothing below 0x20, no DEL and no byte of a multi-byte sequence.
+  bool plain = true;
+  for (unsigned char c : s)
+    if (c < 0x20 || c >= 0x7f) {
+      plain = false;
+      break;
+    }
+  if (plain) return std::string(s);
+  std::string out;
+  out.reserve(s.size() + 16);
+  for (char32_t cp : decode(s)) {
+    if (cp < 0x20) {
+      append(out, 0x2400 + cp);  // the Control Pictures block: U+2400 NUL ... U+241F US
+    } else if (cp == 0x7f) {
+      append(out, 0x2421);
+    } else if ((cp >= 0x80 && cp <= 0x9f) || (cp >= 0x202a && cp <= 0x202e) || (cp >= 0x2066 && cp <= 0x2069) ||
+               cp == 0x200e || cp == 0x200f) {
+      static const char* hex = "0123456789ABCDEF";
+      out += "<U+";
+      for (int shift = 12; shift >= 0; shift -= 4) out += hex[(cp >> shift) & 0xf];
+      out += '>';
+    } else {
+      append(out, cp);
+    }
+  }
+  return out;
+}
+
+std::size_t displayWidth(std::string_view s) {
+  std::size_t width = 0;
+  for (char32_t cp : decode(s)) {
+    const int w = utf8proc_charwidth(static_cast<utf8proc_int32_t>(cp));
+    width += w > 0 ? static_cast<std::size_t>(w) : 0;
+  }
+  return width;
 }
 
 }  // namespace quillo::text

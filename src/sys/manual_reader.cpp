@@ -26,7 +26,10 @@ bool isSafePageName(std::string_view page) {
 
 #ifdef _WIN32
 
-std::optional<std::string> readManualPage(std::string_view, std::string_view, ManualLimits) { return std::nullopt; }
+std::optional<std::string> readManualPage(std::string_view page, std::string_view, ManualLimits, ManualFailure* why) {
+  if (why) *why = isSafePageName(page) ? ManualFailure::missing : ManualFailure::refused;
+  return std::nullopt;
+}
 
 #else
 
@@ -56,10 +59,26 @@ std::vector<std::string> childEnvironment(std::string_view lang) {
 
 }  // namespace
 
-std::optional<std::string> readManualPage(std::string_view page, std::string_view lang, ManualLimits limits) {
-  if (!isSafePageName(page)) return std::nullopt;
+std::optional<std::string> readManualPage(std::string_view page, std::string_view lang, ManualLimits limits,
+                                          ManualFailure* why) {
+  ManualFailure ignored = ManualFailure::none;
+  ManualFailure& failure = why ? *why : ignored;
+  failure = ManualFailure::none;
+  if (!isSafePageName(page)) {
+    failure = ManualFailure::refused;
+    return std::nullopt;
+  }
+  auto deadline = std::chrono::steady_clock::now() + limits.timeout;
+  if (limits.deadline && *limits.deadline < deadline) deadline = *limits.deadline;
+  if (deadline <= std::chrono::steady_clock::now()) {
+    failure = ManualFailure::timedOut;
+    return std::nullopt;
+  }
   int out[2];
-  if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+  if (pipe2(out, O_CLOEXEC) != 0) {
+    failure = ManualFailure::missing;
+    return std::nullopt;
+  }
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -87,32 +106,52 @@ std::optional<std::string> readManualPage(std::string_view page, std::string_vie
   close(out[1]);
   if (rc != 0) {
     close(out[0]);
+    failure = ManualFailure::missing;
     return std::nullopt;
   }
 
   std::string text;
   bool failed = false;
-  auto deadline = std::chrono::steady_clock::now() + limits.timeout;
   char buf[16384];
   for (;;) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) { failed = true; break; }
+    if (left.count() <= 0) {
+      failed = true;
+      failure = ManualFailure::timedOut;
+      break;
+    }
     pollfd pfd{out[0], POLLIN, 0};
     int ready = poll(&pfd, 1, static_cast<int>(left.count()));
     if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) { failed = true; break; }
+    if (ready <= 0) {
+      failed = true;
+      failure = ManualFailure::timedOut;
+      break;
+    }
     ssize_t n = read(out[0], buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     text.append(buf, static_cast<std::size_t>(n));
-    if (text.size() > limits.maxBytes) { failed = true; break; }
+    if (text.size() > limits.maxBytes) {
+      failed = true;
+      failure = ManualFailure::tooLarge;
+      break;
+    }
   }
   close(out[0]);
   if (failed) kill(-pid, SIGKILL);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) return std::nullopt;
+  if (failed) return std::nullopt;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    failure = ManualFailure::missing;
+    return std::nullopt;
+  }
+  if (text.empty()) {
+    failure = ManualFailure::empty;
+    return std::nullopt;
+  }
   return text;
 }
 

@@ -19,6 +19,18 @@ struct ManualAnswer {
 struct ManualLimits {
   std::chrono::milliseconds timeout{5000};
   std::size_t maxBytes = 4u << 20;
+  /// A deadline shared by several reads (one command line's pages): no read goes past it.
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+};
+
+/// Why a page could not be read.
+enum class ManualFailure {
+  none,      ///< the page was read
+  refused,   ///< the name could be an option or a path
+  missing,   ///< the reader knows no such page, or could not be started
+  timedOut,  ///< the reader did not finish within the time limit
+  tooLarge,  ///< the page is longer than the size limit
+  empty,     ///< the reader printed nothing
 };
 
 /// True for a name that can only be a page name: not empty, no leading "-", no "/", no blank or
@@ -27,7 +39,9 @@ bool isSafePageName(std::string_view page);
 
 /// The text of one page, or nothing when it does not exist, the name is refused or reading fails.
 /// lang "fr" prefers French pages; anything else reads the default (English) pages.
-std::optional<std::string> readManualPage(std::string_view page, std::string_view lang, ManualLimits limits = {});
+/// why, when given, says what went wrong (ManualFailure::none for a page read).
+std::optional<std::string> readManualPage(std::string_view page, std::string_view lang, ManualLimits limits = {},
+                                          ManualFailure* why = nullptr);
 
 /// Tries the pages in order and answers the first that exists, or nothing.
 std::optional<ManualAnswer> readManual(const std::vector<std::string>& pages, std::string_view lang,

@@ -490,6 +490,30 @@ class BuildViewTest : public QObject {
     QCOMPARE(spy.front().front().toString(), QStringLiteral("tar -x"));
   }
 
+  void outputFollowsTheWidth() {
+    // The output block sits over the bottom of the page, as wide as the column's content, at every
+    // width the window takes, narrower or wider.
+    open("readlink");
+    auto* column = window_->findChild<QWidget*>(QStringLiteral("column"));
+    QWidget* viewport = outputBlock()->parentWidget();
+    QVERIFY(viewport->isAncestorOf(column));
+    for (const int width : {460, window_->minimumWidth(), 900, 600}) {
+      window_->resize(width, 700);
+      QTRY_COMPARE(window_->width(), width);
+      QTest::qWait(20);
+      const QRect block = outputBlock()->geometry();
+      const QString where = QStringLiteral("at %1 px: block %2+%3, column %4+%5")
+                                .arg(width)
+                                .arg(block.x())
+                                .arg(block.width())
+                                .arg(column->mapTo(viewport, QPoint(0, 0)).x())
+                                .arg(column->width());
+      QVERIFY2(block.x() == column->mapTo(viewport, QPoint(16, 0)).x(), qPrintable(where));
+      QVERIFY2(block.width() == column->width() - 32, qPrintable(where));
+      QCOMPARE(block.bottom(), viewport->height() - 1);
+    }
+  }
+
   void english() {
     quillo::i18n::setLang("en");
     window_->rebuild();

@@ -3,12 +3,15 @@
 // and the start-up failure message. Each process runs with its own runtime and home folders.
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "app/application.h"
+#include "app/single_instance.h"
 
 #ifndef QUILLO_BINARY
 #error "QUILLO_BINARY must name the built program"
@@ -101,6 +104,8 @@ class InstanceTest : public QObject {
     QVERIFY(QDir().mkpath(runtime_));
     QVERIFY(QFile::setPermissions(runtime_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(QDir().mkpath(root_.filePath(QStringLiteral("home/.config"))));
+    // The guards made inside this test process use the same runtime folder as the copies.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_));
   }
 
   void launchFlag_data() {
@@ -193,6 +198,69 @@ class InstanceTest : public QObject {
     QVERIFY(sockets.first().startsWith(QLatin1String(quillo::app::kApplicationId)));
     const QFileInfo info(QDir(runtime_).filePath(sockets.first()));
     QVERIFY(!(info.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup)));
+  }
+
+  void withoutARuntimeFolder() {
+    // No XDG_RUNTIME_DIR: the guard lives in a private folder of the user's cache, never in a
+    // shared /tmp folder that another user could have made first.
+    const QString cache = root_.filePath(QStringLiteral("cache"));
+    auto withoutRuntime = [&] {
+      QProcessEnvironment env = environment(runtime_);
+      env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+      env.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+      return env;
+    };
+    Copy first;
+    first.process->setProcessEnvironment(withoutRuntime());
+    first.process->start(QStringLiteral(QUILLO_BINARY), QStringList{});
+    QVERIFY2(first.waitFor(QStringLiteral("ready")), first.process->readAllStandardError().constData());
+    const QFileInfo folder(cache + QStringLiteral("/quillo-runtime"));
+    QVERIFY(folder.isDir());
+    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                     QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions{});
+    QCOMPARE(QDir(folder.filePath()).entryList({QStringLiteral("*.sock")}, QDir::System).size(), 1);
+    QProcess second;
+    second.setProcessEnvironment(withoutRuntime());
+    second.start(QStringLiteral(QUILLO_BINARY), QStringList{});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(first.waitFor(QStringLiteral("front")));
+  }
+
+  void launchWhileAnotherIsStarting() {
+    // A first copy that is slow to start holds the lock and does not listen yet: a second launch
+    // never becomes the running copy too. Past its wait it gives up and says why, and it has
+    // neither replaced nor created a socket.
+    quillo::app::SingleInstance probe{QLatin1String(quillo::app::kApplicationId)};
+    const QString socket = probe.socketName();
+    QVERIFY(!socket.isEmpty());
+    QFile::remove(socket);  // left by the copies of the tests above, which were ended by a signal
+    QLockFile starting(socket + QStringLiteral(".lock"));
+    QVERIFY(starting.tryLock(0));
+    quillo::app::SingleInstance later{QLatin1String(quillo::app::kApplicationId)};
+    later.setStartWait(300);
+    QString error;
+    QCOMPARE(later.handOver({QStringLiteral("quillo")}, QDir::currentPath(), &error),
+             quillo::app::SingleInstance::Start::failed);
+    QVERIFY2(error.contains(QStringLiteral("ne répond pas")), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(socket));
+
+    // The same slow copy that then listens receives the later launch's hand-over.
+    QProcess second;
+    second.setProcessEnvironment(environment(runtime_));
+    second.start(QStringLiteral(QUILLO_BINARY), {QStringLiteral("--selection")});
+    QVERIFY(second.waitForStarted());
+    QTest::qWait(500);
+    quillo::app::SingleInstance first{QLatin1String(quillo::app::kApplicationId)};
+    QSignalSpy handed(&first, &quillo::app::SingleInstance::secondLaunch);
+    QVERIFY(first.listen(&error));
+    starting.unlock();
+    QVERIFY(handed.wait(10000));
+    QVERIFY(handed.first().at(0).toStringList().contains(QStringLiteral("--selection")));
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(second.readAllStandardOutput()).contains(QLatin1String("handed-over")));
   }
 
   void startFailure() {

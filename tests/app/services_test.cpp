@@ -1,5 +1,8 @@
 // Desktop services: favourites export names and bytes, manual pages read off the interface
 // thread, and the GNOME shortcut through a stand-in gsettings tool.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -132,6 +135,24 @@ class ServicesTest : public QObject {
     QVERIFY(next.ok());
     QVERIFY(next.value->endsWith(favoritesFileName(2)));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nowhere/target"))));
+  }
+
+  void writeFailureLeavesNoFile() {
+    // Past the file-size limit (a full disk acts the same): the write fails with the system's
+    // reason and the half-written file is removed.
+    QTemporaryDir dir;
+    rlimit old{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto answer = writeNewFavoritesFile(dir.path(), QByteArray(64 * 1024, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, previous);
+    QVERIFY(!answer.ok());
+    QVERIFY(!answer.failure.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
   }
 
   void readManual_data() {

@@ -1,21 +1,113 @@
 // The window skeleton, view switching, the translation rule of the element builder, the
-// language button and the selection entry point.
+// language button (and the place it keeps), the tab row and the selection entry point.
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/application.h"
+#include "app/build_view.h"
+#include "app/desktop_services.h"
 #include "app/elements.h"
+#include "app/explain_view.h"
+#include "app/favorites_view.h"
+#include "app/help_view.h"
 #include "app/main_window.h"
+#include "app/step_sheet.h"
 #include "app/style.h"
 #include "core/i18n.h"
 
 using namespace quillo::app;
+
+namespace {
+
+/// Desktop services that never answer: no manual page, no selection, no export.
+class QuietServices : public DesktopServices {
+ public:
+  bool provides(Command) const override { return false; }
+  Outcome<QString> saveFavorites(const QString&) override { return Outcome<QString>::fail(QStringLiteral("no")); }
+  void readManual(const QStringList&, const QString&, QObject*, ManualCallback) override {}
+};
+
+/// A window whose every build of the document gets its four views, as the program wires them.
+struct Program {
+  QuietServices services;
+  MainWindow window;
+  Program() {
+    QObject::connect(&window, &MainWindow::loaded, &window, [this] {
+      ExplainView::attach(window, services, ExplainViewOptions{false, false});
+      BuildView::attach(window);
+      HelpView::attach(window, services, HelpViewOptions{false, false});
+      FavoritesView::attach(window, services);
+    });
+  }
+  template <typename View>
+  View* viewOf(const char* mode) {
+    QWidget* container = window.view(QLatin1String(mode));
+    return container ? container->findChild<View*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  }
+};
+
+/// What the user sees of their place, in words that do not depend on the language: the view, the
+/// values of its named fields, the command lines shown, the text being explained with its caret,
+/// the focused widget, and whether a form edits a command of the explained text.
+QStringList place(Program& p) {
+  MainWindow& w = p.window;
+  QStringList out{QStringLiteral("mode ") + w.mode()};
+  QWidget* view = w.view(w.mode());
+  for (QWidget* f : view->findChildren<QWidget*>()) {
+    const QString name = f->objectName();
+    if (name.isEmpty() || !f->isVisibleTo(&w)) continue;
+    if (auto* line = qobject_cast<QLineEdit*>(f))
+      out << name + QLatin1Char('=') + line->text();
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(f))
+      out << name + QLatin1Char('=') + box->toPlainText();
+    else if (auto* check = qobject_cast<QCheckBox*>(f))
+      out << name + (check->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    else if (qobject_cast<QAbstractButton*>(f))
+      out << name;
+  }
+  if (auto* output = w.findChild<QPlainTextEdit*>(QStringLiteral("output")); output && output->isVisibleTo(&w))
+    out << QStringLiteral("output=") + output->toPlainText();
+  for (auto* sheet : view->findChildren<StepSheet*>())
+    if (sheet->isVisibleTo(&w)) out << QStringLiteral("step=") + sheet->filled(0);
+  const auto sections = view->findChildren<Details*>();
+  for (int i = 0; i < sections.size(); ++i)
+    if (sections[i]->isOpen() && sections[i]->isVisibleTo(&w)) out << QStringLiteral("open section %1").arg(i);
+  out << QStringLiteral("scrolled %1")
+             .arg(w.findChild<QScrollArea*>(QStringLiteral("scroll"))->verticalScrollBar()->value());
+  out << QStringLiteral("caret %1-%2").arg(w.source()->textCursor().anchor()).arg(w.source()->textCursor().position());
+  QWidget* focus = QApplication::focusWidget();
+  out << QStringLiteral("focus ") + (focus ? focus->objectName() : QStringLiteral("none"));
+  if (BuildView* build = p.viewOf<BuildView>("build"); build && build->editing()) out << QStringLiteral("editing");
+  return out;
+}
+
+/// The room the style sheet leaves for a button's label in its current state (focus included).
+int labelRoom(QPushButton* button) {
+  QStyleOptionButton opt;
+  opt.initFrom(button);
+  opt.text = button->text();
+  if (button->isChecked()) opt.state |= QStyle::State_On;
+  return button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button).width();
+}
+
+/// The width of a button's label in the weight the style sheet shows it (bold when pressed).
+int labelWidth(QPushButton* button) {
+  QFont shown = button->font();
+  shown.setWeight(button->isChecked() ? QFont::DemiBold : QFont::Normal);
+  return QFontMetrics(shown).horizontalAdvance(button->text());
+}
+
+}  // namespace
 
 static QStringList words(std::initializer_list<const char*> list) {
   QStringList out;
@@ -70,7 +162,10 @@ class WindowTest : public QObject {
     QCOMPARE(w.objectName(), QStringLiteral("main"));
     QCOMPARE(w.windowTitle(), QStringLiteral("quillo"));
     QCOMPARE(w.size(), QSize(460, 820));
-    QCOMPARE(w.minimumSize(), QSize(360, 480));
+    // At least 360 wide, and as wide as the tab row on one line needs.
+    QCOMPARE(w.minimumHeight(), 480);
+    QVERIFY(w.minimumWidth() >= 360);
+    QVERIFY(w.minimumWidth() <= 460);
   }
 
   void skeleton_data() {
@@ -280,10 +375,10 @@ class WindowTest : public QObject {
   void languageSwitch_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("modeAfter");
-    QTest::newRow("empty box: Build view") << ""
-                                           << "build";
-    QTest::newRow("command kept: Explain view") << "rm -rf ./build"
-                                                << "explain";
+    QTest::newRow("empty box: the same view") << ""
+                                              << "help";
+    QTest::newRow("command kept: the same view") << "rm -rf ./build"
+                                                 << "help";
   }
 
   void languageSwitch() {
@@ -306,7 +401,225 @@ class WindowTest : public QObject {
     // And back.
     w.findChild<QPushButton*>(QStringLiteral("lang"))->click();
     QCOMPARE(QString::fromStdString(quillo::i18n::lang()), QStringLiteral("fr"));
-    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("tab-build"))->text(), QStringLiteral("Construire"));
+    QTRY_COMPARE(w.findChild<QPushButton*>(QStringLiteral("tab-build"))->text(), QStringLiteral("Construire"));
+  }
+
+  void languageSwitchKeepsPlace_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("command form") << "command"
+                                  << "arg-files";
+    QTest::newRow("recipe") << "recipe"
+                            << "field-0";
+    QTest::newRow("favourite form") << "favorite"
+                                    << "fav-name";
+    QTest::newRow("favourite sheet") << "sheet"
+                                     << "field-0";
+    QTest::newRow("form of an explained command") << "edit"
+                                                  << "opt-f";
+    QTest::newRow("explained text") << "text"
+                                    << "source";
+    QTest::newRow("command list, a section open and scrolled") << "list"
+                                                               << "";
+    QTest::newRow("guide, clicked with the mouse") << "help"
+                                                   << "lang";
+  }
+
+  void languageSwitchKeepsPlace() {
+    // Whatever is open, the switch both ways rebuilds the window in the other language around the
+    // same place: view, open form with its values, text and caret, focus.
+    QFETCH(QString, form);
+    QFETCH(QString, focus);
+    Program p;
+    MainWindow& w = p.window;
+    w.rebuild();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_VERIFY(p.viewOf<BuildView>("build"));
+    BuildView* build = p.viewOf<BuildView>("build");
+    auto* favorites = p.viewOf<FavoritesView>("favorites");
+    const Favorite kept{QStringLiteral("Serveur"), QStringLiteral("ssh marie@{{serveur}}")};
+    const auto explain = [&](const QString& text) {
+      w.findChild<QPushButton*>(QStringLiteral("tab-explain"))->click();
+      {
+        const QSignalBlocker quiet(w.source());
+        w.source()->setPlainText(text);
+      }
+      p.viewOf<ExplainView>("explain")->sourceChanged();
+    };
+    if (form == QLatin1String("command")) {
+      build->openForm(*build->engine().bashRecord("readlink"));
+      w.findChild<QPlainTextEdit*>(QStringLiteral("arg-files"))
+          ->setPlainText(QStringLiteral("/usr/bin/python3\n~/lien"));
+      w.findChild<QCheckBox*>(QStringLiteral("opt-f"))->setChecked(true);
+    } else if (form == QLatin1String("recipe")) {
+      QList<QAbstractButton*> recipes;
+      for (auto* b : w.view(QStringLiteral("build"))->findChildren<QAbstractButton*>())
+        if (hasClass(b, QStringLiteral("recipe"))) recipes << b;
+      // The last recipe that asks for something.
+      QVERIFY(recipes.size() > 1);
+      QLineEdit* field = nullptr;
+      while (!field && !recipes.isEmpty()) {
+        recipes.takeLast()->click();
+        field = w.findChild<QLineEdit*>(QStringLiteral("field-0"));
+      }
+      QVERIFY(field);
+      field->setText(QStringLiteral("photos"));
+    } else if (form == QLatin1String("favorite")) {
+      QVERIFY(favorites->storeFavorites({kept}));
+      w.findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+      favorites->editFavorite(kept, kept);
+      w.findChild<QLineEdit*>(QStringLiteral("fav-name"))->setText(QStringLiteral("Serveur de test"));
+    } else if (form == QLatin1String("sheet")) {
+      w.findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+      favorites->useFavorite(kept);
+      w.findChild<QLineEdit*>(QStringLiteral("field-0"))->setText(QStringLiteral("example.org"));
+    } else if (form == QLatin1String("edit")) {
+      explain(QStringLiteral("cd /tmp && readlink -f lien"));
+      // The last card's button: readlink's.
+      const auto edits = w.view(QStringLiteral("explain"))->findChildren<QPushButton*>(QStringLiteral("part-edit"));
+      QVERIFY(!edits.isEmpty());
+      edits.last()->click();
+      QCOMPARE(build->command()->name, std::string("readlink"));
+      QVERIFY(build->editing());
+    } else if (form == QLatin1String("text")) {
+      explain(QStringLiteral("tar -xzf archive.tar.gz"));
+      QTextCursor caret = w.source()->textCursor();
+      caret.setPosition(4);
+      caret.setPosition(7, QTextCursor::KeepAnchor);
+      w.source()->setTextCursor(caret);
+    } else if (form == QLatin1String("help")) {
+      w.findChild<QPushButton*>(QStringLiteral("tab-help"))->click();
+    } else if (form == QLatin1String("list")) {
+      // The largest section, scrolled down to its middle, the focus on a row there (no name).
+      Details* largest = nullptr;
+      for (auto* d : w.view(QStringLiteral("build"))->findChildren<Details*>())
+        if (!largest || d->body()->children().size() > largest->body()->children().size()) largest = d;
+      largest->setOpen(true);
+      const auto rows = largest->body()->findChildren<QAbstractButton*>();
+      QVERIFY(rows.size() > 10);
+      rows[10]->setFocus(Qt::OtherFocusReason);
+      auto* bar = w.findChild<QScrollArea*>(QStringLiteral("scroll"))->verticalScrollBar();
+      QTRY_VERIFY(bar->maximum() > 0);
+      bar->setValue(bar->maximum() / 2);
+      QVERIFY(bar->value() > 0);
+    }
+    auto* lang = w.findChild<QPushButton*>(QStringLiteral("lang"));
+    QWidget* focused = focus.isEmpty() ? QApplication::focusWidget() : w.findChild<QWidget*>(focus);
+    focused->setFocus(Qt::OtherFocusReason);
+    const QString focusClass = QString::fromLatin1(focused->metaObject()->className());
+    QTest::qWait(20);  // the new widgets are shown
+    const QStringList before = place(p);
+    for (const char* next : {"en", "fr"}) {
+      QSignalSpy loaded(&w, &MainWindow::loaded);
+      if (focus == QLatin1String("lang"))
+        QTest::mouseClick(lang, Qt::LeftButton);
+      else
+        lang->click();
+      QTRY_COMPARE(loaded.count(), 1);
+      // What the old document had posted (layouts, deferred deletions) is handled by now.
+      QTest::qWait(20);
+      QCOMPARE(QString::fromStdString(quillo::i18n::lang()), QLatin1String(next));
+      lang = w.findChild<QPushButton*>(QStringLiteral("lang"));
+      QCOMPARE(lang->text(),
+               QLatin1String(next) == QLatin1String("en") ? QStringLiteral("Français") : QStringLiteral("English"));
+      const QStringList after = place(p);
+      QCOMPARE(after.join(QLatin1Char('|')), before.join(QLatin1Char('|')));
+      QVERIFY2(after.contains(QStringLiteral("focus ") + focus), qPrintable(after.join(QLatin1Char('|'))));
+      QCOMPARE(QString::fromLatin1(QApplication::focusWidget()->metaObject()->className()), focusClass);
+    }
+    if (form == QLatin1String("favorite")) {
+      // The favourite being edited is still the one a save replaces.
+      w.findChild<QPushButton*>(QStringLiteral("fav-save"))->click();
+      const std::vector<Favorite> stored = p.viewOf<FavoritesView>("favorites")->loadFavorites();
+      QCOMPARE(stored.size(), std::size_t{1});
+      QCOMPARE(stored.front().name, QStringLiteral("Serveur de test"));
+    }
+  }
+
+  void focusedTabsShowTheirWholeLabel_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("fr") << "fr";
+    QTest::newRow("en") << "en";
+  }
+
+  void focusedTabsShowTheirWholeLabel() {
+    // The focus frame takes room from the label: a focused tab, pressed or not, is wide enough for
+    // its whole label, down to the window's minimum width.
+    QFETCH(QString, lang);
+    setStoredLanguage(lang);
+    MainWindow w;
+    w.rebuild();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.resize(w.minimumSize());
+    for (const char* id : {"tab-build", "tab-explain", "tab-favorites", "tab-help", "lang"}) {
+      auto* button = w.findChild<QPushButton*>(QLatin1String(id));
+      for (bool press : {false, true}) {
+        if (press && !button->isCheckable()) continue;
+        if (press) button->click();
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        QTest::qWait(10);
+        QCOMPARE(w.width(), w.minimumWidth());
+        QVERIFY2(labelRoom(button) >= labelWidth(button),
+                 qPrintable(QStringLiteral("%1%2: room %3 for a label of %4")
+                                .arg(QLatin1String(id), press ? QStringLiteral(" pressed") : QString())
+                                .arg(labelRoom(button))
+                                .arg(labelWidth(button))));
+      }
+    }
+  }
+
+  void tabRowStaysInPlace_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("width");
+    QTest::newRow("fr, default width") << "fr" << 460;
+    QTest::newRow("en, default width") << "en" << 460;
+    QTest::newRow("fr, minimum width") << "fr" << 0;
+    QTest::newRow("en, minimum width") << "en" << 0;
+  }
+
+  void tabRowStaysInPlace() {
+    // With a category open the page scrolls; the tab row stays above it, on one line, whole.
+    QFETCH(QString, lang);
+    QFETCH(int, width);
+    setStoredLanguage(lang);
+    Program p;
+    MainWindow& w = p.window;
+    w.rebuild();
+    w.resize(width > 0 ? width : w.minimumWidth(), 820);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_VERIFY(p.viewOf<BuildView>("build"));
+    w.view(QStringLiteral("build"))->findChildren<Details*>().first()->setOpen(true);
+    auto* lang_ = w.findChild<QPushButton*>(QStringLiteral("lang"));
+    lang_->setFocus(Qt::TabFocusReason);
+    auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("scroll"));
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    QWidget* nav = w.findChild<QWidget*>(QStringLiteral("nav"));
+    QVERIFY(!scroll->isAncestorOf(nav));
+    const QRect row(nav->mapTo(&w, QPoint(0, 0)), nav->size());
+    QVERIFY2(row.bottom() < scroll->mapTo(&w, QPoint(0, 0)).y(), "the row is above the page");
+    QList<QPushButton*> buttons;
+    for (const char* id : {"tab-build", "tab-explain", "tab-favorites", "tab-help", "lang"})
+      buttons << w.findChild<QPushButton*>(QLatin1String(id));
+    for (int i = 0; i < buttons.size(); ++i) {
+      QPushButton* b = buttons[i];
+      QVERIFY(b->isVisibleTo(&w));
+      // One line: each button level with the first one.
+      QVERIFY2(b->y() < buttons.first()->geometry().bottom() && b->geometry().bottom() > buttons.first()->y(),
+               qPrintable(b->objectName()));
+      QVERIFY2(b->x() >= 0 && b->geometry().right() < nav->width(), qPrintable(b->objectName()));
+      QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
+      if (i > 0) QVERIFY2(buttons[i - 1]->geometry().right() < b->x(), qPrintable(b->objectName()));
+    }
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    QCOMPARE(QRect(nav->mapTo(&w, QPoint(0, 0)), nav->size()), row);
   }
 
   void translationRule_data() {

@@ -424,6 +424,43 @@ TEST(Explain, PartsKeepTheirPlaceInTheText) {
   }
 }
 
+TEST(Explain, ReadsOnlyTheFirstMebibyteOfAHugeText) {
+  const std::size_t cap = kMaxExplainedBytes;
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t read;  // bytes explain reads
+  };
+  std::string lines;  // whole lines of "ls -l\n" (6 bytes) past the cap
+  while (lines.size() <= cap + 100) lines += "ls -l\n";
+  std::string oneLine = "ls " + std::string(cap - 4, 'a') + "é tail";  // "é" straddles the cap
+  const Case cases[] = {
+      {"small text", "ls -l", 5},
+      {"exactly at the cap", std::string(cap, 'a'), cap},
+      {"lines: cut after the last whole line", lines, cap / 6 * 6},
+      {"one long line: never inside a UTF-8 sequence", oneLine, cap - 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(explainedPart(c.text).size(), c.read);
+  }
+
+  // A danger within the first mebibyte is still found; what lies beyond is never read, and the
+  // answer says so instead of passing for complete.
+  std::string huge = "rm -rf /\n" + lines + "rm -rf /tmp/after\n";
+  auto r = engine().explain(huge, "bash");
+  EXPECT_FALSE(r.complete);
+  auto notices = texts(r.warnings);
+  EXPECT_NE(std::find(notices.begin(), notices.end(), "danger:Supprime tout."), notices.end());
+  EXPECT_NE(std::find(notices.begin(), notices.end(),
+                      "warn:Le texte est trop long : seul son premier Mo est expliqué, la suite n'est pas lue."),
+            notices.end());
+  for (const auto& p : r.parts)
+    for (const auto& item : p.items) EXPECT_EQ(item.raw.find("/tmp/after"), std::string::npos);
+  auto small = engine().explain("rm -rf /", "bash");
+  EXPECT_EQ(texts(small.warnings), std::vector<std::string>{"danger:Supprime tout."});
+}
+
 TEST(Explain, TextsFollowTheLanguage) {
   i18n::setLang("en");
   auto r = engine().explain("ls 2>/dev/null", "bash");

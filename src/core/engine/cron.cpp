@@ -48,7 +48,6 @@ constexpr std::array<std::string_view, 12> kMonthNames = {"jan", "feb", "mar", "
 constexpr std::array<std::string_view, 7> kDayNames = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
 
 constexpr const char* kImpossible = "Horaire impossible : vérifiez les cinq valeurs.";
-constexpr const char* kInvalid = "Cet horaire n'est pas valable : la tâche ne sera pas lancée.";
 constexpr const char* kPercent = "Dans crontab, « % » doit s'écrire « \\% », sinon la commande est coupée.";
 
 enum Field { kMinute, kHour, kDay, kMonth, kWeekday };
@@ -98,6 +97,25 @@ std::string namesToNumbers(const std::string& field, int index) {
     }
     out += number;
     i = j;
+  }
+  return out;
+}
+
+// Numbers as cron reads them: "05" is 5.
+std::string withoutLeadingZeros(const std::string& field) {
+  std::string out;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    const bool digit = field[i] >= '0' && field[i] <= '9';
+    const bool startsNumber = i == 0 || field[i - 1] < '0' || field[i - 1] > '9';
+    const bool moreDigits = i + 1 < field.size() && field[i + 1] >= '0' && field[i + 1] <= '9';
+    if (digit && field[i] == '0' && startsNumber && moreDigits) {
+      // Drops this zero and the ones after it, keeping the last digit of the run.
+      std::size_t j = i;
+      while (j + 1 < field.size() && field[j] == '0' && field[j + 1] >= '0' && field[j + 1] <= '9') ++j;
+      i = j - 1;
+      continue;
+    }
+    out += field[i];
   }
   return out;
 }
@@ -261,10 +279,11 @@ std::optional<std::string> describeCron(std::string_view schedule, const CronNam
       if (s.name == lower) return std::string(s.text);
     return std::nullopt;
   }
+  if (!parseCronSchedule(lower)) return std::nullopt;
   std::vector<std::string> fields = splitBlanks(lower);
   if (fields.size() != 5) return std::nullopt;
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    fields[i] = namesToNumbers(fields[i], static_cast<int>(i));
+    fields[i] = withoutLeadingZeros(namesToNumbers(fields[i], static_cast<int>(i)));
     if (!valid(fields[i], static_cast<int>(i))) return std::nullopt;
   }
   const std::string& minute = fields[kMinute];
@@ -279,6 +298,87 @@ std::optional<std::string> describeCron(std::string_view schedule, const CronNam
   return sentence;
 }
 
+namespace {
+
+// A line "NAME=value" of a crontab: a setting for the lines after it, not a shell command.
+struct Setting {
+  std::string name;
+  std::string value;
+};
+
+std::optional<Setting> readSetting(const std::string& line) {
+  static const Pattern setting(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(.*?)\s*$)");
+  auto m = setting.exec(line);
+  if (!m) return std::nullopt;
+  std::string value = (*m)[2];
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return Setting{(*m)[1], value};
+}
+
+std::string settingText(const Setting& s) {
+  if (s.name == "MAILTO")
+    return s.value.empty() ? tr("N'envoie aucun courriel avec ce que les tâches affichent")
+                           : tr("Envoie par courriel à {0} ce que les tâches affichent", {s.value});
+  if (s.name == "SHELL") return tr("Les commandes des lignes suivantes sont lancées par {0}", {s.value});
+  if (s.name == "PATH") return tr("Dossiers où cron cherche les commandes des lignes suivantes : {0}", {s.value});
+  if (s.name == "CRON_TZ")
+    return tr("Fuseau horaire des horaires des lignes suivantes : {0} (selon la version de cron)", {s.value});
+  if (s.name == "HOME") return tr("Dossier de départ des commandes des lignes suivantes : {0}", {s.value});
+  return tr("Définit la variable {0} pour les commandes des lignes suivantes", {s.name});
+}
+
+// A word that may be a time field: digits, "*", "/", "," and "-", or three-letter names.
+bool timeWord(const std::string& w) {
+  static const Pattern p(R"(^(?:[\d*][\d*\/,-]*|[a-z]{3}(?:[-,][a-z]{3})*)$)", Pattern::CaseInsensitive);
+  return p.test(w);
+}
+
+// The words of a line with the text that follows each one.
+struct Words {
+  std::vector<std::string> words;
+  std::vector<std::size_t> after;  ///< byte offset just after each word
+};
+
+Words wordsOf(const std::string& line, std::size_t max) {
+  Words out;
+  std::size_t i = 0;
+  while (out.words.size() < max) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    std::size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+    out.words.push_back(line.substr(i, j - i));
+    out.after.push_back(j);
+    i = j;
+  }
+  return out;
+}
+
+std::string restAfter(const std::string& line, std::size_t at) {
+  std::size_t i = at;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  return line.substr(i);
+}
+
+// A user name in the sixth place of a system crontab line (/etc/crontab, /etc/cron.d).
+bool systemUser(const std::string& word, const std::string& next, const Quillo& engine) {
+  static const Pattern userName(R"(^[a-z_][a-z0-9_.-]*\$?$)");
+  static const Pattern commandStart(R"(^(\/|~|\.\/|\[|test$|cd$|\{))");
+  static const char* wellKnown[] = {"root",  "www-data", "nobody", "daemon", "backup", "postgres",
+                                    "mysql", "mail",     "news",   "proxy",  "list",   "operator",
+                                    "games", "man",      "lp",     "uucp",   "sys",    "bin"};
+  if (!userName.test(word) || next.empty()) return false;
+  for (const char* u : wellKnown)
+    if (word == u) return true;
+  const CommandRecord* asCommand = engine.bashRecord(word);
+  if (asCommand && !asCommand->fromManual) return false;
+  const CommandRecord* following = engine.bashRecord(next);
+  return commandStart.test(next) || (following && !following->fromManual);
+}
+
+}  // namespace
+
 std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& walk) const {
   // Names never stand in the minute or hour field: a line whose first two words are not made of
   // digits and "*" is a shell command, even when its first five words are three-letter words.
@@ -287,23 +387,65 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
   if (walk.cronCommand) return std::nullopt;
 
   struct Line {
-    std::string schedule;
+    std::string schedule;  ///< the time fields as written (an @ shortcut, or fields)
+    std::string user;      ///< system crontab: the user who runs the command
     std::string command;
+    std::optional<Setting> setting;
+    std::string raw;  ///< a setting line as written
   };
   std::vector<Line> lines;
+  bool anySchedule = false;
   for (auto line : text::split(src, '\n')) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string trimmed = trim(line);
     if (trimmed.empty() || text::startsWith(trimmed, "#")) continue;
-    // A schedule starts with a digit, "*" or "@": any other line is not read by the pattern.
+    // A schedule starts with a digit, "*" or "@": for any other line the schedule patterns are not tried.
     const char first = trimmed.front();
-    if ((first < '0' || first > '9') && first != '*' && first != '@') return std::nullopt;
-    auto m = cronLinePattern().exec(line);
-    if (!m) return std::nullopt;
-    if (!text::startsWith((*m)[1], "@") && !numericStart.test(line)) return std::nullopt;
-    lines.push_back(Line{(*m)[1], (*m)[2]});
+    const bool scheduleStart = (first >= '0' && first <= '9') || first == '*' || first == '@';
+    if (auto m = scheduleStart ? cronLinePattern().exec(line) : std::nullopt;
+        m && (text::startsWith((*m)[1], "@") || numericStart.test(line))) {
+      Line l;
+      l.schedule = (*m)[1];
+      l.command = (*m)[2];
+      Words w = wordsOf(l.command, 2);
+      if (!text::startsWith(l.schedule, "@") && !w.words.empty() && w.words[0].find('*') != std::string::npos &&
+          timeWord(w.words[0])) {
+        // A sixth time field (cron has no seconds field): the whole line is one wrong schedule.
+        Words all = wordsOf(line, 64);
+        std::size_t n = 0;
+        while (n < all.words.size() && timeWord(all.words[n])) ++n;
+        if (n < all.words.size()) {
+          l.schedule = trim(line.substr(0, all.after[n - 1]));
+          l.command = restAfter(line, all.after[n - 1]);
+        }
+      } else if (w.words.size() == 2 && systemUser(w.words[0], w.words[1], *this)) {
+        l.user = w.words[0];
+        l.command = restAfter(l.command, w.after[0]);
+      }
+      lines.push_back(std::move(l));
+      anySchedule = true;
+      continue;
+    }
+    if (auto setting = readSetting(line)) {
+      lines.push_back(Line{{}, {}, {}, std::move(setting), trimmed});
+      continue;
+    }
+    // Three or four time fields before a command: a schedule with fields missing.
+    if (scheduleStart && numericStart.test(line)) {
+      Words all = wordsOf(line, 6);
+      std::size_t n = 0;
+      while (n < all.words.size() && timeWord(all.words[n])) ++n;
+      bool star = false;
+      for (std::size_t k = 0; k < n; ++k) star = star || all.words[k].find('*') != std::string::npos;
+      if ((n == 3 || n == 4) && star && n < all.words.size()) {
+        lines.push_back(Line{trim(line.substr(0, all.after[n - 1])), {}, restAfter(line, all.after[n - 1]), {}, {}});
+        anySchedule = true;
+        continue;
+      }
+    }
+    return std::nullopt;
   }
-  if (lines.empty()) return std::nullopt;
+  if (!anySchedule) return std::nullopt;
   // A crontab file explains each command in turn: the whole text sets the work allowed, as it does
   // for a shell script.
   if (walk.depth == 1) walk.limit = std::max(walk.limit, 20000 + 16 * static_cast<long>(src.size()));
@@ -312,21 +454,34 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
   res.shell = "bash";
   for (const auto& line : lines) {
     ExplainPart part;
-    part.name = line.schedule;
     part.known = true;
-    if (auto sentence = describeCron(line.schedule, data_.cronNames)) {
-      part.summary = *sentence;
+    if (line.setting) {
+      part.name = line.raw;
+      part.summary = settingText(*line.setting);
+      res.parts.push_back(std::move(part));
+      continue;
+    }
+    part.name = text::join(splitBlanks(line.schedule), " ");
+    std::string why;
+    auto schedule = parseCronSchedule(line.schedule, &why);
+    if (schedule) {
+      part.summary = describeCron(line.schedule, data_.cronNames).value_or(kImpossible);
+      if (!schedule->reboot && cronNeverRuns(*schedule))
+        part.warnings.push_back(Notice{"warn", tr("Cet horaire ne se produit jamais (ce jour n'existe pas dans ces "
+                                                  "mois) : la tâche ne sera jamais lancée.")});
     } else {
       part.summary = kImpossible;
       part.complete = false;
-      part.warnings.push_back(Notice{"danger", kInvalid});
+      part.warnings.push_back(Notice{"danger", tr("Horaire non valable, la tâche ne sera pas lancée : {0}", {why})});
     }
+    if (!line.user.empty())
+      part.items.push_back(ExplainItem{line.user, tr("Utilisateur qui lance la commande (crontab du système)")});
     if (barePercent.test(line.command)) part.warnings.push_back(Notice{"warn", kPercent});
     {
       CommandGuard guard(walk.cronCommand);
       absorb(part, explainAt(unescapePercents(line.command), "bash", walk), "Commande lancée");
     }
-    if (lines.size() == 1) part.cron = std::make_shared<const CronInfo>(CronInfo{line.schedule, line.command});
+    part.cron = std::make_shared<const CronInfo>(CronInfo{line.schedule, line.command, line.user, lines.size() == 1});
     res.warnings.insert(res.warnings.end(), part.warnings.begin(), part.warnings.end());
     if (!part.complete) res.complete = false;
     res.parts.push_back(std::move(part));

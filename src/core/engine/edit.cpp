@@ -132,7 +132,7 @@ FormValues editValues(const ParsedCommand& parsed) {
 std::optional<EditChange> Quillo::edit(std::string_view src, const ExplainPart& part) const {
   if (part.isOp()) return std::nullopt;
 
-  if (part.cron) {
+  if (part.cron && part.cron->wholeText && part.cron->user.empty()) {
     const CommandRecord* entry = nullptr;
     for (const auto& c : data_.commands)
       if (c.format) {
@@ -154,6 +154,7 @@ std::optional<EditChange> Quillo::edit(std::string_view src, const ExplainPart& 
     return EditChange{0, text::utf16Length(src), entry, std::move(values)};
   }
 
+  if (part.cron) return std::nullopt;  // one line of a crontab: the form rebuilds a whole text only
   if (!part.parsed || !part.parsed->cmd) return std::nullopt;
   const ParsedCommand& parsed = *part.parsed;
   const CommandRecord& cmd = *parsed.cmd;

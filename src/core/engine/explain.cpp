@@ -166,9 +166,26 @@ std::size_t Quillo::readPrefix(const std::vector<Token>& words, std::vector<Expl
   return i;
 }
 
+std::string_view explainedPart(std::string_view src) {
+  if (src.size() <= kMaxExplainedBytes) return src;
+  std::string_view head = src.substr(0, kMaxExplainedBytes);
+  if (std::size_t nl = head.rfind('\n'); nl != std::string_view::npos && nl >= kMaxExplainedBytes / 2)
+    return head.substr(0, nl + 1);
+  std::size_t end = kMaxExplainedBytes;
+  while (end > 0 && (static_cast<unsigned char>(src[end]) & 0xC0) == 0x80) --end;
+  return src.substr(0, end);
+}
+
 ExplainResult Quillo::explain(std::string_view src, std::string_view shell) const {
+  std::string_view read = explainedPart(src);
   Walk walk;
-  return explainAt(src, shell, walk);
+  ExplainResult res = explainAt(read, shell, walk);
+  if (read.size() < src.size()) {
+    res.complete = false;
+    res.warnings.push_back(
+        Notice{"warn", "Le texte est trop long : seul son premier Mo est expliqué, la suite n'est pas lue."});
+  }
+  return res;
 }
 
 ExplainPart Quillo::parseCommand(const std::vector<Token>& words, std::string_view shell) const {

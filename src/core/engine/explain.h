@@ -54,9 +54,12 @@ struct ParsedCommand {
   std::vector<ExplainItem> globals;
 };
 
+/// A schedule line of a crontab.
 struct CronInfo {
   std::string schedule;
   std::string command;
+  std::string user;        ///< system crontab (/etc/crontab, /etc/cron.d): the user who runs it
+  bool wholeText = false;  ///< the line is the whole text (round-trip editing rebuilds it)
 };
 
 /// A command part (type "command"), an operator part (type "op"), or a structure part (type

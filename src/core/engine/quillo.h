@@ -1,6 +1,7 @@
 #pragma once
 // The engine: the catalogue with its name indexes, and the analysis functions over it.
 // The engine keeps no state between calls except what manual pages teach.
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <string>
@@ -21,6 +22,15 @@ namespace quillo {
 /// Nesting deeper than this (substitutions inside substitutions, commands run by commands) is
 /// reported as not analysed instead of being followed.
 inline constexpr int kMaxNesting = 32;
+
+/// Longest text explained, in bytes: beyond it only the lines within the first mebibyte are read
+/// and a notice says so, which bounds the time and memory of any answer.
+inline constexpr std::size_t kMaxExplainedBytes = std::size_t{1} << 20;
+
+/// The part of src that explain reads: all of it within kMaxExplainedBytes, otherwise its whole
+/// lines within that size (or, for one long line, the first kMaxExplainedBytes bytes, never
+/// cutting a UTF-8 sequence).
+std::string_view explainedPart(std::string_view src);
 
 class TreeExplainer;
 
