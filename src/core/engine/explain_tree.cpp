@@ -133,6 +133,14 @@ class TreeExplainer {
     return res;
   }
 
+  // A list inside a structure or a substitution.
+  ExplainResult inside(const List& l) {
+    ++inside_;
+    ExplainResult res = list(l);
+    --inside_;
+    return res;
+  }
+
   // curl … | sh: a downloaded script run without being read.
   static void downloadedScript(ExplainResult& res) {
     static const Pattern shellName(R"(^(ba|z|da)?sh$)");
@@ -232,7 +240,7 @@ class TreeExplainer {
           if (p.unread || !p.list)
             Quillo::absorb(into, notAnalysedPart(std::string(t_.at(p.span))), kNested);
           else
-            Quillo::absorb(into, list(*p.list), kNested);
+            Quillo::absorb(into, inside(*p.list), kNested);
           break;
         default:
           if (p.unread)
@@ -274,6 +282,8 @@ class TreeExplainer {
     std::vector<ExplainPart> lifted;
     redirects(c.redirects, part, lifted);
     place(part, c.span);
+    // Only a command at the top of the text can be edited: the others keep no parsed words.
+    if (inside_ > 0) part.parsed.reset();
     for (auto& l : lifted) add(res, std::move(l));
     add(res, std::move(part));
   }
@@ -398,7 +408,7 @@ class TreeExplainer {
   // ---- compound commands -------------------------------------------------------------------
 
   void branch(ExplainPart& s, const std::string& label, const Clause& c) {
-    ExplainResult inner = c.list ? list(*c.list) : ExplainResult{};
+    ExplainResult inner = c.list ? inside(*c.list) : ExplainResult{};
     Quillo::absorb(s, std::move(inner), label);
   }
 
@@ -629,6 +639,7 @@ class TreeExplainer {
   List& root_;
   Quillo::Walk& walk_;
   const bool ownText_;
+  int inside_ = 0;  // lists entered inside structures and substitutions
   std::unordered_set<std::string> functions_;
 };
 
