@@ -18,45 +18,20 @@ namespace {
 
 using Span = std::pair<int, int>;
 
-/// The word offsets of every command written at the top level of src, grouped as the explanation
-/// groups them: redirection targets and the words inside substitutions are not among them.
-std::vector<std::vector<Span>> topLevelCommands(std::string_view src) {
-  static const Pattern dup(R"(&[\d-]$)");
-  static const Pattern heredoc(R"(<<-?$)");
-  std::vector<std::vector<Span>> out;
-  std::vector<Span> words;
-  const auto tokens = tokenize(src, "bash").tokens;
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    const Token& t = tokens[i];
-    if (t.type == TokenType::word) {
-      words.emplace_back(t.start, t.end);
-      continue;
-    }
-    if (t.type == TokenType::op) {
-      if (!words.empty()) out.push_back(std::move(words));
-      words.clear();
-      continue;
-    }
-    if (dup.test(t.raw)) continue;
-    if (heredoc.test(t.raw) && !text::endsWith(t.raw, "<<<")) break;
-    if (i + 1 < tokens.size() && tokens[i + 1].type == TokenType::word) ++i;
-  }
-  if (!words.empty()) out.push_back(std::move(words));
-  return out;
-}
-
-/// Whether the part's words are the words of one top-level command of src, at their places.
-bool readFromSource(std::string_view src, const std::vector<Token>& words) {
-  std::vector<Span> spans;
+/// Whether the part is a command read from src itself, its words at their places: the
+/// explanation gives such a part its stretch of src, and keeps the parsed words only for a command
+/// at the top of the text (not inside a structure or a substitution, nor lifted from a
+/// redirection target).
+bool readFromSource(std::string_view src, const ExplainPart& part, const std::vector<Token>& words) {
+  if (part.start < 0 || part.end < part.start) return false;
   for (const auto& w : words) {
-    if (w.start < 0 || w.end < w.start) return false;
+    // (a time prefix stands before the command's own stretch)
+    if (w.start < 0 || w.end > part.end || w.end < w.start) return false;
     const std::size_t from = text::byteOffsetOfUtf16(src, w.start);
     const std::size_t to = text::byteOffsetOfUtf16(src, w.end);
     if (src.substr(from, to - from) != w.raw) return false;
-    spans.emplace_back(w.start, w.end);
   }
-  const auto commands = topLevelCommands(src);
-  return std::find(commands.begin(), commands.end(), spans) != commands.end();
+  return true;
 }
 
 std::string trimmed(std::string_view s) {
@@ -174,7 +149,7 @@ std::optional<EditChange> Quillo::edit(std::string_view src, const ExplainPart& 
   for (const auto& key : parsed.ctx.order)
     if (!isOptionKey(cmd, key)) return std::nullopt;
   // A part lifted from a redirection target was read from another text.
-  if (!readFromSource(src, words)) return std::nullopt;
+  if (!readFromSource(src, part, words)) return std::nullopt;
 
   FormValues values = detail::editValues(parsed);
 
