@@ -81,6 +81,7 @@ TEST(Explain, BuildsPartsInSourceOrder) {
        "cmd:ls|Affiche le contenu d'un dossier. / op:LF=Puis / op:LF=Puis / cmd:ls|Affiche le contenu d'un dossier.",
        true},
       {"LANG=C", "cmd:|Définit une variable|LANG=C=Définit une variable", true},
+      {"a[1]=v a+=(x y)", "cmd:|Définit une variable|a[1]=v=Définit une variable|a+=(x y)=Définit une variable", true},
       {"if ls; then ls; fi",
        "struct:if|Si « ls » réussit, lance :{Condition: cmd:ls|Affiche le contenu d'un dossier.}"
        "{Alors: cmd:ls|Affiche le contenu d'un dossier.}",

@@ -134,7 +134,7 @@ void Quillo::absorb(ExplainPart& out, ExplainPart&& inner, const std::string& la
 }
 
 std::size_t Quillo::readPrefix(const std::vector<Token>& words, std::vector<ExplainItem>& items) {
-  static const Pattern assignment(R"(^[A-Za-z_]\w*\+?=)");
+  static const Pattern assignment(R"(^[A-Za-z_]\w*(\[[^\]]*\])?\+?=)");
   static const Pattern optionLike(R"(^-.)");
   std::size_t i = 0;
   while (i < words.size()) {
