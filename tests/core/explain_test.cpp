@@ -211,6 +211,16 @@ TEST(Explain, DoesNotFollowNestingWithoutBound) {
   EXPECT_FALSE(c.complete);
   EXPECT_EQ(texts(c.warnings).size(), 2u);  // the open bracket, and rm's danger
 
+  // The bound is the depth of the text's own nesting, counted once: 30 substitutions inside one
+  // another are all read.
+  std::string thirty;
+  for (int i = 0; i < 30; ++i) thirty += "ls $(";
+  thirty += "rm -rf x";
+  for (int i = 0; i < 30; ++i) thirty += ")";
+  auto t = engine().explain(thirty, "bash");
+  EXPECT_TRUE(t.complete);
+  EXPECT_EQ(texts(t.warnings), std::vector<std::string>{"danger:Supprime tout."});
+
   // Shallow nesting is analysed completely and its warnings rise to the top.
   auto shallow = engine().explain("echo $(echo $(echo $(rm -rf x)))", "bash");
   EXPECT_FALSE(shallow.complete);  // echo is not in this catalogue
