@@ -393,6 +393,25 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
     std::optional<Setting> setting;
     std::string raw;  ///< a setting line as written
   };
+  // Most texts are shell commands: when the first line that says something starts with an ASCII
+  // character that cannot start a schedule and is no setting, the text is no crontab (decided
+  // without splitting the text into lines).
+  for (std::size_t at = 0; at < src.size();) {
+    std::size_t end = src.find('\n', at);
+    if (end == std::string_view::npos) end = src.size();
+    std::string_view line = src.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t b = line.find_first_not_of(" \t");
+    if (b == std::string_view::npos || line[b] == '#') {
+      at = end + 1;
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(line[b]);
+    if (c < 0x80 && (c < '0' || c > '9') && c != '*' && c != '@' && !readSetting(std::string(line)))
+      return std::nullopt;
+    break;
+  }
+
   std::vector<Line> lines;
   bool anySchedule = false;
   for (auto line : text::split(src, '\n')) {
