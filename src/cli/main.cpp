@@ -24,111 +24,116 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quillo-cli explain [--json] [--man] [--shell SHELL] [--now TIME] [--fail-on LEVEL]\n"
-    "                          [--warnings-only] [--color WHEN] [COMMAND-LINE | -]\n"
-    "       quillo-cli complete [--json] [--cursor N] [COMMAND-LINE | -]\n"
-    "       quillo-cli search [--json] [QUERY...]\n"
-    "       quillo-cli manual PAGE...    (PAGE \"-\": a page text on standard input)\n"
-    "       quillo-cli init bash|zsh|fish [--guard] [--key KEY]\n"
-    "       quillo-cli --help | --version | COMMAND --help\n"
+    "usage : quillo-cli explain [--json] [--man] [--shell SHELL] [--now HEURE] [--fail-on NIVEAU]\n"
+    "                          [--warnings-only] [--color QUAND] [LIGNE-DE-COMMANDE | -]\n"
+    "        quillo-cli complete [--json] [--cursor N] [LIGNE-DE-COMMANDE | -]\n"
+    "        quillo-cli search [--json] [RECHERCHE...]\n"
+    "        quillo-cli manual PAGE...    (PAGE « - » : le texte d'une page sur l'entrée standard)\n"
+    "        quillo-cli init bash|zsh|fish [--guard] [--key TOUCHE]\n"
+    "        quillo-cli --help | --version | COMMANDE --help\n"
     "\n"
-    "Nothing is ever run. With no COMMAND-LINE, or \"-\", the text is read from standard input.\n"
+    "Rien n'est jamais lancé. Sans LIGNE-DE-COMMANDE, ou avec « - », le texte est lu sur l'entrée\n"
+    "standard.\n"
     "\n"
-    "  explain     explains a command line piece by piece, warnings first\n"
-    "  complete    what typing help offers at the cursor: the hint and the proposals\n"
-    "  search      the commands of the catalogue that match every word of QUERY\n"
-    "  manual      what the installed manual pages teach (summary, options, whether the\n"
-    "              command runs another one), and why a page teaches nothing\n"
-    "  init        prints the lines that bind a key of your shell to explain the line being\n"
-    "              typed (see quillo-cli init --help)\n"
+    "  explain     explique une ligne de commande élément par élément, les alertes d'abord\n"
+    "  complete    ce que l'aide à la saisie propose au curseur : l'indice et les propositions\n"
+    "  search      les commandes du catalogue qui correspondent à chaque mot de RECHERCHE\n"
+    "  manual      ce que les pages de manuel installées apprennent (résumé, options, si la\n"
+    "              commande en lance une autre), et pourquoi une page n'apprend rien\n"
+    "  init        affiche les lignes qui associent une touche de votre shell à l'explication de\n"
+    "              la ligne en cours de saisie (voir quillo-cli init --help)\n"
     "\n"
-    "  --json      print the result as JSON (complete: null when there is nothing to offer)\n"
-    "  --man       learn from the installed manual pages the commands and options that the\n"
-    "              catalogue lacks, then explain again\n"
+    "  --json      le résultat en JSON (complete : null quand il n'y a rien à proposer)\n"
+    "  --man       apprend des pages de manuel installées les commandes et options qui manquent\n"
+    "              au catalogue, puis explique à nouveau\n"
     "  --shell SHELL\n"
-    "              the syntax of the command line: bash (the default), powershell, or auto\n"
-    "              to detect it (a line for the Windows command interpreter is then\n"
-    "              recognised, not explained)\n"
-    "  --now TIME  the present moment for the next runs of crontab lines, as local time\n"
-    "              YYYY-MM-DDTHH:MM (default: the clock)\n"
-    "  --fail-on LEVEL\n"
-    "              exit with status 3 when the line has a warning of that level: danger,\n"
-    "              or warn for any warning (the explanation is printed all the same)\n"
+    "              la syntaxe de la ligne : bash (par défaut), powershell, ou auto pour la\n"
+    "              détecter (une ligne de l'interpréteur de commandes de Windows est alors\n"
+    "              reconnue, pas expliquée)\n"
+    "  --now HEURE le moment présent pour les prochaines exécutions des lignes crontab, en heure\n"
+    "              locale AAAA-MM-JJTHH:MM (par défaut : l'horloge)\n"
+    "  --fail-on NIVEAU\n"
+    "              termine avec le code 3 quand la ligne a une alerte de ce niveau : danger, ou\n"
+    "              warn pour toute alerte (l'explication est affichée quand même)\n"
     "  --warnings-only\n"
-    "              print only the warnings\n"
-    "  --cursor N  the cursor position, in UTF-16 code units (default: the end of the text)\n"
-    "  --color WHEN\n"
-    "              auto (the default), always or never\n"
+    "              n'affiche que les alertes\n"
+    "  --cursor N  la position du curseur, en unités UTF-16 (par défaut : la fin du texte)\n"
+    "  --color QUAND\n"
+    "              auto (par défaut), always (toujours) ou never (jamais)\n"
     "\n"
-    "Options with a value are written \"--name value\" or \"--name=value\".\n"
-    "Exit status: 0 for an answer, 1 for a manual page not read, 2 for bad usage, 3 for\n"
-    "--fail-on.\n"
+    "Les options à valeur s'écrivent « --nom valeur » ou « --nom=valeur ».\n"
+    "Code de sortie : 0 pour une réponse, 1 pour une page de manuel non lue, 2 pour un mauvais\n"
+    "usage, 3 pour --fail-on.\n"
     "\n"
-    "Environment: QUILLO_LANG=en for English (French by default; also the language of the\n"
-    "manual pages read); NO_COLOR turns colours off, CLICOLOR_FORCE or FORCE_COLOR turns them\n"
-    "on, TERM=dumb has none.\n";
+    "Environnement : la langue suit LANGUAGE, LC_ALL, LC_MESSAGES et LANG (français quand la\n"
+    "première langue est le français, anglais sinon) ; QUILLO_LANG=en ou fr l'impose (c'est aussi la\n"
+    "langue des pages de manuel lues). NO_COLOR retire les couleurs, CLICOLOR_FORCE ou FORCE_COLOR\n"
+    "les impose, TERM=dumb n'en a pas.\n";
 
 constexpr const char* kExplainHelp =
-    "usage: quillo-cli explain [--json] [--man] [--shell SHELL] [--now TIME] [--fail-on LEVEL]\n"
-    "                          [--warnings-only] [--color WHEN] [COMMAND-LINE | -]\n"
+    "usage : quillo-cli explain [--json] [--man] [--shell SHELL] [--now HEURE] [--fail-on NIVEAU]\n"
+    "                          [--warnings-only] [--color QUAND] [LIGNE-DE-COMMANDE | -]\n"
     "\n"
-    "Explains a command line piece by piece, warnings first. Nothing is run. With no\n"
-    "COMMAND-LINE, or \"-\", the text is read from standard input.\n"
+    "Explique une ligne de commande élément par élément, les alertes d'abord. Rien n'est lancé.\n"
+    "Sans LIGNE-DE-COMMANDE, ou avec « - », le texte est lu sur l'entrée standard.\n"
     "\n"
-    "  --json             the explanation as JSON\n"
-    "  --man              learn what the catalogue lacks from the installed manual pages\n"
-    "  --shell SHELL      bash (the default), powershell or auto\n"
-    "  --now TIME         the present moment for crontab lines, YYYY-MM-DDTHH:MM\n"
-    "  --fail-on LEVEL    exit with status 3 on a warning of that level: danger or warn\n"
-    "  --warnings-only    print only the warnings\n"
-    "  --color WHEN       auto, always or never\n";
+    "  --json             l'explication en JSON\n"
+    "  --man              apprend ce qui manque au catalogue des pages de manuel installées\n"
+    "  --shell SHELL      bash (par défaut), powershell ou auto\n"
+    "  --now HEURE        le moment présent pour les lignes crontab, AAAA-MM-JJTHH:MM\n"
+    "  --fail-on NIVEAU   termine avec le code 3 sur une alerte de ce niveau : danger ou warn\n"
+    "  --warnings-only    n'affiche que les alertes\n"
+    "  --color QUAND      auto, always ou never\n";
 
 constexpr const char* kCompleteHelp =
-    "usage: quillo-cli complete [--json] [--cursor N] [--color WHEN] [COMMAND-LINE | -]\n"
+    "usage : quillo-cli complete [--json] [--cursor N] [--color QUAND] [LIGNE-DE-COMMANDE | -]\n"
     "\n"
-    "What typing help offers at the cursor: the hint and the proposals.\n"
+    "Ce que l'aide à la saisie propose au curseur : l'indice et les propositions.\n"
     "\n"
-    "  --json             the answer as JSON (null when there is nothing to offer)\n"
-    "  --cursor N         the cursor, in UTF-16 code units (default: the end of the text)\n"
-    "  --color WHEN       auto, always or never\n";
+    "  --json             la réponse en JSON (null quand il n'y a rien à proposer)\n"
+    "  --cursor N         le curseur, en unités UTF-16 (par défaut : la fin du texte)\n"
+    "  --color QUAND      auto, always ou never\n";
 
 constexpr const char* kSearchHelp =
-    "usage: quillo-cli search [--json] [--color WHEN] [QUERY...]\n"
+    "usage : quillo-cli search [--json] [--color QUAND] [RECHERCHE...]\n"
     "\n"
-    "The commands of the catalogue that match every word of QUERY, in French or English.\n";
+    "Les commandes du catalogue qui correspondent à chaque mot de RECHERCHE, en français ou en\n"
+    "anglais.\n";
 
 constexpr const char* kManualHelp =
-    "usage: quillo-cli manual [--color WHEN] PAGE...\n"
+    "usage : quillo-cli manual [--color QUAND] PAGE...\n"
     "\n"
-    "What the installed manual pages teach: summary, options, whether the command runs\n"
-    "another one, and why a page teaches nothing. PAGE \"-\" reads a page text, as man prints\n"
-    "it, from standard input. Exit status 1 when a page could not be read.\n";
+    "Ce que les pages de manuel installées apprennent : résumé, options, si la commande en lance\n"
+    "une autre, et pourquoi une page n'apprend rien. PAGE « - » lit le texte d'une page, tel que man\n"
+    "l'affiche, sur l'entrée standard. Code de sortie 1 quand une page n'a pas pu être lue.\n";
 
 constexpr const char* kInitHelp =
-    "usage: quillo-cli init bash|zsh|fish [--guard] [--key KEY]\n"
+    "usage : quillo-cli init bash|zsh|fish [--guard] [--key TOUCHE]\n"
     "\n"
-    "Prints the lines that bind a key of your shell to quillo. Pressing the key explains the\n"
-    "line being typed, warnings first, below the prompt; nothing is run, and the line comes\n"
-    "back as it was, cursor in place. The key is Alt-i, which bash, zsh and fish leave free.\n"
+    "Affiche les lignes qui associent une touche de votre shell à quillo. La touche explique la\n"
+    "ligne en cours de saisie, les alertes d'abord, sous l'invite ; rien n'est lancé, et la ligne\n"
+    "revient telle qu'elle était, curseur en place. La touche est Alt-i, que bash, zsh et fish\n"
+    "laissent libre.\n"
     "\n"
-    "  bash   add to ~/.bashrc:                   eval \"$(quillo-cli init bash)\"\n"
-    "  zsh    add to ~/.zshrc:                    eval \"$(quillo-cli init zsh)\"\n"
-    "  fish   add to ~/.config/fish/config.fish:  quillo-cli init fish | source\n"
+    "  bash   à ajouter à ~/.bashrc :                   eval \"$(quillo-cli init bash)\"\n"
+    "  zsh    à ajouter à ~/.zshrc :                    eval \"$(quillo-cli init zsh)\"\n"
+    "  fish   à ajouter à ~/.config/fish/config.fish :  quillo-cli init fish | source\n"
     "\n"
-    "  --guard     Enter asks \"Run it anyway? [y/N]\" before a line with a danger runs;\n"
-    "              any other answer than y gives the line back for editing. Lines without\n"
-    "              a danger run at once.\n"
-    "  --key KEY   another key, in the shell's own notation: \"\\ek\" (Alt-k) for all three,\n"
-    "              \"\\C-xq\" in bash, \"^Xq\" in zsh, \"\\cxq\" in fish. QUILLO_KEY sets it too.\n";
+    "  --guard        Entrée demande « Lancer quand même ? [o/N] » avant qu'une ligne avec un\n"
+    "                 danger soit lancée ; toute autre réponse que o rend la ligne à modifier. Les\n"
+    "                 lignes sans danger sont lancées tout de suite.\n"
+    "  --key TOUCHE   une autre touche, dans la notation du shell : « \\ek » (Alt-k) pour les\n"
+    "                 trois, « \\C-xq » pour bash, « ^Xq » pour zsh, « \\cxq » pour fish.\n"
+    "                 QUILLO_KEY la choisit aussi.\n";
 
 int commandHelp(const char* text) {
-  std::cout << text;
+  std::cout << quillo::tr(text);
   return 0;
 }
 
 int usageError(const std::string& message) {
   std::cerr << "quillo-cli: " << quillo::text::visible(message) << "\n"
-            << "Try 'quillo-cli --help' for more information.\n";
+            << quillo::tr("Voir « quillo-cli --help » pour en savoir plus.") << "\n";
   return 2;
 }
 
@@ -480,7 +485,7 @@ int main(int argc, char** argv) {
   if (args.empty()) return usageError("missing command");
   const std::string& command = args.front();
   if (command == "--help" || command == "-h" || command == "help") {
-    std::cout << kUsage;
+    std::cout << quillo::tr(kUsage);
     return 0;
   }
   if (command == "--version") {

@@ -21,10 +21,10 @@ trap 'T kill-server 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL [$sh] $*"; echo "--- pane:"; T capture-pane -t "$sh" -p; echo "---"; failures=$((failures + 1)); }
 
-# Waits until the pane shows the text (up to 5 s).
+# Waits until the pane shows the text (up to 15 s: the sanitizer build is slow under load).
 wait_for() {
   local text=$1
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     T capture-pane -t "$sh" -p | grep -qF -- "$text" && return 0
     sleep 0.1
   done
@@ -33,7 +33,7 @@ wait_for() {
 
 start_shell() {
   local guard=$1
-  "$cli" init "$sh" $guard >"$work/init.$sh" || { fail "init $sh $guard"; return 1; }
+  QUILLO_LANG=fr "$cli" init "$sh" $guard >"$work/init.$sh" || { fail "init $sh $guard"; return 1; }
   case $sh in
     bash) T new-session -d -s "$sh" -x 160 -y 50 "env -i HOME=$work TERM=screen LANG=C.UTF-8 PATH=$PATH QUILLO_LANG=fr bash --norc --noprofile -i" ;;
     zsh) T new-session -d -s "$sh" -x 160 -y 50 "env -i HOME=$work TERM=screen LANG=C.UTF-8 PATH=$PATH QUILLO_LANG=fr zsh -f -i" ;;
@@ -78,6 +78,9 @@ for sh in "${shells[@]}"; do
   start_shell --guard || continue
   touch "$work/victim"
   T send-keys -t "$sh" -l 'rm -rf victim; touch RAN'
+  # As a person would, Enter comes once the line is on the screen (fish colours the line a moment
+  # after it is typed, and that redraw would otherwise land on the question).
+  wait_for 'ready$ rm -rf victim; touch RAN' && sleep 0.3
   T send-keys -t "$sh" Enter
   if ! wait_for 'Lancer quand même ? [o/N]'; then
     fail "Enter on a dangerous line did not ask"
@@ -88,17 +91,20 @@ for sh in "${shells[@]}"; do
     [ -e "$work/victim" ] || fail "n ran the line (victim removed)"
     # The line is back for editing: add to it and run it with y.
     T send-keys -t "$sh" -l ' EDITED'
+    wait_for 'touch RAN EDITED' && sleep 0.3
     T send-keys -t "$sh" Enter
     sleep 0.6
+    wait_for 'Lancer quand même ? [o/N]' || true
     T send-keys -t "$sh" -l y
-    for _ in $(seq 50); do [ -e "$work/EDITED" ] && break; sleep 0.1; done
+    for _ in $(seq 150); do [ -e "$work/EDITED" ] && break; sleep 0.1; done
     [ -e "$work/EDITED" ] || fail "the line given back was not editable, or y did not run it"
     [ -e "$work/victim" ] && fail "y did not run the line"
   fi
   rm -f "$work/RAN"
   T send-keys -t "$sh" -l 'touch RAN'
+  sleep 0.3
   T send-keys -t "$sh" Enter
-  for _ in $(seq 50); do [ -e "$work/RAN" ] && break; sleep 0.1; done
+  for _ in $(seq 150); do [ -e "$work/RAN" ] && break; sleep 0.1; done
   [ -e "$work/RAN" ] || fail "a harmless line did not run"
   T capture-pane -t "$sh" -p | tail -n 5 | grep -qF 'Lancer quand même' && fail "a harmless line was questioned"
   stop_shell

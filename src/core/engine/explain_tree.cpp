@@ -83,6 +83,8 @@ std::string subjectOf(int fd) {
 }  // namespace
 
 class TreeExplainer {
+  using Word = syntax::Word;  // not the catalogue's words of a parsed command
+
  public:
   TreeExplainer(const Quillo& q, Tree& t, Quillo::Walk& walk)
       : q_(q), t_(t), root_(t.root), walk_(walk), ownText_(walk.depth == 1 && !walk.cronCommand) {}
