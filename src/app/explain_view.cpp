@@ -33,6 +33,7 @@
 #include "app/suggest_popup.h"
 #include "core/engine/cron.h"
 #include "core/i18n.h"
+#include "core/text.h"
 
 namespace quillo::app {
 namespace {
@@ -143,6 +144,10 @@ class TextBlock : public QWidget {
   mutable std::array<std::pair<int, int>, 4> heights_{{{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}};
   mutable std::size_t next_ = 0;
 };
+
+/// Text from the line or from a manual page, with its control characters and bidirectional
+/// controls shown as visible marks instead of acting on the display.
+QString shown(const std::string& text) { return QString::fromStdString(text::visible(text, true)); }
 
 /// What a part shows, as one text: two parts with the same signature render the same card.
 void signature(const ExplainPart& part, std::string& out) {
@@ -434,7 +439,7 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
     auto* row = static_cast<QBoxLayout*>(op->layout());
     if (!qs(part.raw).trimmed().isEmpty()) {
       // The operator, then one blank, then what it does.
-      QLabel* code = textLabel("code", qs(part.raw) + QLatin1Char(' '), false);
+      QLabel* code = textLabel("code", shown(part.raw) + QLatin1Char(' '), false);
       code->setTextInteractionFlags(Qt::TextSelectableByMouse);
       row->addWidget(code, 0, Qt::AlignTop);
     }
@@ -448,11 +453,12 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
   // of a top-level command goes (placeEditButton).
   if (!part.name.empty()) {
     QWidget* header = block("header", {}, QBoxLayout::LeftToRight, {0, 0, 0, 0}, 8);
-    header->layout()->addWidget(h(Tag::h3, {}, {part.name}));
+    header->layout()->addWidget(h(Tag::h3, {}, {text::visible(part.name, true)}));
     static_cast<QBoxLayout*>(header->layout())->addStretch(1);
     box->addWidget(header);
   }
-  if (!part.summary.empty()) box->addWidget(new TextBlock("p", qtr(qs(part.summary)), TextBlock::Wrap::words));
+  if (!part.summary.empty())
+    box->addWidget(new TextBlock("p", shown(quillo::tr(part.summary)), TextBlock::Wrap::words));
   // A crontab line: its next runs from now, under its summary.
   if (part.cron) {
     if (auto schedule = parseCronSchedule(part.cron->schedule)) {
@@ -479,9 +485,9 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
     int row = 0;
     for (const ExplainItem& item : part.items) {
       // The raw text as written, the description translated.
-      grid->addWidget(new TextBlock("dt", qs(item.raw), TextBlock::Wrap::anywhere, 5 * kEm, max), row, 0,
+      grid->addWidget(new TextBlock("dt", shown(item.raw), TextBlock::Wrap::anywhere, 5 * kEm, max), row, 0,
                       Qt::AlignTop | Qt::AlignLeft);
-      auto* dd = new TextBlock("dd", qtr(qs(item.desc)), TextBlock::Wrap::words);
+      auto* dd = new TextBlock("dd", shown(quillo::tr(item.desc)), TextBlock::Wrap::words);
       if (item.unknown) dd->setProperty("class", QStringLiteral("unknown"));
       grid->addWidget(dd, row, 1, Qt::AlignTop);
       ++row;

@@ -1,4 +1,5 @@
 // quillo-cli: the engine without a window.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -25,7 +26,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage : quillo-cli explain [--json] [--man] [--shell SHELL] [--now HEURE] [--fail-on NIVEAU]\n"
-    "                          [--warnings-only] [--color QUAND] [LIGNE-DE-COMMANDE | -]\n"
+    "                          [--warnings-only] [--no-wrap] [--color QUAND] [LIGNE-DE-COMMANDE | -]\n"
     "        quillo-cli complete [--json] [--cursor N] [LIGNE-DE-COMMANDE | -]\n"
     "        quillo-cli search [--json] [RECHERCHE...]\n"
     "        quillo-cli manual PAGE...    (PAGE « - » : le texte d'une page sur l'entrée standard)\n"
@@ -57,6 +58,8 @@ constexpr const char* kUsage =
     "              warn pour toute alerte (l'explication est affichée quand même)\n"
     "  --warnings-only\n"
     "              n'affiche que les alertes\n"
+    "  --no-wrap   ne coupe pas les lignes à la largeur du terminal (COLUMNS, ou celle du\n"
+    "              terminal)\n"
     "  --cursor N  la position du curseur, en unités UTF-16 (par défaut : la fin du texte)\n"
     "  --color QUAND\n"
     "              auto (par défaut), always (toujours) ou never (jamais)\n"
@@ -72,7 +75,7 @@ constexpr const char* kUsage =
 
 constexpr const char* kExplainHelp =
     "usage : quillo-cli explain [--json] [--man] [--shell SHELL] [--now HEURE] [--fail-on NIVEAU]\n"
-    "                          [--warnings-only] [--color QUAND] [LIGNE-DE-COMMANDE | -]\n"
+    "                          [--warnings-only] [--no-wrap] [--color QUAND] [LIGNE-DE-COMMANDE | -]\n"
     "\n"
     "Explique une ligne de commande élément par élément, les alertes d'abord. Rien n'est lancé.\n"
     "Sans LIGNE-DE-COMMANDE, ou avec « - », le texte est lu sur l'entrée standard.\n"
@@ -83,6 +86,7 @@ constexpr const char* kExplainHelp =
     "  --now HEURE        le moment présent pour les lignes crontab, AAAA-MM-JJTHH:MM\n"
     "  --fail-on NIVEAU   termine avec le code 3 sur une alerte de ce niveau : danger ou warn\n"
     "  --warnings-only    n'affiche que les alertes\n"
+    "  --no-wrap          ne coupe pas les lignes à la largeur du terminal\n"
     "  --color QUAND      auto, always ou never\n";
 
 constexpr const char* kCompleteHelp =
@@ -237,6 +241,7 @@ struct Args {
   bool json = false;
   bool man = false;
   bool warningsOnly = false;
+  bool noWrap = false;
   bool guard = false;
   bool help = false;
   std::optional<int> cursor;
@@ -295,6 +300,8 @@ Args readArgs(const std::vector<std::string>& args, const std::set<std::string>&
       out.man = true;
     } else if (name == "--warnings-only") {
       out.warningsOnly = true;
+    } else if (name == "--no-wrap") {
+      out.noWrap = true;
     } else if (name == "--guard") {
       out.guard = true;
     } else if (name == "--shell") {
@@ -356,6 +363,20 @@ bool wantColour(const Args& args) {
   return isatty(STDOUT_FILENO) != 0;
 }
 
+// The columns to wrap the text to: COLUMNS when it holds a number, else the terminal's own width;
+// 0 (no wrapping) with --no-wrap or when the output is not a terminal and COLUMNS is unset.
+std::size_t terminalWidth(const Args& args) {
+  if (args.noWrap) return 0;
+  if (const char* columns = std::getenv("COLUMNS"); columns && *columns) {
+    char* end = nullptr;
+    long n = std::strtol(columns, &end, 10);
+    if (*end == '\0' && n > 0 && n < 10000) return static_cast<std::size_t>(n);
+  }
+  struct winsize size {};
+  if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  return 0;
+}
+
 // The text to read: the one argument, or standard input when there is none or it is "-".
 std::string sourceText(const Args& args) {
   if (args.texts.empty() || args.texts.front() == "-") return readStdin();
@@ -363,7 +384,8 @@ std::string sourceText(const Args& args) {
 }
 
 int runExplain(const std::vector<std::string>& argv) {
-  Args args = readArgs(argv, {"--json", "--man", "--shell", "--now", "--fail-on", "--warnings-only", "--color"});
+  Args args =
+      readArgs(argv, {"--json", "--man", "--shell", "--now", "--fail-on", "--warnings-only", "--no-wrap", "--color"});
   if (args.help) return commandHelp(kExplainHelp);
   if (!args.error.empty()) return usageError(args.error);
   if (args.texts.size() > 1) return usageError("give the command line as one argument (put it in quotes)");
@@ -375,9 +397,9 @@ int runExplain(const std::vector<std::string>& argv) {
   if (args.json) {
     std::cout << quillo::cli::explainJson(result, now).dump(2) << "\n";
   } else if (args.warningsOnly) {
-    std::cout << quillo::cli::warningsText(result, wantColour(args));
+    std::cout << quillo::cli::warningsText(result, wantColour(args), terminalWidth(args));
   } else {
-    std::cout << quillo::cli::explainText(result, wantColour(args), now, engine.data().cronNames);
+    std::cout << quillo::cli::explainText(result, wantColour(args), now, engine.data().cronNames, terminalWidth(args));
   }
   // --fail-on: a status that scripts and editors can test; the explanation is printed all the same.
   for (const auto& w : result.warnings)
