@@ -32,7 +32,7 @@ std::vector<CronTime> nextRuns(const ExplainPart& p, std::time_t now) {
 ordered_json partJson(const ExplainPart& p, std::time_t now) {
   if (p.isOp()) return ordered_json{{"type", "op"}, {"raw", p.raw}, {"desc", tr(p.desc)}};
   ordered_json j;
-  j["type"] = "command";
+  j["type"] = p.isStructure() ? "structure" : "command";
   j["name"] = p.name;
   j["summary"] = tr(p.summary);
   j["known"] = p.known;
@@ -42,6 +42,7 @@ ordered_json partJson(const ExplainPart& p, std::time_t now) {
     ordered_json item{{"raw", it.raw}, {"desc", tr(it.desc)}};
     if (it.unknown) item["unknown"] = true;
     if (!it.warn.empty()) item["warn"] = tr(it.warn);
+    if (it.start >= 0) item["start"] = it.start;
     items.push_back(std::move(item));
   }
   j["items"] = std::move(items);
@@ -65,6 +66,10 @@ ordered_json partJson(const ExplainPart& p, std::time_t now) {
     j["manual"] = std::move(manual);
   }
   if (!p.alias.empty()) j["alias"] = p.alias;
+  if (p.start >= 0) {
+    j["start"] = p.start;
+    j["end"] = p.end;
+  }
   if (p.cron) {
     ordered_json next = ordered_json::array();
     for (const auto& run : nextRuns(p, now)) next.push_back(run.iso());
@@ -211,6 +216,8 @@ ordered_json explainJson(const ExplainResult& result, std::time_t now) {
   for (const auto& w : result.warnings) warnings.push_back(noticeJson(w));
   j["warnings"] = std::move(warnings);
   j["complete"] = result.complete;
+  if (result.errorAt >= 0)
+    j["error"] = ordered_json{{"at", result.errorAt}, {"text", tr(result.warnings.front().text)}};
   return j;
 }
 

@@ -135,6 +135,8 @@ set(long "find ~/Downloads -mtime +30 -exec rm -rf {} \\; && curl -fsSL https://
 function(longest_line out var)
   string(REPLACE "—" "-" out "${out}")
   string(REPLACE "⚠" "!" out "${out}")
+  string(REPLACE "“" "\"" out "${out}")
+  string(REPLACE "”" "\"" out "${out}")
   string(REPLACE "\n" ";" lines "${out}")
   set(max 0)
   foreach(l IN LISTS lines)

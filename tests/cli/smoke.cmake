@@ -40,16 +40,33 @@ if(pos EQUAL -1)
   message(FATAL_ERROR "version missing: ${OUT}")
 endif()
 
-# Standard input, when no command line is given: a here-document stops the reading.
+# Standard input, when no command line is given: the lines of a here-document are its body, and
+# what follows its end line is read as commands again.
 set(ENV{QUILLO_LANG} "fr")
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/heredoc.txt "cat <<EOF\nrm -rf /\nEOF\n")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/heredoc.txt "cat <<EOF\nhi\nEOF\nrm -rf ~\n")
 execute_process(COMMAND ${CLI} explain --json INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/heredoc.txt
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-string(JSON complete GET "${out}" complete)
 string(JSON nparts LENGTH "${out}" parts)
-string(JSON item GET "${out}" parts 0 items 0 desc)
-if(NOT rc EQUAL 0 OR complete OR NOT nparts EQUAL 1 OR NOT item STREQUAL "Texte intégré à la commande, non analysé")
+string(JSON item GET "${out}" parts 0 items 1 raw)
+string(JSON last GET "${out}" parts 2 name)
+string(JSON level GET "${out}" warnings 0 level)
+if(NOT rc EQUAL 0 OR NOT nparts EQUAL 3 OR NOT item STREQUAL "hi" OR NOT last STREQUAL "rm" OR NOT level STREQUAL "danger")
   message(FATAL_ERROR "here-document from standard input:\n${out}")
+endif()
+
+# Compound commands are structure parts with their spans; a line bash refuses says where.
+run(0 ${CLI} explain --json "for f in *.jpg\ndo rm -rf ~\ndone")
+string(JSON type GET "${OUT}" parts 0 type)
+string(JSON inner GET "${OUT}" parts 0 nested 0 parts 0 name)
+string(JSON end GET "${OUT}" parts 0 end)
+string(JSON level GET "${OUT}" warnings 0 level)
+if(NOT type STREQUAL "structure" OR NOT inner STREQUAL "rm" OR NOT end EQUAL 31 OR NOT level STREQUAL "danger")
+  message(FATAL_ERROR "for loop as a structure:\n${OUT}")
+endif()
+run(0 ${CLI} explain --json "if true\nthen ls")
+string(JSON at GET "${OUT}" error at)
+if(NOT at EQUAL 15)
+  message(FATAL_ERROR "unclosed if should stop at the end of the text:\n${OUT}")
 endif()
 
 # Typing help and search.

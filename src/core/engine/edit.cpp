@@ -18,33 +18,6 @@ namespace {
 
 using Span = std::pair<int, int>;
 
-/// The word offsets of every command written at the top level of src, grouped as the explanation
-/// groups them: redirection targets and the words inside substitutions are not among them.
-std::vector<std::vector<Span>> topLevelCommands(std::string_view src) {
-  static const Pattern dup(R"(&[\d-]$)");
-  static const Pattern heredoc(R"(<<-?$)");
-  std::vector<std::vector<Span>> out;
-  std::vector<Span> words;
-  const auto tokens = tokenize(src, "bash").tokens;
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    const Token& t = tokens[i];
-    if (t.type == TokenType::word) {
-      words.emplace_back(t.start, t.end);
-      continue;
-    }
-    if (t.type == TokenType::op) {
-      if (!words.empty()) out.push_back(std::move(words));
-      words.clear();
-      continue;
-    }
-    if (dup.test(t.raw)) continue;
-    if (heredoc.test(t.raw) && !text::endsWith(t.raw, "<<<")) break;
-    if (i + 1 < tokens.size() && tokens[i + 1].type == TokenType::word) ++i;
-  }
-  if (!words.empty()) out.push_back(std::move(words));
-  return out;
-}
-
 /// Byte offsets of UTF-16 offsets of one text, asked in (mostly) increasing order: each answer
 /// walks on from the previous one instead of from the start of the text.
 class ByteCursor {
@@ -137,36 +110,27 @@ FormValues editValues(const ParsedCommand& parsed) {
 }  // namespace detail
 
 EditIndex::EditIndex(std::string_view src) : src_(src), length_(text::utf16Length(src)) {
+  if (std::all_of(src_.begin(), src_.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return;
   ByteCursor bytes(src_);
-  for (auto& spans : topLevelCommands(src_)) {
-    Command c;
-    for (const auto& [start, end] : spans) {
-      const std::size_t from = bytes(start);
-      c.bytes.emplace_back(from, bytes(end));
-    }
-    c.spans = std::move(spans);
-    commands_.push_back(std::move(c));
-  }
-  std::stable_sort(commands_.begin(), commands_.end(),
-                   [](const Command& a, const Command& b) { return a.spans.front().first < b.spans.front().first; });
+  bytes_.reserve(static_cast<std::size_t>(length_) + 1);
+  for (int u = 0; u <= length_; ++u) bytes_.push_back(static_cast<std::uint32_t>(bytes(u)));
 }
 
-bool EditIndex::readFromSource(const std::vector<Token>& words) const {
-  if (words.empty()) return false;
-  const int first = words.front().start;
-  auto it = std::lower_bound(commands_.begin(), commands_.end(), first,
-                             [](const Command& c, int start) { return c.spans.front().first < start; });
-  for (; it != commands_.end() && it->spans.front().first == first; ++it) {
-    if (it->spans.size() != words.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; same && i < words.size(); ++i) {
-      const Token& w = words[i];
-      const auto [from, to] = it->bytes[i];
-      same = it->spans[i] == std::pair(w.start, w.end) && std::string_view(src_).substr(from, to - from) == w.raw;
-    }
-    if (same) return true;
+std::size_t EditIndex::byteAt(int u16) const {
+  if (bytes_.empty()) return std::min(static_cast<std::size_t>(u16), src_.size());
+  return bytes_[static_cast<std::size_t>(std::clamp(u16, 0, length_))];
+}
+
+bool EditIndex::readFromSource(const ExplainPart& part, const std::vector<Token>& words) const {
+  if (words.empty() || part.start < 0 || part.end < part.start || part.end > length_) return false;
+  for (const auto& w : words) {
+    // (a time prefix stands before the command's own stretch)
+    if (w.start < 0 || w.end > part.end || w.end < w.start) return false;
+    const std::size_t from = byteAt(w.start);
+    const std::size_t to = byteAt(w.end);
+    if (std::string_view(src_).substr(from, to - from) != w.raw) return false;
   }
-  return false;
+  return true;
 }
 
 std::optional<EditChange> Quillo::edit(std::string_view src, const ExplainPart& part) const {
@@ -219,7 +183,7 @@ std::optional<EditChange> Quillo::edit(const EditIndex& text, const ExplainPart&
   for (const auto& key : parsed.ctx.order)
     if (!isOptionKey(cmd, key)) return std::nullopt;
   // A part lifted from a redirection target was read from another text.
-  if (!text.readFromSource(words)) return std::nullopt;
+  if (!text.readFromSource(part, words)) return std::nullopt;
 
   FormValues values = detail::editValues(parsed);
 

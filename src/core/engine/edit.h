@@ -2,6 +2,7 @@
 // Round-trip editing: an explained command is re-opened in its build form only when the form's
 // values rebuild exactly the same command.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +26,9 @@ struct EditChange {
   FormValues values;
 };
 
-/// What editing needs to know of one explained text, read once for the whole text: the commands
-/// written at its top level, with their words' places. Every part of an explanation is edited
-/// against the same text, so one index serves them all (Quillo::edit(const EditIndex&, ...)).
+/// What editing needs to know of one explained text, read once for the whole text: its length and
+/// where each UTF-16 offset falls in its bytes. Every part of an explanation is edited against the
+/// same text, so one index serves them all (Quillo::edit(const EditIndex&, ...)).
 class EditIndex {
  public:
   explicit EditIndex(std::string_view src);
@@ -35,18 +36,17 @@ class EditIndex {
   const std::string& source() const { return src_; }
   /// The length of the text in UTF-16 code units.
   int utf16Length() const { return length_; }
-  /// Whether `words` are the words of one top-level command of the text, at their places (UTF-16
-  /// offsets) and written there as their raw texts say.
-  bool readFromSource(const std::vector<Token>& words) const;
+  /// Whether the part is a command read from the text itself, its words at their places (UTF-16
+  /// offsets, within the part's stretch) and written there as their raw texts say. The explanation
+  /// keeps parsed words only for a command at the top of the text, not for one inside a structure
+  /// or a substitution.
+  bool readFromSource(const ExplainPart& part, const std::vector<Token>& words) const;
 
  private:
-  struct Command {
-    std::vector<std::pair<int, int>> spans;                  ///< UTF-16 offsets of each word
-    std::vector<std::pair<std::size_t, std::size_t>> bytes;  ///< the same words as byte offsets
-  };
+  std::size_t byteAt(int u16) const;
   std::string src_;
   int length_ = 0;
-  std::vector<Command> commands_;  ///< in order of their first word
+  std::vector<std::uint32_t> bytes_;  ///< a text that is not all ASCII: the byte of each UTF-16 offset
 };
 
 namespace detail {

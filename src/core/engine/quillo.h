@@ -32,6 +32,8 @@ inline constexpr std::size_t kMaxExplainedBytes = std::size_t{1} << 20;
 /// cutting a UTF-8 sequence).
 std::string_view explainedPart(std::string_view src);
 
+class TreeExplainer;
+
 class Quillo {
  public:
   /// Builds the catalogue and indexes it by name.
@@ -110,12 +112,14 @@ class Quillo {
 
  private:
   struct Walk;  // the state of one explanation: nesting depth and work budget
+  friend class TreeExplainer;
   ExplainResult explainAt(std::string_view src, std::string_view shell, Walk& walk) const;
-  ExplainPart parseCommandAt(const std::vector<Token>& words, std::string_view shell, Walk& walk,
-                             bool withSubs = true) const;
+  ExplainPart parseCommandAt(std::vector<Token> words, std::string_view shell, Walk& walk, bool withSubs = true) const;
   ParseContext parseBashAt(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out,
                            Walk& walk) const;
   std::optional<ExplainResult> explainCron(std::string_view src, Walk& walk) const;
+  /// Explains a bash text from its tree (explain_tree.cpp).
+  ExplainResult explainTree(std::string_view src, Walk& walk) const;
   /// Explains a known PowerShell command's words (after the command word) into out.
   ParseContext parsePowerShell(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out) const;
   void index();
