@@ -3,6 +3,8 @@
 #include <QAbstractListModel>
 #include <QBoxLayout>
 #include <QCollator>
+#include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QSet>
 #include <QTimer>
@@ -22,6 +25,7 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -427,9 +431,39 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
     n->setText(message->text);
     kids.emplace_back(n);
   }
-  const List list = readStore().value_or(std::make_shared<const std::vector<Favorite>>());
+  const std::optional<List> read = readStore();
+  const List list = read.value_or(std::make_shared<const std::vector<Favorite>>());
   model_->setList(list);
-  if (list->empty()) {
+  if (!read) {
+    // Nothing is shown as if there were no favourites: the store is said to be unreadable, left
+    // as it is, and its text can be kept aside so that new favourites can be saved.
+    auto* n = static_cast<QLabel*>(notice(Notice{"warn", {}}));
+    n->setText(
+        trArgs("Favoris illisibles : {0}. quillo n'y touche pas ; les nouveaux favoris ne peuvent pas être "
+               "enregistrés tant qu'il en est ainsi.",
+               {storeProblem(false)}));
+    n->setObjectName(QStringLiteral("fav-unreadable"));
+    kids.emplace_back(n);
+    const std::unique_ptr<QSettings> store = options_.openStore();
+    if (store && store->status() == QSettings::NoError && store->value(QLatin1String(kFavoritesKey)).isValid())
+      kids.emplace_back(h(Tag::button,
+                          {.id = QStringLiteral("fav-set-aside"),
+                           .cls = QStringLiteral("link"),
+                           .onClick =
+                               [this] {
+                                 QString kept;
+                                 if (setAsideUnreadable(&kept))
+                                   renderFavorites(FavoritesMessage{
+                                       "info", trArgs("Les favoris illisibles sont gardés dans {0} ; les nouveaux "
+                                                      "favoris s'enregistrent à nouveau.",
+                                                      {kept})});
+                                 else
+                                   renderFavorites(FavoritesMessage{
+                                       "warn", trArgs("Impossible de mettre de côté les favoris illisibles : {0}.",
+                                                      {storeProblem(true)})});
+                               }},
+                          {"Garder une copie à part et repartir d'une liste vide"}));
+  } else if (list->empty()) {
     kids.emplace_back(
         h(Tag::p, {.cls = QStringLiteral("hint")},
           {"Aucun favori. Préparez une commande dans un autre onglet, puis cliquez sur « Enregistrer »."}));
@@ -584,7 +618,66 @@ void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<F
 
 void FavoritesView::showFormError() {
   if (auto* hint = qobject_cast<QLabel*>(formHint_.data()))
-    hint->setText(qtr(QStringLiteral("Enregistrement impossible : le navigateur bloque le stockage de cette page.")));
+    hint->setText(trArgs("Enregistrement impossible : {0}.", {storeProblem(true)}));
+}
+
+namespace {
+
+// A path as the user knows it: the home folder written "~".
+QString shownPath(const QString& path) {
+  const QString home = QDir::homePath();
+  if (!home.isEmpty() && home != QLatin1String("/") && path.startsWith(home + QLatin1Char('/')))
+    return QLatin1Char('~') + path.mid(home.size());
+  return path;
+}
+
+}  // namespace
+
+QString FavoritesView::storeProblem(bool writing) const {
+  const std::unique_ptr<QSettings> store = options_.openStore();
+  if (!store) return qtr(QStringLiteral("aucun emplacement pour les favoris"));
+  const QString path = store->fileName();
+  const QString where = shownPath(path);
+  const QFileInfo file(path);
+  if (file.isDir()) return trArgs("un dossier occupe la place du fichier {0}", {where});
+  if (file.exists() && !file.isReadable()) return trArgs("{0} n'est pas lisible (droits d'accès)", {where});
+  if (store->status() == QSettings::FormatError) return trArgs("{0} est mal formé", {where});
+  if (store->status() == QSettings::NoError && !readStore())
+    return trArgs("les favoris enregistrés dans {0} sont illisibles", {where});
+  if (!writing) return trArgs("impossible de lire {0}", {where});
+  if (file.exists() && !file.isWritable()) return trArgs("{0} est en lecture seule", {where});
+  const QFileInfo folder(file.absolutePath());
+  if (folder.exists() && !folder.isDir()) return trArgs("{0} n'est pas un dossier", {shownPath(folder.filePath())});
+  if (folder.exists() && !folder.isWritable())
+    return trArgs("le dossier {0} est en lecture seule", {shownPath(folder.filePath())});
+  struct statvfs disk {};
+  if (folder.exists() && statvfs(QFile::encodeName(folder.filePath()).constData(), &disk) == 0 && disk.f_bavail == 0)
+    return trArgs("impossible d'écrire {0} : disque plein", {where});
+  return trArgs("impossible d'écrire {0}", {where});
+}
+
+bool FavoritesView::setAsideUnreadable(QString* kept) {
+  const std::unique_ptr<QSettings> store = options_.openStore();
+  if (!store || store->status() != QSettings::NoError) return false;
+  const QVariant value = store->value(QLatin1String(kFavoritesKey));
+  if (!value.isValid()) return false;
+  const QByteArray text = value.toString().toUtf8();
+  const QString folder = QFileInfo(store->fileName()).absolutePath();
+  const QString name = QStringLiteral("quillo-favoris-illisibles-%1.txt")
+                           .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+  const QString path = QDir(folder).filePath(name);
+  QSaveFile copy(path);
+  if (!copy.open(QIODevice::WriteOnly) || copy.write(text) != text.size() || !copy.commit()) return false;
+  // The copy is read back before the store lets go of the text.
+  QFile check(path);
+  if (!check.open(QIODevice::ReadOnly) || check.readAll() != text) return false;
+  store->remove(QLatin1String(kFavoritesKey));
+  store->sync();
+  if (store->status() != QSettings::NoError) return false;
+  storedList_.reset();
+  storedText_.clear();
+  *kept = shownPath(path);
+  return true;
 }
 
 void FavoritesView::saveForm(const std::optional<Favorite>& old) {
@@ -609,12 +702,19 @@ void FavoritesView::saveForm(const std::optional<Favorite>& old) {
   renderFavorites();
 }
 
+std::unique_ptr<QMessageBox> confirmationBox(const QString& question, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("quillo"), question,
+                                           QMessageBox::Ok | QMessageBox::Cancel, parent);
+  // The question quotes a favourite's name: "<b>ls</b>" is shown as written, not as bold text.
+  box->setTextFormat(Qt::PlainText);
+  box->setDefaultButton(QMessageBox::Cancel);
+  return box;
+}
+
 void FavoritesView::deleteFavorite(const Favorite& old) {
   const QString question = trArgs("Supprimer « {0} » ?", {label(old)});
-  const bool accepted = options_.confirm ? options_.confirm(question)
-                                         : QMessageBox::question(window_, QStringLiteral("quillo"), question,
-                                                                 QMessageBox::Ok | QMessageBox::Cancel,
-                                                                 QMessageBox::Cancel) == QMessageBox::Ok;
+  const bool accepted =
+      options_.confirm ? options_.confirm(question) : confirmationBox(question, window_)->exec() == QMessageBox::Ok;
   if (!accepted) return;
   const std::optional<List> stored = readStore();
   if (!stored) return showFormError();
@@ -803,12 +903,11 @@ void FavoritesView::finishImport() {
     case ImportRead::Status::ok:
       break;
   }
-  const QString blocked = qtr(QStringLiteral("Import impossible : le navigateur bloque le stockage de cette page."));
-  if (!m->storeRead) return warn(blocked);
+  if (!m->storeRead) return warn(trArgs("Import impossible : {0}.", {storeProblem(false)}));
   if (m->overCap)
     return warn(trArgs("Import impossible : vous auriez plus de {0} favoris.",
                        {locale.toString(static_cast<qulonglong>(kMaxFavorites))}));
-  if (m->fresh && !writeStore(m->all, m->json)) return warn(blocked);
+  if (m->fresh && !writeStore(m->all, m->json)) return warn(trArgs("Import impossible : {0}.", {storeProblem(true)}));
   const QString count = QString::number(m->fresh);
   renderFavorites(FavoritesMessage{"info", m->skipped ? trArgs("{0} favori(s) importé(s), {1} doublon(s) ignoré(s).",
                                                                {count, QString::number(m->skipped)})

@@ -5,6 +5,7 @@
 // imports them from a JSON file. Each drawing replaces the whole view and reads the store afresh
 // (the parsed list is kept while the stored text stays the same). The list is a model shown by a
 // RowList, so that its cost does not grow with the number of favourites.
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QSettings>
@@ -82,6 +83,9 @@ struct FavoritesOptions {
 };
 
 /// A message at the top of the list: its level ("info", "warn") and its translated text.
+/// The question asked before a favourite is deleted, its text shown as plain text.
+std::unique_ptr<QMessageBox> confirmationBox(const QString& question, QWidget* parent);
+
 struct FavoritesMessage {
   std::string level;
   QString text;
@@ -138,6 +142,11 @@ class FavoritesView : public QObject {
   void saveForm(const std::optional<Favorite>& old);
   void deleteFavorite(const Favorite& old);
   void showFormError();
+  /// Why the store cannot be read (reading) or written: the place and the cause, in words.
+  QString storeProblem(bool writing) const;
+  /// Keeps favourites the program cannot read in a file of their own next to the store, then
+  /// empties the store's list; false (and the store untouched) when the copy fails.
+  bool setAsideUnreadable(QString* kept);
   const Quillo& engine();
 
   QPointer<MainWindow> window_;

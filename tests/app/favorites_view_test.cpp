@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -207,7 +208,6 @@ class FavoritesViewTest : public QObject {
     QTest::addColumn<bool>("hint");
     QTest::newRow("nothing stored") << QString() << QStringList() << true;
     QTest::newRow("an empty array") << u("[]") << QStringList() << true;
-    QTest::newRow("not JSON") << u("[{") << QStringList() << true;
     QTest::newRow("stored order, command when no name, invalid skipped")
         << u(R"([{"name":"Zèbre","command":"ls"},{"name":"","command":"rm -rf ./build"},)"
              R"({"name":"vide","command":"  "},{"command":"x"},{"name":"<b>gras</b>","command":"a && b"}])")
@@ -458,7 +458,9 @@ class FavoritesViewTest : public QObject {
     QVERIFY(!view.storeFavorites({Favorite{u("n"), u("c")}}));
     const Favorite f{u("n"), u("c")};
     view.editFavorite(f, f);
-    const QString formError = u("Enregistrement impossible : le navigateur bloque le stockage de cette page.");
+    // The message says what is wrong and where.
+    const QString formError =
+        u("Enregistrement impossible : un dossier occupe la place du fichier ") + blocked + u(".");
     if (action == u("save")) {
       button(u("fav-save"))->click();
       QCOMPARE(container()->findChild<QLabel*>(u("fav-fields"))->text(), formError);
@@ -467,8 +469,9 @@ class FavoritesViewTest : public QObject {
       QCOMPARE(container()->findChild<QLabel*>(u("fav-fields"))->text(), formError);
     } else {
       view.chooseAndImport();
-      QCOMPARE(notices(u("warn")),
-               QStringList{u("Import impossible : le navigateur bloque le stockage de cette page.")});
+      QVERIFY2(notices(u("warn")).contains(u("Import impossible : un dossier occupe la place du fichier ") + blocked +
+                                           u(".")),
+               qPrintable(notices(u("warn")).join(u("|"))));
     }
   }
 
@@ -482,17 +485,59 @@ class FavoritesViewTest : public QObject {
     QFETCH(QString, action);
     const QString damaged = u(R"([{"name":"a","command":"ls"},)");
     setStored(damaged);
+    const QString why = u("les favoris enregistrés dans ") + QSettings().fileName() + u(" sont illisibles");
     if (action == u("save")) {
       view_->editFavorite(Favorite{u("b"), u("pwd")});
       button(u("fav-save"))->click();
       QCOMPARE(container()->findChild<QLabel*>(u("fav-fields"))->text(),
-               u("Enregistrement impossible : le navigateur bloque le stockage de cette page."));
+               u("Enregistrement impossible : ") + why + u("."));
     } else {
       view_->importFavorites(writeFile(R"([{"name":"b","command":"pwd"}])"));
-      QCOMPARE(notices(u("warn")),
-               QStringList{u("Import impossible : le navigateur bloque le stockage de cette page.")});
+      QCOMPARE(notices(u("warn")).value(0), u("Import impossible : ") + why + u("."));
     }
     QCOMPARE(stored(), damaged);
+  }
+
+  // An unreadable store is said to be so in the list, never shown as "no favourites"; its text
+  // can be kept in a file of its own, after which new favourites are saved again.
+  void unreadableStoreIsSaidAndCanBeSetAside_data() {
+    QTest::addColumn<QString>("damaged");
+    QTest::newRow("cut short") << u(R"([{"name":"a","command":"ls"},)");
+    QTest::newRow("a number") << u("42");
+    QTest::newRow("not JSON") << u("[{");
+  }
+  void unreadableStoreIsSaidAndCanBeSetAside() {
+    QFETCH(QString, damaged);
+    setStored(damaged);
+    view_->renderFavorites();
+    const QString path = QSettings().fileName();
+    auto* warning = container()->findChild<QLabel*>(u("fav-unreadable"));
+    QVERIFY(warning);
+    QVERIFY2(warning->text().contains(u("les favoris enregistrés dans ") + path + u(" sont illisibles")),
+             qPrintable(warning->text()));
+    for (QLabel* l : container()->findChildren<QLabel*>()) QVERIFY(!l->text().startsWith(u("Aucun favori")));
+    QVERIFY(button(u("fav-set-aside")));
+    button(u("fav-set-aside"))->click();
+    // The damaged text is in its own file beside the store, word for word.
+    const QDir folder = QFileInfo(path).dir();
+    const QStringList copies = folder.entryList({u("quillo-favoris-illisibles-*.txt")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QFile copy(folder.filePath(copies[0]));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(copy.readAll()), damaged);
+    copy.remove();
+    QCOMPARE(notices(u("info")).size(), 1);
+    QVERIFY(!container()->findChild<QLabel*>(u("fav-unreadable")));
+    QVERIFY(view_->storeFavorites({Favorite{u("b"), u("pwd")}}));
+    QCOMPARE(view_->loadFavorites().size(), std::size_t{1});
+  }
+
+  // The deletion question quotes a name as written: markup in it is not read.
+  void deletionQuestionIsPlainText() {
+    auto box = confirmationBox(u("Supprimer « <b>ls</b> » ?"), nullptr);
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(box->text(), u("Supprimer « <b>ls</b> » ?"));
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
   }
 
   // ---- the step sheet -------------------------------------------------------------------------
