@@ -16,6 +16,7 @@
 #include "app/favorites_view.h"
 #include "app/help_view.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/single_instance.h"
 #include "app/style.h"
 #include "core/i18n.h"
@@ -115,16 +116,20 @@ int runChecked(int argc, char** argv) {
   applyStoredLanguage();
   applyStyle(app, systemAppearance());
 
+  // The one engine of the window, shared by its views; it outlives the window and its views.
+  Session session;
   MainWindow window;
   const std::unique_ptr<DesktopServices> services = makeDesktopServices();
+  // The old views are gone by then: after a language switch the engine can start again.
+  QObject::connect(&window, &MainWindow::loaded, &session, &Session::followLanguage);
   // Each build of the document gets its Explain view before the entry point may use it.
   QObject::connect(&window, &MainWindow::loaded, &window,
-                   [&window, &services] { ExplainView::attach(window, *services); });
-  QObject::connect(&window, &MainWindow::loaded, &window, [&window] { BuildView::attach(window); });
+                   [&window, &session, &services] { ExplainView::attach(window, session, *services); });
+  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session] { BuildView::attach(window, session); });
   QObject::connect(&window, &MainWindow::loaded, &window,
                    [&window, &services] { HelpView::attach(window, *services); });
   QObject::connect(&window, &MainWindow::loaded, &window,
-                   [&window, &services] { FavoritesView::attach(window, *services); });
+                   [&window, &session, &services] { FavoritesView::attach(window, session, *services); });
   // After every complete build of the views; the flag makes the entry point run at most once.
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag] {
     if (launchFlag.take()) window.quilloSelection();

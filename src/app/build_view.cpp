@@ -22,6 +22,7 @@
 #include "app/main_window.h"
 #include "app/recipe_view.h"
 #include "app/row_list.h"
+#include "app/session.h"
 #include "app/style.h"
 #include "core/i18n.h"
 #include "core/text.h"
@@ -205,8 +206,8 @@ void setOutputHeight(QPlainTextEdit* code, int width) {
 
 }  // namespace
 
-BuildView::BuildView(MainWindow& window)
-    : QObject(window.view(QStringLiteral("build"))), window_(&window), engine_(std::make_unique<Quillo>()) {
+BuildView::BuildView(MainWindow& window, Session& session)
+    : QObject(window.view(QStringLiteral("build"))), window_(&window), session_(session) {
   container_ = window.view(QStringLiteral("build"));
   if (!container_) return;
   picker_ = container_->findChild<QWidget*>(QStringLiteral("picker"));
@@ -238,12 +239,14 @@ BuildView::~BuildView() {
   if (output_) delete output_.data();
 }
 
-BuildView* BuildView::attach(MainWindow& window) {
+BuildView* BuildView::attach(MainWindow& window, Session& session) {
   QWidget* container = window.view(QStringLiteral("build"));
   if (!container) return nullptr;
   if (auto* existing = container->findChild<BuildView*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
-  return new BuildView(window);
+  return new BuildView(window, session);
 }
+
+Quillo& BuildView::engine() { return session_.engine(); }
 
 bool BuildView::current() const {
   return window_ && container_ && window_->view(QStringLiteral("build")) == container_;
@@ -254,12 +257,12 @@ bool BuildView::current() const {
 void BuildView::renderList() {
   if (!list_ || !search_) return;
   const std::string query = search_->text().trimmed().toStdString();
-  const auto found = engine_->search(query);
+  const auto found = session_.engine().search(query);
   clear(list_);
   Children sections;
   if (QWidget* recipes = recipeSection(recipes_, search_->text(), [this](const Recipe& r) { openRecipe(r); }))
     sections.push_back(recipes);
-  for (const auto& title : engine_->data().categories) {
+  for (const auto& title : session_.engine().data().categories) {
     std::vector<const CommandRecord*> inCategory;
     for (const CommandRecord* r : found)
       if (r->category == title) inCategory.push_back(r);
@@ -594,7 +597,7 @@ void BuildView::openRecipe(const Recipe& recipe) {
     scroll->verticalScrollBar()->setValue(0);
   QWidget* back =
       h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }}, {"← Toutes les commandes"});
-  showRecipe(form_, back, recipe, *engine_, explainInWindow(*window_));
+  showRecipe(form_, back, recipe, session_.engine(), explainInWindow(*window_));
 }
 
 void BuildView::setOption(const OptionRecord& opt, FormValue value) {
@@ -635,7 +638,7 @@ void BuildView::update() {
     const std::string joined = text::join(missing, quillo::tr(" ; "));
     append(notes_, {hintBlock(qs(quillo::tr("À compléter : {0}", {joined})))});
   } else {
-    const ExplainResult result = engine_->explain(built_.text, cmd_->shell);
+    const ExplainResult result = session_.engine().explain(built_.text, cmd_->shell);
     Children kids;
     if (cmd_->format && !result.parts.empty()) kids.push_back(hintBlock(qtr(qs(result.parts.front().summary))));
     for (const Notice& n : result.warnings) kids.push_back(notice(n));
@@ -680,7 +683,7 @@ void BuildView::updateNarrow() {
 void BuildView::notePlace(QVariantMap& place) const {
   if (!current() || !form_ || form_->isHidden()) return;
   if (cmd_) {
-    const auto& commands = engine_->commands();
+    const auto& commands = session_.engine().commands();
     place[QStringLiteral("build-command")] = static_cast<int>(cmd_ - commands.data());
     place[QStringLiteral("build-values")] = QVariant::fromValue(values_);
     if (change_) {
@@ -696,7 +699,7 @@ void BuildView::notePlace(QVariantMap& place) const {
 void BuildView::returnTo(const QVariantMap& place) {
   if (!current()) return;
   // The same catalogue in the other language: the record and the recipe at the same place.
-  const auto& commands = engine_->commands();
+  const auto& commands = session_.engine().commands();
   const int command = place.value(QStringLiteral("build-command"), -1).toInt();
   const int recipe = place.value(QStringLiteral("build-recipe"), -1).toInt();
   if (command >= 0 && command < static_cast<int>(commands.size())) {

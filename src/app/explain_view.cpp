@@ -28,6 +28,7 @@
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/source_edit.h"
 #include "app/style.h"
 #include "app/suggest_popup.h"
@@ -245,12 +246,12 @@ struct ExplainView::ManualRun {
 
 ExplainViewOptions ExplainViewOptions::host() { return {MainWindow::windows(), MainWindow::linuxApp()}; }
 
-ExplainView::ExplainView(MainWindow& window, DesktopServices& services, ExplainViewOptions options)
+ExplainView::ExplainView(MainWindow& window, Session& session, DesktopServices& services, ExplainViewOptions options)
     : QObject(window.view(QStringLiteral("explain"))),
       window_(&window),
       services_(services),
       options_(options),
-      engine_(std::make_unique<Quillo>()) {
+      session_(session) {
   container_ = window.view(QStringLiteral("explain"));
   source_ = window.source();
   edit_ = qobject_cast<SourceEdit*>(source_.data());
@@ -299,12 +300,15 @@ ExplainView::ExplainView(MainWindow& window, DesktopServices& services, ExplainV
 
 ExplainView::~ExplainView() = default;
 
-ExplainView* ExplainView::attach(MainWindow& window, DesktopServices& services, ExplainViewOptions options) {
+ExplainView* ExplainView::attach(MainWindow& window, Session& session, DesktopServices& services,
+                                 ExplainViewOptions options) {
   QWidget* container = window.view(QStringLiteral("explain"));
   if (!container) return nullptr;
   if (auto* existing = container->findChild<ExplainView*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
-  return new ExplainView(window, services, options);
+  return new ExplainView(window, session, services, options);
 }
+
+Quillo& ExplainView::engine() { return session_.engine(); }
 
 bool ExplainView::current() const {
   return window_ && container_ && window_->view(QStringLiteral("explain")) == container_;
@@ -333,7 +337,7 @@ void ExplainView::renderExplanation() {
     return;
   }
   const std::string text = src.toStdString();
-  const ExplainResult r = engine_->explain(text, "bash");
+  const ExplainResult r = session_.engine().explain(text, "bash");
 
   manualTimer_.stop();
   if (options_.linuxApp) {
@@ -389,7 +393,7 @@ void ExplainView::renderExplanation() {
     std::optional<Block> kept = take(key);
     Block b = kept ? std::move(*kept) : Block{std::move(key), renderPart(part), nullptr, std::nullopt};
     if (!kept) shown.push_back(b.widget);
-    if (!part.isOp()) placeEditButton(b, engine_->edit(index, part), shown);
+    if (!part.isOp()) placeEditButton(b, session_.engine().edit(index, part), shown);
     order.push_back(b.widget);
     cards_.push_back(std::move(b));
   }
@@ -467,8 +471,9 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
       if (!runs.empty()) {
         std::tm local{};
         localtime_r(&now, &local);
-        const std::string text = quillo::tr("Prochaines exécutions : {0}",
-                                            {cronRunsText(runs, engine_->data().cronNames, local.tm_year + 1900)});
+        const std::string text =
+            quillo::tr("Prochaines exécutions : {0}",
+                       {cronRunsText(runs, session_.engine().data().cronNames, local.tm_year + 1900)});
         auto* next = new TextBlock("p", qs(text), TextBlock::Wrap::words);
         next->setProperty("class", QStringLiteral("next-runs"));
         box->addWidget(next);
@@ -561,16 +566,9 @@ void ExplainView::openEdit(QWidget* card) {
   auto it = std::find_if(cards_.begin(), cards_.end(), [card](const Block& b) { return b.widget == card; });
   if (it == cards_.end() || !it->change) return;
   EditChange change = *it->change;
-  BuildView* build = BuildView::attach(*window_);
+  BuildView* build = BuildView::attach(*window_, session_);
   if (!build) return;
-  // The Build view has its own catalogue: the same record at the same place in it.
-  const auto& mine = engine_->commands();
-  const CommandRecord* theirs = nullptr;
-  for (std::size_t i = 0; i < mine.size() && i < build->engine().commands().size(); ++i)
-    if (&mine[i] == change.cmd) theirs = &build->engine().commands()[i];
-  if (!theirs) return;
-  change.cmd = theirs;
-  build->openForm(*theirs, change, rendered_);
+  build->openForm(*change.cmd, change, rendered_);
   window_->showMode(QStringLiteral("build"));
 }
 
@@ -637,7 +635,7 @@ void ExplainView::onCaretMoved() {
 void ExplainView::openHelp() {
   if (!source_) return;
   const QString src = source_->toPlainText();
-  help_ = engine_->complete(src.toStdString(), source_->textCursor().selectionStart());
+  help_ = session_.engine().complete(src.toStdString(), source_->textCursor().selectionStart());
   selected_ = 0;
   moved_ = false;
   if (!help_)
@@ -745,7 +743,7 @@ void ExplainView::continueManuals(const std::shared_ptr<ManualRun>& run) {
           // A failure counts as no page.
           if (answer.ok() && answer.value->has_value()) {
             const auto& page = **answer.value;
-            if (engine_->learn(run->requests[request], page.page.toStdString(), page.text.toStdString()))
+            if (session_.learn(run->requests[request], page.page.toStdString(), page.text.toStdString()))
               run->learned = true;
           }
           continueManuals(run);

@@ -35,6 +35,7 @@
 #include "app/flow_layout.h"
 #include "app/main_window.h"
 #include "app/row_list.h"
+#include "app/session.h"
 #include "app/step_sheet.h"
 #include "app/style.h"
 #include "core/engine/quillo.h"
@@ -336,9 +337,10 @@ class FavoritesModel : public QAbstractListModel {
 
 // ---- the view ---------------------------------------------------------------------------------
 
-FavoritesView::FavoritesView(MainWindow& window, DesktopServices& services, FavoritesOptions options)
+FavoritesView::FavoritesView(MainWindow& window, Session& session, DesktopServices& services, FavoritesOptions options)
     : QObject(window.view(QStringLiteral("favorites"))),
       window_(&window),
+      session_(session),
       services_(services),
       options_(std::move(options)),
       container_(window.view(QStringLiteral("favorites"))) {
@@ -367,16 +369,12 @@ FavoritesView::~FavoritesView() {
   if (progress_) delete progress_.data();
 }
 
-FavoritesView* FavoritesView::attach(MainWindow& window, DesktopServices& services, FavoritesOptions options) {
+FavoritesView* FavoritesView::attach(MainWindow& window, Session& session, DesktopServices& services,
+                                     FavoritesOptions options) {
   QWidget* container = window.view(QStringLiteral("favorites"));
   if (!container) return nullptr;
   if (auto* existing = container->findChild<FavoritesView*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
-  return new FavoritesView(window, services, std::move(options));
-}
-
-const Quillo& FavoritesView::engine() {
-  if (!engine_) engine_ = std::make_unique<Quillo>();
-  return *engine_;
+  return new FavoritesView(window, session, services, std::move(options));
 }
 
 // ---- the store ----------------------------------------------------------------------------------
@@ -733,7 +731,7 @@ StepSheet* FavoritesView::useFavorite(const Favorite& favorite) {
   Sheet sheet{favorite.name.isEmpty() ? QStringLiteral("Favori") : favorite.name,
               !favorite.name.isEmpty(),
               {SheetStep{QString(), favorite.command}}};
-  StepSheet* s = showSteps(container_, back, std::move(sheet), engine(), explainInWindow(*window_));
+  StepSheet* s = showSteps(container_, back, std::move(sheet), session_.engine(), explainInWindow(*window_));
   shown_ = Shown::sheet;
   shownFavorite_ = favorite;
   emit rendered();
