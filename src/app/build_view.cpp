@@ -18,7 +18,6 @@
 #include <algorithm>
 
 #include "app/elements.h"
-#include "app/explain_view.h"
 #include "app/main_window.h"
 #include "app/recipe_view.h"
 #include "app/row_list.h"
@@ -29,12 +28,6 @@
 
 namespace quillo::app {
 namespace {
-
-/// The Explain view of the window's current document, if it has one.
-ExplainView* explainView(MainWindow* window) {
-  QWidget* view = window ? window->view(QStringLiteral("explain")) : nullptr;
-  return view ? view->findChild<ExplainView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -230,6 +223,11 @@ BuildView::BuildView(MainWindow& window, Session& session)
   window.installEventFilter(this);
   connect(&window, &MainWindow::leaving, this, &BuildView::notePlace);
   connect(&window, &MainWindow::returning, this, &BuildView::returnTo);
+  connect(&session_, &Session::editRequested, this,
+          [this](const EditChange& change, const QString& src) { openForm(*change.cmd, change, src); });
+  connect(&session_, &Session::explainedTextEdited, this, [this] {
+    if (editing_) closeForm();
+  });
   narrow_ = window.width() < kNarrowWindow;
   recipes_ = quilloRecipes().recipes;
   renderList();
@@ -629,8 +627,7 @@ void BuildView::update() {
   if (change_) text = editSource_.left(change_->start) + text + editSource_.mid(change_->end);
   code_->setPlainText(text);
   // The explained text follows the user's changes; opening the form leaves it as it was written.
-  if (change_ && built_.missing.empty() && !opening_)
-    if (ExplainView* explain = explainView(window_)) explain->followForm(text);
+  if (change_ && built_.missing.empty() && !opening_) session_.followForm(text);
   if (copy_) copy_->setEnabled(built_.missing.empty());
   clear(notes_);
   if (!built_.missing.empty()) {

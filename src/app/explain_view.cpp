@@ -24,7 +24,6 @@
 #include <deque>
 #include <unordered_map>
 
-#include "app/build_view.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/main_window.h"
@@ -280,6 +279,10 @@ ExplainView::ExplainView(MainWindow& window, Session& session, DesktopServices& 
   connect(&window, &MainWindow::selectionRequested, this, [this] {
     if (current()) quilloSelection();
   });
+  connect(&window, &MainWindow::sourceReplaced, this, [this] {
+    if (current()) sourceChanged();
+  });
+  connect(&session_, &Session::formChanged, this, &ExplainView::followForm);
 
   manualTimer_.setSingleShot(true);
   manualTimer_.setInterval(kManualDelayMs);
@@ -529,9 +532,7 @@ void ExplainView::renderBlankDrop() {
 
 void ExplainView::sourceChanged() {
   // An edit form's place in the text is lost once the text changes in another way.
-  if (QWidget* view = window_ ? window_->view(QStringLiteral("build")) : nullptr)
-    if (auto* build = view->findChild<BuildView*>(QString(), Qt::FindDirectChildrenOnly); build && build->editing())
-      build->closeForm();
+  session_.textEdited();
   renderExplanation();
 }
 
@@ -565,10 +566,7 @@ void ExplainView::openEdit(QWidget* card) {
   if (!window_) return;
   auto it = std::find_if(cards_.begin(), cards_.end(), [card](const Block& b) { return b.widget == card; });
   if (it == cards_.end() || !it->change) return;
-  EditChange change = *it->change;
-  BuildView* build = BuildView::attach(*window_, session_);
-  if (!build) return;
-  build->openForm(*change.cmd, change, rendered_);
+  session_.requestEdit(*it->change, rendered_);
   window_->showMode(QStringLiteral("build"));
 }
 

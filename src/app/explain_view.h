@@ -63,8 +63,8 @@ class ExplainView : public QObject {
 
   /// Renders `result` from the current text of `source`.
   void renderExplanation();
-  /// Called after every change of `source` made by the user or by another view; closes a form that
-  /// was editing a command of the text.
+  /// Called after every change of `source` made by the user or by another view; tells the session,
+  /// so that a form that was editing a command of the text closes.
   void sourceChanged();
   /// The Build view's edit form changed its command: `source` becomes text and is explained again,
   /// the form staying open.

@@ -29,11 +29,11 @@
 #include <unistd.h>
 #endif
 
-#include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/flow_layout.h"
 #include "app/main_window.h"
+#include "app/program.h"
 #include "app/row_list.h"
 #include "app/session.h"
 #include "app/step_sheet.h"

@@ -42,6 +42,10 @@ class MainWindow : public QWidget {
   /// asks the Explain view to read the selection (selectionRequested).
   void quilloSelection();
 
+  /// Puts `command` in the text box as a whole (not typed: no typing help opens), shows the
+  /// Explain view and announces sourceReplaced() for it to explain the new text.
+  void explainCommand(const QString& command);
+
   /// Brings the window to the front: un-minimizes, hides, shows, raises and activates it.
   void bringToFront();
 
@@ -66,6 +70,8 @@ class MainWindow : public QWidget {
   void helpOpening();
   /// quilloSelection() ran: the Explain view reads the selection.
   void selectionRequested();
+  /// explainCommand() replaced the text of the text box: the Explain view explains it.
+  void sourceReplaced();
   /// A save button was pressed: the favourites view opens a new favourite with this command.
   void newFavoriteRequested(const QString& command);
   /// The language switch is about to replace the skeleton: each view notes in `place`, under keys

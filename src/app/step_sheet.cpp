@@ -11,7 +11,6 @@
 #include <QTextDocument>
 
 #include "app/elements.h"
-#include "app/explain_view.h"
 #include "app/main_window.h"
 #include "app/style.h"
 #include "core/engine/quillo.h"
@@ -241,19 +240,7 @@ StepSheet* showSteps(QWidget* container, QWidget* back, Sheet sheet, const Quill
 ExplainAction explainInWindow(MainWindow& window) {
   QPointer<MainWindow> w = &window;
   return [w](const QString& command) {
-    if (!w || !w->source()) return;
-    // The text is set as a whole, not typed: the Explain view explains it without opening its
-    // typing help.
-    ExplainView* view =
-        w->view(QStringLiteral("explain"))
-            ? w->view(QStringLiteral("explain"))->findChild<ExplainView*>(QString(), Qt::FindDirectChildrenOnly)
-            : nullptr;
-    {
-      const QSignalBlocker quiet(view ? w->source() : nullptr);
-      w->source()->setPlainText(command);
-    }
-    if (view) view->sourceChanged();
-    w->showMode(QStringLiteral("explain"));
+    if (w) w->explainCommand(command);
   };
 }
 
