@@ -221,7 +221,7 @@ std::string manualText(const std::string& page, const ManualInfo& info, const Ma
       flags += " " + style("2", "<" + tr("valeur") + ">");
     else if (opt.attached)
       flags += " " + style("2", "[" + tr("valeur facultative") + "]");
-    out += "  " + flags + "\n      " + v(opt.desc) + "\n";
+    out += "  " + flags + "\n      " + v(tr(opt.desc)) + "\n";
   }
 
   std::vector<std::string> why;

@@ -142,7 +142,7 @@ TEST(ParseManual, RealPages) {
        kLs,
        "list directory contents",
        false,
-       {{{"-a", "--all"}, "do not ignore entries starting with", 0},
+       {{{"-a", "--all"}, "do not ignore entries starting with .", 0},
         {{"--color"}, "color the output WHEN; more info below", 2},
         {{"-w", "--width"}, "set output width to COLS. 0 means no limit", 1},  // no capital after the stop
         {{"-x"}, "list entries by lines instead of by columns", 0}}},
@@ -229,6 +229,100 @@ TEST(ParseManual, OptionRules) {
   EXPECT_EQ(capped.options[0].desc.find("THE END"), std::string::npos);
 }
 
+// Layouts of real pages (excerpts of `man` output) that once taught wrong flags or texts.
+TEST(ParseManual, LayoutsOfRealPages) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<Expected> options;
+  } cases[] = {
+      {"java: ':', '+' and '@' belong to the flag",
+       "       -XX:+UseG1GC\n              Enables the use of the garbage-first (G1) garbage collector.\n\n"
+       "       -XX:+UseParallelGC\n              Enables the use of the parallel scavenge garbage collector.\n\n"
+       "       --disable-@files\n              Can be used anywhere on the command line.\n",
+       {{{"-XX:+UseG1GC"}, "Enables the use of the garbage-first (G1) garbage collector", 0},
+        {{"-XX:+UseParallelGC"}, "Enables the use of the parallel scavenge garbage collector", 0},
+        {{"--disable-@files"}, "Can be used anywhere on the command line", 0}}},
+      {"kill: a group of tags sharing one text, one of them naming no flag",
+       "OPTIONS\n       -<signal>\n       -s <signal>\n       --signal <signal>\n"
+       "              Specify the signal to be sent.  The signal can be specified by using name or\n"
+       "              number.\n\n       -L, --table\n              List signal names in a nice table.\n",
+       {{{"-s", "--signal"}, "Specify the signal to be sent", 1},
+        {{"-L", "--table"}, "List signal names in a nice table", 0}}},
+      {"pamtojpeg2k: a list of tags without text, up to the next subsection",
+       "OPTIONS\n   Jasper Library Options\n       -imgareatlx=column\n\n       -nomct\n\n       -sop\n\n"
+       "   Other Options\n       -verbose\n              Report progress.\n",
+       {{{"-imgareatlx"}, "Option nommée par la page de manuel, sans description", 1},
+        {{"-nomct"}, "Option nommée par la page de manuel, sans description", 0},
+        {{"-sop"}, "Option nommée par la page de manuel, sans description", 0},
+        {{"-verbose"}, "Report progress", 0}}},
+      {"a tag without text before a paragraph is a word of the prose",
+       "DESCRIPTION\n       -q\n\n       Next paragraph.\n",
+       {}},
+      {"clang-tidy (help2man): a lone dash, then the text on the next lines",
+       "OPTIONS\n       --dump-config                  -\n"
+       "              Dumps configuration in the YAML format to stdout. This option can be used along\n"
+       "              with a file name.\n\n"
+       "       --extra-arg=<string>           - Additional argument to append to the compiler command\n"
+       "              line\n",
+       {{{"--dump-config"}, "Dumps configuration in the YAML format to stdout", 0},
+        {{"--extra-arg"}, "Additional argument to append to the compiler command line", 1}}},
+      {"dpkg-reconfigure and xgettext: a placeholder glued to the short flag",
+       "OPTIONS\n       -ftype, --frontend=type\n           Select the frontend to use.\n\n"
+       "       -kWORD, --keyword=WORD\n           look for WORD as an additional keyword\n\n"
+       "       -oFILE Write to FILE.\n\n"
+       "       -fPIC\n           Generate position-independent code.\n",
+       {{{"-f", "--frontend"}, "Select the frontend to use", 1},
+        {{"-k", "--keyword"}, "look for WORD as an additional keyword", 1},
+        {{"-o"}, "Write to FILE", 1},
+        {{"-fPIC"}, "Generate position-independent code", 0}}},
+      {"systemd-cgtop: a long flag with several fixed words gives no value to the short forms",
+       "OPTIONS\n       -p, --order=path\n           Order by control group path name.\n\n"
+       "       -t, --order=tasks\n           Order by number of tasks.\n\n"
+       "       -b, --batch\n           Run in \"batch\" mode.\n\n"
+       "       -d, --delay=\n           Specify refresh delay in seconds.\n",
+       {{{"-p"}, "Order by control group path name", 0},
+        {{"--order"}, "Order by control group path name", 1},
+        {{"-t"}, "Order by number of tasks", 0},
+        {{"-b", "--batch"}, "Run in \"batch\" mode", 0},
+        {{"-d", "--delay"}, "Specify refresh delay in seconds", 1}}},
+      {"systemd-cgtop: a wrapped line that begins with an option goes on with the text",
+       "OPTIONS\n       -b, --batch\n"
+       "           Run in \"batch\" mode: do not accept input and run until the iteration limit set with\n"
+       "           --iterations= is exhausted or until killed.\n\n"
+       "       -n, --iterations=\n           Perform only this many iterations:\n"
+       "           --once\n               Only one.\n",
+       {{{"-b", "--batch"},
+         "Run in \"batch\" mode: do not accept input and run until the iteration limit set with --iterations= is "
+         "exhausted or until killed",
+         0},
+        {{"-n", "--iterations"}, "Perform only this many iterations:", 1},
+        {{"--once"}, "Only one", 0}}},
+      {"ls: a final '.' that the text is about stays",
+       "       -a, --all\n              do not ignore entries starting with .\n\n"
+       "       -A, --almost-all\n              do not list implied . and ..\n",
+       {{{"-a", "--all"}, "do not ignore entries starting with .", 0},
+        {{"-A", "--almost-all"}, "do not list implied . and ..", 0}}},
+      {"only the sections that describe the command",
+       "SYNOPSIS\n       -x  a synopsis line that looks like an option\n\n"
+       "OPTIONS\n       -q     quiet output\n\n"
+       "EXAMPLES\n       --gallery  gapplication action org.example.fooview gallery ;;\n\n"
+       "HISTORY\n       -version did not exist before Netpbm 10.75.\n\n"
+       "NOTES\n       -n     a note about it\n\n"
+       "ENVIRONMENT\n       -e     not an option\n\n"
+       "SEE ALSO\n       -s     nor this\n\n"
+       "EXIT STATUS\n       -1     failure\n",
+       {{{"-q"}, "quiet output", 0}}},
+      {"shasum (Perl): the usage text in the synopsis, when no other section lists options",
+       "SYNOPSIS\n        Usage: shasum [OPTION]... [FILE]...\n\n"
+       "          -a, --algorithm   1 (default), 224, 256, 384, 512\n"
+       "          -b, --binary      read in binary mode\n\n"
+       "DESCRIPTION\n       Running shasum is often the quickest way to compute SHA message digests.\n",
+       {{{"-a", "--algorithm"}, "1 (default), 224, 256, 384, 512", 0}, {{"-b", "--binary"}, "read in binary mode", 0}}},
+  };
+  for (const auto& c : cases) expectOptions(Quillo::parseManual(c.text), c.options, c.name);
+}
+
 TEST(ParseManual, SummaryNeedsADashSeparator) {
   struct Case {
     const char* text;
@@ -290,6 +384,12 @@ TEST(ParseSpec, FlagsAndValues) {
       {"-n, --lines=[-]NUM", {"-n", "--lines"}, false, true},  // "=[" reads as an optional value
       {"--", {}, false, false},
       {"-, --stdin", {"--stdin"}, false, false},
+      {"-XX:+UseG1GC", {"-XX:+UseG1GC"}, false, false},
+      {"--disable-@files", {"--disable-@files"}, false, false},
+      {"-ftype, --frontend=type", {"-f", "--frontend"}, true, false},
+      {"-oFILE", {"-o"}, true, false},
+      {"-dSAFER", {"-dSAFER"}, false, false},
+      {"--foo:", {"--foo"}, false, false},
       {"plain words", {}, false, false},
   };
   for (const auto& c : cases) {

@@ -12,9 +12,10 @@ namespace quillo {
 
 /// What a manual page teaches.
 struct ManualInfo {
-  std::string summary;                ///< first sentence of the NAME section's description, or empty
-  std::vector<OptionRecord> options;  ///< `value` (an empty ValueSpec) when a value is expected, `attached` when optional
-  bool runs = false;                  ///< the synopsis names a command or program
+  std::string summary;  ///< first sentence of the NAME section's description, or empty
+  std::vector<OptionRecord>
+      options;        ///< `value` (an empty ValueSpec) when a value is expected, `attached` when optional
+  bool runs = false;  ///< the synopsis names a command or program
 };
 
 /// Why a page taught what it did: counts gathered while reading it (shown by quillo-cli manual).
@@ -29,6 +30,7 @@ struct ManualStats {
   std::size_t prose = 0;         ///< option lines read as the continuation of a paragraph
   std::size_t noFlag = 0;        ///< options dropped: no flag could be read, or every flag was claimed before
   std::size_t blank = 0;         ///< options dropped: no description
+  std::size_t noText = 0;        ///< options kept without a description (a list of bare tags)
   std::size_t listOnly = 0;      ///< options dropped: the description begins with "-"
   /// The first dropped option lines, each as "line number: text".
   std::vector<std::string> dropped;
@@ -41,6 +43,9 @@ struct OptionSpec {
   std::vector<std::string> flags;
   bool value = false;     ///< a value is expected
   bool optional = false;  ///< an optional value is expected ("--color[=WHEN]")
+  /// For each flag, the argument written with it ("COLS" for "--width=COLS", "type" for the glued
+  /// "-ftype"), or empty.
+  std::vector<std::string> args;
 };
 
 /// Reads one option's flag text.
