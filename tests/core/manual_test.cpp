@@ -339,18 +339,90 @@ TEST(ParseManual, SummaryNeedsADashSeparator) {
   for (const auto& c : cases) EXPECT_EQ(Quillo::parseManual(c.text).summary, c.summary) << c.text;
 }
 
+// Real SYNOPSIS lines: a command to run is the last placeholder of a usage, followed only by its
+// own arguments.
+TEST(SynopsisRuns, TheLastArgumentIsACommandToRun) {
+  struct Case {
+    const char* synopsis;
+    bool runs;
+  } cases[] = {
+      {"       env [OPTION]... [-] [NAME=VALUE]... [COMMAND [ARG]...]\n", true},
+      {"       nohup COMMAND [ARG]...\n       nohup OPTION\n", true},
+      {"       timeout [OPTION] DURATION COMMAND [ARG]...\n       timeout [OPTION]\n", true},
+      {"       sudo [-ABbEHnPS] [-C num] [-D directory] [-g group] [-h host] [-p prompt]\n"
+       "            [-R directory] [-T timeout] [-u user] [VAR=value] [-i | -s] [command [arg ...]]\n",
+       true},
+      {"       xargs [options] [command [initial-arguments]]\n", true},
+      {"       nice [OPTION] [COMMAND [ARG]...]\n", true},
+      {"       watch [options] command\n", true},
+      {"       setsid [options] program [arguments]\n", true},
+      {"       dbus-run-session [--config-file FILENAME] [--dbus-daemon BINARY] [--] PROGRAM\n"
+       "                        [ARGUMENTS...]\n       dbus-run-session --help\n",
+       true},
+      {"       systemd-run [OPTIONS...] [PATH OPTIONS...] {COMMAND} [ARGS...]\n", true},
+      {"       strace [-ACdffhikqqrtttTvVwxxyyzZ] [-I n] [--seccomp-bpf] { -p pid | [-DDD] [-E var[=val]]...\n"
+       "              [-u username] command [args] }\n",
+       true},
+      {"       valgrind [valgrind-options] [your-program] [your-program-options]\n", true},
+      {"       watch [options] programme\n", true},
+      {"       true [ignored command line arguments]\n       true OPTION\n", false},
+      {"       false [ignored command line arguments]\n       false OPTION\n", false},
+      {"       ip link  { COMMAND | help }\n       ip link add [ link DEVICE ] [ name ] NAME\n", false},
+      {"       devlink [ OPTIONS ] { dev|port|monitor|sb|resource|region|health|trap } { COMMAND | help }\n", false},
+      {"       openssl command [ options ... ] [ parameters ... ]\n       openssl no-XXX [ options ]\n", false},
+      {"       kernel-install [OPTIONS...] COMMAND KERNEL-VERSION KERNEL-IMAGE [INITRD-FILE...]\n", false},
+      {"       flock [options] file|directory -c command\n       flock [options] number\n", false},
+      {"       ls [OPTION]... [FILE]...\n", false},
+      {"       foo [--commands]\n", false},
+      {"       foo --command=CMD\n", false},
+      {"       pidof [-s] [-c] [-n] [-x] [-z] [-o omitpid[,omitpid...]]\n       [-d sep] program [program...]\n",
+       false},
+      {"       appstreamcli [COMMAND]\n", false},
+      {"       perf help [-a|--all] [COMMAND]\n", false},
+      {"       telinit [OPTIONS...] {COMMAND}\n", false},
+      {"       pam_exec.so [debug] [seteuid] [log=file]\n                   [type=type] command [...]\n", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(detail::synopsisRuns(c.synopsis), c.runs) << c.synopsis;
+  // Lines that do not begin with one of the page's names are no usage.
+  const char* jinfo =
+      "       Note: This command is experimental and unsupported.\n       jinfo [option] pid\n"
+      "       option This represents the jinfo command-line options.  See Options for the jinfo Command.\n";
+  EXPECT_TRUE(detail::synopsisRuns(jinfo));
+  EXPECT_FALSE(detail::synopsisRuns(jinfo, {"jinfo"}));
+  EXPECT_TRUE(detail::synopsisRuns("       /usr/bin/nohup COMMAND [ARG]...\n", {"nohup"}));
+  EXPECT_TRUE(detail::synopsisRuns(
+      "       fakeroot [-l|--lib library] [-s save-file]\n       [-b|--fd-base ] [--] [command]\n", {"fakeroot"}));
+  // A lone optional command is one to run after "--" or when the summary says so.
+  EXPECT_TRUE(detail::synopsisRuns("       fakeroot [-l|--lib library] [--] [command]\n"));
+  EXPECT_FALSE(detail::synopsisRuns("       pg_virtualenv [OPTIONS] [-v 'version ...'] [command]\n"));
+  EXPECT_TRUE(detail::synopsisRuns("       pg_virtualenv [OPTIONS] [-v 'version ...'] [command]\n", {}, true));
+}
+
 TEST(ParseManual, SynopsisNamesACommand) {
   struct Case {
     const char* text;
     bool runs;
   } cases[] = {
       {"SYNOPSIS\n       timeout [OPTION] DURATION COMMAND [ARG]...\n", true},
-      {"SYNOPSIS\n       nice [OPTION] [COMMAND [ARG]...]\n", true},
-      {"SYNOPSIS\n       watch [options] programme\n", true},
-      {"SYNOPSIS\n       ls [OPTION]... [FILE]...\n", false},
-      {"SYNOPSIS\n       foo [--commands]\n", false},   // not the whole word
       {"DESCRIPTION\n       runs a command\n", false},  // not in the synopsis
       {"SYNOPSIS\n       foo\nDESCRIPTION\n       runs a command\n", false},
+      // perf and git run sub-commands: pages of their own family, a section of commands.
+      {"SYNOPSIS\n       perf [--version] [--help] [OPTIONS] COMMAND [ARGS]\n\n"
+       "SEE ALSO\n       perf-stat(1), perf-top(1), perf-record(1), perf-report(1), perf-list(1),\n"
+       "       perf-annotate(1), perf-trace(1), perf-probe(1)\n",
+       false},
+      // ssh-agent(1) or ssh-keygen(1) are tools of their own, not sub-commands of ssh.
+      {"SYNOPSIS\n     ssh [-46AaCf] destination [command [argument ...]]\n\n"
+       "SEE ALSO\n     scp(1), sftp(1), ssh-add(1), ssh-agent(1), ssh-keygen(1), ssh-keyscan(1)\n",
+       true},
+      {"SYNOPSIS\n       git [-v | --version] <command> [<args>]\n\nGIT COMMANDS\n       We divide Git into\n", false},
+      {"SYNOPSIS\n       nohup COMMAND [ARG]...\n\nSEE ALSO\n       Full documentation\n", true},
+      {"NAME\n       ip-vrf - run a command against a vrf\n\nSYNOPSIS\n       ip vrf  { COMMAND | help }\n"
+       "       ip vrf exec [ NAME ] command ...\n",
+       true},
+      {"NAME\n       jmap - print details of a process\n\nSYNOPSIS\n       jmap [options] pid\n"
+       "       options\n              This represents the options.  See Options for the jmap command.\n",
+       false},
   };
   for (const auto& c : cases) EXPECT_EQ(Quillo::parseManual(c.text).runs, c.runs) << c.text;
 }

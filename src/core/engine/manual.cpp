@@ -167,9 +167,152 @@ bool skippedSection(std::string_view title) {
   return false;
 }
 
+// Whether a page describes sub-commands rather than a command it runs: a section of commands
+// ("COMMANDS", "GIT COMMANDS", "COMMAND SUMMARY") or pages of its own family named in the text
+// ("perf-record(1)", "perf-stat(1)"…; a few, as ssh-agent(1) and ssh-keygen(1) beside ssh(1), are
+// tools of their own).
+bool listsSubcommands(const Page& page, std::string_view synopsis) {
+  std::string name;
+  for (char ch : trimmed(synopsis)) {
+    if (isBlank(ch)) break;
+    name += ch;
+  }
+  std::unordered_set<std::string> family;
+  for (std::size_t i = 0; i < page.lines.size(); ++i) {
+    const std::string& line = page.lines[i];
+    if (!page.indents[i].blank && page.indents[i].width == 0 && line.size() <= 64) {
+      std::string title = text::toLower(trimmed(line));
+      if (title == "commands" || title == "commandes" || title == "subcommands" || title == "sub-commands" ||
+          title == "command summary" || text::endsWith(title, " commands"))
+        return true;
+    }
+    if (name.empty()) continue;
+    for (std::size_t at = line.find(name + "-"); at != std::string::npos; at = line.find(name + "-", at + 1)) {
+      if (at > 0 && (isWordChar(line[at - 1]) || line[at - 1] == '-')) continue;
+      std::size_t end = at + name.size() + 1;
+      while (end < line.size() && (isWordChar(line[end]) || line[end] == '-')) ++end;
+      if (end > at + name.size() + 1 && end < line.size() && line[end] == '(') family.insert(line.substr(at, end - at));
+    }
+  }
+  return family.size() >= 8;
+}
+
 }  // namespace
 
 namespace detail {
+
+bool synopsisRuns(std::string_view synopsis, const std::vector<std::string>& names, bool summaryRuns) {
+  // What names the command to run, and what may follow it: its own arguments only.
+  static const std::unordered_set<std::string> kCommand = {"command",  "cmd",       "program",      "prog",
+                                                           "commande", "programme", "your-program", "utility"};
+  static const std::unordered_set<std::string> kArguments = {
+      "arg",    "args",    "argument",    "arguments", "argv", "initial-arguments", "your-program-options",
+      "params", "args...", "arguments..."};
+  auto bare = [](std::string_view word) {
+    std::string out = text::toLower(std::string(word));
+    while (!out.empty() && (out.front() == '<' || out.front() == '\'')) out.erase(out.begin());
+    while (!out.empty() && (out.back() == '>' || out.back() == '.' || out.back() == '\'')) out.pop_back();
+    return out;
+  };
+  // One usage per line at the synopsis's indentation; deeper lines continue it.
+  std::vector<std::string> usages;
+  std::size_t base = std::string::npos;
+  for (const auto& line : text::split(std::string(synopsis), '\n')) {
+    Indent in = indentOf(line);
+    if (in.blank) continue;
+    if (base == std::string::npos) base = in.width;
+    // At the synopsis's indentation, a line that begins with a bracket or an option goes on with
+    // the usage above it when names tell usages apart ("fakeroot [-l|--lib library]" then
+    // "[-u|--unknown-is-real ] … [command]").
+    std::string_view start = std::string_view(line).substr(std::min(line.size(), line.find_first_not_of(" \t")));
+    bool goesOn = !names.empty() && !start.empty() && (start[0] == '[' || start[0] == '-' || start[0] == '{');
+    if (usages.empty() || (in.width <= base && !goesOn))
+      usages.push_back(line);
+    else
+      usages.back() += " " + line;
+  }
+  for (const auto& usage : usages) {
+    // Words and the brackets, braces and bars between them.
+    struct Token {
+      std::string word;  // empty for a bracket, brace or bar
+      char mark = 0;
+      int braces = 0;  // depth of "{" around the word
+    };
+    std::vector<Token> tokens;
+    int braces = 0;
+    std::string word;
+    auto flush = [&] {
+      if (!word.empty() && word != "..." && word != "…") tokens.push_back(Token{word, 0, braces});
+      word.clear();
+    };
+    for (char ch : usage) {
+      if (ch == '[' || ch == ']' || ch == '{' || ch == '}' || ch == '|') {
+        flush();
+        if (ch == '{') ++braces;
+        tokens.push_back(Token{"", ch, braces});
+        if (ch == '}' && braces > 0) --braces;
+      } else if (isBlank(ch)) {
+        flush();
+      } else {
+        word += ch;
+      }
+    }
+    flush();
+    // A usage begins with one of the page's names ("/lib/systemd/systemd" for systemd, "ip vrf"
+    // for ip-vrf); other lines are the definitions or prose that some pages put there.
+    if (!names.empty()) {
+      if (tokens.empty() || tokens[0].word.empty()) continue;
+      std::string first = tokens[0].word.substr(tokens[0].word.rfind('/') + 1);
+      if (std::find(names.begin(), names.end(), first) == names.end()) continue;
+    }
+    // The last word that names a command, after the command's own name.
+    std::size_t found = std::string::npos;
+    for (std::size_t k = tokens.size(); k-- > 1;)
+      if (!tokens[k].word.empty() && kCommand.count(bare(tokens[k].word))) {
+        found = k;
+        break;
+      }
+    if (found == std::string::npos) continue;
+    bool own = true;
+    for (std::size_t k = found + 1; k < tokens.size() && own; ++k)
+      if (!tokens[k].word.empty() && !kArguments.count(bare(tokens[k].word))) own = false;
+    if (!own) continue;
+    auto previousWord = [&](std::size_t k) {
+      while (k > 0 && tokens[k - 1].word.empty()) --k;
+      return k > 0 ? bare(tokens[k - 1].word) : std::string();
+    };
+    // "program [program...]": names of programs, not one to run.
+    if (previousWord(found) == bare(tokens[found].word)) continue;
+    // "[COMMAND]" or "{COMMAND}" alone at the end: a sub-command ("perf help [COMMAND]"), unless
+    // "--" comes before it or the summary says that the command runs one ("fakeroot - run a
+    // command in an environment…").
+    bool followed = false;
+    for (std::size_t k = found + 1; k < tokens.size(); ++k) followed = followed || !tokens[k].word.empty();
+    if (!followed && (tokens[found - 1].mark == '[' || tokens[found - 1].mark == '{') && !summaryRuns &&
+        previousWord(found) != "--")
+      continue;
+    // "-c command": an option's argument.
+    std::size_t before = found;
+    while (before > 0 && tokens[before - 1].mark == '[') --before;
+    if (before > 0 && tokens[before - 1].word.size() > 1 && tokens[before - 1].word[0] == '-') continue;
+    // "{ COMMAND | help }": one of a choice of sub-commands.
+    if (tokens[found].braces > 0) {
+      bool alone = true, choice = false;
+      for (std::size_t k = found; k-- > 0 && tokens[k].mark != '{';) {
+        if (tokens[k].mark == '|') {
+          choice = true;
+          break;
+        }
+        if (!tokens[k].word.empty()) alone = false;
+      }
+      for (std::size_t k = found + 1; k < tokens.size() && tokens[k].mark != '}'; ++k)
+        if (tokens[k].mark == '|') choice = true;
+      if (choice && alone) continue;
+    }
+    return true;
+  }
+  return false;
+}
 
 std::string cleanManual(std::string_view textIn) {
   std::u32string cps;
@@ -368,7 +511,6 @@ OptionSpec parseSpec(std::string_view flagTextIn) {
 
 ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
   static const Pattern SEPARATOR(R"( [-–—]+ )");
-  static const Pattern RUNS(R"(\b(command|commande|program|programme)\b)", Pattern::CaseInsensitive);
   ManualStats local;
   ManualStats& st = stats ? *stats : local;
   st = ManualStats{};
@@ -402,7 +544,20 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
     st.synopsisSection = true;
     std::string content;
     for (std::size_t i = synopsis->first; i < synopsis->second; ++i) content += page.lines[i] + "\n";
-    info.runs = RUNS.test(content);
+    // The names before the NAME section's dash, each also cut at its first "-" ("ip-vrf" is
+    // written "ip vrf").
+    std::vector<std::string> names;
+    std::string listed = st.nameText.substr(0, st.nameText.find(" - "));
+    for (auto& word : text::split(listed, ' ')) {
+      while (!word.empty() && word.back() == ',') word.pop_back();
+      if (word.empty()) continue;
+      names.push_back(word);
+      if (std::size_t dash = word.find('-'); dash != std::string::npos && dash > 0)
+        names.push_back(word.substr(0, dash));
+    }
+    static const Pattern RUN_WORD(R"(\b(runs?|running|execute[sd]?|executing|lance|exécute)\b)",
+                                  Pattern::CaseInsensitive);
+    info.runs = synopsisRuns(content, names, RUN_WORD.test(info.summary)) && !listsSubcommands(page, content);
   }
 
   // Options are read in the sections that describe the command, not in its examples, history,

@@ -48,6 +48,12 @@ struct OptionSpec {
   std::vector<std::string> args;
 };
 
+/// Whether a SYNOPSIS section's text ends a usage with a command to run and its own arguments
+/// ("timeout [OPTION] DURATION COMMAND [ARG]..."), not a sub-command or prose. When names are
+/// given, only the lines that begin with one of them are usages. summaryRuns: the page's summary
+/// says that the command runs another one, so that a lone optional "[command]" is one to run.
+bool synopsisRuns(std::string_view synopsis, const std::vector<std::string>& names = {}, bool summaryRuns = false);
+
 /// Reads one option's flag text.
 OptionSpec parseSpec(std::string_view flagText);
 
