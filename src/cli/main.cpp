@@ -26,7 +26,7 @@ constexpr const char* kUsage =
     "usage: quillo-cli explain [--json] [--man] [--shell SHELL] [--now TIME] [COMMAND-LINE]\n"
     "       quillo-cli complete [--json] [--cursor N] [COMMAND-LINE]\n"
     "       quillo-cli search [--json] [QUERY...]\n"
-    "       quillo-cli manual PAGE...    (PAGE \"-\": a page text on standard input)\n"
+    "       quillo-cli manual [--json] PAGE...    (PAGE \"-\": a page text on standard input)\n"
     "       quillo-cli --help | --version\n"
     "\n"
     "Nothing is ever run. With no COMMAND-LINE, the text is read from standard input.\n"
@@ -272,12 +272,13 @@ int runSearch(const std::vector<std::string>& argv) {
 int runManual(const std::vector<std::string>& argv) {
   Args args = readArgs(argv, false, false);
   if (!args.error.empty()) return usageError(args.error);
-  if (args.json) return usageError("manual has no JSON output");
   if (args.texts.empty()) return usageError("give at least one manual page name");
   int rc = 0;
   bool first = true;
+  // --json: one object per page, in an array.
+  nlohmann::ordered_json pages = nlohmann::ordered_json::array();
   for (const auto& page : args.texts) {
-    if (!first) std::cout << "\n";
+    if (!first && !args.json) std::cout << "\n";
     first = false;
     // "-": a page text saved beforehand, read from standard input.
     quillo::sys::ManualLimits limits;
@@ -285,14 +286,21 @@ int runManual(const std::vector<std::string>& argv) {
     auto text = page == "-" ? std::optional<std::string>(readStdin())
                             : quillo::sys::readManualPage(page, quillo::i18n::lang(), limits, &why);
     if (!text) {
-      std::cout << quillo::text::visible(manualFailureText(page, why, limits)) << "\n";
+      if (args.json)
+        pages.push_back({{"page", page}, {"error", manualFailureText(page, why, limits)}, {"taughtNothing", true}});
+      else
+        std::cout << quillo::text::visible(manualFailureText(page, why, limits)) << "\n";
       rc = 1;
       continue;
     }
     quillo::ManualStats stats;
     quillo::ManualInfo info = quillo::detail::parseManual(*text, &stats);
-    std::cout << quillo::cli::manualText(page, info, stats, wantColour());
+    if (args.json)
+      pages.push_back(quillo::cli::manualJson(page, info, stats));
+    else
+      std::cout << quillo::cli::manualText(page, info, stats, wantColour());
   }
+  if (args.json) std::cout << pages.dump(2) << "\n";
   return rc;
 }
 

@@ -564,15 +564,19 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
   // notes, environment or references; in the synopsis only when nothing else lists any (the
   // usage text that Perl scripts' pages print there).
   const std::size_t n = page.lines.size();
+  std::vector<std::string> sectionOf(n);  // the title of the section that holds each line
   auto readableLines = [&](bool synopsis) {
     std::vector<bool> readable(n, true);
     bool inside = true;
+    std::string current;
     for (std::size_t i = 0; i < n; ++i) {
       if (!page.indents[i].blank && page.indents[i].width == 0 && page.lines[i].size() <= 64) {
-        std::string title = text::toLower(trimmed(page.lines[i]));
+        current = trimmed(page.lines[i]);
+        std::string title = text::toLower(current);
         inside = synopsis ? text::startsWith(title, "synopsis") : !skippedSection(title);
       }
       readable[i] = inside;
+      sectionOf[i] = current;
     }
     return readable;
   };
@@ -713,6 +717,13 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
       else if (flagText.optional)
         opt.attached = true;
       info.options.push_back(std::move(opt));
+      ManualSource source{sectionOf[first], {}};
+      for (const auto& a : args)
+        if (!a.empty()) {
+          source.argument = a;
+          break;
+        }
+      info.sources.push_back(std::move(source));
       learnedArgs.push_back(Learned{std::move(args), std::move(flagText.flags)});
     }
   }
@@ -720,6 +731,7 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
   // A long flag written with several fixed words on one page ("-p, --order=path", "-t,
   // --order=tasks"): the words are choices, and the short forms beside it take no value.
   std::vector<OptionRecord> options;
+  std::vector<ManualSource> sources;
   for (std::size_t r = 0; r < info.options.size(); ++r) {
     OptionRecord& opt = info.options[r];
     const Learned& learned = learnedArgs[r];
@@ -728,6 +740,7 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
       if (auto found = longArgs.find(flag); found != longArgs.end() && found->second.size() > 1) choices = true;
     if (!choices || !opt.value) {
       options.push_back(std::move(opt));
+      sources.push_back(info.sources[r]);
       continue;
     }
     OptionRecord shortForms = opt, longForms = opt;
@@ -737,10 +750,17 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
       (!text::startsWith(opt.flags[k], "--") && learned.args[k].empty() ? shortForms : longForms)
           .flags.push_back(opt.flags[k]);
     shortForms.value.reset();
-    if (!shortForms.flags.empty()) options.push_back(std::move(shortForms));
-    if (!longForms.flags.empty()) options.push_back(std::move(longForms));
+    if (!shortForms.flags.empty()) {
+      options.push_back(std::move(shortForms));
+      sources.push_back(ManualSource{info.sources[r].section, {}});
+    }
+    if (!longForms.flags.empty()) {
+      options.push_back(std::move(longForms));
+      sources.push_back(info.sources[r]);
+    }
   }
   info.options = std::move(options);
+  info.sources = std::move(sources);
   return info;
 }
 

@@ -10,12 +10,19 @@
 
 namespace quillo {
 
+/// Where a learned option was read.
+struct ManualSource {
+  std::string section;   ///< the title of the page's section ("OPTIONS", "DESCRIPTION"), or empty
+  std::string argument;  ///< the argument as the page writes it ("COLS", "<path>", "[=WHEN]"), or empty
+};
+
 /// What a manual page teaches.
 struct ManualInfo {
   std::string summary;  ///< first sentence of the NAME section's description, or empty
-  std::vector<OptionRecord>
-      options;        ///< `value` (an empty ValueSpec) when a value is expected, `attached` when optional
-  bool runs = false;  ///< the synopsis names a command or program
+  /// `value` (an empty ValueSpec) when a value is expected, `attached` when optional
+  std::vector<OptionRecord> options;
+  bool runs = false;                  ///< the synopsis ends with a command to run and its arguments
+  std::vector<ManualSource> sources;  ///< one for each option, in the same order
 };
 
 /// Why a page taught what it did: counts gathered while reading it (shown by quillo-cli manual).
