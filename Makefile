@@ -1,7 +1,7 @@
 # Two entry points: `make run` builds and starts quillo, `make test` builds and runs every test.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build build-asan run test test-asan bench clean
+.PHONY: all deps build build-asan run test test-asan bench corpus clean
 
 all: build
 
@@ -32,6 +32,10 @@ test: build build-asan
 
 bench: build
 	@for b in build/bench/quillo_bench*; do [ -x "$$b" ] && "$$b"; done
+
+# How much of the corpora of real command lines quillo understands, and the dangers it catches.
+corpus: build
+	tools/corpus/report $(CORPUS_FLAGS)
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 #include <cstdio>
 #include <exception>
 
@@ -39,7 +42,29 @@ std::unique_ptr<QSettings> openSettings() {
 
 void applyStoredLanguage() {
   auto settings = openSettings();
-  i18n::setLang(settings->value(QStringLiteral("quillo.langue")).toString().toStdString());
+  // The user's choice in the window wins; until there is one, the environment decides.
+  const std::string stored = settings->value(QStringLiteral("quillo.langue")).toString().toStdString();
+  i18n::setLang(stored.empty() ? i18n::environmentLanguage() : stored);
+  applyQtTranslations();
+}
+
+bool applyQtTranslations() {
+  // Owned by the application object, so gone with it.
+  static QPointer<QTranslator> french;
+  if (!QCoreApplication::instance()) return false;
+  if (i18n::lang() != "fr") {
+    if (french) QCoreApplication::removeTranslator(french);
+    return true;
+  }
+  if (!french) {
+    french = new QTranslator(QCoreApplication::instance());
+    if (!french->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      delete french.data();
+      return false;
+    }
+  }
+  QCoreApplication::installTranslator(french);  // installing it again only moves it first
+  return true;
 }
 
 void trace(const char* event) {

@@ -31,8 +31,14 @@ void configureApplication();
 /// The program's settings store (organisation and application "quillo").
 std::unique_ptr<QSettings> openSettings();
 
-/// The stored language (`quillo.langue`), applied to the translation lookup.
+/// The stored language (`quillo.langue`), or the environment's when none is stored, applied to
+/// the translation lookup and to Qt's own texts.
 void applyStoredLanguage();
+
+/// Qt's own texts (context menus, standard dialogs) in the current language: qtbase's French
+/// catalogue is installed in French and removed in English. False when French is asked for and
+/// the catalogue is not installed.
+bool applyQtTranslations();
 
 /// Writes "event" on standard output when QUILLO_TRACE is set (used by tests and benchmarks to
 /// see when the window is shown and what a second launch did).

@@ -493,6 +493,7 @@ void MainWindow::switchLanguage() {
   settings->sync();
   settings.reset();
   i18n::setLang(next.toStdString());
+  applyQtTranslations();
   // This runs inside the click of the old tab row, which the rebuild deletes: rebuild once the
   // click has returned to the event loop (one rebuild for clicks that come faster than that).
   if (std::exchange(switching_, true)) return;

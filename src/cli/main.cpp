@@ -1,4 +1,5 @@
 // quillo-cli: the engine without a window.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "cli/render.h"
+#include "cli/shell_init.h"
 #include "core/engine/cron.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
@@ -23,47 +25,128 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quillo-cli explain [--json] [--man] [--shell SHELL] [--now TIME] [COMMAND-LINE]\n"
-    "       quillo-cli complete [--json] [--cursor N] [COMMAND-LINE]\n"
-    "       quillo-cli search [--json] [QUERY...]\n"
-    "       quillo-cli manual [--json] PAGE...    (PAGE \"-\": a page text on standard input)\n"
-    "       quillo-cli --help | --version\n"
+    "usage : quillo-cli explain [--json] [--man] [--shell SHELL] [--now HEURE] [--fail-on NIVEAU]\n"
+    "                          [--warnings-only] [--no-wrap] [--color QUAND] [LIGNE-DE-COMMANDE | -]\n"
+    "        quillo-cli complete [--json] [--cursor N] [LIGNE-DE-COMMANDE | -]\n"
+    "        quillo-cli search [--json] [RECHERCHE...]\n"
+    "        quillo-cli manual PAGE...    (PAGE « - » : le texte d'une page sur l'entrée standard)\n"
+    "        quillo-cli init bash|zsh|fish [--guard] [--key TOUCHE]\n"
+    "        quillo-cli --help | --version | COMMANDE --help\n"
     "\n"
-    "Nothing is ever run. With no COMMAND-LINE, the text is read from standard input.\n"
+    "Rien n'est jamais lancé. Sans LIGNE-DE-COMMANDE, ou avec « - », le texte est lu sur l'entrée\n"
+    "standard.\n"
     "\n"
-    "  explain     explains a command line piece by piece, warnings first\n"
-    "  complete    what typing help offers at the cursor: the hint and the proposals\n"
-    "  search      the commands of the catalogue that match every word of QUERY\n"
-    "  manual      what the installed manual pages teach (summary, options, whether the\n"
-    "              command runs another one), and why a page teaches nothing\n"
+    "  explain     explique une ligne de commande élément par élément, les alertes d'abord\n"
+    "  complete    ce que l'aide à la saisie propose au curseur : l'indice et les propositions\n"
+    "  search      les commandes du catalogue qui correspondent à chaque mot de RECHERCHE\n"
+    "  manual      ce que les pages de manuel installées apprennent (résumé, options, si la\n"
+    "              commande en lance une autre), et pourquoi une page n'apprend rien\n"
+    "  init        affiche les lignes qui associent une touche de votre shell à l'explication de\n"
+    "              la ligne en cours de saisie (voir quillo-cli init --help)\n"
     "\n"
-    "  --json      print the result as JSON (complete: null when there is nothing to offer)\n"
-    "  --man       learn from the installed manual pages the commands and options that the\n"
-    "              catalogue lacks, then explain again\n"
+    "  --json      le résultat en JSON (complete : null quand il n'y a rien à proposer)\n"
+    "  --man       apprend des pages de manuel installées les commandes et options qui manquent\n"
+    "              au catalogue, puis explique à nouveau\n"
     "  --shell SHELL\n"
-    "              the syntax of the command line: bash (the default), powershell, or auto\n"
-    "              to detect it (a line for the Windows command interpreter is then\n"
-    "              recognised, not explained)\n"
-    "  --now TIME  the present moment for the next runs of crontab lines, as local time\n"
-    "              YYYY-MM-DDTHH:MM (default: the clock)\n"
-    "  --cursor N  the cursor position, in UTF-16 code units (default: the end of the text)\n"
+    "              la syntaxe de la ligne : bash (par défaut), powershell, ou auto pour la\n"
+    "              détecter (une ligne de l'interpréteur de commandes de Windows est alors\n"
+    "              reconnue, pas expliquée)\n"
+    "  --now HEURE le moment présent pour les prochaines exécutions des lignes crontab, en heure\n"
+    "              locale AAAA-MM-JJTHH:MM (par défaut : l'horloge)\n"
+    "  --fail-on NIVEAU\n"
+    "              termine avec le code 3 quand la ligne a une alerte de ce niveau : danger, ou\n"
+    "              warn pour toute alerte (l'explication est affichée quand même)\n"
+    "  --warnings-only\n"
+    "              n'affiche que les alertes\n"
+    "  --no-wrap   ne coupe pas les lignes à la largeur du terminal (COLUMNS, ou celle du\n"
+    "              terminal)\n"
+    "  --cursor N  la position du curseur, en unités UTF-16 (par défaut : la fin du texte)\n"
+    "  --color QUAND\n"
+    "              auto (par défaut), always (toujours) ou never (jamais)\n"
     "\n"
-    "Environment: QUILLO_LANG=en for English (French by default; also the language of the\n"
-    "manual pages read); NO_COLOR turns colours off.\n";
+    "Les options à valeur s'écrivent « --nom valeur » ou « --nom=valeur ».\n"
+    "Code de sortie : 0 pour une réponse, 1 pour une page de manuel non lue, 2 pour un mauvais\n"
+    "usage, 3 pour --fail-on.\n"
+    "\n"
+    "Environnement : la langue suit LANGUAGE, LC_ALL, LC_MESSAGES et LANG (français quand la\n"
+    "première langue est le français, anglais sinon) ; QUILLO_LANG=en ou fr l'impose (c'est aussi la\n"
+    "langue des pages de manuel lues). NO_COLOR retire les couleurs, CLICOLOR_FORCE ou FORCE_COLOR\n"
+    "les impose, TERM=dumb n'en a pas.\n";
+
+constexpr const char* kExplainHelp =
+    "usage : quillo-cli explain [--json] [--man] [--shell SHELL] [--now HEURE] [--fail-on NIVEAU]\n"
+    "                          [--warnings-only] [--no-wrap] [--color QUAND] [LIGNE-DE-COMMANDE | -]\n"
+    "\n"
+    "Explique une ligne de commande élément par élément, les alertes d'abord. Rien n'est lancé.\n"
+    "Sans LIGNE-DE-COMMANDE, ou avec « - », le texte est lu sur l'entrée standard.\n"
+    "\n"
+    "  --json             l'explication en JSON\n"
+    "  --man              apprend ce qui manque au catalogue des pages de manuel installées\n"
+    "  --shell SHELL      bash (par défaut), powershell ou auto\n"
+    "  --now HEURE        le moment présent pour les lignes crontab, AAAA-MM-JJTHH:MM\n"
+    "  --fail-on NIVEAU   termine avec le code 3 sur une alerte de ce niveau : danger ou warn\n"
+    "  --warnings-only    n'affiche que les alertes\n"
+    "  --no-wrap          ne coupe pas les lignes à la largeur du terminal\n"
+    "  --color QUAND      auto, always ou never\n";
+
+constexpr const char* kCompleteHelp =
+    "usage : quillo-cli complete [--json] [--cursor N] [--color QUAND] [LIGNE-DE-COMMANDE | -]\n"
+    "\n"
+    "Ce que l'aide à la saisie propose au curseur : l'indice et les propositions.\n"
+    "\n"
+    "  --json             la réponse en JSON (null quand il n'y a rien à proposer)\n"
+    "  --cursor N         le curseur, en unités UTF-16 (par défaut : la fin du texte)\n"
+    "  --color QUAND      auto, always ou never\n";
+
+constexpr const char* kSearchHelp =
+    "usage : quillo-cli search [--json] [--color QUAND] [RECHERCHE...]\n"
+    "\n"
+    "Les commandes du catalogue qui correspondent à chaque mot de RECHERCHE, en français ou en\n"
+    "anglais.\n";
+
+constexpr const char* kManualHelp =
+    "usage : quillo-cli manual [--json] [--color QUAND] PAGE...\n"
+    "\n"
+    "Ce que les pages de manuel installées apprennent : résumé, options, si la commande en lance\n"
+    "une autre, et pourquoi une page n'apprend rien. PAGE « - » lit le texte d'une page, tel que man\n"
+    "l'affiche, sur l'entrée standard. Code de sortie 1 quand une page n'a pas pu être lue.\n"
+    "\n"
+    "  --json             une liste en JSON, un objet par page : summary, runs, options (flags,\n"
+    "                     value, argument, text, section), taughtNothing, why, dropped ; error\n"
+    "                     pour une page qui n'a pas pu être lue\n";
+
+constexpr const char* kInitHelp =
+    "usage : quillo-cli init bash|zsh|fish [--guard] [--key TOUCHE]\n"
+    "\n"
+    "Affiche les lignes qui associent une touche de votre shell à quillo. La touche explique la\n"
+    "ligne en cours de saisie, les alertes d'abord, sous l'invite ; rien n'est lancé, et la ligne\n"
+    "revient telle qu'elle était, curseur en place. La touche est Alt-i, que bash, zsh et fish\n"
+    "laissent libre.\n"
+    "\n"
+    "  bash   à ajouter à ~/.bashrc :                   eval \"$(quillo-cli init bash)\"\n"
+    "  zsh    à ajouter à ~/.zshrc :                    eval \"$(quillo-cli init zsh)\"\n"
+    "  fish   à ajouter à ~/.config/fish/config.fish :  quillo-cli init fish | source\n"
+    "\n"
+    "  --guard        Entrée demande « Lancer quand même ? [o/N] » avant qu'une ligne avec un\n"
+    "                 danger soit lancée ; toute autre réponse que o rend la ligne à modifier. Les\n"
+    "                 lignes sans danger sont lancées tout de suite.\n"
+    "  --key TOUCHE   une autre touche, dans la notation du shell : « \\ek » (Alt-k) pour les\n"
+    "                 trois, « \\C-xq » pour bash, « ^Xq » pour zsh, « \\cxq » pour fish.\n"
+    "                 QUILLO_KEY la choisit aussi.\n";
+
+int commandHelp(const char* text) {
+  std::cout << quillo::tr(text);
+  return 0;
+}
 
 int usageError(const std::string& message) {
-  std::cerr << "quillo-cli: " << quillo::text::visible(message) << "\n" << kUsage;
+  std::cerr << "quillo-cli: " << quillo::text::visible(message) << "\n"
+            << quillo::tr("Voir « quillo-cli --help » pour en savoir plus.") << "\n";
   return 2;
 }
 
 std::string readStdin() {
   return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-}
-
-bool wantColour() {
-  const char* noColor = std::getenv("NO_COLOR");
-  if (noColor && *noColor) return false;
-  return isatty(STDOUT_FILENO) != 0;
 }
 
 // Learns from the installed manual pages what the explanation of src lacks, as the window does:
@@ -156,93 +239,185 @@ std::string manualFailureText(const std::string& page, quillo::sys::ManualFailur
   return quillo::tr("Page introuvable : {0}", {page});
 }
 
-// Splits the arguments into options and texts; unknown options are errors.
+// Splits the arguments into options and texts; an option not in `allowed` is an error. An option
+// with a value takes it as "--name value" or "--name=value".
 struct Args {
   bool json = false;
   bool man = false;
+  bool warningsOnly = false;
+  bool noWrap = false;
+  bool guard = false;
+  bool help = false;
   std::optional<int> cursor;
   std::string shell = "bash";
   std::optional<std::time_t> now;
+  std::string failOn;  // "", "danger" or "warn"
+  std::string color = "auto";
+  std::optional<std::string> key;
   std::vector<std::string> texts;
   std::string error;
 };
 
-Args readArgs(const std::vector<std::string>& args, bool allowMan, bool allowCursor, bool allowShell = false) {
+Args readArgs(const std::vector<std::string>& args, const std::set<std::string>& allowed) {
+  static const std::set<std::string> withValue = {"--shell", "--now", "--cursor", "--fail-on", "--color", "--key"};
   Args out;
   bool onlyText = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (onlyText || a.size() < 2 || a[0] != '-') {  // "-" alone is a text
       out.texts.push_back(a);
-    } else if (a == "--") {
+      continue;
+    }
+    if (a == "--") {
       onlyText = true;
-    } else if (a == "--json") {
-      out.json = true;
-    } else if (allowMan && a == "--man") {
-      out.man = true;
-    } else if (allowShell && a == "--shell") {
-      if (i + 1 >= args.size()) {
-        out.error = "--shell needs auto, bash or powershell";
-        return out;
+      continue;
+    }
+    if (a == "-h" || a == "--help") {
+      out.help = true;
+      continue;
+    }
+    std::string name = a;
+    std::optional<std::string> value;
+    if (std::size_t eq = a.find('='); quillo::text::startsWith(a, "--") && eq != std::string::npos) {
+      name = a.substr(0, eq);
+      value = a.substr(eq + 1);
+    }
+    if (!allowed.count(name)) {
+      out.error = "unknown option " + name;
+      return out;
+    }
+    if (withValue.count(name)) {
+      if (!value) {
+        if (i + 1 >= args.size()) {
+          out.error = name + " needs a value";
+          return out;
+        }
+        value = args[++i];
       }
-      out.shell = args[++i];
+    } else if (value) {
+      out.error = name + " takes no value";
+      return out;
+    }
+    if (name == "--json") {
+      out.json = true;
+    } else if (name == "--man") {
+      out.man = true;
+    } else if (name == "--warnings-only") {
+      out.warningsOnly = true;
+    } else if (name == "--no-wrap") {
+      out.noWrap = true;
+    } else if (name == "--guard") {
+      out.guard = true;
+    } else if (name == "--shell") {
+      out.shell = *value;
       if (out.shell != "auto" && out.shell != "bash" && out.shell != "powershell") {
         out.error = "--shell needs auto, bash or powershell, not " + out.shell;
         return out;
       }
-    } else if (allowShell && a == "--now") {
-      if (i + 1 >= args.size()) {
-        out.error = "--now needs a local date and time as YYYY-MM-DDTHH:MM";
-        return out;
-      }
-      out.now = quillo::parseLocalMinute(args[++i]);
+    } else if (name == "--now") {
+      out.now = quillo::parseLocalMinute(*value);
       if (!out.now) {
-        out.error = "--now needs a local date and time as YYYY-MM-DDTHH:MM, not " + args[i];
+        out.error = "--now needs a local date and time as YYYY-MM-DDTHH:MM, not " + *value;
         return out;
       }
-    } else if (allowCursor && a == "--cursor") {
-      if (i + 1 >= args.size()) {
-        out.error = "--cursor needs a number";
-        return out;
-      }
-      const std::string& n = args[++i];
+    } else if (name == "--cursor") {
+      const std::string& n = *value;
       char* end = nullptr;
-      long value = std::strtol(n.c_str(), &end, 10);
-      if (n.empty() || *end != '\0' || value < 0 || value > 100000000) {
+      long number = std::strtol(n.c_str(), &end, 10);
+      if (n.empty() || *end != '\0' || number < 0 || number > 100000000) {
         out.error = "--cursor needs a number, not " + n;
         return out;
       }
-      out.cursor = static_cast<int>(value);
-    } else {
-      out.error = "unknown option " + a;
-      return out;
+      out.cursor = static_cast<int>(number);
+    } else if (name == "--fail-on") {
+      out.failOn = *value;
+      if (out.failOn != "danger" && out.failOn != "warn") {
+        out.error = "--fail-on needs danger or warn, not " + out.failOn;
+        return out;
+      }
+    } else if (name == "--color") {
+      out.color = *value;
+      if (out.color != "auto" && out.color != "always" && out.color != "never") {
+        out.error = "--color needs auto, always or never, not " + out.color;
+        return out;
+      }
+    } else if (name == "--key") {
+      out.key = *value;
     }
   }
   return out;
 }
 
+// Colours: --color=always or never decides; otherwise NO_COLOR turns them off, CLICOLOR_FORCE or
+// FORCE_COLOR turns them on, and a terminal other than TERM=dumb gets them.
+bool wantColour(const Args& args) {
+  if (args.color == "always") return true;
+  if (args.color == "never") return false;
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (set("NO_COLOR")) return false;
+  for (const char* force : {"CLICOLOR_FORCE", "FORCE_COLOR"}) {
+    const char* v = std::getenv(force);
+    if (v && *v && std::string_view(v) != "0") return true;
+  }
+  const char* term = std::getenv("TERM");
+  if (term && std::string_view(term) == "dumb") return false;
+  return isatty(STDOUT_FILENO) != 0;
+}
+
+// The columns to wrap the text to: COLUMNS when it holds a number, else the terminal's own width;
+// 0 (no wrapping) with --no-wrap or when the output is not a terminal and COLUMNS is unset.
+std::size_t terminalWidth(const Args& args) {
+  if (args.noWrap) return 0;
+  if (const char* columns = std::getenv("COLUMNS"); columns && *columns) {
+    char* end = nullptr;
+    long n = std::strtol(columns, &end, 10);
+    if (*end == '\0' && n > 0 && n < 10000) return static_cast<std::size_t>(n);
+  }
+  struct winsize size {};
+  if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  return 0;
+}
+
+// The text to read: the one argument, or standard input when there is none or it is "-".
+std::string sourceText(const Args& args) {
+  if (args.texts.empty() || args.texts.front() == "-") return readStdin();
+  return args.texts.front();
+}
+
 int runExplain(const std::vector<std::string>& argv) {
-  Args args = readArgs(argv, true, false, true);
+  Args args =
+      readArgs(argv, {"--json", "--man", "--shell", "--now", "--fail-on", "--warnings-only", "--no-wrap", "--color"});
+  if (args.help) return commandHelp(kExplainHelp);
   if (!args.error.empty()) return usageError(args.error);
   if (args.texts.size() > 1) return usageError("give the command line as one argument (put it in quotes)");
-  std::string src = args.texts.empty() ? readStdin() : args.texts.front();
+  std::string src = sourceText(args);
   quillo::Quillo engine;
   quillo::ExplainResult result =
       args.man ? explainWithManuals(engine, src, args.shell) : engine.explain(src, args.shell);
   const std::time_t now = args.now.value_or(std::time(nullptr));
-  if (args.json)
+  if (args.json) {
     std::cout << quillo::cli::explainJson(result, now).dump(2) << "\n";
-  else
-    std::cout << quillo::cli::explainText(result, wantColour(), now, engine.data().cronNames);
+  } else if (args.warningsOnly) {
+    std::cout << quillo::cli::warningsText(result, wantColour(args), terminalWidth(args));
+  } else {
+    std::cout << quillo::cli::explainText(result, wantColour(args), now, engine.data().cronNames, terminalWidth(args));
+  }
+  // --fail-on: a status that scripts and editors can test; the explanation is printed all the same.
+  for (const auto& w : result.warnings)
+    if (args.failOn == "warn" || (args.failOn == "danger" && w.level == "danger")) return 3;
   return 0;
 }
 
 int runComplete(const std::vector<std::string>& argv) {
-  Args args = readArgs(argv, false, true);
+  Args args = readArgs(argv, {"--json", "--cursor", "--color"});
+  if (args.help) return commandHelp(kCompleteHelp);
   if (!args.error.empty()) return usageError(args.error);
   if (args.texts.size() > 1) return usageError("give the command line as one argument (put it in quotes)");
   std::string src;
-  if (args.texts.empty()) {
+  if (args.texts.empty() || args.texts.front() == "-") {
     src = readStdin();
     if (!src.empty() && src.back() == '\n') src.pop_back();  // the line end of the input, not of the text
   } else {
@@ -253,24 +428,26 @@ int runComplete(const std::vector<std::string>& argv) {
   if (args.json)
     std::cout << quillo::cli::completionJson(completion).dump(2) << "\n";
   else
-    std::cout << quillo::cli::completionText(completion, wantColour());
+    std::cout << quillo::cli::completionText(completion, wantColour(args));
   return 0;
 }
 
 int runSearch(const std::vector<std::string>& argv) {
-  Args args = readArgs(argv, false, false);
+  Args args = readArgs(argv, {"--json", "--color"});
+  if (args.help) return commandHelp(kSearchHelp);
   if (!args.error.empty()) return usageError(args.error);
   quillo::Quillo engine;
   auto found = engine.search(quillo::text::join(args.texts, " "));
   if (args.json)
     std::cout << quillo::cli::searchJson(found).dump(2) << "\n";
   else
-    std::cout << quillo::cli::searchText(found, wantColour());
+    std::cout << quillo::cli::searchText(found, wantColour(args));
   return 0;
 }
 
 int runManual(const std::vector<std::string>& argv) {
-  Args args = readArgs(argv, false, false);
+  Args args = readArgs(argv, {"--json", "--color"});
+  if (args.help) return commandHelp(kManualHelp);
   if (!args.error.empty()) return usageError(args.error);
   if (args.texts.empty()) return usageError("give at least one manual page name");
   int rc = 0;
@@ -286,10 +463,12 @@ int runManual(const std::vector<std::string>& argv) {
     auto text = page == "-" ? std::optional<std::string>(readStdin())
                             : quillo::sys::readManualPage(page, quillo::i18n::lang(), limits, &why);
     if (!text) {
-      if (args.json)
+      if (args.json) {
         pages.push_back({{"page", page}, {"error", manualFailureText(page, why, limits)}, {"taughtNothing", true}});
-      else
-        std::cout << quillo::text::visible(manualFailureText(page, why, limits)) << "\n";
+      } else {
+        std::cout.flush();
+        std::cerr << "quillo-cli: " << quillo::text::visible(manualFailureText(page, why, limits)) << "\n";
+      }
       rc = 1;
       continue;
     }
@@ -298,10 +477,38 @@ int runManual(const std::vector<std::string>& argv) {
     if (args.json)
       pages.push_back(quillo::cli::manualJson(page, info, stats));
     else
-      std::cout << quillo::cli::manualText(page, info, stats, wantColour());
+      std::cout << quillo::cli::manualText(page, info, stats, wantColour(args));
   }
   if (args.json) std::cout << pages.dump(2) << "\n";
   return rc;
+}
+
+// The path of this very program, so that the snippet runs it even when it is not on PATH.
+std::string selfPath() {
+  char buf[4096];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return "quillo-cli";
+  return std::string(buf, static_cast<std::size_t>(n));
+}
+
+int runInit(const std::vector<std::string>& argv) {
+  Args args = readArgs(argv, {"--guard", "--key"});
+  if (args.help) return commandHelp(kInitHelp);
+  if (!args.error.empty()) return usageError(args.error);
+  if (args.texts.size() != 1) return usageError("init needs the shell: bash, zsh or fish");
+  quillo::cli::ShellInit init;
+  init.shell = args.texts.front();
+  init.program = selfPath();
+  init.guard = args.guard;
+  const char* envKey = std::getenv("QUILLO_KEY");
+  init.key = args.key.value_or(envKey && *envKey ? envKey : std::string(quillo::cli::kDefaultShellKey));
+  if (!quillo::cli::safeShellKey(init.key))
+    return usageError("--key needs a key in the shell's notation (letters, digits and \\ ^ [ ] _ , . : / -), not " +
+                      init.key);
+  auto script = quillo::cli::shellInitScript(init);
+  if (!script) return usageError("init needs the shell: bash, zsh or fish, not " + init.shell);
+  std::cout << *script;
+  return 0;
 }
 
 }  // namespace
@@ -313,7 +520,7 @@ int main(int argc, char** argv) {
   if (args.empty()) return usageError("missing command");
   const std::string& command = args.front();
   if (command == "--help" || command == "-h" || command == "help") {
-    std::cout << kUsage;
+    std::cout << quillo::tr(kUsage);
     return 0;
   }
   if (command == "--version") {
@@ -321,14 +528,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::vector<std::string> rest(args.begin() + 1, args.end());
-  for (const auto& a : rest)
-    if (a == "--help") {
-      std::cout << kUsage;
-      return 0;
-    }
   if (command == "explain") return runExplain(rest);
   if (command == "complete") return runComplete(rest);
   if (command == "search") return runSearch(rest);
   if (command == "manual") return runManual(rest);
+  if (command == "init") return runInit(rest);
   return usageError("unknown command " + command);
 }

@@ -89,8 +89,58 @@ struct Style {
 struct Clock {
   std::time_t now;
   const CronNames& names;
-  int year;  // of `now`, in local time
+  int year;           // of `now`, in local time
+  std::size_t width;  // of the terminal, 0 for no wrapping
 };
+
+// The text cut at blanks into lines of at most `first` columns, then `rest` columns (0: no
+// limit). A word longer than a line (an address, a path) stays whole on its own line.
+std::vector<std::string> wrapWords(const std::string& text, std::size_t first, std::size_t rest) {
+  std::vector<std::string> lines(1);
+  std::size_t used = 0;
+  std::size_t limit = first;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t end = text.find(' ', i);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(i, end - i);
+    const std::size_t w = text::displayWidth(word);
+    if (used > 0 && limit > 0 && used + 1 + w > limit) {
+      lines.emplace_back();
+      used = 0;
+      limit = rest;
+    }
+    if (used > 0) {
+      lines.back() += ' ';
+      ++used;
+    }
+    lines.back() += word;
+    used += w;
+    i = end + 1;
+  }
+  return lines;
+}
+
+// A line made of a lead (already styled, `leadWidth` columns wide) and a text wrapped to the
+// terminal, its further lines starting under the text's first column; when the lead leaves too
+// little room, they start a third of the way in, and when it leaves almost none, the text starts
+// on the next line.
+std::string hanging(const std::string& lead, std::size_t leadWidth, const std::string& text, std::size_t width,
+                    const Style& style, const char* code) {
+  auto styled = [&](const std::string& line) { return code ? style(code, line) : line; };
+  if (width == 0) return lead + styled(v(text)) + "\n";
+  const std::size_t hang = width >= leadWidth + 20 ? leadWidth : std::min(leadWidth, width / 3);
+  const std::size_t first = width > leadWidth ? width - leadWidth : 0;
+  const std::size_t rest = width > hang ? width - hang : 1;
+  const bool nextLine = first < 10 && text::displayWidth(v(text)) > first;
+  const std::vector<std::string> lines = wrapWords(v(text), nextLine ? rest : first, rest);
+  std::string out = lead;
+  std::size_t k = 0;
+  if (!nextLine) out += styled(lines[k++]);
+  out += "\n";
+  for (; k < lines.size(); ++k) out += std::string(hang, ' ') + styled(lines[k]) + "\n";
+  return out;
+}
 
 int localYear(std::time_t t) {
   std::tm tm{};
@@ -103,30 +153,43 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
   for (const auto& p : parts) {
     if (p.isOp()) {
       std::string shown = p.raw == "\n" ? "↵" : p.raw;
-      out += indent + style("1;36", shown) + "  " + v(tr(p.desc)) + "\n";
+      out += hanging(indent + style("1;36", shown) + "  ", indent.size() + text::displayWidth(v(shown)) + 2, tr(p.desc),
+                     clock.width, style, nullptr);
       continue;
     }
     std::string head = p.name.empty() ? std::string() : style("1", p.name);
-    std::string summary = v(tr(p.summary));
-    if (!p.known) summary = style("35", summary);
-    out += indent + head + (head.empty() || summary.empty() ? "" : " — ") + summary + "\n";
+    const std::string dash = head.empty() || p.summary.empty() ? "" : " — ";
+    if (p.summary.empty()) {
+      out += indent + head + "\n";
+    } else {
+      // The summary's further lines start four columns in, under the pieces.
+      const std::size_t lead = indent.size() + text::displayWidth(v(p.name)) + text::displayWidth(dash);
+      const std::size_t room = clock.width > indent.size() + 24 ? clock.width : 0;
+      const std::vector<std::string> lines =
+          wrapWords(v(tr(p.summary)), room > lead ? room - lead : 0, room ? room - indent.size() - 4 : 0);
+      auto styled = [&](const std::string& line) { return p.known ? line : style("35", line); };
+      out += indent + head + dash + styled(lines.front()) + "\n";
+      for (std::size_t k = 1; k < lines.size(); ++k) out += indent + "    " + styled(lines[k]) + "\n";
+    }
     if (auto runs = nextRuns(p, clock.now); !runs.empty())
-      out += indent + "    " +
-             style("36", tr("Prochaines exécutions : {0}", {cronRunsText(runs, clock.names, clock.year)})) + "\n";
+      out += hanging(indent + "    ", indent.size() + 4,
+                     tr("Prochaines exécutions : {0}", {cronRunsText(runs, clock.names, clock.year)}), clock.width,
+                     style, "36");
     // Descriptions line up in a column after the pieces, up to a width beyond which a long piece
     // simply pushes its own description along.
     constexpr std::size_t kMaxColumn = 24;
     std::size_t column = 0;
     for (const auto& it : p.items) {
-      std::size_t width = text::decode(v(it.raw)).size();
+      std::size_t width = text::displayWidth(v(it.raw));
       if (width <= kMaxColumn) column = std::max(column, width);
     }
     for (const auto& it : p.items) {
-      std::size_t width = text::decode(v(it.raw)).size();
+      std::size_t width = text::displayWidth(v(it.raw));
       std::string pad(width < column ? column - width : 0, ' ');
-      std::string line = indent + "    " + style(it.unknown ? "35" : "32", it.raw) + pad + "  " + v(tr(it.desc));
-      if (!it.warn.empty()) line += "  " + style("1;31", "⚠");
-      out += line + "\n";
+      std::string desc = tr(it.desc);
+      if (!it.warn.empty()) desc += "  ⚠";
+      out += hanging(indent + "    " + style(it.unknown ? "35" : "32", it.raw) + pad + "  ",
+                     indent.size() + 4 + std::max(width, column) + 2, desc, clock.width, style, nullptr);
     }
     for (const auto& n : p.nested) {
       out += indent + "    " + style("2", tr(n.label) + tr(" : ")) + "\n";
@@ -139,6 +202,9 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
 
 ordered_json explainJson(const ExplainResult& result, std::time_t now) {
   ordered_json j;
+  // The version of this answer's shape: it grows fields without changing this number, and only a
+  // change that breaks a reader raises it.
+  j["version"] = 1;
   j["shell"] = result.shell;
   j["parts"] = partsJson(result.parts, now);
   ordered_json warnings = ordered_json::array();
@@ -148,21 +214,30 @@ ordered_json explainJson(const ExplainResult& result, std::time_t now) {
   return j;
 }
 
-std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names) {
+std::string warningsText(const ExplainResult& result, bool colour, std::size_t width) {
   Style style{colour};
   std::string out;
   for (const auto& w : result.warnings) {
     bool isDanger = w.level == "danger";
-    std::string label = tr(isDanger ? "Danger" : "Attention");
-    out += style(isDanger ? "1;31" : "1;33", "⚠ " + label) + "  " + v(tr(w.text)) + "\n";
+    std::string label = "⚠ " + tr(isDanger ? "Danger" : "Attention");
+    out += hanging(style(isDanger ? "1;31" : "1;33", label) + "  ", text::displayWidth(label) + 2, tr(w.text), width,
+                   style, nullptr);
   }
+  return out;
+}
+
+std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names,
+                        std::size_t width) {
+  Style style{colour};
+  std::string out = warningsText(result, colour, width);
   if (!result.warnings.empty()) out += "\n";
-  renderParts(result.parts, style, "", Clock{now, names, localYear(now)}, out);
+  renderParts(result.parts, style, "", Clock{now, names, localYear(now), width}, out);
   if (!result.complete) {
-    out += "\n" +
-           style("33", tr("Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit pas "
-                          "que la commande est sans danger.")) +
-           "\n";
+    out +=
+        "\n" + hanging("", 0,
+                       tr("Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit pas "
+                          "que la commande est sans danger."),
+                       width, style, "33");
   }
   return out;
 }

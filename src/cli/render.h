@@ -17,8 +17,13 @@ nlohmann::ordered_json explainJson(const ExplainResult& result, std::time_t now)
 
 /// The explanation as text: warnings first, then each part with its items (a crontab line with
 /// its next runs after now, in the day and month names of names), then the notice of an
-/// incomplete analysis. ANSI colours when colour is true.
-std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names);
+/// incomplete analysis. ANSI colours when colour is true. Texts wrap at blanks to `width`
+/// columns (0: no wrapping), their further lines starting under their first column.
+std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names,
+                        std::size_t width = 0);
+
+/// Only the warnings of the explanation, one per line, dangers labelled as in explainText.
+std::string warningsText(const ExplainResult& result, bool colour, std::size_t width = 0);
 
 /// A completion as JSON: {start, end, hint, items: [{text, desc, danger}]}, or null for none.
 nlohmann::ordered_json completionJson(const std::optional<Completion>& completion);

@@ -34,10 +34,41 @@ void setLang(std::string_view code) {
   englishMode() = currentLang() == "en";
 }
 
-void setLangFromEnvironment() {
-  const char* value = std::getenv("QUILLO_LANG");
-  setLang(value ? std::string_view(value) : std::string_view());
+std::string languageOf(std::string_view locale) {
+  // The language part ends where the territory, codeset or modifier begins.
+  std::size_t end = locale.find_first_of("_-.@");
+  std::string_view language = locale.substr(0, end);
+  if (language.empty() || language == "C" || language == "POSIX") return "";
+  if (language.size() == 2 && (language[0] == 'f' || language[0] == 'F') && (language[1] == 'r' || language[1] == 'R'))
+    return "fr";
+  return "en";
 }
+
+std::string environmentLanguage(bool useQuilloLang) {
+  auto from = [](const char* name) -> std::string {
+    const char* value = std::getenv(name);
+    if (!value) return "";
+    std::string_view v(value);
+    if (std::string_view(name) == "LANGUAGE") {
+      // A list of languages in order of preference: the first one that names a language decides.
+      while (!v.empty()) {
+        std::size_t colon = v.find(':');
+        if (std::string found = languageOf(v.substr(0, colon)); !found.empty()) return found;
+        if (colon == std::string_view::npos) break;
+        v.remove_prefix(colon + 1);
+      }
+      return "";
+    }
+    return languageOf(v);
+  };
+  if (useQuilloLang)
+    if (std::string chosen = from("QUILLO_LANG"); !chosen.empty()) return chosen;
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    if (std::string found = from(name); !found.empty()) return found;
+  return "fr";
+}
+
+void setLangFromEnvironment() { setLang(environmentLanguage()); }
 
 const std::unordered_map<std::string_view, std::string_view>& english() {
   static const auto table = [] {

@@ -14,7 +14,17 @@ const std::string& lang();
 /// empty value gives "fr". Only "en" switches the lookup; any other code leaves every text French.
 void setLang(std::string_view code);
 
-/// Chooses the language from the environment variable QUILLO_LANG (outside the window).
+/// The language a locale name asks for: "fr" for French in any form ("fr", "FR", "fr_CA",
+/// "fr-FR.UTF-8", "fr_FR@euro"), "en" for any other language, empty for a name that names none
+/// ("", "C", "POSIX", "C.UTF-8").
+std::string languageOf(std::string_view locale);
+
+/// The language the environment asks for: QUILLO_LANG when it names one (when useQuilloLang),
+/// then the first entry of LANGUAGE, LC_ALL, LC_MESSAGES and LANG; French, the reference
+/// language, when none names a language.
+std::string environmentLanguage(bool useQuilloLang = true);
+
+/// Chooses the language from the environment, as environmentLanguage says.
 void setLangFromEnvironment();
 
 /// The English table: French text -> English text. Built once, read-only.

@@ -360,40 +360,55 @@ class FavoritesViewTest : public QObject {
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("filled");
-    QTest::addColumn<QString>("missing");  // the "À compléter" line, empty when complete
+    QTest::addColumn<QStringList>("hints");  // "À compléter", "Impossible à écrire": none when complete
     QTest::newRow("nothing typed") << u("ssh marie@{{serveur}}") << QStringList{u("Serveur")} << QStringList{u("")}
-                                   << u("ssh marie@{{serveur}}") << u("À compléter : serveur");
+                                   << u("ssh marie@{{serveur}}") << QStringList{u("À compléter : serveur")};
     QTest::newRow("blanks count as empty")
         << u("ssh marie@{{serveur}}") << QStringList{u("Serveur")} << QStringList{u("   ")}
-        << u("ssh marie@{{serveur}}") << u("À compléter : serveur");
+        << u("ssh marie@{{serveur}}") << QStringList{u("À compléter : serveur")};
     QTest::newRow("an address stays bare")
         << u("ssh marie@{{serveur}}") << QStringList{u("Serveur")} << QStringList{u("192.168.1.20")}
-        << u("ssh marie@192.168.1.20") << QString();
+        << u("ssh marie@192.168.1.20") << QStringList();
     QTest::newRow("one of two missing") << u("grep -rn '{{motif}}' {{dossier}}")
                                         << QStringList{u("Motif"), u("Dossier")} << QStringList{u("l'an"), u("")}
-                                        << u("grep -rn 'l'\\''an' {{dossier}}") << u("À compléter : dossier");
+                                        << u("grep -rn 'l'\\''an' {{dossier}}")
+                                        << QStringList{u("À compléter : dossier")};
     QTest::newRow("both missing, joined")
         << u("grep -rn '{{motif}}' {{dossier}}") << QStringList{u("Motif"), u("Dossier")} << QStringList{u(""), u("")}
-        << u("grep -rn '{{motif}}' {{dossier}}") << u("À compléter : motif ; dossier");
+        << u("grep -rn '{{motif}}' {{dossier}}") << QStringList{u("À compléter : motif ; dossier")};
     QTest::newRow("quoted for its place")
         << u("echo \"{{texte}}\" > {{fichier}}") << QStringList{u("Texte"), u("Fichier")}
         << QStringList{u("$HOME `id`"), u("mes notes.txt")} << u("echo \"\\$HOME \\`id\\`\" > 'mes notes.txt'")
-        << QString();
+        << QStringList();
+    QTest::newRow("\"!\" kept from history expansion")
+        << u("echo \"{{texte}}\"") << QStringList{u("Texte")} << QStringList{u("a!b")} << u("echo \"a\"\\!\"b\"")
+        << QStringList();
+    QTest::newRow("quotes inside $( ) within double quotes")
+        << u("echo \"$(basename '{{f}}')\"") << QStringList{u("F")} << QStringList{u("a'b")}
+        << u("echo \"$(basename 'a'\\''b')\"") << QStringList();
+    QTest::newRow("a line that would end a quoted here-document")
+        << u("cat <<'FIN' > {{fichier}}\n{{texte}}\nFIN") << QStringList{u("Fichier"), u("Texte")}
+        << QStringList{u("notes"), u("FIN")} << u("cat <<'FIN' > notes\n{{texte}}\nFIN")
+        << QStringList{u("Impossible à écrire à cet endroit de la commande : texte")};
+    QTest::newRow("one missing, one that cannot be written")
+        << u("echo $(( {{n}} )) > {{fichier}}") << QStringList{u("N"), u("Fichier")} << QStringList{u("1'"), u("")}
+        << u("echo $(( {{n}} )) > {{fichier}}")
+        << QStringList{u("À compléter : fichier"), u("Impossible à écrire à cet endroit de la commande : n")};
     QTest::newRow("names as typed, first letter upper-cased")
         << u("ping {{ nom du serveur }} {{élément}}") << QStringList{u("Nom du serveur"), u("Élément")}
-        << QStringList{u("a"), u("b")} << u("ping a b") << QString();
+        << QStringList{u("a"), u("b")} << u("ping a b") << QStringList();
     QTest::newRow("dangerous, filled") << u("sudo rm -rf {{dossier}}/*") << QStringList{u("Dossier")}
                                        << QStringList{u("/var/mes journaux")} << u("sudo rm -rf '/var/mes journaux'/*")
-                                       << QString();
+                                       << QStringList();
     QTest::newRow("dangerous, no field") << u("rm -rf /") << QStringList() << QStringList() << u("rm -rf /")
-                                         << QString();
+                                         << QStringList();
   }
   void stepSheet() {
     QFETCH(QString, command);
     QFETCH(QStringList, labels);
     QFETCH(QStringList, typed);
     QFETCH(QString, filled);
-    QFETCH(QString, missing);
+    QFETCH(QStringList, hints);
     QStringList copied;
     setClipboardWriter([&copied](const QString& t) {
       copied << t;
@@ -415,23 +430,23 @@ class FavoritesViewTest : public QObject {
     QVERIFY(!container()->findChild<QLineEdit*>(QStringLiteral("field-%1").arg(labels.size())));
     QCOMPARE(sheet->filled(0), filled);
 
-    QStringList hints;
+    QStringList shownHints;
     for (auto* l : container()->findChildren<QLabel*>())
-      if (hasClass(l, u("hint"))) hints << l->text();
-    QCOMPARE(hints, missing.isEmpty() ? QStringList() : QStringList{missing});
+      if (hasClass(l, u("hint"))) shownHints << l->text();
+    QCOMPARE(shownHints, hints);
 
     // Complete: the warnings of the filled command; incomplete: none, and no copy.
     QStringList expected;
-    if (missing.isEmpty())
+    if (hints.isEmpty())
       for (const auto& n : engine().explain(filled.toStdString(), "bash").warnings)
         expected << QString::fromStdString(quillo::tr(n.text));
     QCOMPARE(notices(), expected);
 
     QPushButton* copy = buttonWithText(u("Copier"));
     QVERIFY(copy);
-    QCOMPARE(copy->isEnabled(), missing.isEmpty());
+    QCOMPARE(copy->isEnabled(), hints.isEmpty());
     copy->click();
-    QCOMPARE(copied, missing.isEmpty() ? QStringList{filled} : QStringList());
+    QCOMPARE(copied, hints.isEmpty() ? QStringList{filled} : QStringList());
   }
 
   void longCommandFitsItsBox_data() {

@@ -40,10 +40,11 @@ execute_process(COMMAND ${CLI} explain "ls x${BEL}${DEL}${TAB}y; fo${ESC}]0;titl
 check_clean("explain with BEL, DEL, tab and OSC" "${out}")
 
 # A page name that does not exist is echoed, made visible.
-execute_process(COMMAND ${CLI} manual "ls${ESC}[2J" RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-check_clean("manual NAME" "${out}")
-if(NOT rc EQUAL 1)
-  message(FATAL_ERROR "manual of a missing page: exit ${rc}\n${out}")
+execute_process(COMMAND ${CLI} manual "ls${ESC}[2J" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+check_clean("manual NAME" "${out}${err}")
+string(FIND "${err}" "ls␛[2J" shown)
+if(NOT rc EQUAL 1 OR shown EQUAL -1)
+  message(FATAL_ERROR "manual of a missing page: exit ${rc}, the name made visible on standard error\n${err}")
 endif()
 
 # A page text read from standard input: its summary and options are shown, made visible.

@@ -31,7 +31,7 @@ using namespace quillo::catalogue;
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
 // The command list: category by category, the records in list order.
-constexpr std::size_t kFinalBashRecords = 242;
+constexpr std::size_t kFinalBashRecords = 274;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOrder() {
@@ -81,6 +81,10 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "docker compose down", "docker compose ps", "docker compose logs", "docker compose pull", "docker inspect",
         "docker cp"}},
       {"Tâches planifiées", {"ligne crontab", "crontab"}},
+      {"Scripts et shell",
+       {"read", "printf", "mapfile", "test", "[", "[[", "set", "shopt", "trap", "local", "declare", "readonly", "let",
+        "shift", "getopts", "return", "exit", "break", "continue", "true", "false", ":", "exec", "command", "builtin",
+        "hash", "wait", "disown", "pushd", "popd", "dirs", "ulimit"}},
   };
   return order;
 }
@@ -111,7 +115,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     EXPECT_EQ(listed, names) << category;
   }
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 294 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 328 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -125,7 +129,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 294u);
+  EXPECT_EQ(bashKeys.size(), 328u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;
@@ -136,7 +140,8 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
                                            "Services et journaux",      "Système et disques",
                                            "Droits et utilisateurs",    "Archives",
                                            "Variables et raccourcis",   "Git",
-                                           "Docker",                    "Tâches planifiées"};
+                                           "Docker",                    "Tâches planifiées",
+                                           "Scripts et shell"};
   EXPECT_EQ(categories, titles);
   EXPECT_EQ(data.categories, titles);
 

@@ -40,6 +40,11 @@ QuilloData buildCatalogue() {
   addDev(d, data.cronNames);
   for (auto* list : {&d.git, &d.docker, &d.scheduled, &d.shell}) appendAll(data.commands, *list);
   data.categories.insert(data.categories.end(), {"Git", "Docker", "Tâches planifiées"});
+
+  // The shell's own commands for scripts, under a category of their own.
+  auto shell = builtinCommands();
+  appendAll(data.commands, shell);
+  data.categories.push_back("Scripts et shell");
   return data;
 }
 

@@ -133,6 +133,7 @@ Extra needs(std::vector<Need> list) { return onCommand([list](CommandRecord& r) 
 Extra check(Rule rule) { return onCommand([rule](CommandRecord& r) { r.check = rule; }); }
 Extra canEdit(EditGuard guard) { return onCommand([guard](CommandRecord& r) { r.canEdit = guard; }); }
 Extra format(Formatter fn) { return onCommand([fn](CommandRecord& r) { r.format = fn; }); }
+Extra reader(WordsReader fn) { return onCommand([fn](CommandRecord& r) { r.reader = fn; }); }
 
 const Pattern& BROAD_UNIX() {
   static const Pattern p(

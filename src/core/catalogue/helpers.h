@@ -119,6 +119,7 @@ Extra needs(std::vector<Need> list);
 Extra check(Rule rule);
 Extra canEdit(EditGuard guard);
 Extra format(Formatter fn);
+Extra reader(WordsReader fn);
 
 // ---- shared risk patterns and mode describer ------------------------------------------------
 

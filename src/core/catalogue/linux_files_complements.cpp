@@ -30,6 +30,15 @@ std::vector<Notice> exportRule(const ParseContext& ctx) {
   return {};
 }
 
+// unset HISTFILE: the commands of this terminal are no longer written to the history file.
+std::vector<Notice> unsetRule(const ParseContext& ctx) {
+  if (ctx.has("-f")) return {};
+  const auto& names = ctx.args("names");
+  if (std::find(names.begin(), names.end(), "HISTFILE") != names.end())
+    return {warn("Les commandes de ce terminal ne seront pas enregistrées dans l'historique.")};
+  return {};
+}
+
 // awk: system(…) in the program runs commands that the explanation cannot see.
 std::vector<Notice> awkRule(const ParseContext& ctx) {
   static const Pattern runsCommands(R"(system\s*\()");
@@ -174,6 +183,7 @@ std::vector<CommandRecord> variablesTheme() {
             keep("la variable"),
             o("-p", "Affiche les variables", hidden),
             o("-n", "N'est plus transmise aux programmes", hidden),
+            o("-f", "Porte sur des fonctions : elles sont transmises aux scripts bash lancés", hidden),
         },
         {
             arg("vars", "NOM=valeur", "PATH=$PATH:/opt/outil/bin", must + many + noGlob + assign + expand),
@@ -222,11 +232,12 @@ std::vector<CommandRecord> variablesTheme() {
         {
             o("-v", "Supprime une variable (par défaut)", hidden),
             o("-f", "Supprime une fonction", hidden),
+            o("-n", "Supprime la référence (declare -n) elle-même, pas la variable visée", hidden),
         },
         {
             names("Variables", "MA_VARIABLE"),
         },
-        builtin + man("bash")),
+        builtin + man("bash") + check(unsetRule)),
   };
 }
 

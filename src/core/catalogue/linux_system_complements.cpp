@@ -329,6 +329,9 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
                      "arrière-plan tâches suspendues terminal",
                      {
                          o("-l", "Affiche aussi les numéros de processus"),
+                         o("-p", "Affiche seulement les numéros de processus", hidden),
+                         o("-r", "Seulement les tâches en cours d'exécution", hidden),
+                         o("-s", "Seulement les tâches suspendues", hidden),
                      },
                      {}, builtin + man("bash")));
 
@@ -440,6 +443,10 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
                      {
                          o("-a", "Affiche toutes les définitions, pas seulement la première"),
                          o("-t", "Répond en un mot : alias, builtin, file, function ou keyword"),
+                         o("-p", "Donne le chemin du programme qui serait lancé", hidden),
+                         o("-P", "Cherche le programme dans $PATH, même si un raccourci ou une fonction porte ce nom",
+                           hidden),
+                         o("-f", "Ne tient pas compte des fonctions", hidden),
                      },
                      {
                          names("Commandes", "ls"),

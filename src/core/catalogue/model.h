@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,39 @@ struct Need {
   std::string msg;
 };
 
+/// One word of a command line as a record's own reader sees it: as written, and as bash sees it
+/// once quotes are removed.
+struct Word {
+  std::string_view raw;
+  std::string_view value;
+};
+
+/// How the words of a span are read further.
+enum class Nest {
+  none,
+  line,   ///< the span's one word holds a command line (trap 'rm -f "$tmp"' EXIT)
+  words,  ///< the span's words form a command (command ls -l)
+};
+
+/// A stretch of a command's words that the record's reader explains as one item.
+struct WordSpan {
+  std::size_t first = 0;  ///< index of the first word (the command's name is not counted)
+  std::size_t count = 1;
+  std::string desc;      ///< French reference text, or a text already composed through tr
+  bool unknown = false;  ///< not understood: the explanation is incomplete
+  Nest nest = Nest::none;
+  std::string label;  ///< with nest: the French label of the nested explanation
+};
+
+/// What a record's reader makes of the command's words: items in word order, and notices.
+struct WordsReading {
+  std::vector<WordSpan> spans;
+  std::vector<Notice> notices;
+};
+
+/// Reads the words after the command name where options and roles cannot (test expressions).
+using WordsReader = std::function<WordsReading(const std::vector<Word>&)>;
+
 using Rule = std::function<std::vector<Notice>(const ParseContext&)>;
 using EditGuard = std::function<bool(const ParseContext&)>;
 using Getter = std::function<std::optional<std::string>(const std::string&)>;
@@ -131,6 +165,7 @@ struct CommandRecord {
   Formatter format;
   bool explainOnly = false;
   bool fromManual = false;
+  WordsReader reader;  ///< reads the words itself; options and roles then only serve typing help
 
   const OptionRecord* findOption(std::string_view flag) const {
     for (const auto& opt : options)
@@ -157,7 +192,7 @@ struct QuilloData {
   CronNames cronNames;
 };
 
-/// Builds the catalogue in load order: the commands module, then linux, then dev.
+/// Builds the catalogue in load order: the commands module, then linux, dev and the shell builtins.
 QuilloData buildCatalogue();
 
 }  // namespace quillo

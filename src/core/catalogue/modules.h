@@ -24,4 +24,7 @@ struct DevThemes {
 };
 void addDev(DevThemes& themes, CronNames& cronNames);
 
+/// The shell's own commands for scripts: tests, settings, traps, variables, flow, jobs, limits.
+std::vector<CommandRecord> builtinCommands();
+
 }  // namespace quillo::catalogue

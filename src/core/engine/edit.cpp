@@ -45,19 +45,26 @@ std::vector<std::vector<Span>> topLevelCommands(std::string_view src) {
   return out;
 }
 
-/// Whether the part's words are the words of one top-level command of src, at their places.
-bool readFromSource(std::string_view src, const std::vector<Token>& words) {
-  std::vector<Span> spans;
-  for (const auto& w : words) {
-    if (w.start < 0 || w.end < w.start) return false;
-    const std::size_t from = text::byteOffsetOfUtf16(src, w.start);
-    const std::size_t to = text::byteOffsetOfUtf16(src, w.end);
-    if (src.substr(from, to - from) != w.raw) return false;
-    spans.emplace_back(w.start, w.end);
+/// Byte offsets of UTF-16 offsets of one text, asked in (mostly) increasing order: each answer
+/// walks on from the previous one instead of from the start of the text.
+class ByteCursor {
+ public:
+  explicit ByteCursor(std::string_view src) : src_(src) {}
+  std::size_t operator()(int u16) {
+    if (u16 < u16_) u16_ = 0, byte_ = 0;
+    const std::string_view rest = src_.substr(byte_);
+    const std::size_t step = text::byteOffsetOfUtf16(rest, u16 - u16_);
+    // Short of u16 when it falls inside a character; the next walk starts from where this stopped.
+    u16_ += text::utf16Length(rest.substr(0, step));
+    byte_ += step;
+    return byte_;
   }
-  const auto commands = topLevelCommands(src);
-  return std::find(commands.begin(), commands.end(), spans) != commands.end();
-}
+
+ private:
+  std::string_view src_;
+  int u16_ = 0;
+  std::size_t byte_ = 0;
+};
 
 std::string trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r\n");
@@ -129,7 +136,45 @@ FormValues editValues(const ParsedCommand& parsed) {
 
 }  // namespace detail
 
+EditIndex::EditIndex(std::string_view src) : src_(src), length_(text::utf16Length(src)) {
+  ByteCursor bytes(src_);
+  for (auto& spans : topLevelCommands(src_)) {
+    Command c;
+    for (const auto& [start, end] : spans) {
+      const std::size_t from = bytes(start);
+      c.bytes.emplace_back(from, bytes(end));
+    }
+    c.spans = std::move(spans);
+    commands_.push_back(std::move(c));
+  }
+  std::stable_sort(commands_.begin(), commands_.end(),
+                   [](const Command& a, const Command& b) { return a.spans.front().first < b.spans.front().first; });
+}
+
+bool EditIndex::readFromSource(const std::vector<Token>& words) const {
+  if (words.empty()) return false;
+  const int first = words.front().start;
+  auto it = std::lower_bound(commands_.begin(), commands_.end(), first,
+                             [](const Command& c, int start) { return c.spans.front().first < start; });
+  for (; it != commands_.end() && it->spans.front().first == first; ++it) {
+    if (it->spans.size() != words.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; same && i < words.size(); ++i) {
+      const Token& w = words[i];
+      const auto [from, to] = it->bytes[i];
+      same = it->spans[i] == std::pair(w.start, w.end) && std::string_view(src_).substr(from, to - from) == w.raw;
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
 std::optional<EditChange> Quillo::edit(std::string_view src, const ExplainPart& part) const {
+  if (part.isOp()) return std::nullopt;
+  return edit(EditIndex(src), part);
+}
+
+std::optional<EditChange> Quillo::edit(const EditIndex& text, const ExplainPart& part) const {
   if (part.isOp()) return std::nullopt;
 
   if (part.cron && part.cron->wholeText && part.cron->user.empty()) {
@@ -151,7 +196,7 @@ std::optional<EditChange> Quillo::edit(std::string_view src, const ExplainPart& 
     values.set("command", part.cron->command);
     const std::string expected = text::join(schedule, " ") + " " + trimmed(part.cron->command);
     if (build(*entry, values).text != expected) return std::nullopt;
-    return EditChange{0, text::utf16Length(src), entry, std::move(values)};
+    return EditChange{0, text.utf16Length(), entry, std::move(values)};
   }
 
   if (part.cron) return std::nullopt;  // one line of a crontab: the form rebuilds a whole text only
@@ -174,7 +219,7 @@ std::optional<EditChange> Quillo::edit(std::string_view src, const ExplainPart& 
   for (const auto& key : parsed.ctx.order)
     if (!isOptionKey(cmd, key)) return std::nullopt;
   // A part lifted from a redirection target was read from another text.
-  if (!readFromSource(src, words)) return std::nullopt;
+  if (!text.readFromSource(words)) return std::nullopt;
 
   FormValues values = detail::editValues(parsed);
 

@@ -50,6 +50,9 @@ class Quillo {
   /// The form that rebuilds a top-level command part of the explanation of src as bash, with the
   /// stretch of src it replaces; nothing when the form would not give back the same command.
   std::optional<EditChange> edit(std::string_view src, const ExplainPart& part) const;
+  /// The same for a text read once into an index: what a caller editing many parts of one
+  /// explanation uses, so that each part costs its own size rather than the text's.
+  std::optional<EditChange> edit(const EditIndex& text, const ExplainPart& part) const;
 
   // ---- typing assistance and search ----------------------------------------------------------
 

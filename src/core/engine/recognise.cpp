@@ -228,6 +228,34 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
     absorb(out, parseCommandAt(inner, "bash", walk), label);
   };
 
+  if (cmd.reader) {
+    // The record reads its words itself: one item per span, nested commands where it says.
+    std::vector<Word> view;
+    view.reserve(words.size());
+    for (const auto& w : words) view.push_back(Word{w.raw, w.value});
+    WordsReading reading = cmd.reader(view);
+    for (const auto& span : reading.spans) {
+      const std::size_t first = std::min(span.first, words.size());
+      const std::size_t last = std::min(first + span.count, words.size());
+      if (first == last) continue;
+      std::string raw = words[first].raw;
+      for (std::size_t k = first + 1; k < last; ++k) raw += " " + words[k].raw;
+      out.items.push_back(ExplainItem{std::move(raw), span.desc, span.unknown});
+      if (span.unknown) out.complete = false;
+      for (std::size_t k = first; k < last; ++k) ctx.addArg("words", words[k].value);
+      if (span.nest == Nest::line) {
+        absorb(out, explainAt(words[first].value, "bash", walk), span.label);
+      } else if (span.nest == Nest::words) {
+        std::vector<Token> inner(words.begin() + static_cast<std::ptrdiff_t>(first),
+                                 words.begin() + static_cast<std::ptrdiff_t>(last));
+        out.inner = inner;
+        absorb(out, parseCommandAt(inner, "bash", walk), span.label);
+      }
+    }
+    out.warnings.insert(out.warnings.end(), reading.notices.begin(), reading.notices.end());
+    return ctx;
+  }
+
   std::size_t i = 0;
   if (cmd.bareFirst && !words.empty()) {
     std::string first = words[0].value;
