@@ -596,6 +596,19 @@ TEST(Learn, OptionsOfAKnownCommand) {
   EXPECT_FALSE(engine.learn(request, "ls", page));
 }
 
+// The options of bash(1) are the shell's, not those of the builtins that point to that page.
+TEST(Learn, ABuiltinLearnsNothingFromTheShellsPage) {
+  Quillo engine;
+  ExplainResult before = engine.explain("true -r", "bash");
+  std::vector<ManualRequest> requests = Quillo::missingManuals(before);
+  ASSERT_EQ(requests.size(), 1u);
+  ASSERT_NE(requests[0].cmd, nullptr);
+  ASSERT_TRUE(requests[0].cmd->builtin);
+  const char* bash = "OPTIONS\n       -r        If the -r option is present, the shell becomes restricted.\n";
+  EXPECT_FALSE(engine.learn(requests[0], "bash", bash));
+  EXPECT_TRUE(engine.learn(requests[0], "true", bash));  // its own page, when there is one
+}
+
 TEST(Learn, UnknownCommands) {
   struct Case {
     const char* line;

@@ -802,6 +802,9 @@ bool Quillo::learn(const ManualRequest& request, std::string_view page, std::str
     for (auto& r : learned_)
       if (&r == request.cmd) target = &r;
     if (!target) return false;
+    // The shell's own page lists the shell's options ("-r: the shell becomes restricted"), not
+    // those of its builtins: a builtin learns nothing from it.
+    if (target->builtin && (page == "bash" || page == "sh" || page == "dash")) return false;
     bool added = false;
     for (auto& opt : info.options) {
       std::erase_if(opt.flags, [&](const std::string& f) { return target->findOption(f) != nullptr; });
