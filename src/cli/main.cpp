@@ -105,11 +105,15 @@ constexpr const char* kSearchHelp =
     "anglais.\n";
 
 constexpr const char* kManualHelp =
-    "usage : quillo-cli manual [--color QUAND] PAGE...\n"
+    "usage : quillo-cli manual [--json] [--color QUAND] PAGE...\n"
     "\n"
     "Ce que les pages de manuel installées apprennent : résumé, options, si la commande en lance\n"
     "une autre, et pourquoi une page n'apprend rien. PAGE « - » lit le texte d'une page, tel que man\n"
-    "l'affiche, sur l'entrée standard. Code de sortie 1 quand une page n'a pas pu être lue.\n";
+    "l'affiche, sur l'entrée standard. Code de sortie 1 quand une page n'a pas pu être lue.\n"
+    "\n"
+    "  --json             une liste en JSON, un objet par page : summary, runs, options (flags,\n"
+    "                     value, argument, text, section), taughtNothing, why, dropped ; error\n"
+    "                     pour une page qui n'a pas pu être lue\n";
 
 constexpr const char* kInitHelp =
     "usage : quillo-cli init bash|zsh|fish [--guard] [--key TOUCHE]\n"
@@ -445,12 +449,13 @@ int runManual(const std::vector<std::string>& argv) {
   Args args = readArgs(argv, {"--json", "--color"});
   if (args.help) return commandHelp(kManualHelp);
   if (!args.error.empty()) return usageError(args.error);
-  if (args.json) return usageError("manual has no JSON output");
   if (args.texts.empty()) return usageError("give at least one manual page name");
   int rc = 0;
   bool first = true;
+  // --json: one object per page, in an array.
+  nlohmann::ordered_json pages = nlohmann::ordered_json::array();
   for (const auto& page : args.texts) {
-    if (!first) std::cout << "\n";
+    if (!first && !args.json) std::cout << "\n";
     first = false;
     // "-": a page text saved beforehand, read from standard input.
     quillo::sys::ManualLimits limits;
@@ -458,15 +463,23 @@ int runManual(const std::vector<std::string>& argv) {
     auto text = page == "-" ? std::optional<std::string>(readStdin())
                             : quillo::sys::readManualPage(page, quillo::i18n::lang(), limits, &why);
     if (!text) {
-      std::cout.flush();
-      std::cerr << "quillo-cli: " << quillo::text::visible(manualFailureText(page, why, limits)) << "\n";
+      if (args.json) {
+        pages.push_back({{"page", page}, {"error", manualFailureText(page, why, limits)}, {"taughtNothing", true}});
+      } else {
+        std::cout.flush();
+        std::cerr << "quillo-cli: " << quillo::text::visible(manualFailureText(page, why, limits)) << "\n";
+      }
       rc = 1;
       continue;
     }
     quillo::ManualStats stats;
     quillo::ManualInfo info = quillo::detail::parseManual(*text, &stats);
-    std::cout << quillo::cli::manualText(page, info, stats, wantColour(args));
+    if (args.json)
+      pages.push_back(quillo::cli::manualJson(page, info, stats));
+    else
+      std::cout << quillo::cli::manualText(page, info, stats, wantColour(args));
   }
+  if (args.json) std::cout << pages.dump(2) << "\n";
   return rc;
 }
 
