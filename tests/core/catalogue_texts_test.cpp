@@ -10,8 +10,9 @@ namespace {
 
 using namespace quillo;
 
-// Every French text of the catalogue that is shown must have its entry in the English table.
-// Dash-less ps letters are the one documented exception: they may stay French in both languages.
+// Every French text of the catalogue that is shown must have its entry in the English table:
+// dash-less letters (ps aux), what "-" stands for, and the labels a role takes with an option
+// included.
 TEST(CatalogueTexts, EveryShownTextHasAnEnglishEntry) {
   const QuilloData data = buildCatalogue();
   const auto& table = i18n::english();
@@ -29,12 +30,16 @@ TEST(CatalogueTexts, EveryShownTextHasAnEnglishEntry) {
       if (o.value) {
         for (const auto& ch : o.value->choices) need(ch.label, r.name + " " + o.key() + " choice");
         for (const auto& s : o.value->suggestions) need(s.label, r.name + " " + o.key() + " suggestion");
+        need(o.value->dash, r.name + " " + o.key() + " dash");
       }
     }
     for (const auto& a : r.args) {
       need(a.label, r.name + " " + a.name);
       for (const auto& s : a.suggestions) need(s.label, r.name + " " + a.name + " suggestion");
+      need(a.dash, r.name + " " + a.name + " dash");
+      for (const auto& [key, label] : a.labelWhen) need(label, r.name + " " + a.name + " with " + key);
     }
+    for (const auto& [letter, desc] : r.bare) need(desc, r.name + " " + letter);
     for (const auto& n : r.needs) need(n.msg, r.name + " need");
   }
   std::string report;
