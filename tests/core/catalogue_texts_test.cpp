@@ -5,6 +5,7 @@
 
 #include "core/catalogue/model.h"
 #include "core/i18n.h"
+#include "support.h"
 
 namespace {
 
@@ -45,6 +46,29 @@ TEST(CatalogueTexts, EveryShownTextHasAnEnglishEntry) {
   std::string report;
   for (const auto& m : missing) report += "\n  " + m;
   EXPECT_TRUE(missing.empty()) << "texts without an English entry:" << report;
+}
+
+// Example values shown in a field or a typing hint read as the interface's language.
+TEST(CatalogueTexts, ExampleValuesInTheInterfaceLanguage) {
+  struct Case {
+    const char* typed;
+    const char* fr;
+    const char* en;
+  } cases[] = {
+      {"echo ", "Texte (ex. Bonjour)", "Text (e.g. Hello)"},
+      {"sed ", "Modification (ex. s/ancien/nouveau/g)", "Change (e.g. s/old/new/g)"},
+      {"chown marie ", "Fichiers (ex. ~/partage)", "Files (e.g. ~/shared)"},
+      {"git clone ", "Adresse du dépôt (ex. https://github.com/exemple/projet.git)",
+       "Repository address (e.g. https://github.com/example/project.git)"},
+  };
+  for (const auto& tc : cases) {
+    for (const char* lang : {"fr", "en"}) {
+      quillo::testing::LangGuard guard(lang);
+      auto completion = quillo::testing::engine().complete(tc.typed);
+      ASSERT_TRUE(completion.has_value()) << tc.typed;
+      EXPECT_EQ(completion->hint, std::string(lang) == "fr" ? tc.fr : tc.en) << tc.typed << " (" << lang << ")";
+    }
+  }
 }
 
 }  // namespace
