@@ -39,7 +39,8 @@ const Quillo& forms() {
           {o("+", "Départ", val("ligne") + attached), o("+D", "Dossier", val("dossier"))},
           {arg("files", "Fichiers", "", many)}),
         c("Essai", "ask", "DNS", "",
-          {o("+short", "Court"), o("+all", "Tout"), o("+time", "Délai", val("secondes") + equals)},
+          {o("+short", "Court"), o("+all", "Tout"), o("+time", "Délai", val("secondes") + equals), o("+v", "Sans v"),
+           o("+x", "Sans x")},
           {arg("host", "Nom", "", many)}, plusNo),
         c("Essai", "procs", "Processus", "",
           {o("--sort", "Tri", val("clés")), o("-o", "Colonnes", val("colonnes")), o("-e", "Tous")},
@@ -103,6 +104,9 @@ TEST(ValueForms, OptionWordsAndTheirValues) {
       {"ask +noall x.org", "+noall=Désactivé : Tout|x.org=Nom", "host:x.org"},
       {"ask +noshort +trace x.org", "+noshort=Désactivé : Court|+trace=Option absente de la base?|x.org=Nom",
        "host:x.org"},
+      // A run of "+" letters is read letter by letter when each is an option without a value.
+      {"ask +vx x.org", "+v=Sans v|+x=Sans x|x.org=Nom", "host:x.org"},
+      {"ask +vq x.org", "+vq=Option absente de la base?|x.org=Nom", "host:x.org"},
       // Dash-less letters, some standing for an option with its value, in every word.
       {"procs axk -%mem", "a=Tous les utilisateurs|x=Sans terminal|k -%mem=Tri", "--sort:-%mem"},
       {"procs ax o pid,comm k -rss", "a=Tous les utilisateurs|x=Sans terminal|o pid,comm=Colonnes|k -rss=Tri",

@@ -254,6 +254,17 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
       add(*opt, w.raw, v.substr(1));
       return;
     }
+    // set +vx: a run of "+" letters, each a known option without a value.
+    bool letters = v.size() > 2;
+    for (std::size_t k = 1; letters && k < v.size(); ++k) {
+      const OptionRecord* opt = find(std::string("+") + v[k]);
+      letters = opt && !opt->value;
+    }
+    if (letters) {
+      for (std::size_t k = 1; k < v.size(); ++k)
+        add(*find(std::string("+") + v[k]), std::string("+") + v[k], std::nullopt);
+      return;
+    }
     unknown(w.raw);
   };
   auto runsHere = [&](std::size_t from, const std::string& label) {
