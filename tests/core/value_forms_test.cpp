@@ -125,7 +125,7 @@ TEST(ValueForms, OptionWordsAndTheirValues) {
   for (const auto& tc : cases) {
     ExplainPart p = part(tc.line);
     EXPECT_EQ(itemsOf(p), tc.items) << tc.line;
-    ASSERT_TRUE(p.parsed.has_value()) << tc.line;
+    ASSERT_TRUE(p.parsed) << tc.line;
     EXPECT_EQ(valuesOf(p.parsed->ctx), tc.values) << tc.line;
   }
 }
