@@ -1,8 +1,10 @@
 #pragma once
 // Start-up: the launch flag, the single-instance guard, then the session, the window and its
 // views, wired to each other.
+#include <QString>
 #include <QStringList>
 #include <atomic>
+#include <optional>
 
 #include "app/program.h"
 
@@ -10,6 +12,15 @@ namespace quillo::app {
 
 /// True when one element of `arguments` is exactly "--selection" (the program name included).
 bool hasSelectionFlag(const QStringList& arguments);
+
+/// The text after an element exactly "--explain", when there is one.
+std::optional<QString> explainArgument(const QStringList& arguments);
+
+class MainWindow;
+
+/// What a launch's arguments ask of the window: --selection explains the desktop selection,
+/// --explain TEXT explains that text (the selection wins when both are given).
+void applyLaunchArguments(MainWindow& window, const QStringList& arguments);
 
 /// Runs the entry point once per process: the first call with the flag set clears it.
 class LaunchFlag {

@@ -283,6 +283,14 @@ ExplainView::ExplainView(MainWindow& window, Session& session, DesktopServices& 
     if (current()) sourceChanged();
   });
   connect(&session_, &Session::formChanged, this, &ExplainView::followForm);
+  connect(&window, &MainWindow::textRequested, this, [this](const QString& text) {
+    if (!current() || !source_) return;
+    source_->setFocus(Qt::OtherFocusReason);
+    setSourceText(stripPrompt(text));
+    typing_ = false;
+    closeHelp();
+    sourceChanged();
+  });
 
   manualTimer_.setSingleShot(true);
   manualTimer_.setInterval(kManualDelayMs);

@@ -496,6 +496,12 @@ void MainWindow::explainCommand(const QString& command) {
   showMode(QStringLiteral("explain"));
 }
 
+void MainWindow::explainText(const QString& text) {
+  showMode(QStringLiteral("explain"));
+  trace("explain-text");
+  emit textRequested(text);
+}
+
 void MainWindow::bringToFront() {
   if (isMinimized()) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   hide();

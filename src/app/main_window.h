@@ -46,6 +46,10 @@ class MainWindow : public QWidget {
   /// Explain view and announces sourceReplaced() for it to explain the new text.
   void explainCommand(const QString& command);
 
+  /// Switches to the Explain view and asks it to explain `text` (textRequested), as when another
+  /// launch or quillo-cli open hands a line over.
+  void explainText(const QString& text);
+
   /// Brings the window to the front: un-minimizes, hides, shows, raises and activates it.
   void bringToFront();
 
@@ -72,6 +76,8 @@ class MainWindow : public QWidget {
   void selectionRequested();
   /// explainCommand() replaced the text of the text box: the Explain view explains it.
   void sourceReplaced();
+  /// explainText() ran: the Explain view shows and explains this text.
+  void textRequested(const QString& text);
   /// A save button was pressed: the favourites view opens a new favourite with this command.
   void newFavoriteRequested(const QString& command);
   /// The language switch is about to replace the skeleton: each view notes in `place`, under keys
