@@ -29,8 +29,6 @@
 namespace quillo::app {
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 /// The base font size of the page; the em of the layouts below.
 constexpr int kEm = 15;
 /// A window narrower than this shows a narrower name column in the command list.
@@ -39,8 +37,7 @@ int nameColumn(bool narrow) { return narrow ? kEm * 15 / 2 : kEm * 17 / 2; }
 
 /// The looks of this view, in the named colours of the current appearance.
 QString viewSheet() {
-  const Colours& c = colours(currentAppearance());
-  QString sheet = QStringLiteral(R"(
+  return coloured(QStringLiteral(R"(
 QAbstractButton[class~="command"] { background: transparent; border: none; border-bottom: 1px solid @line; }
 QAbstractButton[class~="command"]:hover { background: @panel; }
 QAbstractButton[class~="command"]:focus { border: 2px solid @accent; border-radius: 4px; }
@@ -53,11 +50,7 @@ QPlainTextEdit#output {
   background: @panel; color: @text; border: 1px solid @accent; border-radius: 6px; padding: 9px 10px;
 }
 QPushButton[class~="copy"] { padding-left: 16px; padding-right: 16px; }
-)");
-  const std::pair<const char*, QColor> names[] = {
-      {"@panel", c.panel}, {"@line", c.line}, {"@accent", c.accent}, {"@bg", c.bg}, {"@text", c.text}};
-  for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), colour.name(QColor::HexRgb));
-  return sheet;
+)"));
 }
 
 QLabel* plainLabel(const char* tag, const QString& text, bool wrap) {
@@ -67,17 +60,6 @@ QLabel* plainLabel(const char* tag, const QString& text, bool wrap) {
   label->setWordWrap(wrap);
   label->setText(text);
   return label;
-}
-
-QWidget* box(const char* tag, const QString& cls, QBoxLayout::Direction direction, int spacing, QMargins margins = {}) {
-  auto* w = new QWidget;
-  w->setProperty("tag", QLatin1String(tag));
-  if (!cls.isEmpty()) w->setProperty("class", cls);
-  w->setAttribute(Qt::WA_StyledBackground);
-  auto* layout = new QBoxLayout(direction, w);
-  layout->setContentsMargins(margins);
-  layout->setSpacing(spacing);
-  return w;
 }
 
 /// A `div` of class `hint` holding one text.

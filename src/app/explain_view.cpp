@@ -38,8 +38,6 @@
 namespace quillo::app {
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 /// The base font size of the page; the em of the layouts below.
 constexpr int kEm = 15;
 /// A window narrower than this shows narrower raw texts.
@@ -47,8 +45,7 @@ constexpr int kNarrowWindow = 420;
 
 /// The looks of this view, in the named colours of the current appearance.
 QString viewSheet() {
-  const Colours& c = colours(currentAppearance());
-  QString sheet = QStringLiteral(R"(
+  return coloured(QStringLiteral(R"(
 QWidget[class~="part"] { background: @panel; border: 1px solid @line; border-radius: 6px; }
 QWidget[class~="operator"] QWidget[tag="span"] { color: @soft; }
 QWidget[tag="dt"] {
@@ -61,11 +58,7 @@ QScrollArea#suggest-list, QWidget#suggest-items { background: transparent; borde
 QWidget[tag="li"] { background: transparent; border: none; border-left: 3px solid transparent; }
 QWidget[tag="li"][selected="true"] { background: @bg; border-left: 3px solid @accent; }
 QWidget[tag="li"][class~="risky"] QLabel[tag="code"] { color: @danger; }
-)");
-  const std::pair<const char*, QColor> names[] = {{"@panel", c.panel},   {"@line", c.line},     {"@soft", c.soft},
-                                                  {"@accent", c.accent}, {"@danger", c.danger}, {"@bg", c.bg}};
-  for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), colour.name(QColor::HexRgb));
-  return sheet;
+)"));
 }
 
 /// A run of plain text drawn by the widget itself, wrapped at words (descriptions) or anywhere

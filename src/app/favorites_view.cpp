@@ -44,8 +44,6 @@
 namespace quillo::app {
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 /// The translation of a French text with its values.
 QString trArgs(const char* french, const std::vector<QString>& args) {
   std::vector<std::string> values;
@@ -54,25 +52,9 @@ QString trArgs(const char* french, const std::vector<QString>& args) {
 }
 
 QString viewSheet() {
-  const Colours& c = colours(currentAppearance());
-  QString sheet = QStringLiteral(R"(
+  return coloured(QStringLiteral(R"(
 QListView#fav-list { background: transparent; border: none; }
-)");
-  const std::pair<const char*, QColor> names[] = {
-      {"@panel", c.panel}, {"@line", c.line}, {"@accent", c.accent}, {"@soft", c.soft}};
-  for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), colour.name(QColor::HexRgb));
-  return sheet;
-}
-
-QWidget* box(const char* tag, const QString& cls, QBoxLayout::Direction direction, int spacing, QMargins margins = {}) {
-  auto* w = new QWidget;
-  w->setProperty("tag", QLatin1String(tag));
-  if (!cls.isEmpty()) w->setProperty("class", cls);
-  w->setAttribute(Qt::WA_StyledBackground);
-  auto* layout = new QBoxLayout(direction, w);
-  layout->setContentsMargins(margins);
-  layout->setSpacing(spacing);
-  return w;
+)"));
 }
 
 /// A block of text (a `div`) with a style class.

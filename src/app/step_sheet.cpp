@@ -20,30 +20,13 @@
 namespace quillo::app {
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 QString sheetStyle() {
-  const Colours& c = colours(currentAppearance());
-  QString sheet = QStringLiteral(R"(
+  return coloured(QStringLiteral(R"(
 QPlainTextEdit[class~="filled"] {
   background: @panel; color: @text; border: 1px solid @accent; border-radius: 6px; padding: 9px 10px;
 }
 QWidget[class~="step"] QPushButton[class~="copy"] { padding-left: 16px; padding-right: 16px; }
-)");
-  const std::pair<const char*, QColor> names[] = {{"@panel", c.panel}, {"@accent", c.accent}, {"@text", c.text}};
-  for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), colour.name(QColor::HexRgb));
-  return sheet;
-}
-
-QWidget* box(const char* tag, const QString& cls, QBoxLayout::Direction direction, int spacing, QMargins margins = {}) {
-  auto* w = new QWidget;
-  w->setProperty("tag", QLatin1String(tag));
-  if (!cls.isEmpty()) w->setProperty("class", cls);
-  w->setAttribute(Qt::WA_StyledBackground);
-  auto* layout = new QBoxLayout(direction, w);
-  layout->setContentsMargins(margins);
-  layout->setSpacing(spacing);
-  return w;
+)"));
 }
 
 /// A block of text (a `div`), optionally with a style class.
