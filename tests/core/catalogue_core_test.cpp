@@ -31,7 +31,7 @@ using namespace quillo::catalogue;
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
 // The command list: category by category, the records in list order.
-constexpr std::size_t kFinalBashRecords = 274;
+constexpr std::size_t kFinalBashRecords = 357;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOrder() {
@@ -73,13 +73,29 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
        {"git init", "git clone", "git status", "git add", "git commit", "git push", "git pull", "git fetch",
         "git log", "git diff", "git branch", "git switch", "git checkout", "git merge", "git rebase", "git restore",
         "git reset", "git revert", "git stash push", "git stash pop", "git stash list", "git remote",
-        "git remote add", "git config", "git clean", "git tag", "git show", "git cherry-pick"}},
+        "git remote add", "git config", "git clean", "git tag", "git show", "git cherry-pick", "git stash apply",
+        "git stash drop", "git stash show", "git stash clear", "git stash branch", "git remote set-url",
+        "git remote remove", "git remote rename", "git remote show", "git remote get-url", "git remote prune",
+        "git worktree add", "git worktree list", "git worktree remove", "git worktree prune", "git reflog",
+        "git bisect start", "git bisect good", "git bisect bad", "git bisect skip", "git bisect reset",
+        "git bisect run", "git bisect log", "git rm", "git mv", "git blame", "git grep", "git ls-files",
+        "git rev-parse", "git describe", "git shortlog", "git archive", "git ls-remote", "git rev-list",
+        "git submodule update", "git submodule add", "git submodule status"}},
       {"Docker",
        {"docker run", "docker ps", "docker exec", "docker logs", "docker start", "docker stop", "docker restart",
         "docker rm", "docker images", "docker pull", "docker rmi", "docker build", "docker stats",
         "docker volume ls", "docker volume rm", "docker system df", "docker system prune", "docker compose up",
         "docker compose down", "docker compose ps", "docker compose logs", "docker compose pull", "docker inspect",
-        "docker cp"}},
+        "docker cp", "docker container prune", "docker create", "docker kill", "docker pause", "docker unpause",
+        "docker top", "docker port", "docker rename", "docker attach", "docker wait", "docker diff",
+        "docker commit", "docker export", "docker update", "docker tag", "docker push", "docker history",
+        "docker save", "docker load", "docker image prune", "docker search", "docker login", "docker logout",
+        "docker volume create", "docker volume inspect", "docker volume prune", "docker network ls",
+        "docker network create", "docker network rm", "docker network inspect", "docker network connect",
+        "docker network disconnect", "docker network prune", "docker info", "docker version", "docker events",
+        "docker compose build", "docker compose stop", "docker compose start", "docker compose restart",
+        "docker compose rm", "docker compose config", "docker compose top", "docker compose images",
+        "docker compose exec", "docker compose run"}},
       {"Tâches planifiées", {"ligne crontab", "crontab"}},
       {"Scripts et shell",
        {"read", "printf", "mapfile", "test", "[", "[[", "set", "shopt", "trap", "local", "declare", "readonly", "let",
@@ -115,7 +131,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     EXPECT_EQ(listed, names) << category;
   }
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 328 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 469 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -129,7 +145,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 328u);
+  EXPECT_EQ(bashKeys.size(), 469u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;

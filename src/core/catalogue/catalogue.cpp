@@ -38,6 +38,7 @@ QuilloData buildCatalogue() {
   // dev: Git, Docker, scheduled tasks and the shell record.
   DevThemes d;
   addDev(d, data.cronNames);
+  addDevSubcommands(d);
   for (auto* list : {&d.git, &d.docker, &d.scheduled, &d.shell}) appendAll(data.commands, *list);
   data.categories.insert(data.categories.end(), {"Git", "Docker", "Tâches planifiées"});
 
