@@ -31,7 +31,7 @@ using namespace quillo::catalogue;
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
 // The command list: category by category, the records in list order.
-constexpr std::size_t kFinalBashRecords = 357;
+constexpr std::size_t kFinalBashRecords = 446;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOrder() {
@@ -46,24 +46,42 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
        {"apt update", "apt upgrade", "apt full-upgrade", "apt install", "apt remove", "apt purge", "apt autoremove",
         "apt clean", "apt search", "apt list", "snap install", "snap remove", "snap refresh", "snap list",
         "snap find", "flatpak install", "flatpak uninstall", "flatpak update", "flatpak list", "flatpak search",
-        "dpkg", "apt show"}},
+        "dpkg", "apt show", "apt-cache policy", "apt-cache search", "apt-cache depends", "apt-cache rdepends",
+        "apt-cache showpkg", "apt-cache madison", "apt-cache stats", "apt-cache dumpavail", "apt-mark hold",
+        "apt-mark unhold", "apt-mark showhold", "apt-mark showmanual", "apt-mark auto", "apt-mark manual",
+        "dpkg-query", "flatpak run", "flatpak info", "flatpak remotes", "flatpak remote-add", "flatpak remote-delete",
+        "flatpak remote-ls", "flatpak ps", "flatpak kill", "flatpak override", "flatpak repair", "flatpak history",
+        "flatpak mask", "flatpak pin", "snap info", "snap run", "snap services", "snap start", "snap stop",
+        "snap restart", "snap logs", "snap connections", "snap revert"}},
       {"Réseau",
        {"ip address show", "ip route show", "ip link set", "ping", "tracepath", "ss", "dig", "curl", "wget",
         "hostname", "nmcli device status", "nmcli device wifi list", "nmcli device wifi connect", "ip neigh show",
-        "traceroute", "nslookup", "host", "nc"}},
+        "traceroute", "nslookup", "host", "nc", "ip link show", "ip link add", "ip link delete", "ip address add",
+        "ip address delete", "ip address flush", "ip route add", "ip route replace", "ip route delete", "ip route get",
+        "ip neigh add", "ip neigh delete", "ip neigh flush", "ip netns list", "ip netns add", "ip netns delete",
+        "ip netns exec", "nmcli connection show", "nmcli connection up", "nmcli connection down",
+        "nmcli connection add", "nmcli connection modify", "nmcli connection delete", "nmcli connection reload",
+        "nmcli device show", "nmcli device connect", "nmcli device disconnect", "nmcli radio wifi",
+        "nmcli general status"}},
       {"Pare-feu",
        {"ufw status", "ufw enable", "ufw disable", "ufw allow", "ufw deny", "ufw limit", "ufw delete", "ufw default",
         "ufw reset"}},
       {"SSH et transferts", {"ssh", "scp", "rsync", "ssh-keygen", "ssh-copy-id", "sftp"}},
       {"Services et journaux",
        {"systemctl status", "systemctl start", "systemctl stop", "systemctl restart", "systemctl enable",
-        "systemctl disable", "journalctl", "systemctl daemon-reload", "systemctl list-units", "systemctl is-active"}},
+        "systemctl disable", "journalctl", "systemctl daemon-reload", "systemctl list-units", "systemctl is-active",
+        "systemctl cat", "systemctl show", "systemctl edit", "systemctl mask", "systemctl unmask",
+        "systemctl list-timers", "systemctl list-unit-files", "systemctl reload", "systemctl reload-or-restart",
+        "systemctl is-enabled", "systemctl is-failed", "systemctl reset-failed", "systemctl kill", "systemctl poweroff",
+        "systemctl reboot", "systemctl suspend", "systemctl hibernate"}},
       {"Système et disques",
        {"du", "ps", "kill", "df", "lsblk", "free", "killall", "uname", "reboot", "shutdown", "top", "mount",
         "umount", "lsof", "date", "which", "history", "uptime", "dmesg", "pgrep", "pkill", "htop", "lscpu", "lsusb",
         "lspci", "who", "w", "watch", "sleep", "nohup", "nice", "renice", "jobs", "bg", "fg", "hostnamectl status",
         "hostnamectl set-hostname", "timedatectl status", "timedatectl set-timezone", "timedatectl list-timezones",
-        "blkid", "fdisk", "mkfs", "fsck", "dd", "sync", "type", "whereis", "man", "bash"}},
+        "blkid", "fdisk", "mkfs", "fsck", "dd", "sync", "type", "whereis", "man", "timedatectl set-ntp", "timedatectl set-time",
+        "timedatectl timesync-status", "timedatectl show", "timedatectl set-local-rtc", "hostnamectl hostname",
+        "bash"}},
       {"Droits et utilisateurs",
        {"chmod", "chown", "passwd", "adduser", "deluser", "usermod", "id", "whoami", "su", "groups", "chgrp",
         "useradd", "groupadd", "umask"}},
@@ -131,7 +149,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     EXPECT_EQ(listed, names) << category;
   }
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 469 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 764 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -145,7 +163,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 469u);
+  EXPECT_EQ(bashKeys.size(), 764u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;

@@ -412,10 +412,19 @@ TEST(SystemBaseParsing, RecordsOptionsAndValues) {
       {"ip a show eth0", "ip address show", "", "dev:eth0", true},
       {"ip a s eth0", "ip address show", "", "dev:eth0", true},
       {"ip addr show", "ip address show", "", "", true},
-      {"ip a add 10.0.0.2/24 dev eth0", "", "", "", false},
+      {"ip a add 10.0.0.2/24 dev eth0", "ip address add", "dev", "address:10.0.0.2/24 dev:eth0", true},
+      {"ip addr del 10.0.0.2/24 dev eth0", "ip address delete", "dev", "address:10.0.0.2/24 dev:eth0", true},
+      {"ip a frobnicate", "", "", "", false},
       {"ip r", "ip route show", "", "", true},
       {"ip -4 route", "ip route show", "-4", "", true},
-      {"ip route add default via 192.168.1.1", "", "", "", false},
+      {"ip route add default via 192.168.1.1", "ip route add", "via", "dest:default via:192.168.1.1", true},
+      {"ip r a 10.8.0.0/24 via 10.0.0.1 dev wg0", "ip route add", "via,dev", "dest:10.8.0.0/24 dev:wg0 via:10.0.0.1", true},
+      {"ip r get 1.1.1.1", "ip route get", "", "address:1.1.1.1", true},
+      {"ip l s eth0 up", "ip link set", "", "dev:eth0 state:up", true},
+      {"ip l", "ip link show", "", "", true},
+      {"ip -s link", "ip link show", "-s", "", true},
+      {"ip link show dev eth0", "ip link show", "dev", "dev:eth0", true},
+      {"ip addr show dev eth0", "ip address show", "dev", "dev:eth0", true},
       // exact: no cluster of short options.
       {"ip -4c a", "ip address show", "", "", false},
       // The bare word dev takes the card and replaces the role, so both writings agree.
@@ -497,7 +506,14 @@ TEST(SystemBaseBuild, RecordFieldsShapeTheLine) {
   const BuildCase cases[] = {
       // preSub: options between the program and the sub-command.
       {"ip address show", {{"-br", true}, {"-4", true}}, "ip -br -4 address show", {}},
-      {"ip address show", {{"dev", std::string("eth0")}}, "ip address show eth0", {}},
+      // The card of a listing shares its key with the word dev, written last: ip's full form.
+      {"ip address show", {{"dev", std::string("eth0")}}, "ip address show dev eth0", {}},
+      {"ip address show", {{"-br", true}, {"dev", std::string("eth0")}}, "ip -br address show dev eth0", {}},
+      // The other ip records: the address or the destination first, then its words.
+      {"ip route add", {{"dest", std::string("default")}, {"via", std::string("192.168.1.1")}},
+       "ip route add default via 192.168.1.1", {}},
+      {"ip address add", {{"address", std::string("192.168.1.50/24")}, {"dev", std::string("eth0")}},
+       "ip address add 192.168.1.50/24 dev eth0", {}},
       {"nmcli device wifi connect", {{"-a", true}, {"ssid", std::string("MaBox")}},
        "nmcli -a device wifi connect MaBox", {}},
       // ip link set: the option dev and the role it replaces share their key, so the card is written
