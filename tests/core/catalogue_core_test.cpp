@@ -31,7 +31,7 @@ using namespace quillo::catalogue;
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
 // The command list: category by category, the records in list order.
-constexpr std::size_t kFinalBashRecords = 446;
+constexpr std::size_t kFinalBashRecords = 449;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOrder() {
@@ -96,7 +96,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "git remote remove", "git remote rename", "git remote show", "git remote get-url", "git remote prune",
         "git worktree add", "git worktree list", "git worktree remove", "git worktree prune", "git reflog",
         "git bisect start", "git bisect good", "git bisect bad", "git bisect skip", "git bisect reset",
-        "git bisect run", "git bisect log", "git rm", "git mv", "git blame", "git grep", "git ls-files",
+        "git bisect run", "git bisect log", "git bisect visualize", "git bisect replay", "git bisect terms", "git rm",
+        "git mv", "git blame", "git grep", "git ls-files",
         "git rev-parse", "git describe", "git shortlog", "git archive", "git ls-remote", "git rev-list",
         "git submodule update", "git submodule add", "git submodule status"}},
       {"Docker",
@@ -149,7 +150,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     EXPECT_EQ(listed, names) << category;
   }
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 764 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 768 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -163,7 +164,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 764u);
+  EXPECT_EQ(bashKeys.size(), 768u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;

@@ -201,6 +201,7 @@ TEST(DevParse, RecordFieldsAtWork) {
       {"git worktree add -b fix ../p-fix main",
        "git worktree add[-b fix=Crée cette branche|../p-fix=Dossier à créer|main=Branche ou commit]"},
       {"git bisect bad", "git bisect bad[]"},
+      {"git bisect view --stat", "git bisect visualize[--stat=Fichiers modifiés par chaque commit]"},
       {"git bisect new HEAD~3", "git bisect bad[HEAD~3=Commit (l'actuel par défaut)]"},
       {"git bisect run ./test.sh", "git bisect run[./test.sh=Commande de test (0 = bon)] Commande lancée:? incomplete"},
       {"git bisect run grep -q menu index.html",
@@ -290,7 +291,7 @@ TEST(DevCatalogue, ListedRecordsAndFields) {
     if (r.category == "Docker") ++docker;
     if (r.category == "Tâches planifiées") ++scheduled;
   }
-  EXPECT_EQ(git, 65u);
+  EXPECT_EQ(git, 68u);
   EXPECT_EQ(docker, 70u);
   EXPECT_EQ(scheduled, 2u);
 

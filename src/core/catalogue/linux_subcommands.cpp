@@ -65,6 +65,8 @@ void addForms(CommandRecord& r, const std::vector<std::string>& forms, bool bare
 // ip's display options, before or after the sub-command.
 std::vector<OptionRecord> ipMore() {
   return {
+      o("-4", "Seulement IPv4", group("version") + hidden),
+      o("-6", "Seulement IPv6", group("version") + hidden),
       o("-s -stats -statistics", "Ajoute les compteurs (paquets, erreurs)", hidden),
       o("-d -details", "Ajoute le détail des réglages", hidden),
       o("-j -json", "Au format JSON (pour un script)", hidden),
@@ -234,11 +236,11 @@ void addLinuxSubcommands(LinuxThemes& themes) {
     }
   }
 
-  network.push_back(ip("ip link show", "Affiche les cartes réseau et leur état.", "carte réseau interface état",
-                       {o("up", "Seulement les cartes actives"), dev(), o("-4", "Seulement IPv4", hidden),
-                        o("-6", "Seulement IPv6", hidden), o("-br -brief", "Affichage court"), o("-c", "En couleurs")},
-                       {arg("dev", "Carte réseau", "eth0")}, ipForms(LINK(), LINK_SHOW), "ip-link",
-                       preSub + bareAliases({"ip link", "ip l"})));
+  network.push_back(
+      ip("ip link show", "Affiche les cartes réseau et leur état.", "carte réseau interface état",
+         {o("up", "Seulement les cartes actives"), dev(), o("-br -brief", "Affichage court"), o("-c", "En couleurs")},
+         {arg("dev", "Carte réseau", "eth0")}, ipForms(LINK(), LINK_SHOW), "ip-link",
+         preSub + bareAliases({"ip link", "ip l"})));
   network.push_back(ip("ip link add", "Crée une carte réseau virtuelle (pont, VLAN…).",
                        "créer carte virtuelle pont vlan",
                        {o("name", "Nom de la carte", val("nom", "br0") + replaces("dev")),

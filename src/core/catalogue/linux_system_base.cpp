@@ -12,11 +12,11 @@ namespace quillo::catalogue {
 
 namespace {
 
+using linuxShared::cutsAccess;
 using linuxShared::host;
 using linuxShared::identity;
 using linuxShared::ipOptions;
 using linuxShared::remotePath;
-using linuxShared::cutsAccess;
 using linuxShared::unit;
 
 bool contains(const std::vector<std::string>& values, std::string_view wanted) {

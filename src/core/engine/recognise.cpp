@@ -46,7 +46,11 @@ const std::vector<OptionRecord>* globalsFor(std::string_view key) {
       o("-m --mode", "Présentation (tabular ou multiline)"),
       o("-w --wait", "Attente au plus, en secondes"),
   };
+  static const std::vector<OptionRecord> ip = {
+      o("-n -netns", "Dans cet espace de noms réseau"),
+  };
   if (key == "git") return &git;
+  if (key == "ip") return &ip;
   if (key == "nmcli") return &nmcli;
   if (key == "docker") return &docker;
   if (key == "docker-compose") return &compose;
