@@ -14,7 +14,7 @@ void appendAll(std::vector<CommandRecord>& to, std::vector<CommandRecord>& from)
 QuilloData buildCatalogue() {
   using namespace catalogue;
   QuilloData data;
-  data.commands.reserve(256);
+  data.commands.reserve(512);
 
   // commands: the core bash records followed by the PowerShell records.
   auto core = coreCommands();

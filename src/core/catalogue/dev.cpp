@@ -175,7 +175,8 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
   // 0 and 7 both name Sunday, as in crontab.
   cronNames.days = {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
 
-  themes.git = {
+  appendAll(
+      themes.git,
       git("init", "Crée un dépôt Git dans un dossier.", "créer nouveau dépôt projet initialiser démarrer",
           {
               o("-b --initial-branch", "Nom de la première branche", val("branche", "main")),
@@ -579,10 +580,10 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
           },
           {
               arg("commits", "Commits", "a1b2c3d", must + list()),
-          }),
-  };
+          }));
 
-  themes.docker = {
+  appendAll(
+      themes.docker,
       docker(
           "run", "Crée et démarre un conteneur.", "lancer créer démarrer conteneur image",
           {
@@ -833,45 +834,44 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
                  arg("source", "Source (conteneur:chemin pour le conteneur)", "web:/app/config.yml",
                      must + describe(inContainer)),
                  arg("dest", "Destination", "./", must + describe(inContainer)),
-             }),
-  };
+             }));
 
   Choices weekdays = {{"1-5", "du lundi au vendredi"}};
   for (auto& day : numbered({cronNames.days.begin() + 1, cronNames.days.end()}, 1)) weekdays.push_back(day);
 
-  themes.scheduled = {
-      // A form, not a command: five schedule fields and a command, written by its own formatter.
-      c("Tâches planifiées", "ligne crontab", "Prépare une tâche répétée, à coller dans « crontab -e ».",
-        "cron planifier programmer automatique tâche répéter heure",
-        {
-            o("minute", "Minute (*/10 = toutes les 10 minutes)", val("minute", "0")),
-            o("heure", "Heure (*/2 = toutes les 2 heures)", val("heure", "3")),
-            o("jour", "Jour du mois", val("jour", "1")),
-            o("mois", "Mois", val("mois", "", choices(numbered(cronNames.months, 1)))),
-            o("semaine", "Jour de la semaine", val("jour", "", choices(weekdays))),
-        },
-        {
-            arg("command", "Commande à lancer (chemins complets)", "/home/marie/sauvegarde.sh", must),
-        },
-        format(cronLine)),
+  appendAll(themes.scheduled,
+            // A form, not a command: five schedule fields and a command, written by its own formatter.
+            c("Tâches planifiées", "ligne crontab", "Prépare une tâche répétée, à coller dans « crontab -e ».",
+              "cron planifier programmer automatique tâche répéter heure",
+              {
+                  o("minute", "Minute (*/10 = toutes les 10 minutes)", val("minute", "0")),
+                  o("heure", "Heure (*/2 = toutes les 2 heures)", val("heure", "3")),
+                  o("jour", "Jour du mois", val("jour", "1")),
+                  o("mois", "Mois", val("mois", "", choices(numbered(cronNames.months, 1)))),
+                  o("semaine", "Jour de la semaine", val("jour", "", choices(weekdays))),
+              },
+              {
+                  arg("command", "Commande à lancer (chemins complets)", "/home/marie/sauvegarde.sh", must),
+              },
+              format(cronLine)),
 
-      c("Tâches planifiées", "crontab", "Affiche ou modifie vos tâches planifiées.",
-        "cron planifier programmer automatique liste",
-        {
-            o("-e", "Modifie les tâches", group("action")),
-            o("-l", "Affiche les tâches", group("action")),
-            o("-r", "Supprime toutes les tâches",
-              group("action") + warnText("Toutes vos tâches planifiées seront effacées.")),
-            o("-i", "Demande confirmation (avec -r)", hidden),
-            o("-u", "Tâches de cet utilisateur (avec sudo)", val("utilisateur", "marie")),
-        },
-        {
-            arg("file", "Fichier qui remplace toutes les tâches", "", hidden),
-        },
-        check(crontabRule) + needs({{{"-e", "-l", "-r"}, "", "choisissez modifier, afficher ou supprimer"}})),
-  };
+            c("Tâches planifiées", "crontab", "Affiche ou modifie vos tâches planifiées.",
+              "cron planifier programmer automatique liste",
+              {
+                  o("-e", "Modifie les tâches", group("action")),
+                  o("-l", "Affiche les tâches", group("action")),
+                  o("-r", "Supprime toutes les tâches",
+                    group("action") + warnText("Toutes vos tâches planifiées seront effacées.")),
+                  o("-i", "Demande confirmation (avec -r)", hidden),
+                  o("-u", "Tâches de cet utilisateur (avec sudo)", val("utilisateur", "marie")),
+              },
+              {
+                  arg("file", "Fichier qui remplace toutes les tâches", "", hidden),
+              },
+              check(crontabRule) + needs({{{"-e", "-l", "-r"}, "", "choisissez modifier, afficher ou supprimer"}})));
 
-  themes.shell = {
+  appendAll(
+      themes.shell,
       c("Système et disques", "bash", "Ouvre un terminal bash, ou lance un script.", "script lancer exécuter terminal",
         {
             o("-x", "Affiche chaque commande lancée"),
@@ -882,8 +882,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
             arg("script", "Script", "script.sh"),
             arg("args", "Valeurs transmises au script", "", list() + one),
         },
-        aliases({"sh"})),
-  };
+        aliases({"sh"})));
 }
 
 }  // namespace quillo::catalogue

@@ -78,7 +78,8 @@ ArgRecord image(std::string_view label, const Extra& extra = {}) { return arg("i
 }  // namespace
 
 void addDevSubcommands(DevThemes& themes) {
-  std::vector<CommandRecord> gitMore = {
+  appendAll(
+      themes.git,
       // ---- stash ----
       git("stash apply", "Applique des modifications mises de côté, en les gardant de côté.",
           "appliquer reprendre modifications stash", {o("--index", "Remet aussi la préparation (git add)", hidden)},
@@ -254,9 +255,7 @@ void addDevSubcommands(DevThemes& themes) {
           {arg("url", "Adresse du dépôt", "https://github.com/exemple/projet.git", must),
            arg("path", "Dossier", "lib/projet")}),
       git("submodule status", "Affiche l'état des sous-modules.", "sous-modules état", {}, {},
-          bareAliases({"git submodule"})),
-  };
-  for (auto& r : gitMore) themes.git.push_back(std::move(r));
+          bareAliases({"git submodule"})));
 
   // Sub-commands of Docker written in the "docker container …" and "docker image …" forms.
   const std::vector<std::pair<std::string, std::vector<std::string>>> longForms = {
@@ -278,7 +277,8 @@ void addDevSubcommands(DevThemes& themes) {
     for (const auto& [name, forms] : longForms)
       if (r.name == name) r.aliases.insert(r.aliases.end(), forms.begin(), forms.end());
 
-  std::vector<CommandRecord> dockerMore = {
+  appendAll(
+      themes.docker,
       // ---- containers ----
       docker("container prune", "Supprime tous les conteneurs arrêtés.", "nettoyer supprimer conteneurs arrêtés",
              {o("-f --force", "Ne demande pas de confirmation"), pruneFilter()}, {}, check([](const ParseContext&) {
@@ -417,10 +417,9 @@ void addDevSubcommands(DevThemes& themes) {
               {o("-q --quiet", "Vérifie seulement, sans rien afficher"),
                o("--services", "Seulement les noms des services")}),
       compose("top", "Affiche les processus des services.", "processus services compose"),
-      compose("images", "Affiche les images des services.", "images services compose"),
-  };
+      compose("images", "Affiche les images des services.", "images services compose"));
   // docker compose exec and run: one service, then the command run inside.
-  dockerMore.push_back(
+  themes.docker.push_back(
       docker("compose exec", "Lance une commande dans un service démarré.", "entrer lancer commande service compose",
              {o("-T --no-TTY", "Sans terminal (pour un script)"),
               o("-u --user", "Utilisateur", val("utilisateur", "root") + hidden),
@@ -428,14 +427,13 @@ void addDevSubcommands(DevThemes& themes) {
               o("-e --env", "Variable d'environnement", val("variable", "MODE=test", many) + hidden),
               o("-d --detach", "En arrière-plan", hidden)},
              {arg("service", "Service", "web", must), inside("bash", must)}, aliases({"docker-compose exec"})));
-  dockerMore.push_back(docker(
+  themes.docker.push_back(docker(
       "compose run", "Lance une commande dans un nouveau conteneur d'un service.", "lancer commande service compose",
       {o("--rm", "Supprime le conteneur une fois arrêté"), o("-T --no-TTY", "Sans terminal (pour un script)", hidden),
        o("-e --env", "Variable d'environnement", val("variable", "MODE=test", many) + hidden),
        o("-p --publish", "Port de la machine:port du conteneur", val("ports", "8080:80", many) + hidden),
        o("--service-ports", "Publie les ports du service", hidden), o("-d --detach", "En arrière-plan", hidden)},
       {arg("service", "Service", "web", must), inside("")}, aliases({"docker-compose run"})));
-  for (auto& r : dockerMore) themes.docker.push_back(std::move(r));
 }
 
 }  // namespace quillo::catalogue

@@ -3,6 +3,7 @@
 // follow the base records and complements of their themes; a few options are added to the
 // records already there (ip, journalctl, ss, dig, nslookup, dpkg, flatpak, nmcli).
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ namespace quillo::catalogue {
 namespace {
 
 using linuxShared::cutsAccess;
+
+// Appends the options that the record does not have yet.
+template <typename... Options>
+void addMissing(CommandRecord& r, Options&&... options) {
+  ((r.findOption(options.key()) ? void() : r.options.push_back(std::forward<Options>(options))), ...);
+}
 using linuxShared::unit;
 
 // ---- ip and its short forms --------------------------------------------------------------------
@@ -88,7 +95,7 @@ CommandRecord ip(std::string_view name, std::string_view summary, std::string_vi
                  std::vector<OptionRecord> options, std::vector<ArgRecord> args, std::vector<std::string> forms,
                  std::string_view page, const Extra& extra = {}) {
   auto more = ipMore();
-  options.insert(options.end(), more.begin(), more.end());
+  options.insert(options.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   return c("Réseau", name, summary, keywords, std::move(options), std::move(args),
            aliases(std::move(forms)) + exact + man("ip " + std::string(page)) + extra);
 }
@@ -203,6 +210,7 @@ void addLinuxSubcommands(LinuxThemes& themes) {
   auto& network = themes.network;
 
   // ---- ip: the short forms of the records already there ----
+  const auto more = ipMore();
   for (auto& r : network) {
     if (r.name == "ip address show") {
       addForms(r, ipForms(ADDRESS(), SHOW));
@@ -220,19 +228,16 @@ void addLinuxSubcommands(LinuxThemes& themes) {
       r.options.push_back(dev());
     } else if (r.name == "ip link set") {
       addForms(r, ipForms(LINK(), {"set", "s"}));
-      for (auto& opt : std::vector<OptionRecord>{
-               o("mtu", "Taille maximale des paquets", val("octets", "1500")),
-               o("name", "Nouveau nom de la carte", val("nom", "lan0") + hidden),
-               o("address", "Nouvelle adresse matérielle (MAC)", val("adresse", "02:00:00:00:00:01") + hidden),
-               o("promisc", "Reçoit tous les paquets du réseau", val("on ou off", "on") + hidden),
-               o("master", "Rattache la carte à ce pont", val("pont", "br0") + hidden),
-               o("nomaster", "Détache la carte de son pont", hidden),
-           })
-        r.options.push_back(std::move(opt));
+      appendAll(r.options, o("mtu", "Taille maximale des paquets", val("octets", "1500")),
+                o("name", "Nouveau nom de la carte", val("nom", "lan0") + hidden),
+                o("address", "Nouvelle adresse matérielle (MAC)", val("adresse", "02:00:00:00:00:01") + hidden),
+                o("promisc", "Reçoit tous les paquets du réseau", val("on ou off", "on") + hidden),
+                o("master", "Rattache la carte à ce pont", val("pont", "br0") + hidden),
+                o("nomaster", "Détache la carte de son pont", hidden));
     }
     if (r.name.starts_with("ip ")) {
-      for (auto& opt : ipMore())
-        if (!r.findOption(opt.key())) r.options.push_back(std::move(opt));
+      for (const auto& opt : more)
+        if (!r.findOption(opt.key())) r.options.push_back(opt);
     }
   }
 
@@ -305,59 +310,44 @@ void addLinuxSubcommands(LinuxThemes& themes) {
   // ---- ss, dig, nslookup: the options people add ----
   for (auto& r : network) {
     if (r.name == "ss") {
-      for (auto& opt : std::vector<OptionRecord>{
-               o("-o --options", "Ajoute les minuteries de chaque connexion", hidden),
-               o("-e --extended", "Ajoute le détail (utilisateur, numéro)", hidden),
-               o("-m --memory", "Ajoute la mémoire utilisée", hidden),
-               o("-i --info", "Ajoute le détail TCP (débit, délai)", hidden),
-               o("-x --unix", "Connexions locales (sockets Unix)", hidden),
-               o("-w --raw", "Sockets brutes", hidden),
-               o("-4 --ipv4", "Seulement IPv4", hidden),
-               o("-6 --ipv6", "Seulement IPv6", hidden),
-               o("-r --resolve", "Cherche les noms des machines", hidden),
-               o("-H --no-header", "Sans la ligne de titres", hidden),
-               o("-Z --context", "Ajoute le contexte SELinux", hidden),
-               o("-A --query --socket", "Sortes de sockets", val("sortes", "tcp,udp") + hidden),
-               o("-f --family", "Famille d'adresses", val("famille", "inet") + hidden),
-               o("-K --kill", "Coupe les connexions trouvées",
-                 hidden + warnText("Les connexions trouvées seront coupées, SSH compris.")),
-           })
-        r.options.push_back(std::move(opt));
+      appendAll(r.options, o("-o --options", "Ajoute les minuteries de chaque connexion", hidden),
+                o("-e --extended", "Ajoute le détail (utilisateur, numéro)", hidden),
+                o("-m --memory", "Ajoute la mémoire utilisée", hidden),
+                o("-i --info", "Ajoute le détail TCP (débit, délai)", hidden),
+                o("-x --unix", "Connexions locales (sockets Unix)", hidden), o("-w --raw", "Sockets brutes", hidden),
+                o("-4 --ipv4", "Seulement IPv4", hidden), o("-6 --ipv6", "Seulement IPv6", hidden),
+                o("-r --resolve", "Cherche les noms des machines", hidden),
+                o("-H --no-header", "Sans la ligne de titres", hidden),
+                o("-Z --context", "Ajoute le contexte SELinux", hidden),
+                o("-A --query --socket", "Sortes de sockets", val("sortes", "tcp,udp") + hidden),
+                o("-f --family", "Famille d'adresses", val("famille", "inet") + hidden),
+                o("-K --kill", "Coupe les connexions trouvées",
+                  hidden + warnText("Les connexions trouvées seront coupées, SSH compris.")));
     } else if (r.name == "dig") {
-      for (auto& opt : std::vector<OptionRecord>{
-               o("+trace", "Suit la réponse depuis les serveurs racine"),
-               o("+noall", "N'affiche rien d'autre que ce qui est demandé ensuite", hidden),
-               o("+answer", "Affiche la réponse", hidden),
-               o("+nocmd", "Sans la ligne de la commande", hidden),
-               o("+nostats", "Sans les statistiques", hidden),
-               o("+stats", "Avec les statistiques", hidden),
-               o("+multiline", "Enregistrements longs sur plusieurs lignes", hidden),
-               o("+dnssec", "Demande aussi les signatures DNSSEC", hidden),
-               o("+tcp", "Interroge en TCP", hidden),
-               o("+qr", "Affiche aussi la question envoyée", hidden),
-               o("+noqr", "N'affiche pas la question envoyée", hidden),
-               o("+norecurse", "Sans recherche récursive", hidden),
-               o("+nssearch", "Interroge chaque serveur DNS du domaine", hidden),
-               o("-4", "Seulement IPv4", hidden),
-               o("-6", "Seulement IPv6", hidden),
-               o("-p", "Port du serveur DNS", val("port", "53") + hidden),
-               o("-f", "Lit les questions dans ce fichier", val("fichier", "noms.txt") + hidden),
-           })
-        r.options.push_back(std::move(opt));
+      appendAll(r.options, o("+trace", "Suit la réponse depuis les serveurs racine"),
+                o("+noall", "N'affiche rien d'autre que ce qui est demandé ensuite", hidden),
+                o("+answer", "Affiche la réponse", hidden), o("+nocmd", "Sans la ligne de la commande", hidden),
+                o("+nostats", "Sans les statistiques", hidden), o("+stats", "Avec les statistiques", hidden),
+                o("+multiline", "Enregistrements longs sur plusieurs lignes", hidden),
+                o("+dnssec", "Demande aussi les signatures DNSSEC", hidden), o("+tcp", "Interroge en TCP", hidden),
+                o("+qr", "Affiche aussi la question envoyée", hidden),
+                o("+noqr", "N'affiche pas la question envoyée", hidden),
+                o("+norecurse", "Sans recherche récursive", hidden),
+                o("+nssearch", "Interroge chaque serveur DNS du domaine", hidden), o("-4", "Seulement IPv4", hidden),
+                o("-6", "Seulement IPv6", hidden), o("-p", "Port du serveur DNS", val("port", "53") + hidden),
+                o("-f", "Lit les questions dans ce fichier", val("fichier", "noms.txt") + hidden));
     } else if (r.name == "nslookup") {
-      for (auto& opt : std::vector<OptionRecord>{
-               o("-type -querytype -query -q", "Type d'information demandée",
-                 val("type", "",
-                     choices({{"A", "adresse IPv4"},
-                              {"AAAA", "adresse IPv6"},
-                              {"MX", "serveurs de messagerie"},
-                              {"TXT", "textes"},
-                              {"NS", "serveurs DNS"}}))),
-               o("-timeout", "Attente d'une réponse, en secondes", val("secondes", "10") + hidden),
-               o("-port", "Port du serveur DNS", val("port", "53") + hidden),
-               o("-debug", "Affiche le détail des échanges", hidden),
-           })
-        r.options.push_back(std::move(opt));
+      appendAll(r.options,
+                o("-type -querytype -query -q", "Type d'information demandée",
+                  val("type", "",
+                      choices({{"A", "adresse IPv4"},
+                               {"AAAA", "adresse IPv6"},
+                               {"MX", "serveurs de messagerie"},
+                               {"TXT", "textes"},
+                               {"NS", "serveurs DNS"}}))),
+                o("-timeout", "Attente d'une réponse, en secondes", val("secondes", "10") + hidden),
+                o("-port", "Port du serveur DNS", val("port", "53") + hidden),
+                o("-debug", "Affiche le détail des échanges", hidden));
     }
   }
 
@@ -416,10 +406,9 @@ void addLinuxSubcommands(LinuxThemes& themes) {
   // nmcli's display options, before the object.
   for (auto& r : network) {
     if (!r.name.starts_with("nmcli ")) continue;
-    for (auto& opt : std::vector<OptionRecord>{o("-t --terse", "Affichage brut, pour un script", hidden),
-                                               o("-p --pretty", "Affichage soigné, avec titres", hidden),
-                                               o("-s --show-secrets", "Montre aussi les mots de passe", hidden)})
-      if (!r.findOption(opt.key())) r.options.push_back(std::move(opt));
+    addMissing(r, o("-t --terse", "Affichage brut, pour un script", hidden),
+               o("-p --pretty", "Affichage soigné, avec titres", hidden),
+               o("-s --show-secrets", "Montre aussi les mots de passe", hidden));
     // A connection is named by its name, or by "id NAME" or "uuid UUID".
     if (std::any_of(r.args.begin(), r.args.end(), [](const ArgRecord& a) { return a.name == "id"; })) {
       r.options.push_back(o("id", "Connexion désignée par son nom", val("nom", "MaBox") + replaces("id") + hidden));
@@ -431,42 +420,36 @@ void addLinuxSubcommands(LinuxThemes& themes) {
   auto& services = themes.services;
   for (auto& r : services) {
     if (r.name != "journalctl") continue;
-    for (auto& opt : std::vector<OptionRecord>{
-             o("-g --grep", "Seulement les messages qui contiennent ce motif", val("motif", "error")),
-             o("-o --output", "Présentation",
-               val("format", "",
-                   choices({{"short-iso", "dates ISO"},
-                            {"json", "JSON"},
-                            {"cat", "le message seul"},
-                            {"verbose", "tous les champs"}})) +
-                   hidden),
-             o("-t --identifier", "Seulement ce programme (nom du journal)", val("nom", "sshd") + hidden),
-             o("-S", "Depuis", val("date", "today") + hidden),
-             o("-U", "Jusqu'à", val("date") + hidden),
-             o("--list-boots", "Liste les démarrages enregistrés"),
-             o("--disk-usage", "Place occupée par les journaux"),
-             o("--vacuum-time", "Efface les journaux plus vieux que cela", val("durée", "2weeks")),
-             o("--vacuum-files", "Garde seulement ce nombre de fichiers de journal", val("nombre", "5") + hidden),
-             o("--user", "Journal de votre session", hidden),
-             o("--system", "Journal du système", hidden),
-             o("-q --quiet", "Sans les messages d'information", hidden),
-             o("-a --all", "Montre les champs en entier", hidden),
-             o("-m --merge", "Mêle les journaux de toutes les sources", hidden),
-             o("-D --directory", "Lit les journaux de ce dossier", val("dossier", "/var/log/journal") + hidden),
-             o("--file", "Lit ce fichier de journal", val("fichier", "system.journal") + hidden),
-             o("-F --field", "Liste les valeurs de ce champ", val("champ", "_SYSTEMD_UNIT") + hidden),
-             o("-N --fields", "Liste les noms de champs", hidden),
-             o("--utc", "Heures en temps universel", hidden),
-             o("--no-hostname", "Sans le nom de la machine", hidden),
-             o("--verify", "Vérifie les fichiers de journal", hidden),
-             o("--rotate", "Commence de nouveaux fichiers de journal", hidden),
-             o("--flush", "Écrit sur le disque les journaux en mémoire", hidden),
-             o("--facility", "Seulement cette source syslog", val("source", "auth") + hidden),
-             o("--cursor -c", "Depuis cette position", val("position") + hidden),
-             o("--after-cursor", "Après cette position", val("position") + hidden),
-             o("-M --machine", "Journal de ce conteneur", val("conteneur") + hidden),
-         })
-      r.options.push_back(std::move(opt));
+    appendAll(r.options, o("-g --grep", "Seulement les messages qui contiennent ce motif", val("motif", "error")),
+              o("-o --output", "Présentation",
+                val("format", "",
+                    choices({{"short-iso", "dates ISO"},
+                             {"json", "JSON"},
+                             {"cat", "le message seul"},
+                             {"verbose", "tous les champs"}})) +
+                    hidden),
+              o("-t --identifier", "Seulement ce programme (nom du journal)", val("nom", "sshd") + hidden),
+              o("-S", "Depuis", val("date", "today") + hidden), o("-U", "Jusqu'à", val("date") + hidden),
+              o("--list-boots", "Liste les démarrages enregistrés"),
+              o("--disk-usage", "Place occupée par les journaux"),
+              o("--vacuum-time", "Efface les journaux plus vieux que cela", val("durée", "2weeks")),
+              o("--vacuum-files", "Garde seulement ce nombre de fichiers de journal", val("nombre", "5") + hidden),
+              o("--user", "Journal de votre session", hidden), o("--system", "Journal du système", hidden),
+              o("-q --quiet", "Sans les messages d'information", hidden),
+              o("-a --all", "Montre les champs en entier", hidden),
+              o("-m --merge", "Mêle les journaux de toutes les sources", hidden),
+              o("-D --directory", "Lit les journaux de ce dossier", val("dossier", "/var/log/journal") + hidden),
+              o("--file", "Lit ce fichier de journal", val("fichier", "system.journal") + hidden),
+              o("-F --field", "Liste les valeurs de ce champ", val("champ", "_SYSTEMD_UNIT") + hidden),
+              o("-N --fields", "Liste les noms de champs", hidden), o("--utc", "Heures en temps universel", hidden),
+              o("--no-hostname", "Sans le nom de la machine", hidden),
+              o("--verify", "Vérifie les fichiers de journal", hidden),
+              o("--rotate", "Commence de nouveaux fichiers de journal", hidden),
+              o("--flush", "Écrit sur le disque les journaux en mémoire", hidden),
+              o("--facility", "Seulement cette source syslog", val("source", "auth") + hidden),
+              o("--cursor -c", "Depuis cette position", val("position") + hidden),
+              o("--after-cursor", "Après cette position", val("position") + hidden),
+              o("-M --machine", "Journal de ce conteneur", val("conteneur") + hidden));
     r.args.push_back(arg("matches", "Conditions (CHAMP=valeur, programme)", "_SYSTEMD_UNIT=ssh.service",
                          many + noGlob + hidden + describe(describeMatch)));
   }
@@ -524,78 +507,72 @@ void addLinuxSubcommands(LinuxThemes& themes) {
   auto& pkgs = themes.packages;
   for (auto& r : pkgs) {
     if (r.name == "dpkg") {
-      for (auto& opt : std::vector<OptionRecord>{
-               o("-s --status", "Affiche l'état et la description d'un paquet installé", group("action")),
-               o("-p --print-avail", "Affiche la description d'un paquet disponible", group("action") + hidden),
-               o("-c --contents", "Liste les fichiers d'un fichier .deb", group("action") + hidden),
-               o("-I --info", "Affiche les informations d'un fichier .deb", group("action") + hidden),
-               o("--get-selections", "Liste les paquets et leur état choisi", group("action")),
-               o("--set-selections", "Lit les états choisis sur l'entrée", group("action") + hidden),
-               o("--clear-selections", "Marque à désinstaller tout ce qui n'est pas essentiel",
-                 group("action") + hidden),
-               o("--print-architecture", "Affiche l'architecture de la machine", group("action") + hidden),
-               o("--add-architecture", "Ajoute une architecture (i386…)", val("architecture", "i386") + hidden),
-               o("--compare-versions", "Compare deux numéros de version (pour un script)", group("action") + hidden),
-               o("--merge-avail", "Ajoute ce fichier à la liste des paquets disponibles", group("action") + hidden),
-           })
-        r.options.push_back(std::move(opt));
+      appendAll(
+          r.options, o("-s --status", "Affiche l'état et la description d'un paquet installé", group("action")),
+          o("-p --print-avail", "Affiche la description d'un paquet disponible", group("action") + hidden),
+          o("-c --contents", "Liste les fichiers d'un fichier .deb", group("action") + hidden),
+          o("-I --info", "Affiche les informations d'un fichier .deb", group("action") + hidden),
+          o("--get-selections", "Liste les paquets et leur état choisi", group("action")),
+          o("--set-selections", "Lit les états choisis sur l'entrée", group("action") + hidden),
+          o("--clear-selections", "Marque à désinstaller tout ce qui n'est pas essentiel", group("action") + hidden),
+          o("--print-architecture", "Affiche l'architecture de la machine", group("action") + hidden),
+          o("--add-architecture", "Ajoute une architecture (i386…)", val("architecture", "i386") + hidden),
+          o("--compare-versions", "Compare deux numéros de version (pour un script)", group("action") + hidden),
+          o("--merge-avail", "Ajoute ce fichier à la liste des paquets disponibles", group("action") + hidden));
       r.needs.front().any.insert(r.needs.front().any.end(), {"-s", "--get-selections"});
     } else if (r.name.starts_with("flatpak ")) {
-      for (auto& opt : std::vector<OptionRecord>{o("--user", "Installation de votre compte seulement", hidden),
-                                                 o("--system", "Installation pour toute la machine", hidden),
-                                                 o("--installation", "Cette installation", val("nom") + hidden)})
-        if (!r.findOption(opt.key())) r.options.push_back(std::move(opt));
+      addMissing(r, o("--user", "Installation de votre compte seulement", hidden),
+                 o("--system", "Installation pour toute la machine", hidden),
+                 o("--installation", "Cette installation", val("nom") + hidden));
       if (r.name == "flatpak list")
         r.options.push_back(o("--columns", "Colonnes à afficher", val("colonnes", "application,version") + hidden));
     }
   }
 
-  for (auto& r : std::vector<CommandRecord>{
-           packages("apt-cache policy", "Affiche les versions disponibles d'un logiciel et d'où elles viennent.",
-                    "version dépôt source priorité", {}, {packageNames("Logiciels")},
-                    aliases({"apt policy"}) + man("apt-cache")),
-           packages("apt-cache search", "Cherche un logiciel dans les descriptions.", "chercher logiciel paquet",
-                    {o("-n --names-only", "Seulement dans les noms"), o("--full", "Descriptions complètes", hidden)},
-                    {arg("words", "Mots à chercher", "lecteur pdf", must + many + noGlob)}, man("apt-cache")),
-           packages("apt-cache depends", "Liste ce dont un logiciel a besoin.", "dépendances besoin paquet",
-                    {o("--installed", "Seulement parmi les paquets installés", hidden),
-                     o("--recurse", "Aussi les besoins des besoins", hidden)},
-                    {packageNames("Logiciels", must)}, aliases({"apt depends"}) + man("apt-cache")),
-           packages("apt-cache rdepends", "Liste les logiciels qui ont besoin de celui-ci.",
-                    "dépendances inverses qui utilise paquet",
-                    {o("--installed", "Seulement parmi les paquets installés", hidden),
-                     o("--recurse", "Aussi ceux qui en ont besoin à leur tour", hidden)},
-                    {packageNames("Logiciels", must)}, aliases({"apt rdepends"}) + man("apt-cache")),
-           packages("apt-cache showpkg", "Affiche les versions et dépendances d'un paquet, en détail.",
-                    "détail paquet versions dépendances", {}, {packageNames("Paquets", must)}, man("apt-cache")),
-           packages("apt-cache madison", "Liste les versions disponibles, dépôt par dépôt.", "versions dépôts paquet",
-                    {}, {packageNames("Paquets", must)}, man("apt-cache")),
-           packages("apt-cache stats", "Affiche des chiffres sur la liste des paquets.", "statistiques paquets", {}, {},
-                    man("apt-cache")),
-           packages("apt-cache dumpavail", "Affiche la description de tous les paquets disponibles.",
-                    "liste paquets disponibles", {}, {}, man("apt-cache")),
-           packages("apt-mark hold", "Bloque un paquet à sa version actuelle.", "bloquer version paquet mise à jour",
-                    {}, {packageNames("Paquets", must)}, sudo + man("apt-mark")),
-           packages("apt-mark unhold", "Débloque un paquet.", "débloquer paquet mise à jour", {},
-                    {packageNames("Paquets", must)}, sudo + man("apt-mark")),
-           packages("apt-mark showhold", "Liste les paquets bloqués.", "paquets bloqués liste", {}, {},
-                    man("apt-mark")),
-           packages("apt-mark showmanual", "Liste les paquets installés à la main.", "paquets installés manuellement",
-                    {}, {}, man("apt-mark")),
-           packages("apt-mark auto", "Marque des paquets comme installés automatiquement.",
-                    "automatique paquet autoremove", {}, {packageNames("Paquets", must)}, sudo + man("apt-mark")),
-           packages("apt-mark manual", "Marque des paquets comme installés à la main.", "manuel paquet garder", {},
-                    {packageNames("Paquets", must)}, sudo + man("apt-mark")),
-           packages("dpkg-query", "Interroge la liste des paquets installés.", "paquets installés version fichiers",
-                    {o("-W --show", "Nom et version de chaque paquet", group("action")),
-                     o("-l --list", "Liste les paquets et leur état", group("action")),
-                     o("-L --listfiles", "Fichiers installés par un paquet", group("action")),
-                     o("-S --search", "Paquet qui a installé ce fichier", group("action")),
-                     o("-s --status", "État et description d'un paquet", group("action")),
-                     o("-f --showformat", "Présentation (avec -W)", val("modèle", "${Package} ${Version}\\n"))},
-                    {packageNames("Paquets ou fichiers")}, man("dpkg-query")),
-       })
-    pkgs.push_back(std::move(r));
+  appendAll(
+      pkgs,
+      packages("apt-cache policy", "Affiche les versions disponibles d'un logiciel et d'où elles viennent.",
+               "version dépôt source priorité", {}, {packageNames("Logiciels")},
+               aliases({"apt policy"}) + man("apt-cache")),
+      packages("apt-cache search", "Cherche un logiciel dans les descriptions.", "chercher logiciel paquet",
+               {o("-n --names-only", "Seulement dans les noms"), o("--full", "Descriptions complètes", hidden)},
+               {arg("words", "Mots à chercher", "lecteur pdf", must + many + noGlob)}, man("apt-cache")),
+      packages("apt-cache depends", "Liste ce dont un logiciel a besoin.", "dépendances besoin paquet",
+               {o("--installed", "Seulement parmi les paquets installés", hidden),
+                o("--recurse", "Aussi les besoins des besoins", hidden)},
+               {packageNames("Logiciels", must)}, aliases({"apt depends"}) + man("apt-cache")),
+      packages("apt-cache rdepends", "Liste les logiciels qui ont besoin de celui-ci.",
+               "dépendances inverses qui utilise paquet",
+               {o("--installed", "Seulement parmi les paquets installés", hidden),
+                o("--recurse", "Aussi ceux qui en ont besoin à leur tour", hidden)},
+               {packageNames("Logiciels", must)}, aliases({"apt rdepends"}) + man("apt-cache")),
+      packages("apt-cache showpkg", "Affiche les versions et dépendances d'un paquet, en détail.",
+               "détail paquet versions dépendances", {}, {packageNames("Paquets", must)}, man("apt-cache")),
+      packages("apt-cache madison", "Liste les versions disponibles, dépôt par dépôt.", "versions dépôts paquet", {},
+               {packageNames("Paquets", must)}, man("apt-cache")),
+      packages("apt-cache stats", "Affiche des chiffres sur la liste des paquets.", "statistiques paquets", {}, {},
+               man("apt-cache")),
+      packages("apt-cache dumpavail", "Affiche la description de tous les paquets disponibles.",
+               "liste paquets disponibles", {}, {}, man("apt-cache")),
+      packages("apt-mark hold", "Bloque un paquet à sa version actuelle.", "bloquer version paquet mise à jour", {},
+               {packageNames("Paquets", must)}, sudo + man("apt-mark")),
+      packages("apt-mark unhold", "Débloque un paquet.", "débloquer paquet mise à jour", {},
+               {packageNames("Paquets", must)}, sudo + man("apt-mark")),
+      packages("apt-mark showhold", "Liste les paquets bloqués.", "paquets bloqués liste", {}, {}, man("apt-mark")),
+      packages("apt-mark showmanual", "Liste les paquets installés à la main.", "paquets installés manuellement", {},
+               {}, man("apt-mark")),
+      packages("apt-mark auto", "Marque des paquets comme installés automatiquement.", "automatique paquet autoremove",
+               {}, {packageNames("Paquets", must)}, sudo + man("apt-mark")),
+      packages("apt-mark manual", "Marque des paquets comme installés à la main.", "manuel paquet garder", {},
+               {packageNames("Paquets", must)}, sudo + man("apt-mark")),
+      packages("dpkg-query", "Interroge la liste des paquets installés.", "paquets installés version fichiers",
+               {o("-W --show", "Nom et version de chaque paquet", group("action")),
+                o("-l --list", "Liste les paquets et leur état", group("action")),
+                o("-L --listfiles", "Fichiers installés par un paquet", group("action")),
+                o("-S --search", "Paquet qui a installé ce fichier", group("action")),
+                o("-s --status", "État et description d'un paquet", group("action")),
+                o("-f --showformat", "Présentation (avec -W)", val("modèle", "${Package} ${Version}\\n"))},
+               {packageNames("Paquets ou fichiers")}, man("dpkg-query")));
 
   auto flatpak = [](std::string_view sub, std::string_view summary, std::string_view keywords,
                     std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
@@ -604,78 +581,73 @@ void addLinuxSubcommands(LinuxThemes& themes) {
     return packages("flatpak " + std::string(sub), summary, keywords, std::move(options), std::move(args),
                     man("flatpak-" + std::string(sub)) + extra);
   };
-  for (auto& r : std::vector<CommandRecord>{
-           flatpak("run", "Lance une application Flatpak.", "lancer démarrer application flatpak",
-                   {o("--command", "Programme à lancer à la place", val("programme", "sh") + hidden),
-                    o("--branch", "Branche de l'application", val("branche", "stable") + hidden)},
-                   {app(must), arg("args", "Valeurs transmises à l'application", "", many + noGlob)}),
-           flatpak("info", "Affiche les détails d'une application installée.", "détails version application flatpak",
-                   {o("--show-permissions -M", "Montre ses permissions", hidden)}, {app(must)}),
-           flatpak("remotes", "Liste les sources d'applications (Flathub…).", "sources dépôts flathub", {}, {}),
-           flatpak(
-               "remote-add", "Ajoute une source d'applications.", "ajouter source dépôt flathub",
-               {o("--if-not-exists", "Sans erreur si elle existe déjà"),
-                o("--no-gpg-verify", "Sans vérifier les signatures",
-                  hidden +
-                      warnText(
-                          "Sans vérification des signatures, une application modifiée serait installée sans alerte."))},
-               {arg("name", "Nom", "flathub", must),
-                arg("url", "Adresse", "https://dl.flathub.org/repo/flathub.flatpakrepo", must)},
-               sudo),
-           flatpak("remote-delete", "Retire une source d'applications.", "retirer source dépôt", {},
-                   {arg("name", "Nom", "flathub", must)}, sudo),
-           flatpak(
-               "remote-ls", "Liste les applications d'une source.", "liste applications disponibles source",
-               {o("--updates", "Seulement les mises à jour", hidden), o("--app", "Seulement les applications", hidden)},
-               {arg("name", "Source", "flathub")}),
-           flatpak("ps", "Liste les applications Flatpak lancées.", "applications lancées", {}, {}),
-           flatpak("kill", "Arrête une application Flatpak.", "arrêter application flatpak", {}, {app(must)}),
-           flatpak("override", "Change les permissions d'une application.", "permissions accès application flatpak",
-                   {o("--filesystem", "Donne accès à ce dossier", val("dossier", "home", many)),
-                    o("--nofilesystem", "Retire l'accès à ce dossier", val("dossier", "home", many)),
-                    o("--socket", "Donne accès à ce service", val("service", "wayland", many) + hidden),
-                    o("--env", "Variable d'environnement", val("variable", "GTK_THEME=Adwaita:dark", many) + hidden),
-                    o("--reset", "Revient aux permissions d'origine"),
-                    o("--show", "Affiche les changements faits", hidden)},
-                   {app()}),
-           flatpak("repair", "Vérifie et répare les installations Flatpak.", "réparer vérifier flatpak",
-                   {o("--dry-run", "Montre ce qui serait fait", hidden)}, {}),
-           flatpak("history", "Affiche l'historique des installations.", "historique installations flatpak", {}, {}),
-           flatpak("mask", "Empêche une application d'être installée ou mise à jour.", "bloquer application flatpak",
-                   {o("--remove", "Retire ce blocage", hidden)}, {arg("pattern", "Application", "org.example.App")}),
-           flatpak("pin", "Garde un composant même s'il n'est plus utilisé.", "garder composant flatpak",
-                   {o("--remove", "Retire cette protection", hidden)},
-                   {arg("pattern", "Composant", "runtime/org.gnome.Platform")}),
-       })
-    pkgs.push_back(std::move(r));
+  appendAll(
+      pkgs,
+      flatpak("run", "Lance une application Flatpak.", "lancer démarrer application flatpak",
+              {o("--command", "Programme à lancer à la place", val("programme", "sh") + hidden),
+               o("--branch", "Branche de l'application", val("branche", "stable") + hidden)},
+              {app(must), arg("args", "Valeurs transmises à l'application", "", many + noGlob)}),
+      flatpak("info", "Affiche les détails d'une application installée.", "détails version application flatpak",
+              {o("--show-permissions -M", "Montre ses permissions", hidden)}, {app(must)}),
+      flatpak("remotes", "Liste les sources d'applications (Flathub…).", "sources dépôts flathub", {}, {}),
+      flatpak(
+          "remote-add", "Ajoute une source d'applications.", "ajouter source dépôt flathub",
+          {o("--if-not-exists", "Sans erreur si elle existe déjà"),
+           o("--no-gpg-verify", "Sans vérifier les signatures",
+             hidden +
+                 warnText("Sans vérification des signatures, une application modifiée serait installée sans alerte."))},
+          {arg("name", "Nom", "flathub", must),
+           arg("url", "Adresse", "https://dl.flathub.org/repo/flathub.flatpakrepo", must)},
+          sudo),
+      flatpak("remote-delete", "Retire une source d'applications.", "retirer source dépôt", {},
+              {arg("name", "Nom", "flathub", must)}, sudo),
+      flatpak("remote-ls", "Liste les applications d'une source.", "liste applications disponibles source",
+              {o("--updates", "Seulement les mises à jour", hidden), o("--app", "Seulement les applications", hidden)},
+              {arg("name", "Source", "flathub")}),
+      flatpak("ps", "Liste les applications Flatpak lancées.", "applications lancées", {}, {}),
+      flatpak("kill", "Arrête une application Flatpak.", "arrêter application flatpak", {}, {app(must)}),
+      flatpak("override", "Change les permissions d'une application.", "permissions accès application flatpak",
+              {o("--filesystem", "Donne accès à ce dossier", val("dossier", "home", many)),
+               o("--nofilesystem", "Retire l'accès à ce dossier", val("dossier", "home", many)),
+               o("--socket", "Donne accès à ce service", val("service", "wayland", many) + hidden),
+               o("--env", "Variable d'environnement", val("variable", "GTK_THEME=Adwaita:dark", many) + hidden),
+               o("--reset", "Revient aux permissions d'origine"), o("--show", "Affiche les changements faits", hidden)},
+              {app()}),
+      flatpak("repair", "Vérifie et répare les installations Flatpak.", "réparer vérifier flatpak",
+              {o("--dry-run", "Montre ce qui serait fait", hidden)}, {}),
+      flatpak("history", "Affiche l'historique des installations.", "historique installations flatpak", {}, {}),
+      flatpak("mask", "Empêche une application d'être installée ou mise à jour.", "bloquer application flatpak",
+              {o("--remove", "Retire ce blocage", hidden)}, {arg("pattern", "Application", "org.example.App")}),
+      flatpak("pin", "Garde un composant même s'il n'est plus utilisé.", "garder composant flatpak",
+              {o("--remove", "Retire cette protection", hidden)},
+              {arg("pattern", "Composant", "runtime/org.gnome.Platform")}));
 
   auto snap = [](std::string_view sub, std::string_view summary, std::string_view keywords,
                  std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
     return packages("snap " + std::string(sub), summary, keywords, std::move(options), std::move(args),
                     man("snap") + extra);
   };
-  for (auto& r : std::vector<CommandRecord>{
-           snap("info", "Affiche les détails d'un logiciel Snap.", "détails version canal snap", {},
-                {packageNames("Logiciels", must)}),
-           snap("run", "Lance un logiciel Snap.", "lancer snap", {},
-                {arg("app", "Logiciel", "vlc", must), arg("args", "Valeurs transmises", "", many + noGlob)}),
-           snap("services", "Liste les services des logiciels Snap.", "services snap", {}, {packageNames("Logiciels")}),
-           snap("start", "Démarre les services d'un logiciel Snap.", "démarrer service snap",
-                {o("--enable", "Aussi à chaque démarrage")}, {packageNames("Services", must)}, sudo),
-           snap("stop", "Arrête les services d'un logiciel Snap.", "arrêter service snap",
-                {o("--disable", "Aussi aux prochains démarrages")}, {packageNames("Services", must)}, sudo),
-           snap("restart", "Redémarre les services d'un logiciel Snap.", "redémarrer service snap", {},
-                {packageNames("Services", must)}, sudo),
-           snap("logs", "Affiche les messages des services d'un logiciel Snap.", "journal messages snap",
-                {o("-f", "Affiche les nouvelles lignes en direct (Ctrl+C pour arrêter)"),
-                 o("-n", "Nombre de lignes", val("lignes", "50"))},
-                {packageNames("Services", must)}),
-           snap("connections", "Liste les accès d'un logiciel Snap.", "accès permissions interfaces snap", {},
-                {packageNames("Logiciels")}),
-           snap("revert", "Revient à la version précédente d'un logiciel Snap.", "version précédente annuler snap", {},
-                {packageNames("Logiciels", must)}, sudo),
-       })
-    pkgs.push_back(std::move(r));
+  appendAll(
+      pkgs,
+      snap("info", "Affiche les détails d'un logiciel Snap.", "détails version canal snap", {},
+           {packageNames("Logiciels", must)}),
+      snap("run", "Lance un logiciel Snap.", "lancer snap", {},
+           {arg("app", "Logiciel", "vlc", must), arg("args", "Valeurs transmises", "", many + noGlob)}),
+      snap("services", "Liste les services des logiciels Snap.", "services snap", {}, {packageNames("Logiciels")}),
+      snap("start", "Démarre les services d'un logiciel Snap.", "démarrer service snap",
+           {o("--enable", "Aussi à chaque démarrage")}, {packageNames("Services", must)}, sudo),
+      snap("stop", "Arrête les services d'un logiciel Snap.", "arrêter service snap",
+           {o("--disable", "Aussi aux prochains démarrages")}, {packageNames("Services", must)}, sudo),
+      snap("restart", "Redémarre les services d'un logiciel Snap.", "redémarrer service snap", {},
+           {packageNames("Services", must)}, sudo),
+      snap("logs", "Affiche les messages des services d'un logiciel Snap.", "journal messages snap",
+           {o("-f", "Affiche les nouvelles lignes en direct (Ctrl+C pour arrêter)"),
+            o("-n", "Nombre de lignes", val("lignes", "50"))},
+           {packageNames("Services", must)}),
+      snap("connections", "Liste les accès d'un logiciel Snap.", "accès permissions interfaces snap", {},
+           {packageNames("Logiciels")}),
+      snap("revert", "Revient à la version précédente d'un logiciel Snap.", "version précédente annuler snap", {},
+           {packageNames("Logiciels", must)}, sudo));
 
   // ---- time and host settings ----
   auto& system = themes.system;
@@ -705,10 +677,9 @@ void addLinuxSubcommands(LinuxThemes& themes) {
                      "nom machine", {}, {arg("name", "Nouveau nom", "serveur-maison")}, exact + man("hostnamectl")));
   for (auto& r : system) {
     if (r.name == "hostnamectl set-hostname" || r.name == "hostnamectl hostname")
-      for (auto& opt : std::vector<OptionRecord>{o("--static", "Seulement le nom enregistré", hidden),
-                                                 o("--pretty", "Seulement le nom affiché, libre", hidden),
-                                                 o("--transient", "Seulement le nom du moment", hidden)})
-        r.options.push_back(std::move(opt));
+      appendAll(r.options, o("--static", "Seulement le nom enregistré", hidden),
+                o("--pretty", "Seulement le nom affiché, libre", hidden),
+                o("--transient", "Seulement le nom du moment", hidden));
   }
 }
 
