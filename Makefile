@@ -1,7 +1,8 @@
-# Two entry points: `make run` builds and starts quillo, `make test` builds and runs every test.
+# Entry points: `make run` builds and starts quillo, `make test` builds and runs every test,
+# `make package` builds the Debian package into build/ (quillo_VERSION_ARCH.deb).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build build-asan run test test-asan bench corpus clean
+.PHONY: all deps build build-asan run test test-asan bench corpus package clean
 
 all: build
 
@@ -29,6 +30,10 @@ run: build
 test: build build-asan
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+package: build
+	cd build && cpack -G DEB
+	@ls build/quillo_*.deb
 
 bench: build
 	@for b in build/bench/quillo_bench*; do [ -x "$$b" ] && "$$b"; done

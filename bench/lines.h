@@ -8,10 +8,10 @@ inline const std::string kOneLiner = "sudo rm -rf ./build && tar -czvf backup.ta
 
 inline std::string pipeline20() {
   std::string s = "cat /var/log/syslog";
-  const char* steps[] = {"grep -i error", "grep -v debug", "cut -d' ' -f5-", "sort", "uniq -c", "sort -rn",
-                         "head -50", "tr a-z A-Z", "sed 's/X/Y/g'", "awk '{print $2}'", "grep -E '^[0-9]+'",
-                         "xargs -n1 echo", "tee /tmp/out.txt", "wc -l", "cat", "sort -u", "head -n 5",
-                         "grep -w x", "tail -n 3"};
+  const char* steps[] = {"grep -i error",     "grep -v debug",  "cut -d' ' -f5-",   "sort",          "uniq -c",
+                         "sort -rn",          "head -50",       "tr a-z A-Z",       "sed 's/X/Y/g'", "awk '{print $2}'",
+                         "grep -E '^[0-9]+'", "xargs -n1 echo", "tee /tmp/out.txt", "wc -l",         "cat",
+                         "sort -u",           "head -n 5",      "grep -w x",        "tail -n 3"};
   for (const char* step : steps) {
     s += " | ";
     s += step;
@@ -19,7 +19,9 @@ inline std::string pipeline20() {
   return s;
 }
 
-inline std::string script2000() {
+/// A shell script of whole lines, at most `length` bytes long (and as close to it as whole lines
+/// allow), its lines repeated in turn.
+inline std::string script(std::size_t length) {
   std::string s;
   const char* lines[] = {
       "#!/bin/bash",
@@ -38,13 +40,15 @@ inline std::string script2000() {
       "curl -fsSL https://example.org/status -o /tmp/status.json && cat /tmp/status.json",
       "mv /tmp/errors.txt \"$BACKUP_DIR/errors-$(hostname).txt\"",
   };
-  while (s.size() < 2000) {
+  while (s.size() < length) {
     for (const char* line : lines) {
       s += line;
       s += '\n';
     }
   }
-  return s.substr(0, s.rfind('\n', 2000) + 1);
+  return s.substr(0, s.rfind('\n', length) + 1);
 }
+
+inline std::string script2000() { return script(2000); }
 
 }  // namespace quillo::bench

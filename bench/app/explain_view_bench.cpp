@@ -1,6 +1,8 @@
 // How long one keystroke takes in the Explain view, from the key press to the repainted window:
 // the text is explained again, the cards are rebuilt and laid out, the popup is recomputed and the
-// window is painted. quillo_view_bench [KEYSTROKES]; run with QT_QPA_PLATFORM=offscreen.
+// window is painted, for texts from a one-liner to a script of 20,000 characters.
+// quillo_view_bench [KEYSTROKES [SECONDS]]; run with QT_QPA_PLATFORM=offscreen. A text stops
+// after KEYSTROKES keystrokes or SECONDS seconds (at least 3 keystrokes), whichever comes first.
 // Not a test: it prints what it measured and asserts nothing.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,7 +59,7 @@ struct Phases {
   std::vector<double> total, input, layout, paint;
 };
 
-Phases keystrokes(MainWindow& window, const QString& text, int count) {
+Phases keystrokes(MainWindow& window, const QString& text, int count, double seconds = 1e9) {
   QPlainTextEdit* source = window.source();
   source->setPlainText(text);
   QTextCursor cursor = source->textCursor();
@@ -67,7 +69,9 @@ Phases keystrokes(MainWindow& window, const QString& text, int count) {
   QApplication::processEvents();
   Phases out;
   QElapsedTimer clock;
-  for (int i = 0; i < count; ++i) {
+  QElapsedTimer spent;
+  spent.start();
+  for (int i = 0; i < count && (i < 3 || spent.elapsed() < seconds * 1000); ++i) {
     clock.start();
     if (i % 2 == 0)
       press(source, Qt::Key_X, QStringLiteral("x"));
@@ -97,6 +101,7 @@ int main(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   quillo::i18n::setLang("fr");
   const int count = argc > 1 ? std::max(2, std::atoi(argv[1])) : 200;
+  const double seconds = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 20.0;
   applyStyle(app, Appearance::light);
   NoServices services;
   MainWindow window;
@@ -114,19 +119,24 @@ int main(int argc, char** argv) {
     const char* name;
     std::string text;
   } cases[] = {
-      {"one-liner", quillo::bench::kOneLiner},
-      {"pipeline of 20", quillo::bench::pipeline20()},
-      {"script of 2000 characters", quillo::bench::script2000()},
+      {"one-liner", quillo::bench::kOneLiner},  {"pipeline of 20", quillo::bench::pipeline20()},
+      {"script", quillo::bench::script(2000)},  {"script", quillo::bench::script(4000)},
+      {"script", quillo::bench::script(8000)},  {"script", quillo::bench::script(10000)},
+      {"script", quillo::bench::script(20000)},
   };
-  std::printf("keystroke to repainted Explain view, %d keystrokes each (median / p95 / max, ms)\n", count);
+  std::printf("keystroke to repainted Explain view, up to %d keystrokes or %.0f s each (median / p95 / max, ms)\n",
+              count, seconds);
   for (const auto& c : cases) {
     const QString text = QString::fromStdString(c.text);
-    keystrokes(window, text, 10);  // warm-up
-    const Phases p = keystrokes(window, text, count);
+    keystrokes(window, text, 4, seconds / 4);  // warm-up
+    const Phases p = keystrokes(window, text, count, seconds);
     const Stats s = stats(p.total);
-    std::printf("  %-28s %5d chars  %7.2f / %7.2f / %7.2f   (medians: key %.2f, layout %.2f, paint %.2f)\n", c.name,
-                static_cast<int>(text.size()), s.median, s.p95, s.max, stats(p.input).median, stats(p.layout).median,
-                stats(p.paint).median);
+    std::printf(
+        "  %-15s %6d chars %4d lines  %8.2f / %8.2f / %8.2f  %6.2f ms per 1000 chars  (medians: key %.2f, layout "
+        "%.2f, paint %.2f; %zu keystrokes)\n",
+        c.name, static_cast<int>(text.size()), static_cast<int>(text.count(QLatin1Char('\n'))) + 1, s.median, s.p95,
+        s.max, s.median * 1000.0 / static_cast<double>(text.size()), stats(p.input).median, stats(p.layout).median,
+        stats(p.paint).median, p.total.size());
   }
   return 0;
 }

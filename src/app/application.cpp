@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -27,12 +28,30 @@ bool hasSelectionFlag(const QStringList& arguments) {
   return false;
 }
 
+std::optional<QString> explainArgument(const QStringList& arguments) {
+  const qsizetype at = arguments.indexOf(QLatin1String("--explain"));
+  if (at < 0 || at + 1 >= arguments.size()) return std::nullopt;
+  return arguments[at + 1];
+}
+
+void applyLaunchArguments(MainWindow& window, const QStringList& arguments) {
+  if (hasSelectionFlag(arguments))
+    window.quilloSelection();
+  else if (auto text = explainArgument(arguments))
+    window.explainText(*text);
+}
+
 void configureApplication() {
   QCoreApplication::setOrganizationName(QStringLiteral("quillo"));
   QCoreApplication::setApplicationName(QStringLiteral("quillo"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("quillo"));
   QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
+  // The icon's PNG renderings compiled in by the build: no image plugin is needed to read them.
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/%1x%1/org.quillo.Quillo.png").arg(size), QSize(size, size));
+  QGuiApplication::setWindowIcon(icon);
 }
 
 std::unique_ptr<QSettings> openSettings() {
@@ -84,7 +103,7 @@ int runChecked(int argc, char** argv) {
   // Read before Qt sees them: only an element exactly "--selection" means something.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  LaunchFlag launchFlag(hasSelectionFlag(arguments));
+  LaunchFlag launchFlag(hasSelectionFlag(arguments) || explainArgument(arguments).has_value());
 
   SingleInstance guard{QLatin1String(kApplicationId)};
   QString error;
@@ -115,17 +134,18 @@ int runChecked(int argc, char** argv) {
   QObject::connect(&window, &MainWindow::loaded, &window,
                    [&window, &services] { ExplainView::attach(window, *services); });
   QObject::connect(&window, &MainWindow::loaded, &window, [&window] { BuildView::attach(window); });
-  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &services] { HelpView::attach(window, *services); });
+  QObject::connect(&window, &MainWindow::loaded, &window,
+                   [&window, &services] { HelpView::attach(window, *services); });
   QObject::connect(&window, &MainWindow::loaded, &window,
                    [&window, &services] { FavoritesView::attach(window, *services); });
   // After every complete build of the views; the flag makes the entry point run at most once.
-  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag] {
-    if (launchFlag.take()) window.quilloSelection();
+  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag, &arguments] {
+    if (launchFlag.take()) applyLaunchArguments(window, arguments);
   });
   QObject::connect(&guard, &SingleInstance::secondLaunch, &window,
                    [&window](const QStringList& args, const QString& /*workingDirectory*/) {
                      window.bringToFront();
-                     if (hasSelectionFlag(args)) window.quilloSelection();
+                     applyLaunchArguments(window, args);
                    });
   window.rebuild();
   window.show();

@@ -1,6 +1,7 @@
 #include "app/build_view.h"
 
 #include <QAbstractButton>
+#include <QAbstractListModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -9,12 +10,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QStyleOption>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,6 +21,7 @@
 #include "app/explain_view.h"
 #include "app/main_window.h"
 #include "app/recipe_view.h"
+#include "app/row_list.h"
 #include "app/style.h"
 #include "core/i18n.h"
 #include "core/text.h"
@@ -93,44 +93,41 @@ QLabel* hintBlock(const QString& text) {
   return label;
 }
 
-/// One row of the command list: the name and the summary side by side, the whole row a button.
-class CommandButton : public QAbstractButton {
+/// The commands of one category as the rows of a list: the name (code) and the summary beside it.
+class CommandsModel : public QAbstractListModel {
  public:
-  CommandButton(const QString& name, const QString& summary, bool narrow) {
-    setProperty("tag", QStringLiteral("button"));
-    setProperty("class", QStringLiteral("command"));
-    setAttribute(Qt::WA_Hover);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(name);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(9, 4, 9, 5);
-    grid->setHorizontalSpacing(12);
-    name_ = plainLabel("code", name, true);
-    auto* text = plainLabel("span", summary, true);
-    for (QLabel* l : {name_, text}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    name_->setFixedWidth(nameColumn(narrow));
-    grid->addWidget(name_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(text, 0, 1, Qt::AlignTop);
-    grid->setColumnStretch(1, 1);
-  }
-  void setNarrow(bool narrow) { name_->setFixedWidth(nameColumn(narrow)); }
-  QSize sizeHint() const override { return layout()->sizeHint(); }
-  QSize minimumSizeHint() const override { return layout()->minimumSize(); }
-  bool hasHeightForWidth() const override { return layout()->hasHeightForWidth(); }
-  int heightForWidth(int w) const override { return layout()->totalHeightForWidth(w); }
+  struct Row {
+    const CommandRecord* record;
+    QString name, summary;
+  };
+  CommandsModel(std::vector<Row> rows, QObject* parent) : QAbstractListModel(parent), rows_(std::move(rows)) {}
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStyleOption opt;
-    opt.initFrom(this);
-    QPainter p(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
+  const CommandRecord* at(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return nullptr;
+    return rows_[static_cast<std::size_t>(index.row())].record;
+  }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::AccessibleTextRole:
+        return row.name;
+      case Qt::AccessibleDescriptionRole:
+      case DetailRole:
+        return row.summary;
+      case ClassRole:
+        return QStringLiteral("command");
+      default:
+        return {};
+    }
   }
 
  private:
-  QLabel* name_ = nullptr;
+  std::vector<Row> rows_;
 };
 
 /// A caption row of the form: a click anywhere on it acts on its field (ticks a box, or puts the
@@ -273,13 +270,23 @@ void BuildView::renderList() {
              {title, h(Tag::span, {.cls = QStringLiteral("hint")}, {raw(QString::number(inCategory.size()))})})});
     auto* details = static_cast<Details*>(section);
     details->body()->layout()->setSpacing(0);
+    // One list view per category, its rows painted: no widget per command.
+    std::vector<CommandsModel::Row> rows;
+    rows.reserve(inCategory.size());
     for (const CommandRecord* r : inCategory) {
       // Command names are code, shown as written; the crontab-line builder's name is a label.
-      const QString name = r->format ? qtr(qs(r->name)) : qs(r->name);
-      auto* button = new CommandButton(name, qtr(qs(r->summary)), narrow_);
-      connect(button, &QAbstractButton::clicked, this, [this, r] { openForm(*r); });
-      details->addBodyWidget(button);
+      rows.push_back({r, r->format ? qtr(qs(r->name)) : qs(r->name), qtr(qs(r->summary))});
     }
+    auto* list = new RowList(RowShape::columns, true);
+    list->setObjectName(QStringLiteral("commands"));
+    list->setAccessibleName(qtr(qs(title)));
+    list->setNameWidth(nameColumn(narrow_));
+    auto* model = new CommandsModel(std::move(rows), list);
+    list->setModel(model);
+    connect(list, &RowList::opened, this, [this, model](const QModelIndex& index) {
+      if (const CommandRecord* r = model->at(index)) openForm(*r);
+    });
+    details->addBodyWidget(list);
     sections.push_back(section);
   }
   if (sections.empty())
@@ -665,8 +672,7 @@ void BuildView::updateNarrow() {
   if (narrow == narrow_) return;
   narrow_ = narrow;
   if (!list_) return;
-  for (QAbstractButton* b : list_->findChildren<QAbstractButton*>())
-    if (auto* row = dynamic_cast<CommandButton*>(b)) row->setNarrow(narrow_);
+  for (RowList* rows : list_->findChildren<RowList*>()) rows->setNameWidth(nameColumn(narrow_));
 }
 
 // ---- the place kept across a language switch ----------------------------------------------

@@ -18,6 +18,7 @@
 
 #include "app/style.h"
 #include "core/i18n.h"
+#include "core/text.h"
 
 namespace quillo::app {
 namespace {
@@ -436,7 +437,8 @@ void clear(QWidget* element) {
 }
 
 QWidget* notice(const Notice& n) {
-  QLabel* label = makeLabel(Tag::div, QString::fromStdString(quillo::tr(n.text)));
+  // A warning quotes the line (a path, a name): its control characters are shown, not obeyed.
+  QLabel* label = makeLabel(Tag::div, QString::fromStdString(quillo::text::visible(quillo::tr(n.text), true)));
   label->setProperty(kTagProperty, QLatin1String("div"));
   label->setProperty("class", QStringLiteral("notice ") + QString::fromStdString(n.level));
   return label;

@@ -20,6 +20,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <ctime>
+#include <deque>
 #include <unordered_map>
 
 #include "app/build_view.h"
@@ -29,7 +31,9 @@
 #include "app/source_edit.h"
 #include "app/style.h"
 #include "app/suggest_popup.h"
+#include "core/engine/cron.h"
 #include "core/i18n.h"
+#include "core/text.h"
 
 namespace quillo::app {
 namespace {
@@ -141,6 +145,10 @@ class TextBlock : public QWidget {
   mutable std::size_t next_ = 0;
 };
 
+/// Text from the line or from a manual page, with its control characters and bidirectional
+/// controls shown as visible marks instead of acting on the display.
+QString shown(const std::string& text) { return QString::fromStdString(text::visible(text, true)); }
+
 /// What a part shows, as one text: two parts with the same signature render the same card.
 void signature(const ExplainPart& part, std::string& out) {
   const char sep = '\x1f';
@@ -160,13 +168,44 @@ void signature(const ExplainPart& part, std::string& out) {
   }
 }
 
+/// A box layout that remembers its heights for the last few widths until something in it changes.
+/// The layouts above the cards ask each card at more than one width in every pass (the page, the
+/// scroll area) while a box layout keeps one: without this, every keystroke would measure the
+/// texts of every card again, however few of them changed.
+class Box : public QBoxLayout {
+ public:
+  Box(Direction direction, QWidget* parent) : QBoxLayout(direction, parent) {}
+  int heightForWidth(int w) const override { return heights(w).first; }
+  int minimumHeightForWidth(int w) const override { return heights(w).second; }
+  void invalidate() override {
+    cache_.fill({-1, {0, 0}});
+    QBoxLayout::invalidate();
+  }
+
+ private:
+  std::pair<int, int> heights(int w) const {
+    for (const auto& [width, h] : cache_)
+      if (width == w) return h;
+    auto& [width, h] = cache_[next_];
+    next_ = (next_ + 1) % cache_.size();
+    // The minimum asks for the height (virtually), then reads what that computed.
+    width = w;
+    h.first = QBoxLayout::heightForWidth(w);
+    h.second = QBoxLayout::minimumHeightForWidth(w);
+    return h;
+  }
+  mutable std::array<std::pair<int, std::pair<int, int>>, 4> cache_{
+      {{-1, {0, 0}}, {-1, {0, 0}}, {-1, {0, 0}}, {-1, {0, 0}}}};
+  mutable std::size_t next_ = 0;
+};
+
 /// A plain block that paints the style sheet's background and border (cards, rows).
 QWidget* block(const char* tag, const QString& cls, QBoxLayout::Direction direction, QMargins margins, int spacing) {
   auto* w = new QWidget;
   w->setProperty("tag", QLatin1String(tag));
   if (!cls.isEmpty()) w->setProperty("class", cls);
   w->setAttribute(Qt::WA_StyledBackground);
-  auto* box = new QBoxLayout(direction, w);
+  auto* box = new Box(direction, w);
   box->setContentsMargins(margins);
   box->setSpacing(spacing);
   return w;
@@ -240,6 +279,14 @@ ExplainView::ExplainView(MainWindow& window, DesktopServices& services, ExplainV
   connect(&window, &MainWindow::selectionRequested, this, [this] {
     if (current()) quilloSelection();
   });
+  connect(&window, &MainWindow::textRequested, this, [this](const QString& text) {
+    if (!current() || !source_) return;
+    source_->setFocus(Qt::OtherFocusReason);
+    setSourceText(stripPrompt(text));
+    typing_ = false;
+    closeHelp();
+    sourceChanged();
+  });
 
   manualTimer_.setSingleShot(true);
   manualTimer_.setInterval(kManualDelayMs);
@@ -282,7 +329,6 @@ bool ExplainView::inWindow(QObject* object) const {
 void ExplainView::renderExplanation() {
   if (!result_ || !source_) return;
   const QString src = source_->toPlainText();
-  result_->setUpdatesEnabled(false);
   if (src.trimmed().isEmpty()) {
     clearResult();
     // A pending manual reading stays pending: it checks the text before showing anything.
@@ -291,11 +337,11 @@ void ExplainView::renderExplanation() {
             ? "Depuis un terminal : copiez la commande, puis collez-la dans cette zone avec Ctrl+V."
             : "Depuis un terminal : sélectionnez la commande, puis faites un clic du milieu dans cette zone.";
     append(result_, {h(Tag::p, {.cls = QStringLiteral("hint")}, {hint})});
-    result_->setUpdatesEnabled(true);
     emit rendered();
     return;
   }
-  const ExplainResult r = engine_->explain(src.toStdString(), "bash");
+  const std::string text = src.toStdString();
+  const ExplainResult r = engine_->explain(text, "bash");
 
   manualTimer_.stop();
   if (options_.linuxApp) {
@@ -304,14 +350,33 @@ void ExplainView::renderExplanation() {
     manualTimer_.start();
   }
 
-  // Cards whose part is unchanged are kept as they are: a keystroke usually changes one part, and
-  // building widgets is what costs time here.
-  std::unordered_multimap<std::string, QWidget*> previous;
-  for (Block& b : cards_) previous.emplace(std::move(b.key), b.widget);
+  // Cards and notices whose content is unchanged are kept as they are: a keystroke usually changes
+  // one part, and building widgets is what costs time here. Equal cards are taken back in the order
+  // they stood, so that a kept card keeps its place in the list.
+  std::unordered_map<std::string, std::deque<Block>> previous;
+  for (Block& b : cards_) previous[b.key].push_back(std::move(b));
+  for (Block& b : notices_) previous[b.key].push_back(std::move(b));
   cards_.clear();
+  notices_.clear();
+  auto take = [&previous](const std::string& key) -> std::optional<Block> {
+    auto it = previous.find(key);
+    if (it == previous.end() || it->second.empty()) return std::nullopt;
+    Block b = std::move(it->second.front());
+    it->second.pop_front();
+    return b;
+  };
   std::vector<QWidget*> order;
-  std::vector<QWidget*> transient;
-  for (const Notice& w : r.warnings) transient.push_back(order.emplace_back(notice(w)));
+  // What becomes visible once the list is in place: new blocks, and buttons new in kept cards.
+  std::vector<QWidget*> shown;
+  auto addNotice = [&](const Notice& n) {
+    std::string key = "\x01" + n.level + '\x1f' + n.text;
+    std::optional<Block> kept = take(key);
+    Block b = kept ? std::move(*kept) : Block{key, notice(n), nullptr, std::nullopt};
+    if (!kept) shown.push_back(b.widget);
+    order.push_back(b.widget);
+    notices_.push_back(std::move(b));
+  };
+  for (const Notice& w : r.warnings) addNotice(w);
 
   if (!tools_) {
     tools_ = block("div", QStringLiteral("tools"), QBoxLayout::LeftToRight, {0, 8, 0, 0}, 8);
@@ -319,51 +384,52 @@ void ExplainView::renderExplanation() {
     QPointer<QPlainTextEdit> source = source_;
     tools_->layout()->addWidget(saveButton([source] { return source ? source->toPlainText().trimmed() : QString(); }));
     tools_->layout()->addWidget(copyButton([source] { return source ? source->toPlainText() : QString(); }, source_));
+    shown.push_back(tools_);
   }
   order.push_back(tools_);
 
+  // The text is read once for the edits of all its parts.
+  const EditIndex index(text);
+  rendered_ = src;
   for (const ExplainPart& part : r.parts) {
     std::string key;
     signature(part, key);
-    QWidget* card = nullptr;
-    if (auto it = previous.find(key); it != previous.end()) {
-      card = it->second;
-      previous.erase(it);
-    } else {
-      card = renderPart(part, &src);
-    }
-    // A kept card may stand at another place of the new text: its button is made anew each time.
-    placeEditButton(card, part, src);
-    cards_.push_back({std::move(key), card});
-    order.push_back(card);
+    std::optional<Block> kept = take(key);
+    Block b = kept ? std::move(*kept) : Block{std::move(key), renderPart(part), nullptr, std::nullopt};
+    if (!kept) shown.push_back(b.widget);
+    if (!part.isOp()) placeEditButton(b, engine_->edit(index, part), shown);
+    order.push_back(b.widget);
+    cards_.push_back(std::move(b));
   }
   if (!r.complete)
-    transient.push_back(order.emplace_back(
-        notice({"warn",
-                "Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit "
-                "pas que la commande est sans danger."})));
+    addNotice({"warn",
+               "Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit "
+               "pas que la commande est sans danger."});
 
-  QLayout* box = result_->layout();
-  QSet<QWidget*> known(order.begin(), order.end());
-  known.unite(QSet<QWidget*>(transient_.begin(), transient_.end()));
-  for (const auto& [key, w] : previous) known.insert(w);
-  while (QLayoutItem* item = box->takeAt(0)) {
-    // What an empty-state hint or a drop warning left goes now.
-    if (QWidget* w = item->widget(); w && !known.contains(w)) delete w;
-    delete item;
-  }
-  for (QWidget* w : transient_) delete w;
-  transient_ = std::move(transient);
-  for (auto& [key, w] : previous) delete w;
-  for (QWidget* w : order) box->addWidget(w);
-  // New blocks are shown now rather than when the layout gets to it (a kept one is visible). Each
-  // show would lay the whole result out again: the layout waits, then lays it out once.
+  // The list is brought to the new order by removing what went and inserting what came: a kept
+  // block that stays in place is not touched. Then it is laid out once, when the layout gets to it
+  // (each show into a list on screen would lay the whole list out again).
+  auto* box = static_cast<QBoxLayout*>(result_->layout());
   box->setEnabled(false);
-  for (QWidget* w : order)
+  const QSet<QWidget*> wanted(order.begin(), order.end());
+  for (int i = box->count() - 1; i >= 0; --i) {
+    QWidget* w = box->itemAt(i)->widget();
+    if (w && wanted.contains(w)) continue;
+    // Blocks not taken back (all of them are in the list), what an empty-state hint or a drop
+    // warning left.
+    delete box->takeAt(i);
+    delete w;
+  }
+  for (int i = 0; i < static_cast<int>(order.size()); ++i) {
+    QWidget* w = order[static_cast<std::size_t>(i)];
+    if (QLayoutItem* at = box->itemAt(i); at && at->widget() == w) continue;
+    if (const int j = box->indexOf(w); j >= 0) delete box->takeAt(j);
+    box->insertWidget(i, w);
+  }
+  for (QWidget* w : shown)
     if (!w->isVisible()) w->show();
   box->setEnabled(true);
   box->invalidate();
-  result_->setUpdatesEnabled(true);
   emit rendered();
 }
 
@@ -371,17 +437,17 @@ void ExplainView::clearResult() {
   if (!result_) return;
   clear(result_);
   cards_.clear();
-  transient_.clear();
+  notices_.clear();
   tools_ = nullptr;
 }
 
-QWidget* ExplainView::renderPart(const ExplainPart& part, const QString* src) {
+QWidget* ExplainView::renderPart(const ExplainPart& part) {
   if (part.isOp()) {
     QWidget* op = block("div", QStringLiteral("operator"), QBoxLayout::LeftToRight, {12, 0, 0, 0}, 0);
     auto* row = static_cast<QBoxLayout*>(op->layout());
     if (!qs(part.raw).trimmed().isEmpty()) {
       // The operator, then one blank, then what it does.
-      QLabel* code = textLabel("code", qs(part.raw) + QLatin1Char(' '), false);
+      QLabel* code = textLabel("code", shown(part.raw) + QLatin1Char(' '), false);
       code->setTextInteractionFlags(Qt::TextSelectableByMouse);
       row->addWidget(code, 0, Qt::AlignTop);
     }
@@ -391,16 +457,32 @@ QWidget* ExplainView::renderPart(const ExplainPart& part, const QString* src) {
 
   QWidget* card = block("div", QStringLiteral("part"), QBoxLayout::TopToBottom, {12, 10, 12, 10}, 6);
   auto* box = static_cast<QBoxLayout*>(card->layout());
-  // The header keeps the command's name at the left; the right end is where an edit button for a
-  // top-level command (src given) belongs.
-  (void)src;
+  // The header keeps the command's name at the left; the right end is where the Modifier button
+  // of a top-level command goes (placeEditButton).
   if (!part.name.empty()) {
     QWidget* header = block("header", {}, QBoxLayout::LeftToRight, {0, 0, 0, 0}, 8);
-    header->layout()->addWidget(h(Tag::h3, {}, {part.name}));
+    header->layout()->addWidget(h(Tag::h3, {}, {text::visible(part.name, true)}));
     static_cast<QBoxLayout*>(header->layout())->addStretch(1);
     box->addWidget(header);
   }
-  if (!part.summary.empty()) box->addWidget(new TextBlock("p", qtr(qs(part.summary)), TextBlock::Wrap::words));
+  if (!part.summary.empty())
+    box->addWidget(new TextBlock("p", shown(quillo::tr(part.summary)), TextBlock::Wrap::words));
+  // A crontab line: its next runs from now, under its summary.
+  if (part.cron) {
+    if (auto schedule = parseCronSchedule(part.cron->schedule)) {
+      const std::time_t now = std::time(nullptr);
+      const auto runs = cronNextRuns(*schedule, now, 5);
+      if (!runs.empty()) {
+        std::tm local{};
+        localtime_r(&now, &local);
+        const std::string text = quillo::tr("Prochaines exécutions : {0}",
+                                            {cronRunsText(runs, engine_->data().cronNames, local.tm_year + 1900)});
+        auto* next = new TextBlock("p", qs(text), TextBlock::Wrap::words);
+        next->setProperty("class", QStringLiteral("next-runs"));
+        box->addWidget(next);
+      }
+    }
+  }
 
   if (!part.items.empty()) {
     QWidget* dl = h(Tag::dl, {.cls = QStringLiteral("items")});
@@ -411,9 +493,9 @@ QWidget* ExplainView::renderPart(const ExplainPart& part, const QString* src) {
     int row = 0;
     for (const ExplainItem& item : part.items) {
       // The raw text as written, the description translated.
-      grid->addWidget(new TextBlock("dt", qs(item.raw), TextBlock::Wrap::anywhere, 5 * kEm, max), row, 0,
+      grid->addWidget(new TextBlock("dt", shown(item.raw), TextBlock::Wrap::anywhere, 5 * kEm, max), row, 0,
                       Qt::AlignTop | Qt::AlignLeft);
-      auto* dd = new TextBlock("dd", qtr(qs(item.desc)), TextBlock::Wrap::words);
+      auto* dd = new TextBlock("dd", shown(quillo::tr(item.desc)), TextBlock::Wrap::words);
       if (item.unknown) dd->setProperty("class", QStringLiteral("unknown"));
       grid->addWidget(dd, row, 1, Qt::AlignTop);
       ++row;
@@ -425,7 +507,7 @@ QWidget* ExplainView::renderPart(const ExplainPart& part, const QString* src) {
   for (const NestedEntry& group : part.nested) {
     QWidget* nested = block("div", QStringLiteral("nested"), QBoxLayout::TopToBottom, {0, 10, 0, 0}, 8);
     nested->layout()->addWidget(h(Tag::span, {.cls = QStringLiteral("hint")}, {group.label}));
-    for (const ExplainPart& inner : group.parts) nested->layout()->addWidget(renderPart(inner, nullptr));
+    for (const ExplainPart& inner : group.parts) nested->layout()->addWidget(renderPart(inner));
     box->addWidget(nested);
   }
   return card;
@@ -461,25 +543,32 @@ void ExplainView::followForm(const QString& text) {
   renderExplanation();
 }
 
-void ExplainView::placeEditButton(QWidget* card, const ExplainPart& part, const QString& src) {
-  if (!card || part.isOp()) return;
+void ExplainView::placeEditButton(Block& card, std::optional<EditChange> change, std::vector<QWidget*>& shown) {
+  card.change = std::move(change);
+  if (!card.change) {
+    delete card.edit;
+    card.edit = nullptr;
+    return;
+  }
+  if (card.edit) return;  // the button opens what card.change says at the time of the click
   QWidget* header = nullptr;
-  for (auto* child : card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+  for (auto* child : card.widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (child->property("tag").toString() == QLatin1String("header")) header = child;
   if (!header) return;
-  delete header->findChild<QWidget*>(QStringLiteral("part-edit"), Qt::FindDirectChildrenOnly);
-  std::optional<EditChange> change = engine_->edit(src.toStdString(), part);
-  if (!change) return;
-  QWidget* button =
-      h(Tag::button, {.cls = QStringLiteral("edit"), .onClick = [this, c = *change, src] { openEdit(c, src); }},
-        {"Modifier"});
-  button->setObjectName(QStringLiteral("part-edit"));
-  header->layout()->addWidget(button);
-  if (header->isVisible()) button->show();
+  QWidget* widget = card.widget;
+  card.edit =
+      h(Tag::button, {.cls = QStringLiteral("edit"), .onClick = [this, widget] { openEdit(widget); }}, {"Modifier"});
+  card.edit->setObjectName(QStringLiteral("part-edit"));
+  header->layout()->addWidget(card.edit);
+  // In a card already on screen the button is shown with the new blocks, once the list is in place.
+  if (header->isVisible()) shown.push_back(card.edit);
 }
 
-void ExplainView::openEdit(EditChange change, const QString& src) {
+void ExplainView::openEdit(QWidget* card) {
   if (!window_) return;
+  auto it = std::find_if(cards_.begin(), cards_.end(), [card](const Block& b) { return b.widget == card; });
+  if (it == cards_.end() || !it->change) return;
+  EditChange change = *it->change;
   BuildView* build = BuildView::attach(*window_);
   if (!build) return;
   // The Build view has its own catalogue: the same record at the same place in it.
@@ -489,7 +578,7 @@ void ExplainView::openEdit(EditChange change, const QString& src) {
     if (&mine[i] == change.cmd) theirs = &build->engine().commands()[i];
   if (!theirs) return;
   change.cmd = theirs;
-  build->openForm(*theirs, change, src);
+  build->openForm(*theirs, change, rendered_);
   window_->showMode(QStringLiteral("build"));
 }
 

@@ -113,9 +113,10 @@ class ExplainView : public QObject {
   void showDrop();
   void dropped(const QString& text);
   void renderBlankDrop();
-  QWidget* renderPart(const ExplainPart& part, const QString* src);
-  void placeEditButton(QWidget* card, const ExplainPart& part, const QString& src);
-  void openEdit(EditChange change, const QString& src);
+  QWidget* renderPart(const ExplainPart& part);
+  struct Block;
+  void placeEditButton(Block& card, std::optional<EditChange> change, std::vector<QWidget*>& shown);
+  void openEdit(QWidget* card);
   void clearResult();
   void updateNarrow();
   bool inWindow(QObject* object) const;
@@ -132,15 +133,19 @@ class ExplainView : public QObject {
   QPointer<QLabel> drop_;
   SuggestPopup* popup_ = nullptr;
 
-  /// The cards shown, in order, each with the signature of its part; the notices of the last
-  /// render; the save and copy row.
+  /// The cards shown, in order, each with the signature of its part, its Modifier button and what
+  /// that button opens (a kept card may stand at another place of the new text); the notices of
+  /// the last render, each with its level and text; the save and copy row; the text rendered.
   struct Block {
     std::string key;
-    QWidget* widget;
+    QWidget* widget = nullptr;
+    QWidget* edit = nullptr;
+    std::optional<EditChange> change;
   };
   std::vector<Block> cards_;
-  std::vector<QWidget*> transient_;
+  std::vector<Block> notices_;
   QWidget* tools_ = nullptr;
+  QString rendered_;
 
   std::optional<Completion> help_;
   bool typing_ = false;

@@ -1,24 +1,40 @@
 #include "app/favorites_view.h"
 
-#include <QAbstractButton>
+#include <QAbstractListModel>
 #include <QBoxLayout>
 #include <QCollator>
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
-#include <QStyleOption>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QSet>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#endif
 
 #include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
+#include "app/flow_layout.h"
 #include "app/main_window.h"
+#include "app/row_list.h"
 #include "app/step_sheet.h"
 #include "app/style.h"
 #include "core/engine/quillo.h"
@@ -26,9 +42,6 @@
 
 namespace quillo::app {
 namespace {
-
-/// An imported file larger than this is not read: no list of favourites is that long.
-constexpr qint64 kMaxImportBytes = 8 * 1024 * 1024;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -42,11 +55,7 @@ QString trArgs(const char* french, const std::vector<QString>& args) {
 QString viewSheet() {
   const Colours& c = colours(currentAppearance());
   QString sheet = QStringLiteral(R"(
-QWidget[class~="favorite"] { border-bottom: 1px solid @line; }
-QAbstractButton[class~="open"] { background: transparent; border: none; text-align: left; }
-QAbstractButton[class~="open"]:hover { background: @panel; }
-QAbstractButton[class~="open"]:focus { border: 2px solid @accent; border-radius: 4px; }
-QAbstractButton[class~="open"] QLabel[tag="code"] { color: @soft; }
+QListView#fav-list { background: transparent; border: none; }
 )");
   const std::pair<const char*, QColor> names[] = {
       {"@panel", c.panel}, {"@line", c.line}, {"@accent", c.accent}, {"@soft", c.soft}};
@@ -65,16 +74,6 @@ QWidget* box(const char* tag, const QString& cls, QBoxLayout::Direction directio
   return w;
 }
 
-QLabel* plainLabel(const char* tag, const QString& text) {
-  auto* label = new QLabel;
-  label->setTextFormat(Qt::PlainText);
-  label->setProperty("tag", QLatin1String(tag));
-  label->setWordWrap(true);
-  label->setText(text);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return label;
-}
-
 /// A block of text (a `div`) with a style class.
 QLabel* textBlock(const QString& cls, const QString& text) {
   auto* label = new QLabel;
@@ -89,51 +88,6 @@ QLabel* textBlock(const QString& cls, const QString& text) {
 /// The favourite's label in the list and in questions: its name, or its command without one.
 QString label(const Favorite& f) { return f.name.isEmpty() ? f.command : f.name; }
 
-/// The button of a favourite in the list: its label and, under a name, the command.
-class OpenButton : public QAbstractButton {
- public:
-  explicit OpenButton(const Favorite& f) {
-    setProperty("tag", QStringLiteral("button"));
-    setProperty("class", QStringLiteral("open"));
-    setAttribute(Qt::WA_Hover);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(label(f));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    column->addWidget(plainLabel("span", label(f)));
-    if (!f.name.isEmpty()) {
-      QLabel* code = plainLabel("code", f.command);
-      code->setWordWrap(true);
-      column->addWidget(code);
-    }
-  }
-  QSize sizeHint() const override { return layout()->sizeHint(); }
-  QSize minimumSizeHint() const override { return layout()->minimumSize(); }
-  bool hasHeightForWidth() const override { return layout()->hasHeightForWidth(); }
-  int heightForWidth(int w) const override { return layout()->totalHeightForWidth(w); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStyleOption opt;
-    opt.initFrom(this);
-    QPainter p(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
-  }
-};
-
-std::optional<Favorite> validFavorite(const nlohmann::json& e) {
-  if (!e.is_object()) return std::nullopt;
-  const auto name = e.find("name");
-  const auto command = e.find("command");
-  if (name == e.end() || command == e.end() || !name->is_string() || !command->is_string()) return std::nullopt;
-  Favorite f{qs(name->get<std::string>()), qs(command->get<std::string>())};
-  if (f.command.trimmed().isEmpty()) return std::nullopt;
-  return f;
-}
-
 void removeSame(std::vector<Favorite>& list, const Favorite& f) {
   std::erase_if(list, [&f](const Favorite& g) { return sameFavorite(f, g); });
 }
@@ -143,20 +97,242 @@ void removeSame(std::vector<Favorite>& list, const Favorite& f) {
 bool sameFavorite(const Favorite& a, const Favorite& b) { return a.name == b.name && a.command == b.command; }
 
 QString favoritesJson(const std::vector<Favorite>& list, bool indented) {
-  nlohmann::ordered_json array = nlohmann::ordered_json::array();
-  for (const Favorite& f : list)
-    array.push_back({{"name", f.name.toStdString()}, {"command", f.command.toStdString()}});
-  return qs(array.dump(indented ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace));
+  const auto string = [](const QString& text) {
+    return nlohmann::json(text.toStdString()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  if (indented) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const Favorite& f : list)
+      array.push_back({{"name", f.name.toStdString()}, {"command", f.command.toStdString()}});
+    return qs(array.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+  }
+  // The compact form, one entry at a time: the same text as the whole array's dump, without
+  // building a document of every entry first.
+  std::string out = "[";
+  for (const Favorite& f : list) {
+    if (out.size() > 1) out += ',';
+    out += "{\"name\":";
+    out += string(f.name);
+    out += ",\"command\":";
+    out += string(f.command);
+    out += '}';
+  }
+  out += ']';
+  return qs(out);
 }
 
-std::optional<std::vector<Favorite>> parseFavorites(const QByteArray& json) {
-  const auto doc = nlohmann::json::parse(json.constData(), json.constData() + json.size(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_array()) return std::nullopt;
-  std::vector<Favorite> out;
-  for (const auto& e : doc)
-    if (auto f = validFavorite(e)) out.push_back(std::move(*f));
+namespace {
+
+/// Reads a JSON array of favourites as it is parsed, without a document of the whole text: each
+/// element counts towards the cap; an object with a string "name" and a string "command" that is
+/// not blank is a favourite (the last of two equal keys counts, as in a parsed document).
+class FavoritesReader : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit FavoritesReader(std::size_t cap) : cap_(cap) {}
+
+  std::vector<Favorite> favorites;
+  bool array = false;
+  bool tooMany = false;
+
+  bool null() override { return scalar(nullptr); }
+  bool boolean(bool) override { return scalar(nullptr); }
+  bool number_integer(number_integer_t) override { return scalar(nullptr); }
+  bool number_unsigned(number_unsigned_t) override { return scalar(nullptr); }
+  bool number_float(number_float_t, const string_t&) override { return scalar(nullptr); }
+  bool string(string_t& value) override { return scalar(&value); }
+  bool binary(binary_t&) override { return scalar(nullptr); }
+  bool start_object(std::size_t) override { return open(false); }
+  bool start_array(std::size_t) override { return open(true); }
+  bool key(string_t& key) override {
+    if (depth_ == 2 && inEntry_) key_ = key;
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  /// A new element of the top-level array; false past the cap.
+  bool entry() {
+    if (++entries_ > cap_) {
+      tooMany = true;
+      return false;
+    }
+    return true;
+  }
+  void assign(const std::string* value) {
+    if (key_ == "name") name_ = value ? std::optional<std::string>(*value) : std::nullopt;
+    if (key_ == "command") command_ = value ? std::optional<std::string>(*value) : std::nullopt;
+  }
+  bool scalar(const std::string* value) {
+    if (depth_ == 0) return false;  // not an array
+    if (depth_ == 1) return entry();
+    if (depth_ == 2 && inEntry_) assign(value);
+    return true;
+  }
+  bool open(bool isArray) {
+    if (depth_ == 0) {
+      if (!isArray) return false;
+      array = true;
+    } else if (depth_ == 1) {
+      if (!entry()) return false;
+      inEntry_ = !isArray;
+      name_.reset();
+      command_.reset();
+    } else if (depth_ == 2 && inEntry_) {
+      assign(nullptr);
+    }
+    ++depth_;
+    return true;
+  }
+  bool close() {
+    --depth_;
+    if (depth_ == 1 && inEntry_) {
+      inEntry_ = false;
+      if (name_ && command_) {
+        Favorite f{qs(*name_), qs(*command_)};
+        if (!f.command.trimmed().isEmpty()) favorites.push_back(std::move(f));
+      }
+    }
+    return true;
+  }
+
+  std::size_t cap_;
+  std::size_t entries_ = 0;
+  int depth_ = 0;
+  bool inEntry_ = false;
+  std::string key_;
+  std::optional<std::string> name_, command_;
+};
+
+/// The favourites of a JSON text with at most `cap` entries.
+ImportRead parseEntries(const QByteArray& json, std::size_t cap) {
+  FavoritesReader reader(cap);
+  const bool parsed = nlohmann::json::sax_parse(json.constData(), json.constData() + json.size(), &reader);
+  ImportRead out;
+  if (reader.tooMany)
+    out.status = ImportRead::Status::tooMany;
+  else if (!parsed || !reader.array)
+    out.status = ImportRead::Status::notFavorites;
+  else
+    out.status = ImportRead::Status::ok;
+  if (out.status == ImportRead::Status::ok) out.favorites = std::move(reader.favorites);
   return out;
 }
+
+/// Reads at most `limit` + 1 bytes of an open file: a file that grows while it is read is still
+/// read within bounds.
+std::optional<QByteArray> readBounded(QFile& file, qint64 limit) {
+  QByteArray data;
+  char chunk[64 * 1024];
+  while (data.size() <= limit) {
+    const qint64 n = file.read(chunk, std::min<qint64>(sizeof chunk, limit + 1 - data.size()));
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    data.append(chunk, n);
+  }
+  return data;
+}
+
+}  // namespace
+
+std::optional<std::vector<Favorite>> parseFavorites(const QByteArray& json) {
+  ImportRead read = parseEntries(json, std::numeric_limits<std::size_t>::max());
+  if (read.status != ImportRead::Status::ok) return std::nullopt;
+  return std::move(read.favorites);
+}
+
+ImportRead readFavoritesFile(const QString& path) {
+  ImportRead out;
+  QFile file;
+#ifdef Q_OS_UNIX
+  // Opened without waiting (a FIFO with no writer would block), then checked on the open file:
+  // what is read is what was checked.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return out;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    out.status = ImportRead::Status::notRegular;
+    out.kind = S_ISDIR(st.st_mode)                          ? ImportRead::Kind::folder
+               : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? ImportRead::Kind::device
+               : S_ISFIFO(st.st_mode)                       ? ImportRead::Kind::fifo
+                                                            : ImportRead::Kind::other;
+    return out;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return out;
+  }
+#else
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    out.status = ImportRead::Status::notRegular;
+    out.kind = info.isDir() ? ImportRead::Kind::folder : ImportRead::Kind::other;
+    return out;
+  }
+  file.setFileName(path);
+  if (!file.open(QIODevice::ReadOnly)) return out;
+  if (file.isSequential()) {
+    out.status = ImportRead::Status::notRegular;
+    out.kind = ImportRead::Kind::other;
+    return out;
+  }
+#endif
+  if (file.size() > kMaxImportBytes) {
+    out.status = ImportRead::Status::tooLarge;
+    return out;
+  }
+  const std::optional<QByteArray> data = readBounded(file, kMaxImportBytes);
+  if (!data) return out;
+  if (data->size() > kMaxImportBytes) {
+    out.status = ImportRead::Status::tooLarge;
+    return out;
+  }
+  return parseEntries(*data, kMaxFavorites);
+}
+
+/// The favourites as rows: the label, the command under a name, the "Modifier" link.
+class FavoritesModel : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  void setList(std::shared_ptr<const std::vector<Favorite>> list) {
+    beginResetModel();
+    list_ = std::move(list);
+    endResetModel();
+  }
+  const Favorite* at(const QModelIndex& index) const {
+    if (!list_ || !index.isValid() || index.row() >= static_cast<int>(list_->size())) return nullptr;
+    return &(*list_)[static_cast<std::size_t>(index.row())];
+  }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() || !list_ ? 0 : static_cast<int>(list_->size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const Favorite* f = at(index);
+    if (!f) return {};
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::AccessibleTextRole:
+        return f->name.isEmpty() ? f->command : f->name;
+      case DetailRole:
+        return f->name.isEmpty() ? QString() : f->command;
+      case LinkRole:
+        return link_;
+      case ClassRole:
+        return QStringLiteral("open");
+      default:
+        return {};
+    }
+  }
+  void setLink(const QString& text) { link_ = text; }
+
+ private:
+  std::shared_ptr<const std::vector<Favorite>> list_;
+  QString link_;
+};
 
 // ---- the view ---------------------------------------------------------------------------------
 
@@ -168,8 +344,15 @@ FavoritesView::FavoritesView(MainWindow& window, DesktopServices& services, Favo
       container_(window.view(QStringLiteral("favorites"))) {
   setObjectName(QStringLiteral("favorites-view"));
   if (!options_.openStore) options_.openStore = openSettings;
+  if (!options_.readFile) options_.readFile = readFavoritesFile;
   if (!container_) return;
   container_->setStyleSheet(viewSheet());
+  model_ = new FavoritesModel(this);
+  model_->setLink(qtr(QStringLiteral("Modifier")));
+  if (QWidget* w = container_->parentWidget()) {
+    while (w && !qobject_cast<QScrollArea*>(w)) w = w->parentWidget();
+    if (auto* scroll = qobject_cast<QScrollArea*>(w)) scroll->viewport()->installEventFilter(this);
+  }
   connect(&window, &MainWindow::favoritesOpening, this, [this] { renderFavorites(); });
   connect(&window, &MainWindow::newFavoriteRequested, this, [this](const QString& command) {
     editFavorite(Favorite{QString(), command});
@@ -178,7 +361,11 @@ FavoritesView::FavoritesView(MainWindow& window, DesktopServices& services, Favo
   connect(&window, &MainWindow::returning, this, &FavoritesView::returnTo);
 }
 
-FavoritesView::~FavoritesView() = default;
+FavoritesView::~FavoritesView() {
+  // A background import ends before the view it reports to.
+  if (pending_.valid()) pending_.wait();
+  if (progress_) delete progress_.data();
+}
 
 FavoritesView* FavoritesView::attach(MainWindow& window, DesktopServices& services, FavoritesOptions options) {
   QWidget* container = window.view(QStringLiteral("favorites"));
@@ -194,25 +381,44 @@ const Quillo& FavoritesView::engine() {
 
 // ---- the store ----------------------------------------------------------------------------------
 
-std::optional<std::vector<Favorite>> FavoritesView::readStore() const {
+std::optional<FavoritesView::List> FavoritesView::readStore() const {
   const std::unique_ptr<QSettings> store = options_.openStore();
   if (!store || store->status() != QSettings::NoError) return std::nullopt;
   const QVariant value = store->value(QLatin1String(kFavoritesKey));
-  if (!value.isValid()) return std::vector<Favorite>{};
-  return parseFavorites(value.toString().toUtf8());
+  if (!value.isValid()) return std::make_shared<const std::vector<Favorite>>();
+  const QString text = value.toString();
+  if (storedList_ && text == storedText_) return storedList_;
+  std::optional<std::vector<Favorite>> list = parseFavorites(text.toUtf8());
+  if (!list) return std::nullopt;
+  storedText_ = text;
+  storedList_ = std::make_shared<const std::vector<Favorite>>(std::move(*list));
+  return storedList_;
 }
 
-std::vector<Favorite> FavoritesView::loadFavorites() const { return readStore().value_or(std::vector<Favorite>{}); }
+std::vector<Favorite> FavoritesView::loadFavorites() const {
+  const std::optional<List> list = readStore();
+  return list ? **list : std::vector<Favorite>{};
+}
 
-bool FavoritesView::storeFavorites(const std::vector<Favorite>& list) const {
+bool FavoritesView::writeStore(const List& list, const QString& json) const {
   const std::unique_ptr<QSettings> store = options_.openStore();
   if (!store || store->status() != QSettings::NoError) return false;
-  store->setValue(QLatin1String(kFavoritesKey), favoritesJson(list, false));
+  store->setValue(QLatin1String(kFavoritesKey), json);
   store->sync();
-  return store->status() == QSettings::NoError;
+  if (store->status() != QSettings::NoError) return false;
+  storedText_ = json;
+  storedList_ = list;
+  return true;
+}
+
+bool FavoritesView::storeFavorites(const std::vector<Favorite>& list) const {
+  auto kept = std::make_shared<const std::vector<Favorite>>(list);
+  return writeStore(kept, favoritesJson(*kept, false));
 }
 
 // ---- the list -----------------------------------------------------------------------------------
+
+RowList* FavoritesView::list() const { return list_; }
 
 void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& message) {
   if (!container_) return;
@@ -225,32 +431,73 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
     n->setText(message->text);
     kids.emplace_back(n);
   }
-  const std::vector<Favorite> list = loadFavorites();
-  QWidget* rows = box("div", {}, QBoxLayout::TopToBottom, 0);
-  for (const Favorite& f : list) {
-    QWidget* row = box("div", QStringLiteral("favorite"), QBoxLayout::LeftToRight, 14, {9, 4, 9, 4});
-    auto* open = new OpenButton(f);
-    connect(open, &QAbstractButton::clicked, this, [this, f] { useFavorite(f); });
-    static_cast<QBoxLayout*>(row->layout())->addWidget(open, 1);
-    QWidget* edit =
-        h(Tag::button, {.cls = QStringLiteral("link"), .onClick = [this, f] { editFavorite(f, f); }}, {"Modifier"});
-    edit->setAccessibleName(qtr(QStringLiteral("Modifier")) + QStringLiteral(" ") + label(f));
-    static_cast<QBoxLayout*>(row->layout())->addWidget(edit, 0, Qt::AlignTop);
-    rows->layout()->addWidget(row);
-  }
-  if (list.empty()) {
+  const std::optional<List> read = readStore();
+  const List list = read.value_or(std::make_shared<const std::vector<Favorite>>());
+  model_->setList(list);
+  if (!read) {
+    // Nothing is shown as if there were no favourites: the store is said to be unreadable, left
+    // as it is, and its text can be kept aside so that new favourites can be saved.
+    auto* n = static_cast<QLabel*>(notice(Notice{"warn", {}}));
+    n->setText(
+        trArgs("Favoris illisibles : {0}. quillo n'y touche pas ; les nouveaux favoris ne peuvent pas être "
+               "enregistrés tant qu'il en est ainsi.",
+               {storeProblem(false)}));
+    n->setObjectName(QStringLiteral("fav-unreadable"));
+    kids.emplace_back(n);
+    const std::unique_ptr<QSettings> store = options_.openStore();
+    if (store && store->status() == QSettings::NoError && store->value(QLatin1String(kFavoritesKey)).isValid())
+      kids.emplace_back(h(Tag::button,
+                          {.id = QStringLiteral("fav-set-aside"),
+                           .cls = QStringLiteral("link"),
+                           .onClick =
+                               [this] {
+                                 QString kept;
+                                 if (setAsideUnreadable(&kept))
+                                   renderFavorites(FavoritesMessage{
+                                       "info", trArgs("Les favoris illisibles sont gardés dans {0} ; les nouveaux "
+                                                      "favoris s'enregistrent à nouveau.",
+                                                      {kept})});
+                                 else
+                                   renderFavorites(FavoritesMessage{
+                                       "warn", trArgs("Impossible de mettre de côté les favoris illisibles : {0}.",
+                                                      {storeProblem(true)})});
+                               }},
+                          {"Garder une copie à part et repartir d'une liste vide"}));
+  } else if (list->empty()) {
     kids.emplace_back(
         h(Tag::p, {.cls = QStringLiteral("hint")},
           {"Aucun favori. Préparez une commande dans un autre onglet, puis cliquez sur « Enregistrer »."}));
   } else {
+    auto* rows = new RowList(RowShape::stacked, false);
+    rows->setObjectName(QStringLiteral("fav-list"));
+    rows->setAccessibleName(qtr(QStringLiteral("Favoris")));
+    rows->setModel(model_);
+    rows->installEventFilter(this);
+    connect(rows, &RowList::resized, this, [this] { fitList(); });
+    connect(rows, &RowList::opened, this, [this](const QModelIndex& index) {
+      if (const Favorite* f = model_->at(index)) useFavorite(Favorite(*f));
+    });
+    connect(rows, &RowList::linkTriggered, this, [this](const QModelIndex& index) {
+      if (const Favorite* f = model_->at(index)) {
+        const Favorite copy = *f;
+        editFavorite(copy, copy);
+      }
+    });
+    list_ = rows;
     kids.emplace_back(rows);
+    if (topRow_ > 0) QTimer::singleShot(0, rows, [this, row = topRow_] { scrollListTo(row, 500); });
   }
-  QWidget* files = box("div", QStringLiteral("files"), QBoxLayout::LeftToRight, 18, {0, 20, 0, 0});
+  // The file links wrap onto a second line in a narrow window rather than widen the page.
+  auto* files = new QWidget;
+  files->setProperty("tag", QLatin1String("div"));
+  files->setProperty("class", QStringLiteral("files"));
+  auto* flow = new FlowLayout(files, 18, 6);
+  flow->setContentsMargins(0, 20, 0, 0);
   files->layout()->addWidget(h(
       Tag::button,
       {.id = QStringLiteral("fav-new"), .cls = QStringLiteral("link"), .onClick = [this] { editFavorite(Favorite{}); }},
       {"Nouveau favori"}));
-  if (!list.empty())
+  if (!list->empty())
     files->layout()->addWidget(
         h(Tag::button,
           {.id = QStringLiteral("fav-export"), .cls = QStringLiteral("link"), .onClick = [this] { exportFavorites(); }},
@@ -259,12 +506,45 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
       h(Tag::button,
         {.id = QStringLiteral("fav-import"), .cls = QStringLiteral("link"), .onClick = [this] { chooseAndImport(); }},
         {"Importer un fichier"}));
-  static_cast<QBoxLayout*>(files->layout())->addStretch(1);
+  files_ = files;
   kids.emplace_back(files);
-  if (list.empty()) delete rows;
   append(container_, kids);
   static_cast<QBoxLayout*>(container_->layout())->addStretch(1);
+  topRow_ = -1;
+  fitList();
   emit rendered();
+}
+
+/// The list is as tall as its rows when they fit in the window under what precedes it, leaving
+/// room for the file links; a longer list scrolls within that room.
+void FavoritesView::fitList() {
+  RowList* rows = list_;
+  if (!rows || !container_) return;
+  QWidget* w = container_->parentWidget();
+  while (w && !qobject_cast<QScrollArea*>(w)) w = w->parentWidget();
+  auto* scroll = qobject_cast<QScrollArea*>(w);
+  constexpr int kLeast = 160;
+  int room = 10 * kLeast;
+  if (scroll && scroll->widget() && rows->isVisible()) {
+    const int top = rows->mapTo(scroll->widget(), QPoint(0, 0)).y();
+    const int spacing = container_->layout() ? container_->layout()->spacing() : 0;
+    const int filesHeight = !files_ ? 0
+                            : files_->width() > 0 && files_->hasHeightForWidth()
+                                ? files_->heightForWidth(files_->width())
+                                : files_->sizeHint().height();
+    const int below = filesHeight + spacing + 24;
+    room = std::max(kLeast, scroll->viewport()->height() - top - below);
+  }
+  const int height = std::min(rows->rowsHeight(room), room);
+  if (rows->height() != height || rows->minimumHeight() != height) rows->setFixedHeight(height);
+}
+
+bool FavoritesView::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if ((watched == list_.data() && (type == QEvent::Show || type == QEvent::Move)) ||
+      (watched != list_.data() && type == QEvent::Resize))
+    fitList();
+  return QObject::eventFilter(watched, event);
 }
 
 // ---- the edit form ------------------------------------------------------------------------------
@@ -338,7 +618,66 @@ void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<F
 
 void FavoritesView::showFormError() {
   if (auto* hint = qobject_cast<QLabel*>(formHint_.data()))
-    hint->setText(qtr(QStringLiteral("Enregistrement impossible : le navigateur bloque le stockage de cette page.")));
+    hint->setText(trArgs("Enregistrement impossible : {0}.", {storeProblem(true)}));
+}
+
+namespace {
+
+// A path as the user knows it: the home folder written "~".
+QString shownPath(const QString& path) {
+  const QString home = QDir::homePath();
+  if (!home.isEmpty() && home != QLatin1String("/") && path.startsWith(home + QLatin1Char('/')))
+    return QLatin1Char('~') + path.mid(home.size());
+  return path;
+}
+
+}  // namespace
+
+QString FavoritesView::storeProblem(bool writing) const {
+  const std::unique_ptr<QSettings> store = options_.openStore();
+  if (!store) return qtr(QStringLiteral("aucun emplacement pour les favoris"));
+  const QString path = store->fileName();
+  const QString where = shownPath(path);
+  const QFileInfo file(path);
+  if (file.isDir()) return trArgs("un dossier occupe la place du fichier {0}", {where});
+  if (file.exists() && !file.isReadable()) return trArgs("{0} n'est pas lisible (droits d'accès)", {where});
+  if (store->status() == QSettings::FormatError) return trArgs("{0} est mal formé", {where});
+  if (store->status() == QSettings::NoError && !readStore())
+    return trArgs("les favoris enregistrés dans {0} sont illisibles", {where});
+  if (!writing) return trArgs("impossible de lire {0}", {where});
+  if (file.exists() && !file.isWritable()) return trArgs("{0} est en lecture seule", {where});
+  const QFileInfo folder(file.absolutePath());
+  if (folder.exists() && !folder.isDir()) return trArgs("{0} n'est pas un dossier", {shownPath(folder.filePath())});
+  if (folder.exists() && !folder.isWritable())
+    return trArgs("le dossier {0} est en lecture seule", {shownPath(folder.filePath())});
+  struct statvfs disk {};
+  if (folder.exists() && statvfs(QFile::encodeName(folder.filePath()).constData(), &disk) == 0 && disk.f_bavail == 0)
+    return trArgs("impossible d'écrire {0} : disque plein", {where});
+  return trArgs("impossible d'écrire {0}", {where});
+}
+
+bool FavoritesView::setAsideUnreadable(QString* kept) {
+  const std::unique_ptr<QSettings> store = options_.openStore();
+  if (!store || store->status() != QSettings::NoError) return false;
+  const QVariant value = store->value(QLatin1String(kFavoritesKey));
+  if (!value.isValid()) return false;
+  const QByteArray text = value.toString().toUtf8();
+  const QString folder = QFileInfo(store->fileName()).absolutePath();
+  const QString name = QStringLiteral("quillo-favoris-illisibles-%1.txt")
+                           .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+  const QString path = QDir(folder).filePath(name);
+  QSaveFile copy(path);
+  if (!copy.open(QIODevice::WriteOnly) || copy.write(text) != text.size() || !copy.commit()) return false;
+  // The copy is read back before the store lets go of the text.
+  QFile check(path);
+  if (!check.open(QIODevice::ReadOnly) || check.readAll() != text) return false;
+  store->remove(QLatin1String(kFavoritesKey));
+  store->sync();
+  if (store->status() != QSettings::NoError) return false;
+  storedList_.reset();
+  storedText_.clear();
+  *kept = shownPath(path);
+  return true;
 }
 
 void FavoritesView::saveForm(const std::optional<Favorite>& old) {
@@ -349,8 +688,9 @@ void FavoritesView::saveForm(const std::optional<Favorite>& old) {
   const Favorite item{name->text().trimmed(), command->toPlainText().trimmed()};
   if (item.command.isEmpty()) return;
   // A store that holds something unreadable is left alone rather than overwritten.
-  std::optional<std::vector<Favorite>> list = readStore();
-  if (!list) return showFormError();
+  const std::optional<List> stored = readStore();
+  if (!stored) return showFormError();
+  std::optional<std::vector<Favorite>> list = **stored;
   if (old) removeSame(*list, *old);
   removeSame(*list, item);
   list->push_back(item);
@@ -362,15 +702,23 @@ void FavoritesView::saveForm(const std::optional<Favorite>& old) {
   renderFavorites();
 }
 
+std::unique_ptr<QMessageBox> confirmationBox(const QString& question, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("quillo"), question,
+                                           QMessageBox::Ok | QMessageBox::Cancel, parent);
+  // The question quotes a favourite's name: "<b>ls</b>" is shown as written, not as bold text.
+  box->setTextFormat(Qt::PlainText);
+  box->setDefaultButton(QMessageBox::Cancel);
+  return box;
+}
+
 void FavoritesView::deleteFavorite(const Favorite& old) {
   const QString question = trArgs("Supprimer « {0} » ?", {label(old)});
-  const bool accepted = options_.confirm ? options_.confirm(question)
-                                         : QMessageBox::question(window_, QStringLiteral("quillo"), question,
-                                                                 QMessageBox::Ok | QMessageBox::Cancel,
-                                                                 QMessageBox::Cancel) == QMessageBox::Ok;
+  const bool accepted =
+      options_.confirm ? options_.confirm(question) : confirmationBox(question, window_)->exec() == QMessageBox::Ok;
   if (!accepted) return;
-  std::optional<std::vector<Favorite>> list = readStore();
-  if (!list) return showFormError();
+  const std::optional<List> stored = readStore();
+  if (!stored) return showFormError();
+  std::optional<std::vector<Favorite>> list = **stored;
   removeSame(*list, old);
   if (!storeFavorites(*list)) return showFormError();
   renderFavorites();
@@ -397,7 +745,14 @@ StepSheet* FavoritesView::useFavorite(const Favorite& favorite) {
 void FavoritesView::notePlace(QVariantMap& place) const {
   // The list is drawn again from the store when the view is shown; a form or a sheet is reopened
   // for the same favourite (the window puts back what was typed in it).
-  if (!container_ || shown_ == Shown::list) return;
+  if (!container_) return;
+  if (shown_ == Shown::list) {
+    // A long list scrolls by itself: the row at its top.
+    if (list_ && list_->isVisible())
+      if (const QModelIndex top = list_->indexAt(QPoint(1, 1)); top.isValid() && top.row() > 0)
+        place[QStringLiteral("favorites-top")] = top.row();
+    return;
+  }
   const auto pair = [](const Favorite& f) { return QStringList{f.name, f.command}; };
   place[QLatin1String(shown_ == Shown::form ? "favorites-form" : "favorites-sheet")] = pair(shownFavorite_);
   if (shown_ == Shown::form && replaced_) place[QStringLiteral("favorites-replaced")] = pair(*replaced_);
@@ -413,6 +768,20 @@ void FavoritesView::returnTo(const QVariantMap& place) {
     editFavorite(*f, favorite("favorites-replaced"));
   else if (const auto s = favorite("favorites-sheet"))
     useFavorite(*s);
+  else
+    topRow_ = place.value(QStringLiteral("favorites-top"), -1).toInt();
+}
+
+void FavoritesView::scrollListTo(int row, int tries) {
+  RowList* rows = list_;
+  if (!rows || row < 0 || row >= model_->rowCount()) return;
+  // The list lays its rows out a batch at a time: the row is scrolled to once it has its place.
+  const QModelIndex index = model_->index(row, 0);
+  if (rows->visualRect(index).isEmpty()) {
+    if (tries > 0) QTimer::singleShot(10, rows, [this, row, tries] { scrollListTo(row, tries - 1); });
+    return;
+  }
+  rows->scrollTo(index, QAbstractItemView::PositionAtTop);
 }
 
 // ---- export and import --------------------------------------------------------------------------
@@ -434,25 +803,115 @@ void FavoritesView::chooseAndImport() {
   importFavorites(path);
 }
 
+/// What an import found and what the store would then hold.
+struct FavoritesView::Merge {
+  ImportRead::Status status = ImportRead::Status::notFavorites;
+  ImportRead::Kind kind = ImportRead::Kind::file;
+  bool storeRead = false;
+  bool overCap = false;
+  std::size_t fresh = 0, skipped = 0;
+  List all;
+  QString json;
+};
+
 void FavoritesView::importFavorites(const QString& path) {
-  if (path.isEmpty()) return;
-  const FavoritesMessage notFavorites{"warn", qtr(QStringLiteral("Ce fichier ne contient pas de favoris quillo."))};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxImportBytes) return renderFavorites(notFavorites);
-  const std::optional<std::vector<Favorite>> taken = parseFavorites(file.readAll());
-  if (!taken) return renderFavorites(notFavorites);
-  const FavoritesMessage blocked{
-      "warn", qtr(QStringLiteral("Import impossible : le navigateur bloque le stockage de cette page."))};
-  std::optional<std::vector<Favorite>> stored = readStore();
-  if (!stored) return renderFavorites(blocked);
-  std::vector<Favorite> fresh;
-  for (const Favorite& f : *taken)
-    if (std::none_of(stored->begin(), stored->end(), [&f](const Favorite& s) { return sameFavorite(f, s); }))
-      fresh.push_back(f);
-  std::vector<Favorite> all = *stored;
-  all.insert(all.end(), fresh.begin(), fresh.end());
-  if (!storeFavorites(all)) return renderFavorites(blocked);
-  renderFavorites(FavoritesMessage{"info", trArgs("{0} favori(s) importé(s).", {QString::number(fresh.size())})});
+  if (path.isEmpty() || pending_.valid()) return;
+  const std::optional<List> stored = readStore();
+  // Reading, parsing and merging run away from the window; the window waits for them half a
+  // second, then shows a progress dialog until they are done.
+  pending_ = std::async(std::launch::async, [path, stored, readFile = options_.readFile]() {
+    auto m = std::make_shared<Merge>();
+    ImportRead read = readFile(path);
+    m->status = read.status;
+    m->kind = read.kind;
+    m->storeRead = stored.has_value();
+    if (read.status != ImportRead::Status::ok || !stored) return m;
+    const std::vector<Favorite>& old = **stored;
+    QSet<std::pair<QString, QString>> seen;
+    seen.reserve(static_cast<qsizetype>(old.size() + read.favorites.size()));
+    for (const Favorite& f : old) seen.insert({f.name, f.command});
+    auto all = std::make_shared<std::vector<Favorite>>(old);
+    for (Favorite& f : read.favorites) {
+      std::pair<QString, QString> key{f.name, f.command};
+      if (seen.contains(key)) {
+        ++m->skipped;
+        continue;
+      }
+      seen.insert(std::move(key));
+      all->push_back(std::move(f));
+      ++m->fresh;
+    }
+    if (all->size() > kMaxFavorites) {
+      m->overCap = true;
+      return m;
+    }
+    if (m->fresh) m->json = favoritesJson(*all, false);
+    m->all = std::move(all);
+    return m;
+  });
+  if (pending_.wait_for(std::chrono::milliseconds(500)) == std::future_status::ready) return finishImport();
+
+  auto* dialog = new QProgressDialog(qtr(QStringLiteral("Import en cours…")), QString(), 0, 0, window_);
+  dialog->setObjectName(QStringLiteral("fav-progress"));
+  dialog->setWindowTitle(QStringLiteral("quillo"));
+  dialog->setWindowModality(Qt::WindowModal);
+  dialog->setCancelButton(nullptr);
+  dialog->setMinimumDuration(0);
+  dialog->setAutoClose(false);
+  dialog->setAutoReset(false);
+  dialog->show();
+  progress_ = dialog;
+  auto* poll = new QTimer(this);
+  poll->setInterval(25);
+  connect(poll, &QTimer::timeout, this, [this, poll] {
+    if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    poll->stop();
+    poll->deleteLater();
+    finishImport();
+  });
+  poll->start();
+}
+
+void FavoritesView::finishImport() {
+  const std::shared_ptr<Merge> m = pending_.get();
+  if (progress_) {
+    progress_->hide();
+    progress_->deleteLater();
+  }
+  const QLocale locale(i18n::lang() == "en" ? QLocale::English : QLocale::French);
+  const auto warn = [this](const QString& text) { renderFavorites(FavoritesMessage{"warn", text}); };
+  switch (m->status) {
+    case ImportRead::Status::notRegular:
+      switch (m->kind) {
+        case ImportRead::Kind::folder:
+          return warn(qtr(QStringLiteral("Import impossible : c'est un dossier, pas un fichier.")));
+        case ImportRead::Kind::device:
+          return warn(qtr(QStringLiteral("Import impossible : c'est un périphérique, pas un fichier ordinaire.")));
+        case ImportRead::Kind::fifo:
+          return warn(qtr(QStringLiteral("Import impossible : c'est un tube (FIFO), pas un fichier ordinaire.")));
+        default:
+          return warn(qtr(QStringLiteral("Import impossible : ce n'est pas un fichier ordinaire.")));
+      }
+    case ImportRead::Status::tooLarge:
+      return warn(
+          trArgs("Import impossible : le fichier dépasse {0} Mo.", {QString::number(kMaxImportBytes / (1024 * 1024))}));
+    case ImportRead::Status::tooMany:
+      return warn(trArgs("Import impossible : le fichier contient plus de {0} favoris.",
+                         {locale.toString(static_cast<qulonglong>(kMaxFavorites))}));
+    case ImportRead::Status::notFavorites:
+      return warn(qtr(QStringLiteral("Ce fichier ne contient pas de favoris quillo.")));
+    case ImportRead::Status::ok:
+      break;
+  }
+  if (!m->storeRead) return warn(trArgs("Import impossible : {0}.", {storeProblem(false)}));
+  if (m->overCap)
+    return warn(trArgs("Import impossible : vous auriez plus de {0} favoris.",
+                       {locale.toString(static_cast<qulonglong>(kMaxFavorites))}));
+  if (m->fresh && !writeStore(m->all, m->json)) return warn(trArgs("Import impossible : {0}.", {storeProblem(true)}));
+  const QString count = QString::number(m->fresh);
+  renderFavorites(FavoritesMessage{"info", m->skipped ? trArgs("{0} favori(s) importé(s), {1} doublon(s) ignoré(s).",
+                                                               {count, QString::number(m->skipped)})
+                                                      : trArgs("{0} favori(s) importé(s).", {count})});
 }
 
 }  // namespace quillo::app

@@ -2,13 +2,17 @@
 // The Favoris view (`favorites`): the commands the user keeps for reuse, each with an optional
 // name, stored on this computer under `quillo.favoris`. The view lists them, creates, edits and
 // deletes them, opens one as a step sheet that asks for its {{fields}}, and saves them to or
-// imports them from a JSON file. Each drawing replaces the whole view and reads the store afresh.
+// imports them from a JSON file. Each drawing replaces the whole view and reads the store afresh
+// (the parsed list is kept while the stored text stays the same). The list is a model shown by a
+// RowList, so that its cost does not grow with the number of favourites.
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QSettings>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,10 +26,18 @@ namespace quillo::app {
 
 class DesktopServices;
 class MainWindow;
+class RowList;
 class StepSheet;
+class FavoritesModel;
 
 /// The settings key of the favourites.
 inline constexpr const char* kFavoritesKey = "quillo.favoris";
+
+/// An imported file larger than this is not read: no list of favourites is that long.
+inline constexpr qint64 kMaxImportBytes = 8 * 1024 * 1024;
+/// A file with more entries than this is not imported, nor a file that would bring the stored
+/// favourites past it.
+inline constexpr std::size_t kMaxFavorites = 100000;
 
 /// A saved command and its optional name.
 struct Favorite {
@@ -44,6 +56,20 @@ QString favoritesJson(const std::vector<Favorite>& list, bool indented);
 /// a JSON array.
 std::optional<std::vector<Favorite>> parseFavorites(const QByteArray& json);
 
+/// What reading a favourites file found.
+struct ImportRead {
+  enum class Status { ok, notFavorites, notRegular, tooLarge, tooMany };
+  /// What a path that is not a regular file names.
+  enum class Kind { file, folder, device, fifo, other };
+  Status status = Status::notFavorites;
+  Kind kind = Kind::file;
+  std::vector<Favorite> favorites;
+};
+
+/// Reads a favourites file: only a regular file (a device, a FIFO or a folder is refused before
+/// anything is read from it), at most kMaxImportBytes, at most kMaxFavorites entries.
+ImportRead readFavoritesFile(const QString& path);
+
 /// What the view depends on; tests replace each part.
 struct FavoritesOptions {
   /// Opens the settings store (the program's own by default).
@@ -52,9 +78,14 @@ struct FavoritesOptions {
   std::function<QString()> chooseFile{};
   /// Asks a yes-or-no question (the deletion); true when accepted.
   std::function<bool(const QString&)> confirm{};
+  /// Reads a file to import (readFavoritesFile by default); called away from the window's thread.
+  std::function<ImportRead(const QString&)> readFile{};
 };
 
 /// A message at the top of the list: its level ("info", "warn") and its translated text.
+/// The question asked before a favourite is deleted, its text shown as plain text.
+std::unique_ptr<QMessageBox> confirmationBox(const QString& question, QWidget* parent);
+
 struct FavoritesMessage {
   std::string level;
   QString text;
@@ -88,18 +119,34 @@ class FavoritesView : public QObject {
   void importFavorites(const QString& path);
   /// Asks for a file, then imports it.
   void chooseAndImport();
+  /// True while an import that outlasted half a second finishes under its progress dialog.
+  bool importing() const { return pending_.valid(); }
+  /// The list of favourites on show, null when the view shows something else.
+  RowList* list() const;
 
  signals:
   /// The view was drawn again (list, form or sheet).
   void rendered();
 
  private:
+  using List = std::shared_ptr<const std::vector<Favorite>>;
+  struct Merge;
   void notePlace(QVariantMap& place) const;
   void returnTo(const QVariantMap& place);
-  std::optional<std::vector<Favorite>> readStore() const;
+  std::optional<List> readStore() const;
+  bool writeStore(const List& list, const QString& json) const;
+  void finishImport();
+  void fitList();
+  void scrollListTo(int row, int tries);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void saveForm(const std::optional<Favorite>& old);
   void deleteFavorite(const Favorite& old);
   void showFormError();
+  /// Why the store cannot be read (reading) or written: the place and the cause, in words.
+  QString storeProblem(bool writing) const;
+  /// Keeps favourites the program cannot read in a file of their own next to the store, then
+  /// empties the store's list; false (and the store untouched) when the copy fails.
+  bool setAsideUnreadable(QString* kept);
   const Quillo& engine();
 
   QPointer<MainWindow> window_;
@@ -108,11 +155,22 @@ class FavoritesView : public QObject {
   QPointer<QWidget> container_;
   QPointer<QWidget> formHint_;
   std::unique_ptr<Quillo> engine_;
+  FavoritesModel* model_ = nullptr;
+  QPointer<RowList> list_;
+  QPointer<QWidget> files_;
+  QPointer<QWidget> progress_;
+  // The stored text last read or written, and its favourites.
+  mutable QString storedText_;
+  mutable List storedList_;
+  // The import running in the background once it took more than half a second.
+  std::future<std::shared_ptr<Merge>> pending_;
   /// What the view shows besides the list: the edit form of a favourite (and the one a save
   /// replaces) or its step sheet.
   enum class Shown { list, form, sheet } shown_ = Shown::list;
   Favorite shownFavorite_;
   std::optional<Favorite> replaced_;
+  // The row to show at the top of the list drawn next (the place kept across a language switch).
+  int topRow_ = -1;
 };
 
 }  // namespace quillo::app

@@ -1,9 +1,12 @@
 #include "app/gsettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include "core/i18n.h"
 
 namespace quillo::app::gsettings {
 namespace {
@@ -91,6 +94,22 @@ QString formatStringArray(const QStringList& items) {
   return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
+QString selectionCommand(const QString& program) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+:@%-]+$"));
+  QString word = program;
+  if (!plain.match(program).hasMatch()) {
+    word = QStringLiteral("'");
+    for (const QChar c : program) word += c == QLatin1Char('\'') ? QStringLiteral("'\\''") : QString(c);
+    word += QLatin1Char('\'');
+  }
+  return word + QStringLiteral(" --selection");
+}
+
+QString ownSelectionCommand() {
+  const QString self = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+  return self.isEmpty() ? QLatin1String(kCommand) : selectionCommand(self);
+}
+
 bool isBindingPath(const QString& path) {
   static const QRegularExpression shape(QStringLiteral("^/(?:[A-Za-z0-9_-]+/)+$"));
   return shape.match(path).hasMatch();
@@ -143,16 +162,40 @@ Outcome<std::optional<QString>> GnomeShortcut::keys() const {
   QString failure;
   const auto paths = bindingPaths(&failure);
   if (!paths) return Answer::fail(failure);
-  for (const QString& path : *paths) {
-    if (!isBindingPath(path)) continue;
-    const auto command = run({QStringLiteral("get"), customSchema(path), QStringLiteral("command")});
-    if (!command.ok() || parseString(*command.value) != QLatin1String(kCommand)) continue;
+  if (!paths->contains(QLatin1String(kOurPath))) return Answer::success(QString());
+  const auto binding = run({QStringLiteral("get"), customSchema(QLatin1String(kOurPath)), QStringLiteral("binding")});
+  if (!binding.ok()) return Answer::success(QString());
+  const auto keys = parseString(*binding.value);
+  return Answer::success(keys ? *keys : QString());
+}
+
+std::optional<QString> GnomeShortcut::clash(const QStringList& paths) const {
+  const QString wanted = QLatin1String(kProposedBinding);
+  // The user's own shortcuts.
+  for (const QString& path : paths) {
+    if (path == QLatin1String(kOurPath) || !isBindingPath(path)) continue;
     const auto binding = run({QStringLiteral("get"), customSchema(path), QStringLiteral("binding")});
-    if (!binding.ok()) continue;
-    const auto keys = parseString(*binding.value);
-    if (keys && !keys->isEmpty()) return Answer::success(*keys);
+    const auto keys = binding.ok() ? parseString(*binding.value) : std::nullopt;
+    if (!keys || keys->compare(wanted, Qt::CaseInsensitive) != 0) continue;
+    const auto name = run({QStringLiteral("get"), customSchema(path), QStringLiteral("name")});
+    const auto shown = name.ok() ? parseString(*name.value) : std::nullopt;
+    return shown && !shown->isEmpty() ? *shown : path;
   }
-  return Answer::success(QString());
+  // The desktop's own shortcuts: each line reads "schema key value", a value being a list of keys.
+  static const char* const kDesktopSchemas[] = {"org.gnome.desktop.wm.keybindings", "org.gnome.shell.keybindings",
+                                                "org.gnome.mutter.keybindings", kMediaKeys};
+  const QString quoted = quote(wanted);
+  for (const char* schema : kDesktopSchemas) {
+    const auto listed = run({QStringLiteral("list-recursively"), QLatin1String(schema)});
+    if (!listed.ok()) continue;  // a schema this desktop does not have
+    for (const QString& line : listed.value->split(QLatin1Char('\n'))) {
+      const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      if (fields.size() < 3) continue;
+      const QString value = fields.mid(2).join(QLatin1Char(' '));
+      if (value.contains(quoted, Qt::CaseInsensitive)) return fields[0] + QLatin1Char(' ') + fields[1];
+    }
+  }
+  return std::nullopt;
 }
 
 Outcome<bool> GnomeShortcut::set(bool on) const {
@@ -161,11 +204,13 @@ Outcome<bool> GnomeShortcut::set(bool on) const {
   const auto paths = bindingPaths(&failure);
   if (!paths) return Outcome<bool>::fail(failure);
   const QString ours = QLatin1String(kOurPath);
+  const QString schema = customSchema(ours);
   if (on) {
-    const QString schema = customSchema(ours);
-    const std::pair<const char*, QString> values[] = {{"name", QStringLiteral("quillo")},
-                                                      {"command", QLatin1String(kCommand)},
-                                                      {"binding", QLatin1String(kProposedBinding)}};
+    if (auto other = clash(*paths))
+      return Outcome<bool>::fail(QString::fromStdString(
+          quillo::tr("Super+B sert déjà au raccourci « {0} » : rien n'a été changé.", {other->toStdString()})));
+    const std::pair<const char*, QString> values[] = {
+        {"name", QStringLiteral("quillo")}, {"command", command_}, {"binding", QLatin1String(kProposedBinding)}};
     for (const auto& [key, value] : values) {
       const auto done = run({QStringLiteral("set"), schema, QLatin1String(key), quote(value)});
       if (!done.ok()) return Outcome<bool>::fail(done.failure);
@@ -177,24 +222,15 @@ Outcome<bool> GnomeShortcut::set(bool on) const {
     }
     return Outcome<bool>::success(true);
   }
-  // Off: every entry that runs our command leaves the list, and its keys are reset.
-  QStringList kept, removed;
-  for (const QString& path : *paths) {
-    bool runsUs = false;
-    if (isBindingPath(path)) {
-      const auto command = run({QStringLiteral("get"), customSchema(path), QStringLiteral("command")});
-      runsUs = command.ok() && parseString(*command.value) == QLatin1String(kCommand);
-    }
-    (runsUs ? removed : kept) << path;
-  }
-  if (!removed.isEmpty()) {
+  // Off: our entry leaves the list and its keys are reset; the user's own entries stay.
+  if (paths->contains(ours)) {
+    QStringList kept = *paths;
+    kept.removeAll(ours);
     const auto done = run({QStringLiteral("set"), QLatin1String(kMediaKeys), QStringLiteral("custom-keybindings"),
                            formatStringArray(kept)});
     if (!done.ok()) return Outcome<bool>::fail(done.failure);
   }
-  for (const QString& path : removed)
-    for (const char* key : {"binding", "command", "name"})
-      run({QStringLiteral("reset"), customSchema(path), QLatin1String(key)});
+  for (const char* key : {"binding", "command", "name"}) run({QStringLiteral("reset"), schema, QLatin1String(key)});
   return Outcome<bool>::success(true);
 }
 

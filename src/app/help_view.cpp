@@ -13,6 +13,7 @@
 
 #include "app/desktop_services.h"
 #include "app/elements.h"
+#include "app/gsettings.h"
 #include "app/main_window.h"
 #include "app/style.h"
 #include "core/content/guide.h"
@@ -238,7 +239,15 @@ void HelpView::drawShortcut(QWidget* box, std::optional<QString> keys, const QSt
                       "l'explique."})};
   if (!keys) {
     content.push_back(textThenCode("Dans les réglages de votre système, associez un raccourci à cette commande : ",
-                                   QStringLiteral("quillo --selection")));
+                                   gsettings::ownSelectionCommand()));
+    // Where each desktop keeps its own shortcuts.
+    for (const char* where :
+         {"KDE Plasma : Configuration du système → Clavier → Raccourcis → Ajouter une nouvelle → Commande ou script.",
+          "Xfce : Paramètres → Clavier → Raccourcis d'applications → Ajouter.",
+          "Cinnamon : Paramètres système → Clavier → Raccourcis → Raccourcis personnalisés → Ajouter un raccourci "
+          "personnalisé.",
+          "MATE : Centre de contrôle → Raccourcis clavier → Ajouter."})
+      content.push_back(h(Tag::p, {.cls = QStringLiteral("note")}, {where}));
   } else if (!keys->isEmpty()) {
     content.push_back(h(Tag::p, {},
                         {raw(QString::fromStdString(quillo::tr("Raccourci actif : {0} (Super est la touche Windows).",

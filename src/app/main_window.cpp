@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -395,6 +396,9 @@ QVariantMap MainWindow::notePlace() {
     place[QStringLiteral("focus")] = pathOf(this, focused);
     place[QStringLiteral("focus-name")] = focused->objectName();
     place[QStringLiteral("focus-class")] = QString::fromLatin1(focused->metaObject()->className());
+    // In a list, the row that has the focus.
+    if (auto* list = qobject_cast<QAbstractItemView*>(focused); list && list->currentIndex().isValid())
+      place[QStringLiteral("focus-row")] = list->currentIndex().row();
   }
   emit leaving(place);
   return place;
@@ -433,15 +437,19 @@ void MainWindow::returnToPlace(const QVariantMap& place) {
   // Widgets added to a shown page are shown from the event loop, and the page is laid out once
   // they are: the focus and the scroll position go back after that.
   const int scrolled = place.value(QStringLiteral("scroll")).toInt();
+  const int row = place.value(QStringLiteral("focus-row"), -1).toInt();
   QMetaObject::invokeMethod(
       this,
-      [this, focus = QPointer<QWidget>(focus), scrolled] {
+      [this, focus = QPointer<QWidget>(focus), scrolled, row] {
         if (!scroll_) return;
         if (scrolled > 0) {
           QEvent relayout(QEvent::LayoutRequest);
           QCoreApplication::sendEvent(scroll_, &relayout);
           scroll_->verticalScrollBar()->setValue(scrolled);
         }
+        if (auto* list = qobject_cast<QAbstractItemView*>(focus.data());
+            list && list->model() && row >= 0 && row < list->model()->rowCount())
+          list->setCurrentIndex(list->model()->index(row, 0));
         if (focus && focus->isVisibleTo(this)) focus->setFocus(Qt::OtherFocusReason);
       },
       Qt::QueuedConnection);
@@ -475,6 +483,12 @@ void MainWindow::quilloSelection() {
   showMode(QStringLiteral("explain"));
   trace("selection");
   emit selectionRequested();
+}
+
+void MainWindow::explainText(const QString& text) {
+  showMode(QStringLiteral("explain"));
+  trace("explain-text");
+  emit textRequested(text);
 }
 
 void MainWindow::bringToFront() {

@@ -193,13 +193,22 @@ void StepSheet::updateSteps() {
       const auto it = values_.find(name);
       if (it == values_.end() || QString::fromStdString(it->second).trimmed().isEmpty()) missing.push_back(name);
     }
+    // A value that fill cannot write where its field stands (a line that would end a quoted
+    // here-document, quotes in an arithmetic expression…) leaves the field as written.
+    const std::vector<std::string> unwritable = unwritableFields(b.command.toStdString(), values_);
+    const bool complete = missing.empty() && unwritable.empty();
     if (b.output) static_cast<FilledCommand*>(b.output.data())->show(qs(filled));
-    if (b.copy) b.copy->setEnabled(missing.empty());
+    if (b.copy) b.copy->setEnabled(complete);
     if (!b.notes) continue;
     clear(b.notes);
-    if (!missing.empty()) {
-      b.notes->layout()->addWidget(textBlock(
-          QStringLiteral("hint"), qs(quillo::tr("À compléter : {0}", {text::join(missing, quillo::tr(" ; "))}))));
+    if (!complete) {
+      if (!missing.empty())
+        b.notes->layout()->addWidget(textBlock(
+            QStringLiteral("hint"), qs(quillo::tr("À compléter : {0}", {text::join(missing, quillo::tr(" ; "))}))));
+      if (!unwritable.empty())
+        b.notes->layout()->addWidget(
+            textBlock(QStringLiteral("hint"), qs(quillo::tr("Impossible à écrire à cet endroit de la commande : {0}",
+                                                            {text::join(unwritable, quillo::tr(" ; "))}))));
     } else {
       for (const Notice& n : engine_.explain(filled, "bash").warnings) b.notes->layout()->addWidget(notice(n));
     }

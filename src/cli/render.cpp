@@ -32,7 +32,7 @@ std::vector<CronTime> nextRuns(const ExplainPart& p, std::time_t now) {
 ordered_json partJson(const ExplainPart& p, std::time_t now) {
   if (p.isOp()) return ordered_json{{"type", "op"}, {"raw", p.raw}, {"desc", tr(p.desc)}};
   ordered_json j;
-  j["type"] = "command";
+  j["type"] = p.isStructure() ? "structure" : "command";
   j["name"] = p.name;
   j["summary"] = tr(p.summary);
   j["known"] = p.known;
@@ -42,6 +42,7 @@ ordered_json partJson(const ExplainPart& p, std::time_t now) {
     ordered_json item{{"raw", it.raw}, {"desc", tr(it.desc)}};
     if (it.unknown) item["unknown"] = true;
     if (!it.warn.empty()) item["warn"] = tr(it.warn);
+    if (it.start >= 0) item["start"] = it.start;
     items.push_back(std::move(item));
   }
   j["items"] = std::move(items);
@@ -65,6 +66,10 @@ ordered_json partJson(const ExplainPart& p, std::time_t now) {
     j["manual"] = std::move(manual);
   }
   if (!p.alias.empty()) j["alias"] = p.alias;
+  if (p.start >= 0) {
+    j["start"] = p.start;
+    j["end"] = p.end;
+  }
   if (p.cron) {
     ordered_json next = ordered_json::array();
     for (const auto& run : nextRuns(p, now)) next.push_back(run.iso());
@@ -89,8 +94,58 @@ struct Style {
 struct Clock {
   std::time_t now;
   const CronNames& names;
-  int year;  // of `now`, in local time
+  int year;           // of `now`, in local time
+  std::size_t width;  // of the terminal, 0 for no wrapping
 };
+
+// The text cut at blanks into lines of at most `first` columns, then `rest` columns (0: no
+// limit). A word longer than a line (an address, a path) stays whole on its own line.
+std::vector<std::string> wrapWords(const std::string& text, std::size_t first, std::size_t rest) {
+  std::vector<std::string> lines(1);
+  std::size_t used = 0;
+  std::size_t limit = first;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t end = text.find(' ', i);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(i, end - i);
+    const std::size_t w = text::displayWidth(word);
+    if (used > 0 && limit > 0 && used + 1 + w > limit) {
+      lines.emplace_back();
+      used = 0;
+      limit = rest;
+    }
+    if (used > 0) {
+      lines.back() += ' ';
+      ++used;
+    }
+    lines.back() += word;
+    used += w;
+    i = end + 1;
+  }
+  return lines;
+}
+
+// A line made of a lead (already styled, `leadWidth` columns wide) and a text wrapped to the
+// terminal, its further lines starting under the text's first column; when the lead leaves too
+// little room, they start a third of the way in, and when it leaves almost none, the text starts
+// on the next line.
+std::string hanging(const std::string& lead, std::size_t leadWidth, const std::string& text, std::size_t width,
+                    const Style& style, const char* code) {
+  auto styled = [&](const std::string& line) { return code ? style(code, line) : line; };
+  if (width == 0) return lead + styled(v(text)) + "\n";
+  const std::size_t hang = width >= leadWidth + 20 ? leadWidth : std::min(leadWidth, width / 3);
+  const std::size_t first = width > leadWidth ? width - leadWidth : 0;
+  const std::size_t rest = width > hang ? width - hang : 1;
+  const bool nextLine = first < 10 && text::displayWidth(v(text)) > first;
+  const std::vector<std::string> lines = wrapWords(v(text), nextLine ? rest : first, rest);
+  std::string out = lead;
+  std::size_t k = 0;
+  if (!nextLine) out += styled(lines[k++]);
+  out += "\n";
+  for (; k < lines.size(); ++k) out += std::string(hang, ' ') + styled(lines[k]) + "\n";
+  return out;
+}
 
 int localYear(std::time_t t) {
   std::tm tm{};
@@ -103,16 +158,28 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
   for (const auto& p : parts) {
     if (p.isOp()) {
       std::string shown = p.raw == "\n" ? "↵" : p.raw;
-      out += indent + style("1;36", shown) + "  " + v(tr(p.desc)) + "\n";
+      out += hanging(indent + style("1;36", shown) + "  ", indent.size() + text::displayWidth(v(shown)) + 2, tr(p.desc),
+                     clock.width, style, nullptr);
       continue;
     }
     std::string head = p.name.empty() ? std::string() : style("1", p.name);
-    std::string summary = v(tr(p.summary));
-    if (!p.known) summary = style("35", summary);
-    out += indent + head + (head.empty() || summary.empty() ? "" : " — ") + summary + "\n";
+    const std::string dash = head.empty() || p.summary.empty() ? "" : " — ";
+    if (p.summary.empty()) {
+      out += indent + head + "\n";
+    } else {
+      // The summary's further lines start four columns in, under the pieces.
+      const std::size_t lead = indent.size() + text::displayWidth(v(p.name)) + text::displayWidth(dash);
+      const std::size_t room = clock.width > indent.size() + 24 ? clock.width : 0;
+      const std::vector<std::string> lines =
+          wrapWords(v(tr(p.summary)), room > lead ? room - lead : 0, room ? room - indent.size() - 4 : 0);
+      auto styled = [&](const std::string& line) { return p.known ? line : style("35", line); };
+      out += indent + head + dash + styled(lines.front()) + "\n";
+      for (std::size_t k = 1; k < lines.size(); ++k) out += indent + "    " + styled(lines[k]) + "\n";
+    }
     if (auto runs = nextRuns(p, clock.now); !runs.empty())
-      out += indent + "    " +
-             style("36", tr("Prochaines exécutions : {0}", {cronRunsText(runs, clock.names, clock.year)})) + "\n";
+      out += hanging(indent + "    ", indent.size() + 4,
+                     tr("Prochaines exécutions : {0}", {cronRunsText(runs, clock.names, clock.year)}), clock.width,
+                     style, "36");
     // Descriptions line up in a column after the pieces, up to a width beyond which a long piece
     // simply pushes its own description along.
     constexpr std::size_t kMaxColumn = 24;
@@ -124,9 +191,10 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
     for (const auto& it : p.items) {
       std::size_t width = text::displayWidth(v(it.raw));
       std::string pad(width < column ? column - width : 0, ' ');
-      std::string line = indent + "    " + style(it.unknown ? "35" : "32", it.raw) + pad + "  " + v(tr(it.desc));
-      if (!it.warn.empty()) line += "  " + style("1;31", "⚠");
-      out += line + "\n";
+      std::string desc = tr(it.desc);
+      if (!it.warn.empty()) desc += "  ⚠";
+      out += hanging(indent + "    " + style(it.unknown ? "35" : "32", it.raw) + pad + "  ",
+                     indent.size() + 4 + std::max(width, column) + 2, desc, clock.width, style, nullptr);
     }
     for (const auto& n : p.nested) {
       out += indent + "    " + style("2", tr(n.label) + tr(" : ")) + "\n";
@@ -139,36 +207,44 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
 
 ordered_json explainJson(const ExplainResult& result, std::time_t now) {
   ordered_json j;
+  // The version of this answer's shape: it grows fields without changing this number, and only a
+  // change that breaks a reader raises it.
+  j["version"] = 1;
   j["shell"] = result.shell;
   j["parts"] = partsJson(result.parts, now);
   ordered_json warnings = ordered_json::array();
   for (const auto& w : result.warnings) warnings.push_back(noticeJson(w));
   j["warnings"] = std::move(warnings);
   j["complete"] = result.complete;
+  if (result.errorAt >= 0)
+    j["error"] = ordered_json{{"at", result.errorAt}, {"text", tr(result.warnings.front().text)}};
   return j;
 }
 
-std::string warningsText(const ExplainResult& result, bool colour) {
+std::string warningsText(const ExplainResult& result, bool colour, std::size_t width) {
   Style style{colour};
   std::string out;
   for (const auto& w : result.warnings) {
     bool isDanger = w.level == "danger";
-    std::string label = tr(isDanger ? "Danger" : "Attention");
-    out += style(isDanger ? "1;31" : "1;33", "⚠ " + label) + "  " + v(tr(w.text)) + "\n";
+    std::string label = "⚠ " + tr(isDanger ? "Danger" : "Attention");
+    out += hanging(style(isDanger ? "1;31" : "1;33", label) + "  ", text::displayWidth(label) + 2, tr(w.text), width,
+                   style, nullptr);
   }
   return out;
 }
 
-std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names) {
+std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names,
+                        std::size_t width) {
   Style style{colour};
-  std::string out = warningsText(result, colour);
+  std::string out = warningsText(result, colour, width);
   if (!result.warnings.empty()) out += "\n";
-  renderParts(result.parts, style, "", Clock{now, names, localYear(now)}, out);
+  renderParts(result.parts, style, "", Clock{now, names, localYear(now), width}, out);
   if (!result.complete) {
-    out += "\n" +
-           style("33", tr("Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit pas "
-                          "que la commande est sans danger.")) +
-           "\n";
+    out +=
+        "\n" + hanging("", 0,
+                       tr("Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit pas "
+                          "que la commande est sans danger."),
+                       width, style, "33");
   }
   return out;
 }
@@ -215,21 +291,7 @@ std::string searchText(const std::vector<const CommandRecord*>& found, bool colo
   return out;
 }
 
-std::string manualText(const std::string& page, const ManualInfo& info, const ManualStats& stats, bool colour) {
-  Style style{colour};
-  std::string out = style("1", tr("Page : {0}", {page})) + "\n";
-  out += v(tr("Résumé : {0}", {info.summary.empty() ? tr("aucun") : info.summary})) + "\n";
-  out += tr("Lance une autre commande : {0}", {tr(info.runs ? "oui" : "non")}) + "\n";
-  out += tr("Options apprises : {0}", {std::to_string(info.options.size())}) + "\n";
-  for (const auto& opt : info.options) {
-    std::string flags = style("32", text::join(opt.flags, ", "));
-    if (opt.value)
-      flags += " " + style("2", "<" + tr("valeur") + ">");
-    else if (opt.attached)
-      flags += " " + style("2", "[" + tr("valeur facultative") + "]");
-    out += "  " + flags + "\n      " + v(opt.desc) + "\n";
-  }
-
+std::vector<std::string> manualReasons(const ManualInfo& info, const ManualStats& stats) {
   std::vector<std::string> why;
   if (info.summary.empty()) {
     if (!stats.nameSection)
@@ -255,6 +317,49 @@ std::string manualText(const std::string& page, const ManualInfo& info, const Ma
   if (stats.examples > 0 && info.options.empty())
     why.push_back(tr("Lignes d'exemple (terminées par une barre oblique inverse) ignorées : {0}",
                      {std::to_string(stats.examples)}));
+  return why;
+}
+
+ordered_json manualJson(const std::string& page, const ManualInfo& info, const ManualStats& stats) {
+  ordered_json options = ordered_json::array();
+  for (std::size_t k = 0; k < info.options.size(); ++k) {
+    const OptionRecord& opt = info.options[k];
+    const ManualSource source = k < info.sources.size() ? info.sources[k] : ManualSource{};
+    options.push_back(ordered_json{{"flags", opt.flags},
+                                   {"value", opt.value      ? "required"
+                                             : opt.attached ? "optional"
+                                                            : "none"},
+                                   {"argument", source.argument},
+                                   {"text", tr(opt.desc)},
+                                   {"section", source.section}});
+  }
+  ordered_json dropped = ordered_json::array();
+  for (const auto& d : stats.dropped) dropped.push_back(d);
+  return ordered_json{{"page", page},
+                      {"summary", info.summary},
+                      {"runs", info.runs},
+                      {"options", std::move(options)},
+                      {"taughtNothing", info.summary.empty() && info.options.empty()},
+                      {"why", manualReasons(info, stats)},
+                      {"dropped", std::move(dropped)}};
+}
+
+std::string manualText(const std::string& page, const ManualInfo& info, const ManualStats& stats, bool colour) {
+  Style style{colour};
+  std::string out = style("1", tr("Page : {0}", {page})) + "\n";
+  out += v(tr("Résumé : {0}", {info.summary.empty() ? tr("aucun") : info.summary})) + "\n";
+  out += tr("Lance une autre commande : {0}", {tr(info.runs ? "oui" : "non")}) + "\n";
+  out += tr("Options apprises : {0}", {std::to_string(info.options.size())}) + "\n";
+  for (const auto& opt : info.options) {
+    std::string flags = style("32", text::join(opt.flags, ", "));
+    if (opt.value)
+      flags += " " + style("2", "<" + tr("valeur") + ">");
+    else if (opt.attached)
+      flags += " " + style("2", "[" + tr("valeur facultative") + "]");
+    out += "  " + flags + "\n      " + v(tr(opt.desc)) + "\n";
+  }
+
+  const std::vector<std::string> why = manualReasons(info, stats);
   if (info.summary.empty() && info.options.empty()) out += style("33", tr("Cette page n'apprend rien.")) + "\n";
   for (const auto& w : why) out += style("33", "  " + w) + "\n";
   if (info.options.empty() && !stats.dropped.empty()) {

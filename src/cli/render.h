@@ -3,6 +3,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "core/engine/complete.h"
 #include "core/engine/explain.h"
@@ -16,11 +17,13 @@ nlohmann::ordered_json explainJson(const ExplainResult& result, std::time_t now)
 
 /// The explanation as text: warnings first, then each part with its items (a crontab line with
 /// its next runs after now, in the day and month names of names), then the notice of an
-/// incomplete analysis. ANSI colours when colour is true.
-std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names);
+/// incomplete analysis. ANSI colours when colour is true. Texts wrap at blanks to `width`
+/// columns (0: no wrapping), their further lines starting under their first column.
+std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names,
+                        std::size_t width = 0);
 
 /// Only the warnings of the explanation, one per line, dangers labelled as in explainText.
-std::string warningsText(const ExplainResult& result, bool colour);
+std::string warningsText(const ExplainResult& result, bool colour, std::size_t width = 0);
 
 /// A completion as JSON: {start, end, hint, items: [{text, desc, danger}]}, or null for none.
 nlohmann::ordered_json completionJson(const std::optional<Completion>& completion);
@@ -33,6 +36,13 @@ nlohmann::ordered_json searchJson(const std::vector<const CommandRecord*>& found
 
 /// Search results as text, one command per line.
 std::string searchText(const std::vector<const CommandRecord*>& found, bool colour);
+
+/// Why a page taught no summary, no options or nothing about running a command, one text each.
+std::vector<std::string> manualReasons(const ManualInfo& info, const ManualStats& stats);
+
+/// What a manual page teaches as JSON: {page, summary, runs, options: [{flags, value ("none",
+/// "required" or "optional"), argument, text, section}], taughtNothing, why, dropped}.
+nlohmann::ordered_json manualJson(const std::string& page, const ManualInfo& info, const ManualStats& stats);
 
 /// What a manual page teaches, and why it teaches nothing when that is the case.
 std::string manualText(const std::string& page, const ManualInfo& info, const ManualStats& stats, bool colour);

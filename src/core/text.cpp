@@ -226,7 +226,7 @@ bool endsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-std::string visible(std::string_view s) {
+std::string visible(std::string_view s, bool keepLines) {
   // Fast path: nothing below 0x20, no DEL and no byte of a multi-byte sequence.
   bool plain = true;
   for (unsigned char c : s)
@@ -238,7 +238,9 @@ std::string visible(std::string_view s) {
   std::string out;
   out.reserve(s.size() + 16);
   for (char32_t cp : decode(s)) {
-    if (cp < 0x20) {
+    if (keepLines && (cp == '\n' || cp == '\t')) {
+      append(out, cp);
+    } else if (cp < 0x20) {
       append(out, 0x2400 + cp);  // the Control Pictures block: U+2400 NUL ... U+241F US
     } else if (cp == 0x7f) {
       append(out, 0x2421);

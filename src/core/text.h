@@ -14,7 +14,8 @@ std::string sanitizeUtf8(std::string_view s);
 /// line feed and tab, DEL, C1) becomes a visible picture (ESC is "␛", line feed "␊", DEL "␡", a C1
 /// character "<U+009B>"), and so do the invisible bidirectional controls that can reorder what is
 /// shown (U+202A-U+202E, U+2066-U+2069, U+200E, U+200F). Invalid UTF-8 becomes U+FFFD.
-std::string visible(std::string_view s);
+/// keepLines leaves line feeds and tabs as they are, for a view that lays out lines itself.
+std::string visible(std::string_view s, bool keepLines = false);
 
 /// Columns a terminal gives the text: 2 for wide characters (CJK, most emoji), 0 for combining
 /// marks and other zero-width characters, 1 otherwise.

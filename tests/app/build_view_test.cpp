@@ -18,6 +18,7 @@
 #include "app/application.h"
 #include "app/elements.h"
 #include "app/main_window.h"
+#include "app/row_list.h"
 #include "app/style.h"
 #include "core/catalogue/helpers.h"
 #include "core/i18n.h"
@@ -34,6 +35,15 @@ struct Section {
   bool open;
   QStringList commands;
 };
+
+/// The row of the command `name` in the lists of `list`, and its list.
+std::pair<RowList*, QModelIndex> commandRow(QWidget* list, const QString& name) {
+  for (auto* rows : list->findChildren<RowList*>())
+    for (int i = 0; i < rows->model()->rowCount(); ++i)
+      if (rows->model()->index(i, 0).data(Qt::AccessibleTextRole).toString() == name)
+        return {rows, rows->model()->index(i, 0)};
+  return {nullptr, {}};
+}
 
 /// What `list` shows: its sections in order (title, count, open state, command names).
 std::vector<Section> shownSections(QWidget* list) {
@@ -53,8 +63,9 @@ std::vector<Section> shownSections(QWidget* list) {
         s.title = l->text();
     }
     s.open = details->isOpen();
-    for (auto* b : details->body()->findChildren<QAbstractButton*>())
-      if (hasClass(b, QStringLiteral("command"))) s.commands << b->accessibleName();
+    for (auto* rows : details->body()->findChildren<RowList*>())
+      for (int i = 0; i < rows->model()->rowCount(); ++i)
+        s.commands << rows->model()->index(i, 0).data(Qt::AccessibleTextRole).toString();
     out.push_back(s);
   }
   return out;
@@ -207,12 +218,92 @@ class BuildViewTest : public QObject {
     bool archives = false;
     for (const auto& s : found) archives = archives || (s.title == u("Archives") && s.commands.contains(u("tar")));
     QVERIFY(archives);
-    for (auto* b : listBox()->findChildren<QAbstractButton*>()) {
-      if (b->accessibleName() != QLatin1String("tar")) continue;
-      QStringList texts;
-      for (QLabel* l : b->findChildren<QLabel*>()) texts << l->text();
-      QCOMPARE(texts, QStringList({u("tar"), u("Crée ou extrait une archive (.tar, .tar.gz…).")}));
+    const auto [rows, tar] = commandRow(listBox(), u("tar"));
+    QVERIFY(rows);
+    QCOMPARE(QStringList({tar.data().toString(), tar.data(DetailRole).toString()}),
+             QStringList({u("tar"), u("Crée ou extrait une archive (.tar, .tar.gz…).")}));
+  }
+
+  void sectionsPaintTheirRows_data() {
+    QTest::addColumn<int>("width");  // 0: the window's minimum
+    QTest::newRow("narrowest window") << 0;
+    QTest::newRow("default width") << 460;
+    QTest::newRow("wide window") << 900;
+  }
+  void sectionsPaintTheirRows() {
+    // Each section holds one list whatever its number of commands, as tall as its rows at the
+    // window's width: nothing scrolls inside it.
+    QFETCH(int, width);
+    window_->resize(width ? width : window_->minimumWidth(), 800);
+    window_->search()->setText(u("a"));  // opens every section that has a match
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const auto rowsHeight = [](RowList* rows) {
+      int total = 0;
+      for (int i = 0; i < rows->model()->rowCount(); ++i)
+        total += rows->visualRect(rows->model()->index(i, 0)).height();
+      return total;
+    };
+    int commands = 0;
+    for (auto* details : listBox()->findChildren<Details*>()) {
+      if (details->objectName() == QLatin1String("recipes")) continue;
+      const auto lists = details->body()->findChildren<RowList*>();
+      QCOMPARE(lists.size(), 1);
+      RowList* rows = lists.front();
+      commands += rows->model()->rowCount();
+      const auto widgets = details->body()->findChildren<QWidget*>().size();
+      QVERIFY2(widgets <= 8, qPrintable(QString::number(widgets)));
+      QTRY_COMPARE(rows->height(), rowsHeight(rows));
+      QVERIFY(rows->height() >= rows->model()->rowCount() * rows->fontMetrics().height());
+      QVERIFY(rows->mapTo(window_.get(), QPoint(rows->width(), 0)).x() <= window_->width());
     }
+    QVERIFY(commands > 100);
+  }
+
+  void nameColumnNarrowsWithTheWindow() {
+    // Below 420 px the summaries start after a narrower name column; the rows are measured again.
+    // In English, whose tab row lets the window be that narrow.
+    quillo::i18n::setLang("en");
+    window_->rebuild();
+    view_ = BuildView::attach(*window_);
+    window_->search()->setText(u("a"));
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY2(window_->minimumWidth() < 420, qPrintable(QString::number(window_->minimumWidth())));
+    RowList* rows = listBox()->findChild<RowList*>();
+    QVERIFY(rows);
+    const auto summaryLeft = [rows] {
+      return rows->rowDelegate()->geometry(rows->model()->index(0, 0), rows->viewport()->width()).detail.left();
+    };
+    QList<int> lefts;
+    for (const int width : {900, window_->minimumWidth(), 900}) {
+      window_->resize(width, 800);
+      QTRY_COMPARE(window_->width(), width);
+      QTest::qWait(10);
+      lefts << summaryLeft();
+      int total = 0;
+      for (int i = 0; i < rows->model()->rowCount(); ++i)
+        total += rows->visualRect(rows->model()->index(i, 0)).height();
+      QTRY_COMPARE(rows->height(), total);
+    }
+    QVERIFY2(lefts[1] < lefts[0] && lefts[2] == lefts[0],
+             qPrintable(QString::number(lefts[0]) + u(" ") + QString::number(lefts[1]) + u(" ") +
+                        QString::number(lefts[2])));
+  }
+
+  void keyboardOpensCommand() {
+    // Tab reaches a section's list; the arrows move along it; Enter opens the command's form.
+    window_->search()->setText(u("supprimer"));
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const auto [rows, rm] = commandRow(listBox(), u("rm"));
+    QVERIFY(rows);
+    rows->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(rows->hasFocus());
+    QVERIFY(rows->currentIndex().isValid());
+    for (int i = 0; i < rows->model()->rowCount() && rows->currentIndex() != rm; ++i)
+      QTest::keyClick(rows, Qt::Key_Down);
+    QCOMPARE(rows->currentIndex(), rm);
+    QTest::keyClick(rows, Qt::Key_Return);
+    QVERIFY(form()->isVisible());
+    QCOMPARE(view_->command()->name, std::string("rm"));
   }
 
   void nothingFound_data() {
@@ -244,11 +335,12 @@ class BuildViewTest : public QObject {
     window_->search()->setText(QStringLiteral("supprimer"));
     const QStringList listedBefore = shownSections(listBox()).front().commands;
     QVERIFY(listedBefore.contains(u("rm")));
-    QAbstractButton* rm = nullptr;
-    for (auto* b : listBox()->findChildren<QAbstractButton*>())
-      if (b->accessibleName() == QLatin1String("rm")) rm = b;
-    QVERIFY(rm);
-    rm->click();
+    // A click on its row, once the list is laid out in the opened section.
+    const auto [rows, rm] = commandRow(listBox(), u("rm"));
+    QVERIFY(rows);
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QTRY_VERIFY(rows->isVisible() && !rows->visualRect(rm).isEmpty());
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rm).center());
     QVERIFY(form()->isVisible());
     QVERIFY(picker()->isHidden());
     QVERIFY(outputBlock()->isVisible());

@@ -7,11 +7,13 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/application.h"
@@ -297,6 +299,62 @@ class EditTest : public QObject {
     for (const auto& p : expected.parts) commands += p.isOp() ? 0 : 1;
     QCOMPARE(cards().size(), commands);
     QVERIFY(editButton(cards().at(card)));
+  }
+
+  // ---- cards kept from one text to the next ----------------------------------------------------
+
+  void keptCards_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("buttons");  // as in button(), for the cards of `after`
+    QTest::addColumn<int>("kept");         // cards of `before` still shown (the same widgets)
+    QTest::addColumn<int>("card");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("moved by a command written before it")
+        << u8("ls -l && cd /tmp") << u8("cd /var && ls -l && cd /tmp") << u8("111") << 2 << 1
+        << QStringList{u8("check:-a")} << u8("cd /var && ls -la && cd /tmp");
+    QTest::newRow("the last one moved") << u8("ls -l && cd /tmp") << u8("cd /var && ls -l && cd /tmp") << u8("111") << 2
+                                        << 2 << QStringList{u8("text:arg-path=/x")} << u8("cd /var && ls -l && cd /x");
+    QTest::newRow("a copy added after it, the first edited")
+        << u8("ls -l") << u8("ls -l && ls -l") << u8("11") << 1 << 0 << QStringList{u8("check:-a")}
+        << u8("ls -la && ls -l");
+    QTest::newRow("a copy added after it, the copy edited") << u8("ls -l") << u8("ls -l && ls -l") << u8("11") << 1 << 1
+                                                            << QStringList{u8("check:-a")} << u8("ls -l && ls -la");
+    QTest::newRow("no longer written at the top level")
+        << u8("rm -rf x") << u8("ls > $(rm -rf x)") << u8("01") << 1 << 1 << QStringList{u8("check:-a")}
+        << u8("ls -a > $(rm -rf x)");
+    QTest::newRow("written at the top level again") << u8("ls > $(rm -rf x)") << u8("rm -rf x") << u8("1") << 1 << 0
+                                                    << QStringList{u8("uncheck:-f")} << u8("rm -r x");
+  }
+  void keptCards() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, buttons);
+    QFETCH(int, kept);
+    QFETCH(int, card);
+    QFETCH(QStringList, actions);
+    QFETCH(QString, written);
+    explainText(before);
+    QList<QPointer<QWidget>> old;
+    for (QWidget* w : cards()) old << w;
+    explainText(after);
+    const auto shown = cards();
+    // Unchanged cards stay (the same widgets), wherever their command now stands: their buttons
+    // open the command at its new place.
+    QCOMPARE(std::count_if(old.begin(), old.end(), [&](const auto& w) { return w && shown.contains(w.data()); }), kept);
+    QString marks;
+    for (QWidget* c : shown) marks += editButton(c) ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(marks, buttons);
+    QCOMPARE(result()->findChildren<QPushButton*>(QStringLiteral("part-edit")).size(),
+             static_cast<qsizetype>(buttons.count(QLatin1Char('1'))));
+    QVERIFY(card < shown.size());
+    QPushButton* button = editButton(shown.at(card));
+    QVERIFY(button);
+    button->click();
+    QVERIFY(build_->editing());
+    for (const QString& a : actions) act(a);
+    QCOMPARE(source()->toPlainText(), written);
   }
 
   void missing() {

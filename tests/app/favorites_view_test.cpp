@@ -3,24 +3,37 @@
 // file, and the save buttons of the other views opening a new favourite.
 #include "app/favorites_view.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/main_window.h"
+#include "app/row_list.h"
 #include "app/step_sheet.h"
 #include "app/style.h"
 #include "core/engine/quillo.h"
@@ -47,6 +60,20 @@ class FakeDesktop : public DesktopServices {
   QStringList saved;
 };
 
+/// Counts the events the application delivers to the window while it is installed: timer events
+/// and what goes to the progress dialog (its busy bar moves as long as the import runs) are left
+/// out, so that the count does not depend on how long the import takes.
+class EventCounter : public QObject {
+ public:
+  qint64 events = 0;
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::Timer) return false;
+    if (auto* w = qobject_cast<QWidget*>(receiver); w && qobject_cast<QProgressDialog*>(w->window())) return false;
+    ++events;
+    return false;
+  }
+};
+
 const quillo::Quillo& engine() {
   static const quillo::Quillo e;
   return e;
@@ -65,6 +92,8 @@ class FavoritesViewTest : public QObject {
   QString chosen_;
   QStringList questions_;
   bool answer_ = true;
+  // Reads the imported files in place of the view's own reader when set.
+  std::function<ImportRead(const QString&)> reader_;
 
   QWidget* container() const { return window_->view(QStringLiteral("favorites")); }
 
@@ -78,12 +107,31 @@ class FavoritesViewTest : public QObject {
   }
   static QString stored() { return QSettings().value(QLatin1String(kFavoritesKey)).toString(); }
 
-  /// The labels of the list's rows, in order.
-  QStringList rows() const {
+  /// The list of favourites on show, if any.
+  RowList* favList() const { return container()->findChild<RowList*>(u("fav-list")); }
+  /// One role of the list's rows, in order.
+  QStringList rowData(int role) const {
     QStringList out;
-    for (auto* b : container()->findChildren<QAbstractButton*>())
-      if (hasClass(b, QStringLiteral("open"))) out << b->accessibleName();
+    if (RowList* l = favList())
+      for (int i = 0; i < l->model()->rowCount(); ++i) out << l->model()->index(i, 0).data(role).toString();
     return out;
+  }
+  /// The labels of the list's rows, in order.
+  QStringList rows() const { return rowData(Qt::AccessibleTextRole); }
+  /// Clicks the row `row` of the list, or its link, after scrolling it into view.
+  void clickRow(int row, bool link = false) {
+    RowList* l = favList();
+    QVERIFY(l);
+    const QModelIndex index = l->model()->index(row, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!l->visualRect(index).isEmpty(), 120000);  // laid out a batch at a time
+    const auto inSight = [l, index] {
+      l->scrollTo(index);
+      return l->viewport()->rect().contains(l->visualRect(index).topLeft() + QPoint(12, 8));
+    };
+    QTRY_VERIFY(inSight());
+    const QRect target = link ? l->linkRect(index) : l->visualRect(index);
+    QVERIFY(!target.isEmpty());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, link ? target.center() : target.topLeft() + QPoint(12, 8));
   }
   /// The texts of the notices in the view, in order.
   QStringList notices(const QString& level = {}) const {
@@ -137,6 +185,7 @@ class FavoritesViewTest : public QObject {
       questions_ << q;
       return answer_;
     };
+    options.readFile = [this](const QString& path) { return reader_ ? reader_(path) : readFavoritesFile(path); };
     view_ = FavoritesView::attach(*window_, *desktop_, options);
     QVERIFY(view_);
     QCOMPARE(FavoritesView::attach(*window_, *desktop_), view_);
@@ -145,6 +194,7 @@ class FavoritesViewTest : public QObject {
 
   void cleanup() {
     setClipboardWriter({});
+    reader_ = {};
     view_ = nullptr;
     window_.reset();
     desktop_.reset();
@@ -158,7 +208,6 @@ class FavoritesViewTest : public QObject {
     QTest::addColumn<bool>("hint");
     QTest::newRow("nothing stored") << QString() << QStringList() << true;
     QTest::newRow("an empty array") << u("[]") << QStringList() << true;
-    QTest::newRow("not JSON") << u("[{") << QStringList() << true;
     QTest::newRow("stored order, command when no name, invalid skipped")
         << u(R"([{"name":"Zèbre","command":"ls"},{"name":"","command":"rm -rf ./build"},)"
              R"({"name":"vide","command":"  "},{"command":"x"},{"name":"<b>gras</b>","command":"a && b"}])")
@@ -180,7 +229,100 @@ class FavoritesViewTest : public QObject {
     QCOMPARE(button(u("fav-export")) != nullptr, !hint);
     QVERIFY(button(u("fav-new")));
     QVERIFY(button(u("fav-import")));
-    QCOMPARE(buttonWithText(u("Modifier")) != nullptr, !rows.isEmpty());
+    QCOMPARE(favList() != nullptr, !rows.isEmpty());
+    if (rows.isEmpty()) return;
+    // Each row: its label, the command under a name, the link that edits it.
+    QCOMPARE(rowData(DetailRole), QStringList({u("ls"), QString(), u("a && b")}));
+    QCOMPARE(rowData(LinkRole), QStringList(rows.size(), u("Modifier")));
+    QCOMPARE(rowData(Qt::DisplayRole), rows);
+  }
+
+  void listKeepsToTheWindow_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow window") << 420;
+    QTest::newRow("default width") << 460;
+    QTest::newRow("wide window") << 900;
+  }
+  void listKeepsToTheWindow() {
+    // The rows and the three file links stay within the page, which is no wider than the window:
+    // the links wrap rather than widen it.
+    QFETCH(int, width);
+    setStored(u(R"([{"name":"Serveur","command":"ssh marie@serveur"},{"name":"","command":"ls -la"}])"));
+    window_->resize(width, 700);
+    window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto* scroll = window_->findChild<QScrollArea*>(QStringLiteral("scroll"));
+    QVERIFY(scroll);
+    const auto right = [scroll](QWidget* w) { return w->mapTo(scroll->viewport(), QPoint(w->width(), 0)).x(); };
+    for (const QString& id : {u("fav-new"), u("fav-export"), u("fav-import")}) {
+      QVERIFY2(button(id), qPrintable(id));
+      QTRY_VERIFY2(
+          right(button(id)) <= scroll->viewport()->width(),
+          qPrintable(
+              QStringLiteral("%1 ends at %2 of %3").arg(id).arg(right(button(id))).arg(scroll->viewport()->width())));
+    }
+    QVERIFY(right(favList()) <= scroll->viewport()->width());
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+  }
+
+  void rowsOpenAndEdit_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("form");  // "sheet" or "edit"
+    QTest::newRow("click") << u("click") << u("sheet");
+    QTest::newRow("click on the link") << u("link") << u("edit");
+    QTest::newRow("Enter") << u("enter") << u("sheet");
+    QTest::newRow("Space") << u("space") << u("sheet");
+    QTest::newRow("F2") << u("f2") << u("edit");
+  }
+  void rowsOpenAndEdit() {
+    // The second row, reached by the keyboard or the mouse, opens its own sheet or form.
+    QFETCH(QString, action);
+    QFETCH(QString, form);
+    setStored(u(R"([{"name":"Liste","command":"ls {{dossier}}"},{"name":"Serveur","command":"ssh {{hote}}"}])"));
+    window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    RowList* l = favList();
+    QVERIFY(l);
+    if (action == u("click")) {
+      clickRow(1);
+    } else if (action == u("link")) {
+      clickRow(1, true);
+    } else {
+      l->setFocus(Qt::TabFocusReason);
+      QVERIFY(l->hasFocus());
+      QCOMPARE(l->currentIndex().row(), 0);
+      QTest::keyClick(l, Qt::Key_Down);
+      QTest::keyClick(l, action == u("enter") ? Qt::Key_Return : action == u("space") ? Qt::Key_Space : Qt::Key_F2);
+    }
+    if (form == u("sheet")) {
+      QStringList titles;
+      for (auto* lab : container()->findChildren<QLabel*>())
+        if (lab->property("tag").toString() == u("h1")) titles << lab->text();
+      QCOMPARE(titles, QStringList{u("Serveur")});
+      QVERIFY(container()->findChild<QLineEdit*>(u("field-0")));
+    } else {
+      QCOMPARE(container()->findChild<QLineEdit*>(u("fav-name"))->text(), u("Serveur"));
+      QCOMPARE(container()->findChild<QPlainTextEdit*>(u("fav-command"))->toPlainText(), u("ssh {{hote}}"));
+      QVERIFY(button(u("fav-delete")));
+    }
+  }
+
+  void longCommandsWrap() {
+    // A long command wraps within the row, which grows to hold it; the rows keep the list's width.
+    const QString longCommand = u("rsync -av --delete ") + QString(u("--exclude dossier-temporaire ")).repeated(12);
+    setStored(QString::fromStdString(R"([{"name":"court","command":"ls"},{"name":"long","command":")" +
+                                     longCommand.toStdString() + R"("}])"));
+    window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    RowList* l = favList();
+    QVERIFY(l);
+    const auto rowRect = [l](int row) { return l->visualRect(l->model()->index(row, 0)); };
+    // Both rows fit in the window: the list shows them whole, without a scroll bar of its own.
+    QTRY_COMPARE(l->height(), rowRect(0).height() + rowRect(1).height());
+    QCOMPARE(rowRect(1).width(), l->viewport()->width());
+    QVERIFY2(rowRect(1).height() > 2 * rowRect(0).height(),
+             qPrintable(QStringLiteral("%1 / %2").arg(rowRect(1).height()).arg(rowRect(0).height())));
+    QVERIFY(!l->verticalScrollBar()->isVisible());
   }
 
   // ---- the edit form --------------------------------------------------------------------------
@@ -316,7 +458,9 @@ class FavoritesViewTest : public QObject {
     QVERIFY(!view.storeFavorites({Favorite{u("n"), u("c")}}));
     const Favorite f{u("n"), u("c")};
     view.editFavorite(f, f);
-    const QString formError = u("Enregistrement impossible : le navigateur bloque le stockage de cette page.");
+    // The message says what is wrong and where.
+    const QString formError =
+        u("Enregistrement impossible : un dossier occupe la place du fichier ") + blocked + u(".");
     if (action == u("save")) {
       button(u("fav-save"))->click();
       QCOMPARE(container()->findChild<QLabel*>(u("fav-fields"))->text(), formError);
@@ -325,8 +469,9 @@ class FavoritesViewTest : public QObject {
       QCOMPARE(container()->findChild<QLabel*>(u("fav-fields"))->text(), formError);
     } else {
       view.chooseAndImport();
-      QCOMPARE(notices(u("warn")),
-               QStringList{u("Import impossible : le navigateur bloque le stockage de cette page.")});
+      QVERIFY2(notices(u("warn")).contains(u("Import impossible : un dossier occupe la place du fichier ") + blocked +
+                                           u(".")),
+               qPrintable(notices(u("warn")).join(u("|"))));
     }
   }
 
@@ -340,17 +485,59 @@ class FavoritesViewTest : public QObject {
     QFETCH(QString, action);
     const QString damaged = u(R"([{"name":"a","command":"ls"},)");
     setStored(damaged);
+    const QString why = u("les favoris enregistrés dans ") + QSettings().fileName() + u(" sont illisibles");
     if (action == u("save")) {
       view_->editFavorite(Favorite{u("b"), u("pwd")});
       button(u("fav-save"))->click();
       QCOMPARE(container()->findChild<QLabel*>(u("fav-fields"))->text(),
-               u("Enregistrement impossible : le navigateur bloque le stockage de cette page."));
+               u("Enregistrement impossible : ") + why + u("."));
     } else {
       view_->importFavorites(writeFile(R"([{"name":"b","command":"pwd"}])"));
-      QCOMPARE(notices(u("warn")),
-               QStringList{u("Import impossible : le navigateur bloque le stockage de cette page.")});
+      QCOMPARE(notices(u("warn")).value(0), u("Import impossible : ") + why + u("."));
     }
     QCOMPARE(stored(), damaged);
+  }
+
+  // An unreadable store is said to be so in the list, never shown as "no favourites"; its text
+  // can be kept in a file of its own, after which new favourites are saved again.
+  void unreadableStoreIsSaidAndCanBeSetAside_data() {
+    QTest::addColumn<QString>("damaged");
+    QTest::newRow("cut short") << u(R"([{"name":"a","command":"ls"},)");
+    QTest::newRow("a number") << u("42");
+    QTest::newRow("not JSON") << u("[{");
+  }
+  void unreadableStoreIsSaidAndCanBeSetAside() {
+    QFETCH(QString, damaged);
+    setStored(damaged);
+    view_->renderFavorites();
+    const QString path = QSettings().fileName();
+    auto* warning = container()->findChild<QLabel*>(u("fav-unreadable"));
+    QVERIFY(warning);
+    QVERIFY2(warning->text().contains(u("les favoris enregistrés dans ") + path + u(" sont illisibles")),
+             qPrintable(warning->text()));
+    for (QLabel* l : container()->findChildren<QLabel*>()) QVERIFY(!l->text().startsWith(u("Aucun favori")));
+    QVERIFY(button(u("fav-set-aside")));
+    button(u("fav-set-aside"))->click();
+    // The damaged text is in its own file beside the store, word for word.
+    const QDir folder = QFileInfo(path).dir();
+    const QStringList copies = folder.entryList({u("quillo-favoris-illisibles-*.txt")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QFile copy(folder.filePath(copies[0]));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(copy.readAll()), damaged);
+    copy.remove();
+    QCOMPARE(notices(u("info")).size(), 1);
+    QVERIFY(!container()->findChild<QLabel*>(u("fav-unreadable")));
+    QVERIFY(view_->storeFavorites({Favorite{u("b"), u("pwd")}}));
+    QCOMPARE(view_->loadFavorites().size(), std::size_t{1});
+  }
+
+  // The deletion question quotes a name as written: markup in it is not read.
+  void deletionQuestionIsPlainText() {
+    auto box = confirmationBox(u("Supprimer « <b>ls</b> » ?"), nullptr);
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(box->text(), u("Supprimer « <b>ls</b> » ?"));
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
   }
 
   // ---- the step sheet -------------------------------------------------------------------------
@@ -360,40 +547,55 @@ class FavoritesViewTest : public QObject {
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("filled");
-    QTest::addColumn<QString>("missing");  // the "À compléter" line, empty when complete
+    QTest::addColumn<QStringList>("hints");  // "À compléter", "Impossible à écrire": none when complete
     QTest::newRow("nothing typed") << u("ssh marie@{{serveur}}") << QStringList{u("Serveur")} << QStringList{u("")}
-                                   << u("ssh marie@{{serveur}}") << u("À compléter : serveur");
+                                   << u("ssh marie@{{serveur}}") << QStringList{u("À compléter : serveur")};
     QTest::newRow("blanks count as empty")
         << u("ssh marie@{{serveur}}") << QStringList{u("Serveur")} << QStringList{u("   ")}
-        << u("ssh marie@{{serveur}}") << u("À compléter : serveur");
+        << u("ssh marie@{{serveur}}") << QStringList{u("À compléter : serveur")};
     QTest::newRow("an address stays bare")
         << u("ssh marie@{{serveur}}") << QStringList{u("Serveur")} << QStringList{u("192.168.1.20")}
-        << u("ssh marie@192.168.1.20") << QString();
+        << u("ssh marie@192.168.1.20") << QStringList();
     QTest::newRow("one of two missing") << u("grep -rn '{{motif}}' {{dossier}}")
                                         << QStringList{u("Motif"), u("Dossier")} << QStringList{u("l'an"), u("")}
-                                        << u("grep -rn 'l'\\''an' {{dossier}}") << u("À compléter : dossier");
+                                        << u("grep -rn 'l'\\''an' {{dossier}}")
+                                        << QStringList{u("À compléter : dossier")};
     QTest::newRow("both missing, joined")
         << u("grep -rn '{{motif}}' {{dossier}}") << QStringList{u("Motif"), u("Dossier")} << QStringList{u(""), u("")}
-        << u("grep -rn '{{motif}}' {{dossier}}") << u("À compléter : motif ; dossier");
+        << u("grep -rn '{{motif}}' {{dossier}}") << QStringList{u("À compléter : motif ; dossier")};
     QTest::newRow("quoted for its place")
         << u("echo \"{{texte}}\" > {{fichier}}") << QStringList{u("Texte"), u("Fichier")}
         << QStringList{u("$HOME `id`"), u("mes notes.txt")} << u("echo \"\\$HOME \\`id\\`\" > 'mes notes.txt'")
-        << QString();
+        << QStringList();
+    QTest::newRow("\"!\" kept from history expansion")
+        << u("echo \"{{texte}}\"") << QStringList{u("Texte")} << QStringList{u("a!b")} << u("echo \"a\"\\!\"b\"")
+        << QStringList();
+    QTest::newRow("quotes inside $( ) within double quotes")
+        << u("echo \"$(basename '{{f}}')\"") << QStringList{u("F")} << QStringList{u("a'b")}
+        << u("echo \"$(basename 'a'\\''b')\"") << QStringList();
+    QTest::newRow("a line that would end a quoted here-document")
+        << u("cat <<'FIN' > {{fichier}}\n{{texte}}\nFIN") << QStringList{u("Fichier"), u("Texte")}
+        << QStringList{u("notes"), u("FIN")} << u("cat <<'FIN' > notes\n{{texte}}\nFIN")
+        << QStringList{u("Impossible à écrire à cet endroit de la commande : texte")};
+    QTest::newRow("one missing, one that cannot be written")
+        << u("echo $(( {{n}} )) > {{fichier}}") << QStringList{u("N"), u("Fichier")} << QStringList{u("1'"), u("")}
+        << u("echo $(( {{n}} )) > {{fichier}}")
+        << QStringList{u("À compléter : fichier"), u("Impossible à écrire à cet endroit de la commande : n")};
     QTest::newRow("names as typed, first letter upper-cased")
         << u("ping {{ nom du serveur }} {{élément}}") << QStringList{u("Nom du serveur"), u("Élément")}
-        << QStringList{u("a"), u("b")} << u("ping a b") << QString();
+        << QStringList{u("a"), u("b")} << u("ping a b") << QStringList();
     QTest::newRow("dangerous, filled") << u("sudo rm -rf {{dossier}}/*") << QStringList{u("Dossier")}
                                        << QStringList{u("/var/mes journaux")} << u("sudo rm -rf '/var/mes journaux'/*")
-                                       << QString();
+                                       << QStringList();
     QTest::newRow("dangerous, no field") << u("rm -rf /") << QStringList() << QStringList() << u("rm -rf /")
-                                         << QString();
+                                         << QStringList();
   }
   void stepSheet() {
     QFETCH(QString, command);
     QFETCH(QStringList, labels);
     QFETCH(QStringList, typed);
     QFETCH(QString, filled);
-    QFETCH(QString, missing);
+    QFETCH(QStringList, hints);
     QStringList copied;
     setClipboardWriter([&copied](const QString& t) {
       copied << t;
@@ -415,23 +617,23 @@ class FavoritesViewTest : public QObject {
     QVERIFY(!container()->findChild<QLineEdit*>(QStringLiteral("field-%1").arg(labels.size())));
     QCOMPARE(sheet->filled(0), filled);
 
-    QStringList hints;
+    QStringList shownHints;
     for (auto* l : container()->findChildren<QLabel*>())
-      if (hasClass(l, u("hint"))) hints << l->text();
-    QCOMPARE(hints, missing.isEmpty() ? QStringList() : QStringList{missing});
+      if (hasClass(l, u("hint"))) shownHints << l->text();
+    QCOMPARE(shownHints, hints);
 
     // Complete: the warnings of the filled command; incomplete: none, and no copy.
     QStringList expected;
-    if (missing.isEmpty())
+    if (hints.isEmpty())
       for (const auto& n : engine().explain(filled.toStdString(), "bash").warnings)
         expected << QString::fromStdString(quillo::tr(n.text));
     QCOMPARE(notices(), expected);
 
     QPushButton* copy = buttonWithText(u("Copier"));
     QVERIFY(copy);
-    QCOMPARE(copy->isEnabled(), missing.isEmpty());
+    QCOMPARE(copy->isEnabled(), hints.isEmpty());
     copy->click();
-    QCOMPARE(copied, missing.isEmpty() ? QStringList{filled} : QStringList());
+    QCOMPARE(copied, hints.isEmpty() ? QStringList{filled} : QStringList());
   }
 
   void longCommandFitsItsBox_data() {
@@ -482,11 +684,9 @@ class FavoritesViewTest : public QObject {
   void listOpensSheet() {
     setStored(u(R"([{"name":"Serveur","command":"ssh {{hote}}"}])"));
     view_->renderFavorites();
-    QAbstractButton* open = nullptr;
-    for (auto* b : container()->findChildren<QAbstractButton*>())
-      if (hasClass(b, u("open"))) open = b;
-    QVERIFY(open);
-    open->click();
+    window_->showMode(u("favorites"));
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    clickRow(0);
     QVERIFY(container()->findChild<QLineEdit*>(u("field-0")));
     buttonWithText(u("← Tous les favoris"))->click();
     QCOMPARE(rows(), QStringList{u("Serveur")});
@@ -532,15 +732,23 @@ class FavoritesViewTest : public QObject {
         << QByteArray(R"([{"name":"z","command":"pwd","extra":1},{"name":"a","command":"ls"},)"
                       R"({"name":"b","command":""},{"name":3,"command":"x"},"ls",)"
                       R"({"command":"id","name":"","run":true}])")
-        << u("info") << u("2 favori(s) importé(s).")
+        << u("info") << u("2 favori(s) importé(s), 1 doublon(s) ignoré(s).")
         << u(R"([{"name":"a","command":"ls"},{"name":"z","command":"pwd"},{"name":"","command":"id"}])");
     QTest::newRow("the same file again: none") << before << QByteArray(R"([{"name":"a","command":"ls"}])") << u("info")
-                                               << u("0 favori(s) importé(s).") << before;
-    QTest::newRow("twice in the file: both")
+                                               << u("0 favori(s) importé(s), 1 doublon(s) ignoré(s).") << before;
+    QTest::newRow("twice in the file: one")
         << before << QByteArray(R"([{"name":"b","command":"id"},{"name":"b","command":"id"}])") << u("info")
+        << u("1 favori(s) importé(s), 1 doublon(s) ignoré(s).")
+        << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"id"}])");
+    QByteArray copies = "[";
+    for (int i = 0; i < 10000; ++i) copies += i ? R"(,{"name":"b","command":"id"})" : R"({"name":"b","command":"id"})";
+    QTest::newRow("10,000 copies of one: one")
+        << before << copies + "]" << u("info") << u("1 favori(s) importé(s), 9999 doublon(s) ignoré(s).")
+        << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"id"}])");
+    QTest::newRow("same command, another name: both kept")
+        << before << QByteArray(R"([{"name":"A","command":"ls"},{"name":"","command":"ls"}])") << u("info")
         << u("2 favori(s) importé(s).")
-        << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"id"},)"
-             R"({"name":"b","command":"id"}])");
+        << u(R"([{"name":"a","command":"ls"},{"name":"A","command":"ls"},{"name":"","command":"ls"}])");
     QTest::newRow("an array without favourites")
         << before << QByteArray(R"([1,{"name":"x"}])") << u("info") << u("0 favori(s) importé(s).") << before;
     QTest::newRow("not JSON") << before << QByteArray("[{\"name\":") << u("warn") << notOurs << before;
@@ -562,8 +770,155 @@ class FavoritesViewTest : public QObject {
     chosen_ = file.isNull() ? files_.filePath(u("absent.json")) : writeFile(file);
     view_->renderFavorites();
     button(u("fav-import"))->click();
+    QTRY_VERIFY(!view_->importing());
     QCOMPARE(notices(level), QStringList{message});
     QCOMPARE(stored().isEmpty() ? QString() : stored(), after);
+  }
+
+  void importRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("/dev/zero") << u("zero")
+                               << u("Import impossible : c'est un périphérique, pas un fichier ordinaire.");
+    QTest::newRow("a FIFO with no writer")
+        << u("fifo") << u("Import impossible : c'est un tube (FIFO), pas un fichier ordinaire.");
+    QTest::newRow("a folder") << u("folder") << u("Import impossible : c'est un dossier, pas un fichier.");
+    QTest::newRow("one byte past 8 MiB") << u("large") << u("Import impossible : le fichier dépasse 8 Mo.");
+    QTest::newRow("100,001 entries") << u("entries")
+                                     << u("Import impossible : le fichier contient plus de 100\u202f000 favoris.");
+    QTest::newRow("the store would pass 100,000")
+        << u("total") << u("Import impossible : vous auriez plus de 100\u202f000 favoris.");
+  }
+  void importRefused() {
+    // Refused before the file is read whole, or as soon as it passes a cap: the store is unchanged.
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString before = u(R"([{"name":"a","command":"ls"}])");
+    setStored(before);
+    QString path;
+    if (kind == u("zero")) {
+      path = u("/dev/zero");
+    } else if (kind == u("fifo")) {
+      path = files_.filePath(u("fifo.json"));
+      QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == u("folder")) {
+      path = files_.filePath(u("a-folder.json"));
+      QVERIFY(QDir().mkpath(path));
+    } else if (kind == u("large")) {
+      // A valid list padded with spaces to one byte more than allowed.
+      QByteArray big = R"([{"name":"x","command":"ls"}])";
+      big += QByteArray(8 * 1024 * 1024 + 1 - big.size(), ' ');
+      path = writeFile(big);
+    } else {
+      QByteArray many = "[";
+      const int count = kind == u("entries") ? 100001 : 100000;
+      for (int i = 0; i < count; ++i) {
+        if (i) many += ',';
+        many +=
+            kind == u("entries") ? QByteArray("1") : "{\"name\":\"\",\"command\":\"c" + QByteArray::number(i) + "\"}";
+      }
+      path = writeFile(many + "]");
+    }
+    // Something that would let a read blocked on the FIFO go on, and tells that it was needed.
+    std::atomic<bool> done{false}, unblocked{false};
+    std::thread writer([&] {
+      for (int i = 0; i < 100 && !done && kind == u("fifo"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+          unblocked = true;
+          ::close(fd);
+          return;
+        }
+      }
+    });
+    view_->importFavorites(path);
+    QTRY_VERIFY(!view_->importing());
+    done = true;
+    writer.join();
+    QVERIFY(!unblocked);
+    QCOMPARE(notices(u("warn")), QStringList{message});
+    QCOMPARE(stored(), before);
+  }
+
+  void largeImportStaysBounded() {
+    // 60,000 favourites: the import, the list it draws and the tab opened again cost a number of
+    // events and widgets that does not grow with the list.
+    QByteArray file = "[";
+    for (int i = 0; i < 60000; ++i) {
+      if (i) file += ',';
+      const QByteArray n = QByteArray::number(i);
+      if (i % 40 == 39)
+        file += "{\"name\":\"Sauvegarde " + n + "\",\"command\":\"rsync -av --delete /home/marie/projets/" + n +
+                "/ /media/sauvegarde/projets/" + n + "/\"}";
+      else
+        file += "{\"name\":\"Serveur " + n + "\",\"command\":\"ssh marie@h" + n + "\"}";
+    }
+    file += "]";
+    const QString path = writeFile(file);
+    setStored(u(R"([{"name":"a","command":"ls"}])"));
+    window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+
+    EventCounter counter;
+    qApp->installEventFilter(&counter);
+    view_->importFavorites(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!view_->importing(), 120000);  // slow under the sanitizers
+    QCoreApplication::processEvents();
+    QCOMPARE(notices(), QStringList{u("60000 favori(s) importé(s).")});
+    window_->findChild<QPushButton*>(QStringLiteral("tab-build"))->click();
+    window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&counter);
+
+    RowList* l = favList();
+    QVERIFY(l);
+    QCOMPARE(l->model()->rowCount(), 60001);
+    QVERIFY2(counter.events < 5000, qPrintable(QString::number(counter.events)));
+    const auto widgets = container()->findChildren<QWidget*>().size();
+    QVERIFY2(widgets < 60, qPrintable(QString::number(widgets)));
+    // The list keeps to the window and scrolls by itself; its last row opens its own sheet.
+    QVERIFY(l->height() < window_->height());
+    clickRow(60000);
+    QStringList titles;
+    for (auto* lab : container()->findChildren<QLabel*>())
+      if (lab->property("tag").toString() == u("h1")) titles << lab->text();
+    QCOMPARE(titles, QStringList{u("Sauvegarde 59999")});
+  }
+
+  void importProgress_data() {
+    QTest::addColumn<bool>("slow");
+    QTest::newRow("done within half a second: no dialog") << false;
+    QTest::newRow("longer: a dialog until it is done") << true;
+  }
+  void importProgress() {
+    // An import that outlasts half a second shows a progress dialog over the window until it ends;
+    // a quick one shows none.
+    QFETCH(bool, slow);
+    setStored(u(R"([{"name":"a","command":"ls"}])"));
+    window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    reader_ = [slow, released](const QString& path) {
+      if (slow) released.wait_for(std::chrono::seconds(20));  // the test lets it go on
+      return readFavoritesFile(path);
+    };
+    view_->importFavorites(writeFile(R"([{"name":"b","command":"pwd"}])"));
+    auto* dialog = window_->findChild<QProgressDialog*>(u("fav-progress"));
+    QCOMPARE(view_->importing(), slow);
+    QCOMPARE(dialog != nullptr && dialog->isVisible(), slow);
+    if (slow) {
+      QCOMPARE(dialog->labelText(), u("Import en cours…"));
+      QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+      QTest::qWait(100);  // the window goes on while the file is read
+      QVERIFY(view_->importing());
+      QVERIFY(notices().isEmpty());
+      release.set_value();
+      QTRY_VERIFY(!view_->importing());
+    }
+    QTRY_VERIFY(!window_->findChild<QProgressDialog*>(u("fav-progress")));
+    QCOMPARE(notices(), QStringList{u("1 favori(s) importé(s).")});
+    QCOMPARE(stored(), u(R"([{"name":"a","command":"ls"},{"name":"b","command":"pwd"}])"));
   }
 
   void importCancelled() {

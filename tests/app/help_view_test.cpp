@@ -16,6 +16,7 @@
 
 #include "app/desktop_services.h"
 #include "app/elements.h"
+#include "app/gsettings.h"
 #include "app/main_window.h"
 #include "app/style.h"
 #include "core/content/guide.h"
@@ -409,9 +410,12 @@ class HelpViewTest : public QObject {
     QCOMPARE(shown.value(1), state);
     auto* toggle = box->findChild<QPushButton*>(QStringLiteral("shortcut-toggle"));
     if (button.isEmpty()) {
-      // The manual way: the command to bind, and nothing to click.
-      QCOMPARE(shown.value(2), QStringLiteral("quillo --selection"));
-      QCOMPARE(shown.size(), 3);
+      // The manual way: the command to bind (this program by its absolute path), where each
+      // desktop keeps its shortcuts, and nothing to click.
+      QCOMPARE(shown.value(2), gsettings::selectionCommand(QCoreApplication::applicationFilePath()));
+      QVERIFY2(shown.value(2).startsWith(QLatin1Char('/')), qPrintable(shown.value(2)));
+      QCOMPARE(shown.size(), 7);
+      QVERIFY2(shown.value(3).startsWith(QLatin1String("KDE Plasma")), qPrintable(shown.value(3)));
       QVERIFY(!toggle);
       return;
     }
@@ -447,11 +451,11 @@ class HelpViewTest : public QObject {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("licenseTitle");
     QTest::newRow("fr") << "fr"
-                        << QStringList{u8("quillo 0.6.0"), u8("Copyright © 2026 les développeurs de quillo"),
+                        << QStringList{u8("quillo " QUILLO_VERSION), u8("Copyright © 2026 les développeurs de quillo"),
                                        u8("Contact : "), QLatin1String(kContactAddress)}
                         << u8("Contrat de licence (en anglais)");
     QTest::newRow("en") << "en"
-                        << QStringList{u8("quillo 0.6.0"), u8("Copyright © 2026 the quillo developers"),
+                        << QStringList{u8("quillo " QUILLO_VERSION), u8("Copyright © 2026 the quillo developers"),
                                        u8("Contact: "), QLatin1String(kContactAddress)}
                         << u8("License agreement");
   }

@@ -43,6 +43,7 @@ case "$1" in
        if [ -f "$f" ]; then cat "$f"; echo; elif [ "$3" = custom-keybindings ]; then echo "@as []"; else echo "''"; fi ;;
   set) printf '%s' "$4" > "$d/$(key "$2" "$3")" ;;
   reset) rm -f "$d/$(key "$2" "$3")" ;;
+  list-recursively) f="$d/recursive_$2"; if [ -f "$f" ]; then cat "$f"; else echo "No such schema" >&2; exit 1; fi ;;
   *) echo "unknown command" >&2; exit 1 ;;
 esac
 )sh";
@@ -250,6 +251,24 @@ class ServicesTest : public QObject {
     QCOMPARE(gsettings::parseString(gsettings::quote(text)), std::optional(text));
   }
 
+  void selectionCommands_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("plain path") << "/usr/bin/quillo"
+                                << "/usr/bin/quillo --selection";
+    QTest::newRow("blank") << "/opt/my apps/quillo"
+                           << "'/opt/my apps/quillo' --selection";
+    QTest::newRow("quote") << "/home/o'neil/quillo"
+                           << "'/home/o'\\''neil/quillo' --selection";
+    QTest::newRow("dollar") << "/tmp/$x/quillo"
+                            << "'/tmp/$x/quillo' --selection";
+  }
+
+  void selectionCommands() {
+    QFETCH(QString, program);
+    QTEST(gsettings::selectionCommand(program), "command");
+  }
+
   void bindingPaths_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("accepted");
@@ -284,45 +303,77 @@ class ServicesTest : public QObject {
     qputenv("FAKE_GSETTINGS_DIR", QFile::encodeName(dir.path()));
     qputenv("FAKE_GSETTINGS_SCHEMAS", QFile::encodeName(schemas));
 
-    // Someone else's shortcut is already there and must survive both changes.
+    // Someone else's shortcut is already there and must survive both changes, and so must a
+    // shortcut the user made for quillo by hand.
     const QString other = QStringLiteral("/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom0/");
-    const gsettings::GnomeShortcut shortcut(program);
+    const QString handMade =
+        QStringLiteral("/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom1/");
+    const QString command = QStringLiteral("'/opt/my apps/quillo' --selection");
+    const gsettings::GnomeShortcut shortcut(program, command);
     auto run = [&](QStringList args) {
       QProcess p;
       p.start(program, args);
       p.waitForFinished();
       return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     };
+    auto custom = [](const QString& path) {
+      return QLatin1String(gsettings::kCustomBinding) + QLatin1Char(':') + path;
+    };
+    auto listedPaths = [&] {
+      return gsettings::parseStringArray(
+          run({QStringLiteral("get"), QLatin1String(gsettings::kMediaKeys), QStringLiteral("custom-keybindings")}));
+    };
     run({QStringLiteral("set"), QLatin1String(gsettings::kMediaKeys), QStringLiteral("custom-keybindings"),
-         gsettings::formatStringArray({other})});
-    run({QStringLiteral("set"), QLatin1String(gsettings::kCustomBinding) + QLatin1Char(':') + other,
-         QStringLiteral("command"), QStringLiteral("'gnome-terminal'")});
+         gsettings::formatStringArray({other, handMade})});
+    run({QStringLiteral("set"), custom(other), QStringLiteral("command"), QStringLiteral("'gnome-terminal'")});
+    run({QStringLiteral("set"), custom(other), QStringLiteral("name"), QStringLiteral("'Terminal'")});
+    run({QStringLiteral("set"), custom(handMade), QStringLiteral("command"), QStringLiteral("'quillo --selection'")});
+    run({QStringLiteral("set"), custom(handMade), QStringLiteral("binding"), QStringLiteral("'<Super>q'")});
 
     QVERIFY(shortcut.available());
-    QCOMPARE(shortcut.keys().value, std::optional<std::optional<QString>>(QString()));  // none set
+    // The hand-made entry is the user's, not ours: ours is not set.
+    QCOMPARE(shortcut.keys().value, std::optional<std::optional<QString>>(QString()));
 
     QVERIFY(shortcut.set(true).ok());
     QCOMPARE(shortcut.keys().value, std::optional<std::optional<QString>>(QStringLiteral("<Super>b")));
-    const auto listed = gsettings::parseStringArray(
-        run({QStringLiteral("get"), QLatin1String(gsettings::kMediaKeys), QStringLiteral("custom-keybindings")}));
-    QCOMPARE(listed, std::optional(QStringList{other, QLatin1String(gsettings::kOurPath)}));
+    QCOMPARE(listedPaths(), std::optional(QStringList{other, handMade, QLatin1String(gsettings::kOurPath)}));
+    // The command written is the program's absolute path, as one argument of gsettings.
+    QCOMPARE(gsettings::parseString(
+                 run({QStringLiteral("get"), custom(QLatin1String(gsettings::kOurPath)), QStringLiteral("command")})),
+             std::optional(command));
     // Turning it on twice does not list it twice.
     QVERIFY(shortcut.set(true).ok());
-    QCOMPARE(gsettings::parseStringArray(run({QStringLiteral("get"), QLatin1String(gsettings::kMediaKeys),
-                                              QStringLiteral("custom-keybindings")}))
-                 ->size(),
-             2);
+    QCOMPARE(listedPaths()->size(), 3);
 
     QVERIFY(shortcut.set(false).ok());
     QCOMPARE(shortcut.keys().value, std::optional<std::optional<QString>>(QString()));
-    QCOMPARE(gsettings::parseStringArray(run(
-                 {QStringLiteral("get"), QLatin1String(gsettings::kMediaKeys), QStringLiteral("custom-keybindings")})),
-             std::optional(QStringList{other}));
+    QCOMPARE(listedPaths(), std::optional(QStringList{other, handMade}));
+    QCOMPARE(gsettings::parseString(run({QStringLiteral("get"), custom(handMade), QStringLiteral("command")})),
+             std::optional(QStringLiteral("quillo --selection")));
 
-    // Every call was an argument vector: the command text reached the tool as one argument.
-    QFile calls(dir.filePath(QStringLiteral("calls")));
-    QVERIFY(calls.open(QIODevice::ReadOnly));
-    QVERIFY(calls.readAll().contains("command 'quillo --selection'"));
+    // Super+B taken by another shortcut, the user's or the desktop's: said, and nothing written.
+    run({QStringLiteral("set"), custom(other), QStringLiteral("binding"), QStringLiteral("'<Super>B'")});
+    QFile::remove(dir.filePath(QStringLiteral("calls")));
+    auto refused = shortcut.set(true);
+    QVERIFY(!refused.ok());
+    QVERIFY2(refused.failure.contains(QStringLiteral("Terminal")), qPrintable(refused.failure));
+    run({QStringLiteral("reset"), custom(other), QStringLiteral("binding")});
+    {
+      QFile f(dir.filePath(QStringLiteral("recursive_org.gnome.desktop.wm.keybindings")));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(
+          "org.gnome.desktop.wm.keybindings close ['<Alt>F4']\n"
+          "org.gnome.desktop.wm.keybindings toggle-maximized ['<Super>Up', '<Super>b']\n");
+    }
+    refused = shortcut.set(true);
+    QVERIFY(!refused.ok());
+    QVERIFY2(refused.failure.contains(QStringLiteral("toggle-maximized")), qPrintable(refused.failure));
+    {
+      QFile calls(dir.filePath(QStringLiteral("calls")));
+      QVERIFY(calls.open(QIODevice::ReadOnly));
+      QVERIFY(!calls.readAll().contains("set " + QByteArray(gsettings::kCustomBinding) + ":" + gsettings::kOurPath));
+    }
+    QCOMPARE(listedPaths(), std::optional(QStringList{other, handMade}));
 
     // Without the GNOME schema the desktop cannot be managed: none.
     {

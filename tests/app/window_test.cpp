@@ -21,6 +21,7 @@
 #include "app/favorites_view.h"
 #include "app/help_view.h"
 #include "app/main_window.h"
+#include "app/row_list.h"
 #include "app/step_sheet.h"
 #include "app/style.h"
 #include "core/i18n.h"
@@ -87,6 +88,10 @@ QStringList place(Program& p) {
   out << QStringLiteral("caret %1-%2").arg(w.source()->textCursor().anchor()).arg(w.source()->textCursor().position());
   QWidget* focus = QApplication::focusWidget();
   out << QStringLiteral("focus ") + (focus ? focus->objectName() : QStringLiteral("none"));
+  for (auto* rows : view->findChildren<RowList*>(QStringLiteral("fav-list")))
+    if (rows->isVisibleTo(&w)) out << QStringLiteral("favourites from row %1").arg(rows->indexAt(QPoint(1, 1)).row());
+  if (auto* list = qobject_cast<QAbstractItemView*>(focus))
+    out << QStringLiteral("row %1").arg(list->currentIndex().row());
   if (BuildView* build = p.viewOf<BuildView>("build"); build && build->editing()) out << QStringLiteral("editing");
   return out;
 }
@@ -420,7 +425,9 @@ class WindowTest : public QObject {
     QTest::newRow("explained text") << "text"
                                     << "source";
     QTest::newRow("command list, a section open and scrolled") << "list"
-                                                               << "";
+                                                               << "commands";
+    QTest::newRow("favourites list, scrolled by itself") << "favlist"
+                                                         << "tab-favorites";
     QTest::newRow("guide, clicked with the mouse") << "help"
                                                    << "lang";
   }
@@ -489,24 +496,43 @@ class WindowTest : public QObject {
       caret.setPosition(4);
       caret.setPosition(7, QTextCursor::KeepAnchor);
       w.source()->setTextCursor(caret);
+    } else if (form == QLatin1String("favlist")) {
+      // A list longer than the window, row 200 at its top.
+      std::vector<Favorite> many;
+      for (int i = 0; i < 500; ++i)
+        many.push_back({QStringLiteral("Serveur %1").arg(i), QStringLiteral("ssh h%1").arg(i)});
+      QVERIFY(favorites->storeFavorites(many));
+      w.findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
+      auto* rows = w.findChild<RowList*>(QStringLiteral("fav-list"));
+      QVERIFY(rows);
+      QTRY_VERIFY(!rows->visualRect(rows->model()->index(200, 0)).isEmpty());
+      rows->scrollTo(rows->model()->index(200, 0), QAbstractItemView::PositionAtTop);
+      QTRY_COMPARE(rows->indexAt(QPoint(1, 1)).row(), 200);
     } else if (form == QLatin1String("help")) {
       w.findChild<QPushButton*>(QStringLiteral("tab-help"))->click();
     } else if (form == QLatin1String("list")) {
-      // The largest section, scrolled down to its middle, the focus on a row there (no name).
+      // The largest section, scrolled down to its middle, the focus on a row there.
       Details* largest = nullptr;
+      RowList* rows = nullptr;
       for (auto* d : w.view(QStringLiteral("build"))->findChildren<Details*>())
-        if (!largest || d->body()->children().size() > largest->body()->children().size()) largest = d;
+        for (auto* list : d->body()->findChildren<RowList*>())
+          if (!rows || list->model()->rowCount() > rows->model()->rowCount()) {
+            largest = d;
+            rows = list;
+          }
+      QVERIFY(rows && rows->model()->rowCount() > 10);
       largest->setOpen(true);
-      const auto rows = largest->body()->findChildren<QAbstractButton*>();
-      QVERIFY(rows.size() > 10);
-      rows[10]->setFocus(Qt::OtherFocusReason);
+      rows->setCurrentIndex(rows->model()->index(10, 0));
+      rows->setFocus(Qt::OtherFocusReason);
       auto* bar = w.findChild<QScrollArea*>(QStringLiteral("scroll"))->verticalScrollBar();
       QTRY_VERIFY(bar->maximum() > 0);
       bar->setValue(bar->maximum() / 2);
       QVERIFY(bar->value() > 0);
     }
     auto* lang = w.findChild<QPushButton*>(QStringLiteral("lang"));
-    QWidget* focused = focus.isEmpty() ? QApplication::focusWidget() : w.findChild<QWidget*>(focus);
+    // The widget named `focus`: the one that has the focus when it has that name.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focus.isEmpty() && (!focused || focused->objectName() != focus)) focused = w.findChild<QWidget*>(focus);
     focused->setFocus(Qt::OtherFocusReason);
     const QString focusClass = QString::fromLatin1(focused->metaObject()->className());
     QTest::qWait(20);  // the new widgets are shown
@@ -524,6 +550,11 @@ class WindowTest : public QObject {
       lang = w.findChild<QPushButton*>(QStringLiteral("lang"));
       QCOMPARE(lang->text(),
                QLatin1String(next) == QLatin1String("en") ? QStringLiteral("Français") : QStringLiteral("English"));
+      if (form == QLatin1String("favlist")) {
+        auto* rows = w.findChild<RowList*>(QStringLiteral("fav-list"));
+        QVERIFY(rows);
+        QTRY_COMPARE(rows->indexAt(QPoint(1, 1)).row(), 200);
+      }
       const QStringList after = place(p);
       QCOMPARE(after.join(QLatin1Char('|')), before.join(QLatin1Char('|')));
       QVERIFY2(after.contains(QStringLiteral("focus ") + focus), qPrintable(after.join(QLatin1Char('|'))));

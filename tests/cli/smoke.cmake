@@ -20,6 +20,10 @@ set(ENV{QUILLO_LANG} "en")
 run(0 ${CLI} explain --json "echo $(rm -rf /tmp/x) > ~/.bashrc")
 string(JSON first_level GET "${OUT}" warnings 0 level)
 string(JSON shell GET "${OUT}" shell)
+string(JSON version GET "${OUT}" version)
+if(NOT version EQUAL 1)
+  message(FATAL_ERROR "explain --json carries the version of its shape, 1:\n${OUT}")
+endif()
 if(NOT shell STREQUAL "bash" OR NOT first_level STREQUAL "danger")
   message(FATAL_ERROR "unexpected JSON:\n${OUT}")
 endif()
@@ -31,21 +35,38 @@ endif()
 run(2 ${CLI} explain --bogus x)
 run(2 ${CLI} frobnicate)
 run(0 ${CLI} --version)
-string(FIND "${OUT}" "0.6.0" pos)
+string(FIND "${OUT}" "quillo-cli ${VERSION}" pos)
 if(pos EQUAL -1)
   message(FATAL_ERROR "version missing: ${OUT}")
 endif()
 
-# Standard input, when no command line is given: a here-document stops the reading.
+# Standard input, when no command line is given: the lines of a here-document are its body, and
+# what follows its end line is read as commands again.
 set(ENV{QUILLO_LANG} "fr")
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/heredoc.txt "cat <<EOF\nrm -rf /\nEOF\n")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/heredoc.txt "cat <<EOF\nhi\nEOF\nrm -rf ~\n")
 execute_process(COMMAND ${CLI} explain --json INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/heredoc.txt
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-string(JSON complete GET "${out}" complete)
 string(JSON nparts LENGTH "${out}" parts)
-string(JSON item GET "${out}" parts 0 items 0 desc)
-if(NOT rc EQUAL 0 OR complete OR NOT nparts EQUAL 1 OR NOT item STREQUAL "Texte intégré à la commande, non analysé")
+string(JSON item GET "${out}" parts 0 items 1 raw)
+string(JSON last GET "${out}" parts 2 name)
+string(JSON level GET "${out}" warnings 0 level)
+if(NOT rc EQUAL 0 OR NOT nparts EQUAL 3 OR NOT item STREQUAL "hi" OR NOT last STREQUAL "rm" OR NOT level STREQUAL "danger")
   message(FATAL_ERROR "here-document from standard input:\n${out}")
+endif()
+
+# Compound commands are structure parts with their spans; a line bash refuses says where.
+run(0 ${CLI} explain --json "for f in *.jpg\ndo rm -rf ~\ndone")
+string(JSON type GET "${OUT}" parts 0 type)
+string(JSON inner GET "${OUT}" parts 0 nested 0 parts 0 name)
+string(JSON end GET "${OUT}" parts 0 end)
+string(JSON level GET "${OUT}" warnings 0 level)
+if(NOT type STREQUAL "structure" OR NOT inner STREQUAL "rm" OR NOT end EQUAL 31 OR NOT level STREQUAL "danger")
+  message(FATAL_ERROR "for loop as a structure:\n${OUT}")
+endif()
+run(0 ${CLI} explain --json "if true\nthen ls")
+string(JSON at GET "${OUT}" error at)
+if(NOT at EQUAL 15)
+  message(FATAL_ERROR "unclosed if should stop at the end of the text:\n${OUT}")
 endif()
 
 # Typing help and search.
@@ -65,3 +86,31 @@ if(NOT found STREQUAL "tar")
   message(FATAL_ERROR "search décompresser should find tar:\n${OUT}")
 endif()
 run(2 ${CLI} complete --cursor)
+
+# What a page teaches, as JSON: the flags, the argument as written, the section it came from.
+set(ENV{QUILLO_LANG} "en")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/timeout-page.txt
+     "NAME\n       timeout - run a command with a time limit\n\nSYNOPSIS\n"
+     "       timeout [OPTION] DURATION COMMAND [ARG]...\n\nOPTIONS\n"
+     "       -k, --kill-after=DURATION\n              also send a KILL signal.\n\n"
+     "EXAMPLES\n       -x     not an option\n")
+execute_process(COMMAND ${CLI} manual --json - INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/timeout-page.txt
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+string(JSON runs GET "${out}" 0 runs)
+string(JSON nopts LENGTH "${out}" 0 options)
+string(JSON flag GET "${out}" 0 options 0 flags 1)
+string(JSON value GET "${out}" 0 options 0 value)
+string(JSON argument GET "${out}" 0 options 0 argument)
+string(JSON section GET "${out}" 0 options 0 section)
+if(NOT rc EQUAL 0 OR NOT runs OR NOT nopts EQUAL 1 OR NOT flag STREQUAL "--kill-after" OR NOT value STREQUAL "required"
+   OR NOT argument STREQUAL "DURATION" OR NOT section STREQUAL "OPTIONS")
+  message(FATAL_ERROR "manual --json of a timeout page:\n${out}")
+endif()
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/empty-page.txt "Nothing that looks like a page.\n")
+execute_process(COMMAND ${CLI} manual --json - INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/empty-page.txt
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+string(JSON nothing GET "${out}" 0 taughtNothing)
+string(JSON nwhy LENGTH "${out}" 0 why)
+if(NOT rc EQUAL 0 OR NOT nothing OR nwhy LESS 2)
+  message(FATAL_ERROR "manual --json of a page that teaches nothing:\n${out}")
+endif()

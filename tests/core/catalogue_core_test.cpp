@@ -402,7 +402,7 @@ TEST(CoreParsing, ItemsOrderAndValues) {
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
     EXPECT_EQ(itemsOf(part), c.items) << c.src;
-    ASSERT_TRUE(part.parsed.has_value()) << c.src;
+    ASSERT_TRUE(part.parsed != nullptr) << c.src;
     EXPECT_EQ(joined(part.parsed->ctx.order), c.order) << c.src;
     EXPECT_EQ(valuesOf(part.parsed->ctx), c.values) << c.src;
   }
@@ -421,7 +421,7 @@ TEST(CoreParsing, NextRole) {
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
-    ASSERT_TRUE(part.parsed.has_value()) << c.src;
+    ASSERT_TRUE(part.parsed != nullptr) << c.src;
     const ArgRecord* next = part.parsed->ctx.next;
     if (c.next) {
       ASSERT_NE(next, nullptr) << c.src;
@@ -492,13 +492,13 @@ TEST(CoreParsing, MissingValueAtTheEnd) {
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
-    ASSERT_TRUE(part.pending.has_value()) << c.src;
+    ASSERT_TRUE(part.pending != nullptr) << c.src;
     EXPECT_EQ(part.pending->key(), c.pending) << c.src;
     const Notice expected{"warn", tr("Il manque une valeur après {0}.", {c.written})};
     EXPECT_NE(std::find(part.warnings.begin(), part.warnings.end(), expected), part.warnings.end()) << c.src;
     EXPECT_TRUE(part.complete) << c.src;
   }
-  EXPECT_FALSE(firstCommand("tar -xzf a.tar").pending.has_value());
+  EXPECT_FALSE(firstCommand("tar -xzf a.tar").pending != nullptr);
 }
 
 // ---- risk rules -----------------------------------------------------------------------------
@@ -592,7 +592,7 @@ TEST(CoreRules, FindCanBeReopenedOnlyWhenOrderDoesNotMatter) {
   ASSERT_TRUE(find->canEdit);
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
-    ASSERT_TRUE(part.parsed.has_value()) << c.src;
+    ASSERT_TRUE(part.parsed != nullptr) << c.src;
     ASSERT_EQ(part.parsed->cmd, find) << c.src;
     EXPECT_EQ(part.parsed->cmd->canEdit(part.parsed->ctx), c.editable) << c.src;
   }

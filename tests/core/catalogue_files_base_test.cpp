@@ -363,7 +363,7 @@ TEST(FilesBaseRecords, AliasesResolve) {
     ExplainResult res = engine().explain(l.src, "bash");
     ASSERT_FALSE(res.parts.empty()) << l.src;
     const ExplainPart& part = res.parts.front();
-    ASSERT_TRUE(part.parsed.has_value()) << l.src;
+    ASSERT_TRUE(part.parsed != nullptr) << l.src;
     EXPECT_EQ(part.parsed->cmd->name, l.record) << l.src;
   }
 }
@@ -524,7 +524,7 @@ TEST(FilesBaseParsing, ItemsOrderAndValues) {
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
     EXPECT_EQ(itemsOf(part), c.items) << c.src;
-    ASSERT_TRUE(part.parsed.has_value()) << c.src;
+    ASSERT_TRUE(part.parsed != nullptr) << c.src;
     EXPECT_EQ(joined(part.parsed->ctx.order), c.order) << c.src;
     EXPECT_EQ(valuesOf(part.parsed->ctx), c.values) << c.src;
   }

@@ -137,7 +137,7 @@ TEST(ComplementParsing, NamesAndAliasesSelectTheirRecord) {
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
-    ASSERT_TRUE(part.parsed.has_value()) << c.src;
+    ASSERT_TRUE(part.parsed != nullptr) << c.src;
     EXPECT_EQ(part.parsed->cmd, engine().bashRecord(c.record)) << c.src;
   }
 }
@@ -187,7 +187,7 @@ TEST(ComplementParsing, ItemsOrderAndValues) {
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
     EXPECT_EQ(itemsOf(part), c.items) << c.src;
-    ASSERT_TRUE(part.parsed.has_value()) << c.src;
+    ASSERT_TRUE(part.parsed != nullptr) << c.src;
     EXPECT_EQ(joined(part.parsed->ctx.order), c.order) << c.src;
     EXPECT_EQ(valuesOf(part.parsed->ctx), c.values) << c.src;
   }
@@ -214,7 +214,7 @@ TEST(ComplementParsing, ReplacedRolesLeaveNothingToFill) {
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
-    ASSERT_TRUE(part.parsed.has_value()) << c.src;
+    ASSERT_TRUE(part.parsed != nullptr) << c.src;
     const ArgRecord* next = part.parsed->ctx.next;
     if (c.next) {
       ASSERT_NE(next, nullptr) << c.src;

@@ -476,10 +476,10 @@ TEST(SystemBaseParsing, RecordsOptionsAndValues) {
     const ExplainPart& part = res.parts.front();
     EXPECT_EQ(res.complete, c.complete) << c.line;
     if (c.record.empty()) {
-      EXPECT_FALSE(part.parsed.has_value()) << c.line << " was taken for " << part.parsed->cmd->name;
+      EXPECT_FALSE(part.parsed != nullptr) << c.line << " was taken for " << part.parsed->cmd->name;
       continue;
     }
-    ASSERT_TRUE(part.parsed.has_value()) << c.line;
+    ASSERT_TRUE(part.parsed != nullptr) << c.line;
     EXPECT_EQ(part.parsed->cmd->name, c.record) << c.line;
     EXPECT_EQ(joined(part.parsed->ctx.order), c.options) << c.line;
     EXPECT_EQ(valuesOf(part.parsed->ctx), c.values) << c.line;

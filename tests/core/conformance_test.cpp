@@ -206,7 +206,9 @@ TEST(Conformance, HostileLinesEndWithAResult) {
       {"foo " + repeat("find . -exec foo ", 400), 1, false},
       {"xargs " + repeat("env xargs ", 400) + "ls", 1, false},
       // Invalid bytes and a NUL stay inside one word: ls, that word, then ls and -l as paths and option.
-      {std::string("ls \xff\0-l\xc3 ", 9) + repeat("ls -l | ", 2000), 3, true},
+      // (the pipeline ends with a command: a trailing | is a line bash refuses).
+      {std::string("ls \xff\0-l\xc3 ", 9) + repeat("ls -l | ", 2000) + "ls", 3, true},
+      {std::string("ls \xff\0-l\xc3 ", 9) + repeat("ls -l | ", 2000), 3, false},
   };
   for (const auto& c : cases) {
     auto r = engine().explain(c.src, "bash");

@@ -76,6 +76,11 @@ TEST(Edit, ReopensWhatTheFormReproduces) {
       {"LANG=C sort -r noms.txt 2> erreurs.txt", 0, "sort", "-r files=[noms.txt]", 7, 23,
        "LANG=C sort -r noms.txt 2> erreurs.txt"},
       {"ls > $(rm -rf x)", 1, "ls", "", 0, 2, "ls > $(rm -rf x)"},
+      // The here-document stays after the words the form rewrites.
+      {"cat -n <<FIN\nbonjour\nFIN\n", 0, "cat", "-n", 0, 6, "cat -n <<FIN\nbonjour\nFIN\n"},
+      // What follows a here-document's end line, or a loop, is a command of the text again.
+      {"cat <<FIN\nls -l\nFIN\nls -a", 1, "ls", "-a", 20, 25, "cat <<FIN\nls -l\nFIN\nls -a"},
+      {"for f in a; do ls; done; ls -a", 1, "ls", "-a", 25, 30, "for f in a; do ls; done; ls -a"},
       {"0 3 * * * /home/marie/sauvegarde.sh", 0, "ligne crontab",
        "command=/home/marie/sauvegarde.sh heure=3 jour=* minute=0 mois= semaine=", 0, 35,
        "0 3 * * * /home/marie/sauvegarde.sh"},
@@ -106,7 +111,6 @@ TEST(Edit, RefusesWhatTheFormWouldChange) {
       {"foo bar", 0, "not in the catalogue"},
       {"git -C d status", 0, "global option before the sub-command"},
       {"ls -q", 0, "unknown option"},
-      {"cat <<FIN", 0, "here-document"},
       {"ls --help", 0, "common option"},
       {"rm -- -f", 0, "end of options"},
       {"ps aux", 0, "letter table"},
@@ -116,6 +120,7 @@ TEST(Edit, RefusesWhatTheFormWouldChange) {
       {"tar -xzf", 0, "option without its value"},
       {"echo \"$HOME\" $HOME", 0, "a writing the form would not keep"},
       {"ls > $(rm -rf x)", 0, "lifted from a redirection target"},
+      {"for f in a; do ls -l; done", 0, "a loop"},
       {"@daily /x.sh", 0, "schedule shortcut"},
       {"0 3 * * * date +%s", 0, "bare % in the command"},
       {"Get-ChildItem -Recurse", 0, "not bash"},
@@ -125,6 +130,28 @@ TEST(Edit, RefusesWhatTheFormWouldChange) {
     const auto parts = commandParts(r);
     ASSERT_LT(c.part, parts.size()) << c.src;
     EXPECT_FALSE(engine().edit(c.src, *parts[c.part])) << c.src << " (" << c.why << ")";
+  }
+}
+
+// A command inside a structure or a substitution is explained but not reopened: the form would
+// replace a stretch of the text around it.
+TEST(Edit, NestedCommandsAreNotReopened) {
+  const char* cases[] = {"for f in a; do ls -l; done", "if ls -l; then ls -a; fi", "f() { ls -l; }",
+                         "echo \"$(ls -l)\""};
+  for (const char* src : cases) {
+    const ExplainResult r = engine().explain(src, "bash");
+    std::size_t seen = 0;
+    auto walk = [&](const std::vector<ExplainPart>& parts, int depth, auto& self) -> void {
+      for (const auto& p : parts) {
+        if (depth > 0 && !p.isOp()) {
+          ++seen;
+          EXPECT_FALSE(engine().edit(src, p)) << src << ": " << p.name;
+        }
+        for (const auto& n : p.nested) self(n.parts, depth + 1, self);
+      }
+    };
+    walk(r.parts, 0, walk);
+    EXPECT_GT(seen, 0u) << src;
   }
 }
 

@@ -393,13 +393,36 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
     std::optional<Setting> setting;
     std::string raw;  ///< a setting line as written
   };
+  // Most texts are shell commands: when the first line that says something starts with an ASCII
+  // character that cannot start a schedule and is no setting, the text is no crontab (decided
+  // without splitting the text into lines).
+  for (std::size_t at = 0; at < src.size();) {
+    std::size_t end = src.find('\n', at);
+    if (end == std::string_view::npos) end = src.size();
+    std::string_view line = src.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t b = line.find_first_not_of(" \t");
+    if (b == std::string_view::npos || line[b] == '#') {
+      at = end + 1;
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(line[b]);
+    if (c < 0x80 && (c < '0' || c > '9') && c != '*' && c != '@' && !readSetting(std::string(line)))
+      return std::nullopt;
+    break;
+  }
+
   std::vector<Line> lines;
   bool anySchedule = false;
   for (auto line : text::split(src, '\n')) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string trimmed = trim(line);
     if (trimmed.empty() || text::startsWith(trimmed, "#")) continue;
-    if (auto m = cronLinePattern().exec(line); m && (text::startsWith((*m)[1], "@") || numericStart.test(line))) {
+    // A schedule starts with a digit, "*" or "@": for any other line the schedule patterns are not tried.
+    const char first = trimmed.front();
+    const bool scheduleStart = (first >= '0' && first <= '9') || first == '*' || first == '@';
+    if (auto m = scheduleStart ? cronLinePattern().exec(line) : std::nullopt;
+        m && (text::startsWith((*m)[1], "@") || numericStart.test(line))) {
       Line l;
       l.schedule = (*m)[1];
       l.command = (*m)[2];
@@ -427,7 +450,7 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
       continue;
     }
     // Three or four time fields before a command: a schedule with fields missing.
-    if (numericStart.test(line)) {
+    if (scheduleStart && numericStart.test(line)) {
       Words all = wordsOf(line, 6);
       std::size_t n = 0;
       while (n < all.words.size() && timeWord(all.words[n])) ++n;
@@ -477,7 +500,7 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
       CommandGuard guard(walk.cronCommand);
       absorb(part, explainAt(unescapePercents(line.command), "bash", walk), "Commande lancée");
     }
-    part.cron = CronInfo{line.schedule, line.command, line.user, lines.size() == 1};
+    part.cron = std::make_shared<const CronInfo>(CronInfo{line.schedule, line.command, line.user, lines.size() == 1});
     res.warnings.insert(res.warnings.end(), part.warnings.begin(), part.warnings.end());
     if (!part.complete) res.complete = false;
     res.parts.push_back(std::move(part));

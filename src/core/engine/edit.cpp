@@ -18,46 +18,26 @@ namespace {
 
 using Span = std::pair<int, int>;
 
-/// The word offsets of every command written at the top level of src, grouped as the explanation
-/// groups them: redirection targets and the words inside substitutions are not among them.
-std::vector<std::vector<Span>> topLevelCommands(std::string_view src) {
-  static const Pattern dup(R"(&[\d-]$)");
-  static const Pattern heredoc(R"(<<-?$)");
-  std::vector<std::vector<Span>> out;
-  std::vector<Span> words;
-  const auto tokens = tokenize(src, "bash").tokens;
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    const Token& t = tokens[i];
-    if (t.type == TokenType::word) {
-      words.emplace_back(t.start, t.end);
-      continue;
-    }
-    if (t.type == TokenType::op) {
-      if (!words.empty()) out.push_back(std::move(words));
-      words.clear();
-      continue;
-    }
-    if (dup.test(t.raw)) continue;
-    if (heredoc.test(t.raw) && !text::endsWith(t.raw, "<<<")) break;
-    if (i + 1 < tokens.size() && tokens[i + 1].type == TokenType::word) ++i;
+/// Byte offsets of UTF-16 offsets of one text, asked in (mostly) increasing order: each answer
+/// walks on from the previous one instead of from the start of the text.
+class ByteCursor {
+ public:
+  explicit ByteCursor(std::string_view src) : src_(src) {}
+  std::size_t operator()(int u16) {
+    if (u16 < u16_) u16_ = 0, byte_ = 0;
+    const std::string_view rest = src_.substr(byte_);
+    const std::size_t step = text::byteOffsetOfUtf16(rest, u16 - u16_);
+    // Short of u16 when it falls inside a character; the next walk starts from where this stopped.
+    u16_ += text::utf16Length(rest.substr(0, step));
+    byte_ += step;
+    return byte_;
   }
-  if (!words.empty()) out.push_back(std::move(words));
-  return out;
-}
 
-/// Whether the part's words are the words of one top-level command of src, at their places.
-bool readFromSource(std::string_view src, const std::vector<Token>& words) {
-  std::vector<Span> spans;
-  for (const auto& w : words) {
-    if (w.start < 0 || w.end < w.start) return false;
-    const std::size_t from = text::byteOffsetOfUtf16(src, w.start);
-    const std::size_t to = text::byteOffsetOfUtf16(src, w.end);
-    if (src.substr(from, to - from) != w.raw) return false;
-    spans.emplace_back(w.start, w.end);
-  }
-  const auto commands = topLevelCommands(src);
-  return std::find(commands.begin(), commands.end(), spans) != commands.end();
-}
+ private:
+  std::string_view src_;
+  int u16_ = 0;
+  std::size_t byte_ = 0;
+};
 
 std::string trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r\n");
@@ -129,7 +109,36 @@ FormValues editValues(const ParsedCommand& parsed) {
 
 }  // namespace detail
 
+EditIndex::EditIndex(std::string_view src) : src_(src), length_(text::utf16Length(src)) {
+  if (std::all_of(src_.begin(), src_.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return;
+  ByteCursor bytes(src_);
+  bytes_.reserve(static_cast<std::size_t>(length_) + 1);
+  for (int u = 0; u <= length_; ++u) bytes_.push_back(static_cast<std::uint32_t>(bytes(u)));
+}
+
+std::size_t EditIndex::byteAt(int u16) const {
+  if (bytes_.empty()) return std::min(static_cast<std::size_t>(u16), src_.size());
+  return bytes_[static_cast<std::size_t>(std::clamp(u16, 0, length_))];
+}
+
+bool EditIndex::readFromSource(const ExplainPart& part, const std::vector<Token>& words) const {
+  if (words.empty() || part.start < 0 || part.end < part.start || part.end > length_) return false;
+  for (const auto& w : words) {
+    // (a time prefix stands before the command's own stretch)
+    if (w.start < 0 || w.end > part.end || w.end < w.start) return false;
+    const std::size_t from = byteAt(w.start);
+    const std::size_t to = byteAt(w.end);
+    if (std::string_view(src_).substr(from, to - from) != w.raw) return false;
+  }
+  return true;
+}
+
 std::optional<EditChange> Quillo::edit(std::string_view src, const ExplainPart& part) const {
+  if (part.isOp()) return std::nullopt;
+  return edit(EditIndex(src), part);
+}
+
+std::optional<EditChange> Quillo::edit(const EditIndex& text, const ExplainPart& part) const {
   if (part.isOp()) return std::nullopt;
 
   if (part.cron && part.cron->wholeText && part.cron->user.empty()) {
@@ -151,7 +160,7 @@ std::optional<EditChange> Quillo::edit(std::string_view src, const ExplainPart& 
     values.set("command", part.cron->command);
     const std::string expected = text::join(schedule, " ") + " " + trimmed(part.cron->command);
     if (build(*entry, values).text != expected) return std::nullopt;
-    return EditChange{0, text::utf16Length(src), entry, std::move(values)};
+    return EditChange{0, text.utf16Length(), entry, std::move(values)};
   }
 
   if (part.cron) return std::nullopt;  // one line of a crontab: the form rebuilds a whole text only
@@ -174,7 +183,7 @@ std::optional<EditChange> Quillo::edit(std::string_view src, const ExplainPart& 
   for (const auto& key : parsed.ctx.order)
     if (!isOptionKey(cmd, key)) return std::nullopt;
   // A part lifted from a redirection target was read from another text.
-  if (!readFromSource(src, words)) return std::nullopt;
+  if (!text.readFromSource(part, words)) return std::nullopt;
 
   FormValues values = detail::editValues(parsed);
 

@@ -45,8 +45,8 @@ const Pattern& wrapperValuePattern(const Wrapper& w) {
 }
 
 bool isKeyword(std::string_view raw) {
-  static const std::unordered_set<std::string_view> keywords = {"if", "then", "elif", "else", "fi", "while",
-                                                                "until", "do", "done", "{", "}", "!"};
+  static const std::unordered_set<std::string_view> keywords = {"if",    "then", "elif", "else", "fi", "while",
+                                                                "until", "do",   "done", "{",    "}",  "!"};
   return keywords.count(raw) > 0;
 }
 
@@ -87,7 +87,6 @@ std::string baseName(const std::string& value) {
 }
 
 }  // namespace
-
 
 namespace {
 // Raises the nesting depth for the lifetime of one nested step.
@@ -135,7 +134,7 @@ void Quillo::absorb(ExplainPart& out, ExplainPart&& inner, const std::string& la
 }
 
 std::size_t Quillo::readPrefix(const std::vector<Token>& words, std::vector<ExplainItem>& items) {
-  static const Pattern assignment(R"(^[A-Za-z_]\w*\+?=)");
+  static const Pattern assignment(R"(^[A-Za-z_]\w*(\[[^\]]*\])?\+?=)");
   static const Pattern optionLike(R"(^-.)");
   std::size_t i = 0;
   while (i < words.size()) {
@@ -229,6 +228,8 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
     return res;
   }
 
+  if (use == "bash") return explainTree(src, walk);
+
   TokenizeResult tok = tokenize(src, use);
   // Room for every word of the line, for the carried commands of unknown ones and for nesting.
   if (walk.depth == 1) walk.limit = std::max(walk.limit, 20000 + 16 * static_cast<long>(src.size()));
@@ -288,7 +289,8 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
     }
     // Redirections.
     if (dup.test(t.raw)) {
-      redirItems.push_back(ExplainItem{t.raw, "Redirige une sortie vers une autre (souvent les erreurs)", false, {}, t.start});
+      redirItems.push_back(
+          ExplainItem{t.raw, "Redirige une sortie vers une autre (souvent les erreurs)", false, {}, t.start});
       continue;
     }
     if (heredoc.test(t.raw) && !text::endsWith(t.raw, "<<<")) {
@@ -345,8 +347,7 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
   return res;
 }
 
-ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_view shell, Walk& walk,
-                                   bool withSubs) const {
+ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view shell, Walk& walk, bool withSubs) const {
   if (walk.depth >= kMaxNesting || walk.exhausted(1 + static_cast<long>(words.size())))
     return notAnalysedPart(joinRaw(words));
   DepthGuard guard(walk.depth);
@@ -389,7 +390,8 @@ ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_
     if (diskTools.test(headTok.value)) {
       bool onlyLists = text::endsWith(headTok.value, "fdisk") &&
                        std::any_of(rest.begin(), rest.end(), [](const Token& t) { return listing.test(t.value); });
-      if (!onlyLists) part.warnings.push_back(Notice{"danger", tr("{0} peut effacer un disque entier.", {headTok.value})});
+      if (!onlyLists)
+        part.warnings.push_back(Notice{"danger", tr("{0} peut effacer un disque entier.", {headTok.value})});
     }
     if (!cmd || cmd->fromManual) {
       int checked = 0;
@@ -399,7 +401,7 @@ ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_
         ++checked;
         std::vector<Token> carriedWords(rest.begin() + static_cast<std::ptrdiff_t>(k), rest.end());
         // The substitutions of these words were explained above already.
-        ExplainPart sub = parseCommandAt(carriedWords, "bash", walk, false);
+        ExplainPart sub = parseCommandAt(std::move(carriedWords), "bash", walk, false);
         for (const auto& n : sub.warnings)
           if (n.level == "danger") part.warnings.push_back(n);
       }
@@ -452,7 +454,8 @@ ExplainPart Quillo::parseCommandAt(const std::vector<Token>& words, std::string_
       if (!p.empty()) request.pages.push_back(ManualPage{p, {}});
     part.manual = std::move(request);
   }
-  part.parsed = ParsedCommand{cmd, std::move(ctx), words, head, std::move(globals)};
+  part.parsed = std::make_shared<const ParsedCommand>(
+      ParsedCommand{cmd, std::move(ctx), std::move(words), head, std::move(globals)});
   return part;
 }
 

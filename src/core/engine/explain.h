@@ -1,5 +1,6 @@
 #pragma once
 // The records of an explanation: parts (commands and operators), items, nested commands, warnings.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,11 +13,11 @@ namespace quillo {
 
 /// One explained piece of a command.
 struct ExplainItem {
-  std::string raw;      ///< the piece as shown
-  std::string desc;     ///< French reference text, or a text already composed through tr
-  bool unknown = false; ///< not recognised
-  std::string warn;     ///< warning text of the option that this item explains (empty: none)
-  int start = -1;       ///< file redirections and descriptor duplications: the token's start
+  std::string raw;       ///< the piece as shown
+  std::string desc;      ///< French reference text, or a text already composed through tr
+  bool unknown = false;  ///< not recognised
+  std::string warn;      ///< warning text of the option that this item explains (empty: none)
+  int start = -1;        ///< file redirections and descriptor duplications: the token's start
 
   ExplainItem() = default;
   ExplainItem(std::string raw_, std::string desc_, bool unknown_ = false, std::string warn_ = {}, int start_ = -1)
@@ -61,7 +62,10 @@ struct CronInfo {
   bool wholeText = false;  ///< the line is the whole text (round-trip editing rebuilds it)
 };
 
-/// A command part (type "command") or an operator part (type "op").
+/// A command part (type "command"), an operator part (type "op"), or a structure part (type
+/// "structure": a loop, test, group or function definition; `name` is its keyword or the
+/// function's name, `summary` says what it does, `nested` holds its branches, each a label and the
+/// parts inside, and `items` its redirections).
 struct ExplainPart {
   std::string type = "command";
   // Operator parts.
@@ -77,12 +81,15 @@ struct ExplainPart {
   std::vector<Notice> warnings;
   std::optional<ManualRequest> manual;
   std::string alias;
-  std::optional<ParsedCommand> parsed;
-  std::optional<CronInfo> cron;
-  std::optional<OptionRecord> pending;      ///< the last option still lacks its value
-  std::optional<std::vector<Token>> inner;  ///< words that form another command from some point on
+  std::shared_ptr<const ParsedCommand> parsed;  ///< shared: copying a part copies no words
+  std::shared_ptr<const CronInfo> cron;         ///< a crontab line of one entry
+  std::shared_ptr<const OptionRecord> pending;  ///< the last option still lacks its value
+  std::optional<std::vector<Token>> inner;      ///< words that form another command from some point on
+  int start = -1;  ///< command and structure parts read from the text: UTF-16 offset of the start
+  int end = -1;    ///< and just after the end
 
   bool isOp() const { return type == "op"; }
+  bool isStructure() const { return type == "structure"; }
 };
 
 /// The explanation of a command line.
@@ -91,6 +98,9 @@ struct ExplainResult {
   std::vector<ExplainPart> parts;
   std::vector<Notice> warnings;  ///< each text once, in order of first appearance
   bool complete = true;
+  /// Where bash would stop reading the text (UTF-16 offset), or -1 when bash accepts it; the
+  /// notice that says why is the first warning.
+  int errorAt = -1;
 };
 
 /// What lookupBash found: the record, global-option items, sub-command words and remaining words.

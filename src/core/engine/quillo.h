@@ -32,6 +32,8 @@ inline constexpr std::size_t kMaxExplainedBytes = std::size_t{1} << 20;
 /// cutting a UTF-8 sequence).
 std::string_view explainedPart(std::string_view src);
 
+class TreeExplainer;
+
 class Quillo {
  public:
   /// Builds the catalogue and indexes it by name.
@@ -50,6 +52,9 @@ class Quillo {
   /// The form that rebuilds a top-level command part of the explanation of src as bash, with the
   /// stretch of src it replaces; nothing when the form would not give back the same command.
   std::optional<EditChange> edit(std::string_view src, const ExplainPart& part) const;
+  /// The same for a text read once into an index: what a caller editing many parts of one
+  /// explanation uses, so that each part costs its own size rather than the text's.
+  std::optional<EditChange> edit(const EditIndex& text, const ExplainPart& part) const;
 
   // ---- typing assistance and search ----------------------------------------------------------
 
@@ -107,12 +112,14 @@ class Quillo {
 
  private:
   struct Walk;  // the state of one explanation: nesting depth and work budget
+  friend class TreeExplainer;
   ExplainResult explainAt(std::string_view src, std::string_view shell, Walk& walk) const;
-  ExplainPart parseCommandAt(const std::vector<Token>& words, std::string_view shell, Walk& walk,
-                             bool withSubs = true) const;
+  ExplainPart parseCommandAt(std::vector<Token> words, std::string_view shell, Walk& walk, bool withSubs = true) const;
   ParseContext parseBashAt(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out,
                            Walk& walk) const;
   std::optional<ExplainResult> explainCron(std::string_view src, Walk& walk) const;
+  /// Explains a bash text from its tree (explain_tree.cpp).
+  ExplainResult explainTree(std::string_view src, Walk& walk) const;
   /// Explains a known PowerShell command's words (after the command word) into out.
   ParseContext parsePowerShell(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out) const;
   void index();

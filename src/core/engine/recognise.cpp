@@ -226,7 +226,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
   auto takeAt = [&](const OptionRecord& opt, const std::string& raw, std::size_t valueIndex) {
     if (valueIndex >= words.size()) {
       add(opt, raw, std::string());
-      out.pending = opt;
+      out.pending = std::make_shared<const OptionRecord>(opt);
       out.warnings.push_back(Notice{"warn", tr("Il manque une valeur après {0}.", {raw})});
       return false;
     }

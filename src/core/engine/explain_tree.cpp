@@ -1,0 +1,654 @@
+// The explanation of a bash text as a pass over its tree: simple commands as catalogue records
+// (their substitutions explained from their sub-trees), compound commands as structure parts
+// whose branches hold the commands inside, redirections and here-documents as items, and the
+// first syntax error bash would report as one notice.
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/engine/quillo.h"
+#include "core/engine/syntax.h"
+#include "core/engine/walk.h"
+#include "core/i18n.h"
+#include "core/pattern.h"
+#include "core/text.h"
+
+namespace quillo {
+
+namespace {
+
+using namespace syntax;
+
+constexpr const char* kNested = "Commande imbriquée";
+constexpr const char* kNotAnalysed = "Non analysé";
+constexpr const char* kTooDeep = "Commande trop imbriquée : non analysée.";
+// Here-document bodies longer than this are shown cut.
+constexpr std::size_t kBodyPreview = 200;
+// Source quoted inside a structure's summary, in characters, before it is cut.
+constexpr std::size_t kQuoted = 48;
+
+std::string operatorDesc(std::string_view op) {
+  if (op == "|") return "Envoie le résultat à la commande suivante";
+  if (op == "|&") return "Envoie le résultat et les erreurs à la commande suivante";
+  if (op == "&&") return "Puis, seulement si tout s'est bien passé";
+  if (op == "||") return "Sinon, en cas d'échec";
+  if (op == ";" || op == "\n") return "Puis";
+  if (op == "&") return "En arrière-plan";
+  if (op == "!") return "Inverse la réussite de la commande : réussit si elle échoue";
+  if (op == "time") return "Mesure la durée de la commande";
+  return "";
+}
+
+ExplainPart opPart(std::string_view raw) {
+  ExplainPart op;
+  op.type = "op";
+  op.raw = std::string(raw);
+  op.desc = operatorDesc(raw);
+  return op;
+}
+
+ExplainPart notAnalysedPart(const std::string& raw) {
+  ExplainPart part;
+  part.summary = kTooDeep;
+  part.known = false;
+  part.complete = false;
+  part.items.push_back(ExplainItem{raw, kNotAnalysed, true, {}, -1});
+  return part;
+}
+
+// Source shown inside a sentence: blanks collapsed, cut past kQuoted characters.
+std::string quoted(std::string_view src) {
+  std::string out;
+  bool blank = false;
+  for (char c : src) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    out += c;
+  }
+  std::u32string cps = text::decode(out);
+  if (cps.size() > kQuoted) return text::encode(cps.substr(0, kQuoted - 1)) + "…";
+  return out;
+}
+
+std::string subjectOf(int fd) {
+  if (fd == 2) return tr("les erreurs");
+  if (fd == 0) return tr("l'entrée");
+  if (fd < 0 || fd == 1) return tr("le résultat");
+  return tr("le descripteur {0}", {std::to_string(fd)});
+}
+
+}  // namespace
+
+class TreeExplainer {
+  using Word = syntax::Word;  // not the catalogue's words of a parsed command
+
+ public:
+  TreeExplainer(const Quillo& q, Tree& t, Quillo::Walk& walk)
+      : q_(q), t_(t), root_(t.root), walk_(walk), ownText_(walk.depth == 1 && !walk.cronCommand) {}
+
+  ExplainResult run() {
+    // Each command of the text is let go once explained: the tree and the explanation are not
+    // both held whole at once.
+    ExplainResult res = list(root_, false, &root_);
+    if (t_.error && t_.error->kind != ErrorKind::tooDeep) {
+      res.complete = false;
+      res.warnings.insert(res.warnings.begin(), Notice{"warn", errorText(*t_.error)});
+      res.errorAt = t_.u16(t_.error->at.begin);
+    }
+    res.warnings = dedupe(res.warnings);
+    return res;
+  }
+
+ private:
+  // ---- lists -------------------------------------------------------------------------------
+
+  // The parts of a list; inside a structure or substitution (nested), the ; that ends the last
+  // command says nothing and is left out.
+  ExplainResult list(const List& l, bool nested = true, List* release = nullptr) {
+    ExplainResult res;
+    // Room for every command and operator of the list (a part is large: growing the vector moves
+    // them): per pipeline its commands and the pipes between them, the && and || between
+    // pipelines, the separator and the blank lines (time, ! and lifted commands are rare).
+    std::size_t room = 0;
+    for (const auto& item : l.items) {
+      room += item.lines + item.andOr.pipelines.size();
+      for (const auto& p : item.andOr.pipelines) room += p.commands.empty() ? 0 : 2 * p.commands.size() - 1;
+    }
+    res.parts.reserve(room);
+    for (std::size_t i = 0; i < l.items.size(); ++i) {
+      const ListItem& item = l.items[i];
+      const bool last = i + 1 == l.items.size();
+      andOr(item.andOr, res);
+      std::string_view sep = t_.at(item.separator);
+      if (sep == "&" || (sep == ";" && !(last && nested)))
+        res.parts.push_back(opPart(sep));
+      else if (sep == "\n" && !last)
+        res.parts.push_back(opPart(sep));
+      if (!last)
+        for (std::uint32_t k = 0; k < item.lines; ++k) res.parts.push_back(opPart("\n"));
+      if (release) release->items[i] = ListItem{};
+    }
+    downloadedScript(res);
+    return res;
+  }
+
+  // A list inside a structure or a substitution.
+  ExplainResult inside(const List& l) {
+    ++inside_;
+    ExplainResult res = list(l);
+    --inside_;
+    return res;
+  }
+
+  // curl … | sh: a downloaded script run without being read.
+  static void downloadedScript(ExplainResult& res) {
+    static const Pattern shellName(R"(^(ba|z|da)?sh$)");
+    static const Pattern downloader(R"(^(curl|wget)$)");
+    for (std::size_t i = 2; i < res.parts.size(); ++i) {
+      const ExplainPart& p = res.parts[i];
+      const ExplainPart& op = res.parts[i - 1];
+      const ExplainPart& dl = res.parts[i - 2];
+      if (!p.isOp() && shellName.test(p.name) && !dl.isOp() && downloader.test(dl.name) && op.isOp() &&
+          text::startsWith(op.raw, "|"))
+        res.warnings.push_back(
+            Notice{"danger", "Exécute directement un script téléchargé, sans que vous puissiez le lire avant."});
+    }
+  }
+
+  void add(ExplainResult& res, ExplainPart&& part) {
+    res.warnings.insert(res.warnings.end(), part.warnings.begin(), part.warnings.end());
+    if (!part.complete) res.complete = false;
+    res.parts.push_back(std::move(part));
+  }
+
+  void andOr(const AndOr& a, ExplainResult& res) {
+    for (std::size_t i = 0; i < a.pipelines.size(); ++i) {
+      if (i > 0) res.parts.push_back(opPart(t_.at(a.ops[i - 1])));
+      pipeline(a.pipelines[i], res);
+    }
+  }
+
+  void pipeline(const Pipeline& p, ExplainResult& res) {
+    std::vector<Token> timeWords;
+    if (!p.time.empty()) {
+      const bool simpleFirst = !p.commands.empty() && p.commands[0].kind == CommandKind::simple && p.bang.empty();
+      if (simpleFirst) {
+        // time and its option are read with the command, as its prefix.
+        std::string_view s = t_.at(p.time);
+        std::size_t at = 0;
+        while (at < s.size()) {
+          while (at < s.size() && (s[at] == ' ' || s[at] == '\t')) ++at;
+          std::size_t end = at;
+          while (end < s.size() && s[end] != ' ' && s[end] != '\t') ++end;
+          if (end > at) {
+            Token tok;
+            tok.raw = tok.value = std::string(s.substr(at, end - at));
+            tok.start = t_.u16(p.time.begin + static_cast<std::uint32_t>(at));
+            tok.end = t_.u16(p.time.begin + static_cast<std::uint32_t>(end));
+            timeWords.push_back(std::move(tok));
+          }
+          at = end;
+        }
+      } else {
+        res.parts.push_back(opPart("time"));
+      }
+    }
+    if (!p.bang.empty()) res.parts.push_back(opPart("!"));
+    for (std::size_t i = 0; i < p.commands.size(); ++i) {
+      if (i > 0) res.parts.push_back(opPart(t_.at(p.pipes[i - 1])));
+      command(p.commands[i], res, i == 0 ? std::move(timeWords) : std::vector<Token>{});
+    }
+  }
+
+  // ---- commands ----------------------------------------------------------------------------
+
+  void command(const Command& c, ExplainResult& res, std::vector<Token> prefix) {
+    switch (c.kind) {
+      case CommandKind::simple:
+      case CommandKind::test:
+        simple(c, res, std::move(prefix));
+        return;
+      case CommandKind::unread:
+        add(res, notAnalysedPart(std::string(t_.at(c.span))));
+        return;
+      default:
+        structure(c, res);
+    }
+  }
+
+  Token token(const Word& w) const {
+    Token tok;
+    tok.type = TokenType::word;
+    tok.raw = std::string(t_.at(w.span));
+    tok.value = value(t_, w);
+    tok.quoted = w.has(word::quoted);
+    tok.start = t_.u16(w.span.begin);
+    tok.end = t_.u16(w.span.end);
+    return tok;
+  }
+
+  // The commands written inside parts (substitutions, here-document bodies), each explained
+  // into `into` under the nested label.
+  void substitutions(const std::vector<WordPart>& parts, ExplainPart& into) {
+    for (const auto& p : parts) {
+      switch (p.kind) {
+        case PartKind::command:
+        case PartKind::backquote:
+        case PartKind::processIn:
+        case PartKind::processOut:
+          if (p.unread || !p.list)
+            Quillo::absorb(into, notAnalysedPart(std::string(t_.at(p.span))), kNested);
+          else
+            Quillo::absorb(into, inside(*p.list), kNested);
+          break;
+        default:
+          if (p.unread)
+            Quillo::absorb(into, notAnalysedPart(std::string(t_.at(p.span))), kNested);
+          else
+            substitutions(p.parts, into);
+      }
+    }
+  }
+  void substitutions(const Word& w, ExplainPart& into) {
+    substitutions(w.parts, into);
+    for (const auto& e : w.elements) substitutions(e, into);
+  }
+
+  void simple(const Command& c, ExplainResult& res, std::vector<Token> prefix) {
+    std::vector<Token> words = std::move(prefix);
+    words.reserve(words.size() + c.words.size());
+    for (const auto& w : c.words) words.push_back(token(w));
+
+    // Substitutions first, in order: their commands run before this one.
+    ExplainPart subs;
+    for (const auto& w : c.words) substitutions(w, subs);
+
+    ExplainPart part;
+    std::size_t head = 0;
+    while (head < c.words.size() && c.words[head].has(word::assignment)) ++head;
+    if (head < c.words.size() && words.size() == c.words.size() && functions_.count(words[head].value) &&
+        !c.words[head].has(word::quoted | word::expands)) {
+      part = functionCall(words, head);
+    } else {
+      part = q_.parseCommandAt(std::move(words), "bash", walk_, false);
+    }
+    if (!subs.nested.empty()) {
+      part.nested.insert(part.nested.begin(), std::make_move_iterator(subs.nested.begin()),
+                         std::make_move_iterator(subs.nested.end()));
+      part.warnings.insert(part.warnings.begin(), subs.warnings.begin(), subs.warnings.end());
+      if (!subs.complete) part.complete = false;
+    }
+    std::vector<ExplainPart> lifted;
+    redirects(c.redirects, part, lifted);
+    place(part, c.span);
+    // Only a command at the top of the text can be edited: the others keep no parsed words.
+    if (inside_ > 0) part.parsed.reset();
+    for (auto& l : lifted) add(res, std::move(l));
+    add(res, std::move(part));
+  }
+
+  ExplainPart functionCall(const std::vector<Token>& words, std::size_t head) {
+    ExplainPart part;
+    std::vector<ExplainItem> items;
+    Quillo::readPrefix(words, items);
+    part.items = std::move(items);
+    part.name = words[head].value;
+    part.summary = tr("Appelle la fonction {0}, définie dans ce texte", {part.name});
+    for (std::size_t i = head + 1; i < words.size(); ++i)
+      part.items.push_back(ExplainItem{words[i].raw, tr("Argument ${0} de la fonction", {std::to_string(i - head)})});
+    return part;
+  }
+
+  // Items for the redirections of a command; commands inside a target are lifted before it.
+  void redirects(const std::vector<Redirect>& rs, ExplainPart& part, std::vector<ExplainPart>& lifted) {
+    static const Pattern nullTarget(R"(^(\/dev\/null|\$null)$)", Pattern::CaseInsensitive);
+    static const Pattern diskDevice(R"(^\/dev\/(sd|nvme|hd|vd|mmcblk))");
+    static const Pattern startupFile(R"((^|\/)\.(bashrc|profile|bash_profile|bash_aliases|zshrc)$)");
+    for (const auto& r : rs) {
+      const std::string op(t_.at(r.opSpan));
+      const std::string target(t_.at(r.target.span));
+      const std::string value = syntax::value(t_, r.target);
+      const int start = t_.u16(r.span.begin);
+      std::string desc;
+      std::string raw = op + " " + target;
+      switch (r.op) {
+        case RedirOp::dupOut:
+        case RedirOp::dupIn:
+          raw = op + target;
+          if (value == "-")
+            desc = tr("Ferme {0}", {subjectOf(r.fd < 0 ? (r.op == RedirOp::dupIn ? 0 : 1) : r.fd)});
+          else if (r.op == RedirOp::dupIn)
+            desc = tr("Lit les données depuis le descripteur {0}", {value});
+          else if ((r.fd < 0 || r.fd == 1) && value == "2")
+            desc = "Envoie le résultat vers la sortie des erreurs";
+          else
+            desc = "Redirige une sortie vers une autre (souvent les erreurs)";
+          break;
+        case RedirOp::in:
+          desc = "Lit les données depuis cette source";
+          break;
+        case RedirOp::readWrite:
+          desc = "Ouvre ce fichier en lecture et en écriture";
+          break;
+        case RedirOp::hereString:
+          desc = "Donne ce texte à la commande comme données d'entrée";
+          break;
+        case RedirOp::hereDoc:
+        case RedirOp::hereDocTab:
+          hereDoc(r, part);
+          continue;
+        case RedirOp::append:
+        case RedirOp::appendErr: {
+          std::string subject = r.op == RedirOp::appendErr ? tr("le résultat et les erreurs") : subjectOf(r.fd);
+          desc = tr("Ajoute {0} à la fin de ce fichier", {subject});
+          break;
+        }
+        case RedirOp::out:
+        case RedirOp::clobber:
+        case RedirOp::outErr: {
+          std::string subject = r.op == RedirOp::outErr ? tr("le résultat et les erreurs") : subjectOf(r.fd);
+          if (nullTarget.test(value)) {
+            desc = tr("Ignore {0}", {subject});
+          } else {
+            desc = tr("Écrit {0} dans ce fichier, en remplaçant son contenu", {subject});
+            if (diskDevice.test(value))
+              part.warnings.push_back(
+                  Notice{"danger", tr("Écrit directement sur le disque {0} : ses données seront détruites.", {value})});
+          }
+          if (r.op != RedirOp::outErr && (r.fd < 0 || r.fd == 1) && startupFile.test(value))
+            part.warnings.push_back(Notice{
+                "danger", tr("Efface tout le contenu de {0}. Pour ajouter une ligne, utilisez « >> ».", {value})});
+          break;
+        }
+      }
+      part.items.push_back(ExplainItem{raw, desc, false, {}, start});
+      // Commands written in a target run before the command itself.
+      ExplainPart holder;
+      substitutions(r.target, holder);
+      for (auto& n : holder.nested)
+        for (auto& p : n.parts) lifted.push_back(std::move(p));
+    }
+  }
+
+  void hereDoc(const Redirect& r, ExplainPart& part) {
+    const std::string delimiter = syntax::value(t_, r.target);
+    const int start = t_.u16(r.span.begin);
+    part.items.push_back(ExplainItem{std::string(t_.at(r.span)),
+                                     tr("Document en ligne : les lignes qui suivent, jusqu'à la ligne {0}, sont "
+                                        "données à la commande",
+                                        {delimiter}),
+                                     false,
+                                     {},
+                                     start});
+    if (r.hereDoc < 0) return;
+    const HereDoc& doc = t_.hereDocs[static_cast<std::size_t>(r.hereDoc)];
+    std::string_view body = t_.at(doc.body);
+    if (!body.empty() && body.back() == '\n') body.remove_suffix(1);
+    std::u32string cps = text::decode(body);
+    std::string shown = cps.size() > kBodyPreview ? text::encode(cps.substr(0, kBodyPreview)) + "…" : std::string(body);
+    part.items.push_back(ExplainItem{shown,
+                                     doc.expands
+                                         ? "Contenu du document : les $variables et $(commandes) y sont remplacées"
+                                         : "Contenu du document, donné tel quel (délimiteur entre guillemets)",
+                                     false,
+                                     {},
+                                     -1});
+    if (doc.endLine.empty())
+      part.warnings.push_back(Notice{
+          "warn", tr("Le document en ligne n'est jamais fermé par une ligne {0} : il va jusqu'à la fin du texte.",
+                     {delimiter})});
+    if (doc.expands) {
+      ExplainPart holder;
+      substitutions(doc.parts, holder);
+      moveNested(holder, part);
+    }
+  }
+
+  // ---- compound commands -------------------------------------------------------------------
+
+  void branch(ExplainPart& s, const std::string& label, const Clause& c) {
+    ExplainResult inner = c.list ? inside(*c.list) : ExplainResult{};
+    Quillo::absorb(s, std::move(inner), label);
+  }
+
+  std::string listText(const Clause& c) const { return c.list ? quoted(t_.at(c.list->span)) : std::string(); }
+
+  std::string wordsText(const std::vector<Word>& ws) const {
+    if (ws.empty()) return {};
+    return quoted(t_.at(Span{ws.front().span.begin, ws.back().span.end}));
+  }
+
+  void structure(const Command& c, ExplainResult& res) {
+    ExplainPart s;
+    s.type = "structure";
+    place(s, c.span);
+    switch (c.kind) {
+      case CommandKind::forIn:
+      case CommandKind::select: {
+        const bool sel = c.kind == CommandKind::select;
+        s.name = sel ? "select" : "for";
+        const std::string name(t_.at(c.name));
+        if (sel)
+          s.summary = c.hasIn ? tr("Propose un menu des valeurs {0} ; pour chaque choix, mis dans {1}, lance :",
+                                   {wordsText(c.words), name})
+                              : tr("Propose un menu des arguments du script ; pour chaque choix, mis dans {0}, "
+                                   "lance :",
+                                   {name});
+        else
+          s.summary = c.hasIn ? (c.words.empty()
+                                     ? tr("Pour aucune valeur de {0} (la liste est vide) :", {name})
+                                     : tr("Pour chaque valeur de {0} dans {1}, lance :", {name, wordsText(c.words)}))
+                              : tr("Pour chaque argument du script, mis dans {0}, lance :", {name});
+        ExplainPart words;
+        for (const auto& w : c.words) substitutions(w, words);
+        moveNested(words, s);
+        if (!c.clauses.empty()) branch(s, sel ? "À chaque choix" : "À chaque tour", c.clauses[0]);
+        break;
+      }
+      case CommandKind::forArith: {
+        s.name = "for";
+        std::string expr = c.words.empty() ? std::string() : std::string(t_.at(c.words[0].span));
+        std::vector<std::string> pieces = text::split(expr, ';');
+        while (pieces.size() < 3) pieces.emplace_back();
+        s.summary = tr("Au départ {0}, puis tant que {1}, lance ce qui suit, puis {2} :",
+                       {quoted(pieces[0]), quoted(pieces[1]), quoted(pieces[2])});
+        ExplainPart words;
+        for (const auto& w : c.words) substitutions(w, words);
+        moveNested(words, s);
+        if (!c.clauses.empty()) branch(s, "À chaque tour", c.clauses[0]);
+        break;
+      }
+      case CommandKind::whileLoop:
+      case CommandKind::untilLoop: {
+        const bool until = c.kind == CommandKind::untilLoop;
+        s.name = until ? "until" : "while";
+        const std::string cond = c.clauses.empty() ? std::string() : listText(c.clauses[0]);
+        s.summary = until ? tr("Répète jusqu'à ce que « {0} » réussisse :", {cond})
+                          : tr("Répète tant que « {0} » réussit :", {cond});
+        if (!c.clauses.empty()) branch(s, "Condition, testée avant chaque tour", c.clauses[0]);
+        if (c.clauses.size() > 1) branch(s, "À chaque tour", c.clauses[1]);
+        break;
+      }
+      case CommandKind::ifClause: {
+        s.name = "if";
+        const std::string cond = c.clauses.empty() ? std::string() : listText(c.clauses[0]);
+        const bool otherwise = std::any_of(c.clauses.begin(), c.clauses.end(),
+                                           [](const Clause& cl) { return cl.kind == ClauseKind::otherwise; });
+        const std::size_t conditions = static_cast<std::size_t>(std::count_if(
+            c.clauses.begin(), c.clauses.end(), [](const Clause& cl) { return cl.kind == ClauseKind::condition; }));
+        if (conditions > 1)
+          s.summary =
+              tr("Si « {0} » réussit, lance « Alors » ; sinon, essaie les conditions suivantes dans l'ordre :", {cond});
+        else if (otherwise)
+          s.summary = tr("Si « {0} » réussit, lance « Alors » ; sinon, « Sinon » :", {cond});
+        else
+          s.summary = tr("Si « {0} » réussit, lance :", {cond});
+        bool first = true;
+        for (const auto& cl : c.clauses) {
+          switch (cl.kind) {
+            case ClauseKind::condition:
+              branch(s, first ? "Condition" : "Sinon, si", cl);
+              first = false;
+              break;
+            case ClauseKind::then:
+              branch(s, "Alors", cl);
+              break;
+            default:
+              branch(s, "Sinon", cl);
+          }
+        }
+        break;
+      }
+      case CommandKind::caseClause: {
+        s.name = "case";
+        s.summary = tr("Compare {0} aux motifs, dans l'ordre, et lance la branche du premier qui correspond :",
+                       {wordsText(c.words)});
+        ExplainPart words;
+        for (const auto& w : c.words) substitutions(w, words);
+        moveNested(words, s);
+        for (const auto& item : c.clauses) {
+          std::vector<std::string> patterns;
+          for (const auto& p : item.patterns) patterns.push_back(std::string(t_.at(p.span)));
+          std::string joined;
+          for (std::size_t i = 0; i < patterns.size(); ++i) {
+            if (i) joined += tr(" ou ");
+            joined += patterns[i];
+          }
+          std::string_view term = t_.at(item.terminator);
+          std::string label =
+              term == ";&"    ? tr("Si la valeur correspond à {0} (puis lance aussi la branche suivante)", {joined})
+              : term == ";;&" ? tr("Si la valeur correspond à {0} (puis essaie les motifs suivants)", {joined})
+                              : tr("Si la valeur correspond à {0}", {joined});
+          branch(s, label, item);
+        }
+        break;
+      }
+      case CommandKind::function: {
+        s.name = std::string(t_.at(c.name));
+        functions_.insert(s.name);
+        s.summary = tr("Définit la fonction {0} (ces commandes s'exécuteront à chaque appel de {0}) :", {s.name});
+        if (!c.clauses.empty()) {
+          // A body in braces is shown as the commands inside them.
+          const Clause& body = c.clauses[0];
+          const Command* only = body.list && body.list->items.size() == 1 &&
+                                        body.list->items[0].andOr.pipelines.size() == 1 &&
+                                        body.list->items[0].andOr.pipelines[0].commands.size() == 1
+                                    ? &body.list->items[0].andOr.pipelines[0].commands[0]
+                                    : nullptr;
+          if (only && only->kind == CommandKind::group && only->redirects.empty() && !only->clauses.empty())
+            branch(s, "Corps de la fonction", only->clauses[0]);
+          else
+            branch(s, "Corps de la fonction", body);
+        }
+        break;
+      }
+      case CommandKind::subshell:
+        s.name = "( )";
+        s.summary = "Exécute dans un sous-shell : les changements de dossier ou de variables restent à l'intérieur :";
+        if (!c.clauses.empty()) branch(s, "Commandes", c.clauses[0]);
+        break;
+      case CommandKind::group:
+        s.name = "{ }";
+        s.summary = "Regroupe ces commandes (une redirection ou un opérateur s'applique à toutes) :";
+        if (!c.clauses.empty()) branch(s, "Commandes", c.clauses[0]);
+        break;
+      case CommandKind::arithmetic: {
+        s.name = "(( ))";
+        std::string expr = c.words.empty() ? std::string() : quoted(t_.at(c.words[0].span));
+        s.summary = tr("Calcule {0} : réussit si le résultat n'est pas zéro", {expr});
+        ExplainPart words;
+        for (const auto& w : c.words) substitutions(w, words);
+        moveNested(words, s);
+        break;
+      }
+      default:
+        break;
+    }
+    std::vector<ExplainPart> lifted;
+    redirects(c.redirects, s, lifted);
+    for (auto& l : lifted) add(res, std::move(l));
+    add(res, std::move(s));
+  }
+
+  // The offsets of a part, when the tree is of the text being explained (not of a text that a
+  // command of it runs, such as the value of bash -c or a crontab line's command).
+  void place(ExplainPart& part, Span span) const {
+    if (!ownText_) return;
+    part.start = t_.u16(span.begin);
+    part.end = t_.u16(span.end);
+  }
+
+  static void moveNested(ExplainPart& from, ExplainPart& to) {
+    for (auto& n : from.nested) to.nested.push_back(std::move(n));
+    to.warnings.insert(to.warnings.end(), from.warnings.begin(), from.warnings.end());
+    if (!from.complete) to.complete = false;
+  }
+
+  // ---- errors ------------------------------------------------------------------------------
+
+  // " (ligne N)" after a place in a text of several lines; nothing in a one-line text.
+  std::string lineOf(std::uint32_t byte) const {
+    const std::string_view text(t_.text);
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    if (last == std::string_view::npos || text.substr(0, last).find('\n') == std::string_view::npos) return {};
+    const std::size_t upTo = std::min<std::size_t>(byte, text.size());
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(upTo), '\n');
+    return tr(" (ligne {0})", {std::to_string(line)});
+  }
+
+  std::string errorText(const SyntaxError& e) const {
+    const std::string opener(t_.at(e.opener));
+    const std::string where = lineOf(e.opener.begin);
+    const std::string at = quoted(t_.at(e.at));
+    const std::string atLine = lineOf(e.at.begin);
+    switch (e.kind) {
+      case ErrorKind::unclosedQuote:
+        return tr("bash s'arrêterait à la fin du texte : le guillemet {0} ouvert{1} n'est jamais fermé.",
+                  {opener, where});
+      case ErrorKind::unclosedSubst:
+        return tr("bash s'arrêterait à la fin du texte : le {0} ouvert{1} n'est jamais fermé par {2}.",
+                  {opener, where, e.expected});
+      case ErrorKind::unclosed:
+        if (e.expected == "done")
+          return tr("bash s'arrêterait à la fin du texte : la boucle ouverte par {0}{1} n'est jamais fermée par done.",
+                    {opener, where});
+        if (e.expected == "fi")
+          return tr("bash s'arrêterait à la fin du texte : le test ouvert par if{0} n'est jamais fermé par fi.",
+                    {where});
+        if (e.expected == "esac")
+          return tr("bash s'arrêterait à la fin du texte : le choix ouvert par case{0} n'est jamais fermé par esac.",
+                    {where});
+        return tr("bash s'arrêterait à la fin du texte : le {0} ouvert{1} n'est jamais fermé par {2}.",
+                  {opener, where, e.expected});
+      case ErrorKind::missing:
+      case ErrorKind::unexpected:
+        if (!e.expected.empty() && !at.empty())
+          return tr("bash s'arrêterait à « {0} »{1} : il attend {2} à cet endroit.", {at, atLine, e.expected});
+        if (!e.expected.empty()) return tr("bash s'arrêterait à la fin du texte : il attend encore {0}.", {e.expected});
+        if (at.empty()) return "bash s'arrêterait à la fin du texte : la ligne s'arrête au milieu d'une commande.";
+        return tr("bash s'arrêterait à « {0} »{1} : ce mot n'est pas permis à cet endroit.", {at, atLine});
+      case ErrorKind::tooDeep:
+        break;
+    }
+    return kTooDeep;
+  }
+
+  const Quillo& q_;
+  const Tree& t_;
+  List& root_;
+  Quillo::Walk& walk_;
+  const bool ownText_;
+  int inside_ = 0;  // lists entered inside structures and substitutions
+  std::unordered_set<std::string> functions_;
+};
+
+ExplainResult Quillo::explainTree(std::string_view src, Walk& walk) const {
+  Tree tree = parse(src);
+  if (walk.depth == 1) walk.limit = std::max(walk.limit, 20000 + 16 * static_cast<long>(src.size()));
+  return TreeExplainer(*this, tree, walk).run();
+}
+
+}  // namespace quillo
