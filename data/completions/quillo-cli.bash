@@ -64,7 +64,7 @@ _quillo_cli() {
         eval "$old_extglob"
         return
       fi
-      options='--color --help -'
+      options='--json --color --help -'
       ;;
     open)
       options='--help -'

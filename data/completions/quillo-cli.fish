@@ -23,7 +23,7 @@ complete -c quillo-cli -n "not __fish_seen_subcommand_from $commands" -a help -d
 complete -c quillo-cli -n "not __fish_seen_subcommand_from $commands" -s h -l help -d 'Print the usage'
 complete -c quillo-cli -n "not __fish_seen_subcommand_from $commands" -l version -d 'Print the version'
 
-complete -c quillo-cli -n "__fish_seen_subcommand_from explain complete search" -l json -d 'Print the result as JSON'
+complete -c quillo-cli -n "__fish_seen_subcommand_from explain complete search manual" -l json -d 'Print the result as JSON'
 complete -c quillo-cli -n "__fish_seen_subcommand_from explain" -l man -d 'Learn missing options from the manual pages'
 complete -c quillo-cli -n "__fish_seen_subcommand_from explain" -l shell -x -a 'auto bash powershell' -d 'The syntax of the command line'
 complete -c quillo-cli -n "__fish_seen_subcommand_from explain" -l now -x -d 'Present moment for crontab runs (YYYY-MM-DDTHH:MM)'

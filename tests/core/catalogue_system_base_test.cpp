@@ -124,7 +124,9 @@ TEST(SystemBaseRecords, Network) {
                   "dev \"Carte réseau\" (req); state \"État\" (req, describe, sugg)", "sudo; exact; man ip-link; check"},
                  {"ping", "Vérifie qu'une machine répond.", "-c v · -i v h · -W v h · -4 [version] · -6 [version]",
                   "host \"Adresse ou nom\" (req)", ""},
-                 {"tracepath", "Affiche le chemin jusqu'à une machine.", "-n · -m v", "host \"Adresse ou nom\" (req)",
+                 {"tracepath",
+                  "Affiche le chemin jusqu'à une machine et la taille de paquet qu'il laisse passer, sans droits "
+                  "d'administrateur.", "-n · -m v", "host \"Adresse ou nom\" (req)",
                   ""},
                  {"ss", "Affiche les ports ouverts et les connexions.",
                   "-t --tcp · -u --udp · -l --listening · -p --processes · -n --numeric · -a --all · -s --summary h",
@@ -187,7 +189,7 @@ TEST(SystemBaseRecords, SshAndTransfers) {
                   "-p v · -i v · -L v · -R v h · -D v h · -J v h · -o v h · -l v h · -N · -X · -f h · -t h · -C h · "
                   "-A h ! · -v",
                   "host \"Utilisateur et machine\" (req); remote \"Commande à lancer là-bas\" (remote)", ""},
-                 {"scp", "Copie des fichiers vers ou depuis une autre machine.", "-r · -P v · -i v · -p · -C h · -q h",
+                 {"scp", "Copie des fichiers vers ou depuis une autre machine.", "-r · -P v · -i v · -p · -C h · -q h · -J v h",
                   "source \"Fichiers à copier\" (req, many, glob, describe); dest \"Destination\" (req, describe)", ""},
                  {"rsync", "Synchronise des dossiers, en copiant seulement les changements.",
                   "-a --archive · -v --verbose · -h --human-readable · -z --compress · -P · -r --recursive h · "
@@ -412,10 +414,23 @@ TEST(SystemBaseParsing, RecordsOptionsAndValues) {
       {"ip a show eth0", "ip address show", "", "dev:eth0", true},
       {"ip a s eth0", "ip address show", "", "dev:eth0", true},
       {"ip addr show", "ip address show", "", "", true},
-      {"ip a add 10.0.0.2/24 dev eth0", "", "", "", false},
+      {"ip a add 10.0.0.2/24 dev eth0", "ip address add", "dev", "address:10.0.0.2/24 dev:eth0", true},
+      {"ip addr del 10.0.0.2/24 dev eth0", "ip address delete", "dev", "address:10.0.0.2/24 dev:eth0", true},
+      {"ip a frobnicate", "", "", "", false},
       {"ip r", "ip route show", "", "", true},
       {"ip -4 route", "ip route show", "-4", "", true},
-      {"ip route add default via 192.168.1.1", "", "", "", false},
+      {"ip route add default via 192.168.1.1", "ip route add", "via", "dest:default via:192.168.1.1", true},
+      {"ip r a 10.8.0.0/24 via 10.0.0.1 dev wg0", "ip route add", "via,dev", "dest:10.8.0.0/24 dev:wg0 via:10.0.0.1",
+       true},
+      {"ip r get 1.1.1.1", "ip route get", "", "address:1.1.1.1", true},
+      {"ip -6 route add default via fe80::1 dev eth0", "ip route add", "-6,via,dev",
+       "dest:default dev:eth0 via:fe80::1", true},
+      {"ip -n essai a", "ip address show", "", "", true},
+      {"ip l s eth0 up", "ip link set", "", "dev:eth0 state:up", true},
+      {"ip l", "ip link show", "", "", true},
+      {"ip -s link", "ip link show", "-s", "", true},
+      {"ip link show dev eth0", "ip link show", "dev", "dev:eth0", true},
+      {"ip addr show dev eth0", "ip address show", "dev", "dev:eth0", true},
       // exact: no cluster of short options.
       {"ip -4c a", "ip address show", "", "", false},
       // The bare word dev takes the card and replaces the role, so both writings agree.
@@ -497,23 +512,42 @@ TEST(SystemBaseBuild, RecordFieldsShapeTheLine) {
   const BuildCase cases[] = {
       // preSub: options between the program and the sub-command.
       {"ip address show", {{"-br", true}, {"-4", true}}, "ip -br -4 address show", {}},
-      {"ip address show", {{"dev", std::string("eth0")}}, "ip address show eth0", {}},
-      {"nmcli device wifi connect", {{"-a", true}, {"ssid", std::string("MaBox")}},
-       "nmcli -a device wifi connect MaBox", {}},
+      // The card of a listing shares its key with the word dev, written last: ip's full form.
+      {"ip address show", {{"dev", std::string("eth0")}}, "ip address show dev eth0", {}},
+      {"ip address show", {{"-br", true}, {"dev", std::string("eth0")}}, "ip -br address show dev eth0", {}},
+      // The other ip records: the address or the destination first, then its words.
+      {"ip route add",
+       {{"dest", std::string("default")}, {"via", std::string("192.168.1.1")}},
+       "ip route add default via 192.168.1.1",
+       {}},
+      {"ip address add",
+       {{"address", std::string("192.168.1.50/24")}, {"dev", std::string("eth0")}},
+       "ip address add 192.168.1.50/24 dev eth0",
+       {}},
+      {"nmcli device wifi connect",
+       {{"-a", true}, {"ssid", std::string("MaBox")}},
+       "nmcli -a device wifi connect MaBox",
+       {}},
       // ip link set: the option dev and the role it replaces share their key, so the card is written
       // with its bare word (the full form of ip's syntax); both roles are required.
       {"ip link set", {{"dev", std::string("eth0")}, {"state", std::string("up")}}, "ip link set dev eth0 up", {}},
       {"ip link set", {}, "ip link set", {"carte réseau", "état"}},
       // argsFirst: the rule before the extended words; the three-word option is written whole and
       // makes the rule unnecessary.
-      {"ufw allow", {{"rule", std::string("80/tcp")}, {"comment", std::string("serveur web")}},
-       "ufw allow 80/tcp comment 'serveur web'", {}},
-      {"ufw deny", {{"from", std::string("10.0.0.0/8")}, {"to any port", std::string("22")}},
-       "ufw deny from 10.0.0.0/8 to any port 22", {}},
+      {"ufw allow",
+       {{"rule", std::string("80/tcp")}, {"comment", std::string("serveur web")}},
+       "ufw allow 80/tcp comment 'serveur web'",
+       {}},
+      {"ufw deny",
+       {{"from", std::string("10.0.0.0/8")}, {"to any port", std::string("22")}},
+       "ufw deny from 10.0.0.0/8 to any port 22",
+       {}},
       {"ufw limit", {}, "ufw limit", {"port ou service"}},
       // exact: letters never merged.
-      {"killall", {{"-9", true}, {"-i", true}, {"name", Strings{"firefox", "thunderbird"}}},
-       "killall -9 -i firefox thunderbird", {}},
+      {"killall",
+       {{"-9", true}, {"-i", true}, {"name", Strings{"firefox", "thunderbird"}}},
+       "killall -9 -i firefox thunderbird",
+       {}},
       // Replaced roles are not missing.
       {"dig", {{"-x", std::string("192.168.1.1")}}, "dig -x 192.168.1.1", {}},
       {"dig", {}, "dig", {"nom de domaine"}},

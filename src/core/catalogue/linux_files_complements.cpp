@@ -5,6 +5,7 @@
 #include "core/catalogue/helpers.h"
 #include "core/catalogue/linux_shared.h"
 #include "core/catalogue/modules.h"
+#include "core/catalogue/values.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
 #include "core/text.h"
@@ -101,6 +102,16 @@ std::optional<std::string> describeApp(const std::string& value) {
   return std::nullopt;
 }
 
+// umask: a number lists the rights taken away from new files; a symbolic mode (a+r, u=rwx,g=rx)
+// says the rights they are given.
+std::optional<std::string> umaskMode(const std::string& value) {
+  static const Pattern numeric(R"(^[0-7]{3,4}$)");
+  auto rights = describeMode(value);
+  if (!rights) return std::nullopt;
+  if (numeric.test(value)) return tr("retire : {0}", {*rights});
+  return *rights;
+}
+
 // ---- constructors of this theme file --------------------------------------------------------
 
 // sha256sum and md5sum: the same checksum record.
@@ -169,7 +180,9 @@ ArgRecord apps(const Extra& extra = {}) {
 // Variables and shortcuts: shell built-ins that change this terminal (or, with ~/.bashrc, the
 // next ones), and env, which runs a command with other values.
 std::vector<CommandRecord> variablesTheme() {
-  return {
+  std::vector<CommandRecord> out;
+  appendAll(
+      out,
       c("Variables et raccourcis", "source", "Recharge un fichier de réglages, comme ~/.bashrc, dans ce terminal.",
         "recharger réglages bashrc appliquer configuration lire", {},
         {
@@ -237,12 +250,14 @@ std::vector<CommandRecord> variablesTheme() {
         {
             names("Variables", "MA_VARIABLE"),
         },
-        builtin + man("bash") + check(unsetRule)),
-  };
+        builtin + man("bash") + check(unsetRule)));
+  return out;
 }
 
 std::vector<CommandRecord> filesTheme() {
-  return {
+  std::vector<CommandRecord> out;
+  appendAll(
+      out,
       c("Fichiers et dossiers", "rmdir", "Supprime des dossiers vides.", "supprimer dossier vide effacer répertoire",
         {
             o("-p --parents", "Supprime aussi les dossiers parents devenus vides"),
@@ -349,12 +364,14 @@ std::vector<CommandRecord> filesTheme() {
         {
             arg("patterns", "Nom ou partie du nom", "rapport.pdf", must + many + noGlob),
         },
-        aliases({"plocate"})),
-  };
+        aliases({"plocate"})));
+  return out;
 }
 
 std::vector<CommandRecord> textTheme() {
-  return {
+  std::vector<CommandRecord> out;
+  appendAll(
+      out,
       c("Texte", "awk", "Extrait des colonnes d'un texte.", "colonnes extraire champs texte tableau",
         {
             o("-F", "Séparateur de colonnes", val("séparateur", ":")),
@@ -413,6 +430,8 @@ std::vector<CommandRecord> textTheme() {
             o("-p --interactive", "Demande avant chaque lancement"),
             o("-t --verbose", "Affiche chaque commande lancée"),
             o("-d --delimiter", "Caractère qui sépare les éléments", val("caractère") + hidden),
+            o("-a --arg-file", "Lit les éléments dans ce fichier plutôt qu'après « | »",
+              val("fichier", "liste.txt") + hidden),
             o("-L --max-lines", "Nombre de lignes par lancement", val("lignes") + hidden),
         },
         {
@@ -428,12 +447,17 @@ std::vector<CommandRecord> textTheme() {
         },
         {
             arg("set1", "Caractères à remplacer", "a-z",
-                must + suggestions({{"a-z", "minuscules"}, {"[:space:]", "espaces"}})),
+                must + suggestions({{"a-z", "minuscules"}, {"[:space:]", "espaces"}}) +
+                    labelWhen("-d", "Caractères à supprimer")),
             arg("set2", "Caractères de remplacement", "A-Z"),
         }),
 
       c("Texte", "more", "Affiche un fichier page par page (espace pour avancer, q pour quitter).",
-        "lire page afficher fichier long", {},
+        "lire page afficher fichier long",
+        {
+            o("+", "Commence à cette ligne, ou à la première qui contient ce texte (+/texte)",
+              val("ligne", "10", describe(values::startLine)) + attached + hidden),
+        },
         {
             arg("files", "Fichiers", "notes.txt", many),
         }),
@@ -468,16 +492,19 @@ std::vector<CommandRecord> textTheme() {
         }),
 
       sums("sha256sum", "Calcule l'empreinte SHA-256 d'un fichier, pour vérifier un téléchargement."),
-      sums("md5sum", "Calcule l'empreinte MD5 d'un fichier (contrôle rapide, pas une preuve contre la falsification)."),
-  };
+      sums("md5sum",
+           "Calcule l'empreinte MD5 d'un fichier (contrôle rapide, pas une preuve contre la falsification)."));
+  return out;
 }
 
 std::vector<CommandRecord> archivesTheme() {
-  return {
+  std::vector<CommandRecord> out;
+  appendAll(
+      out,
       compress("gzip", "Compresse des fichiers en .gz (remplace l'original).", ".gz",
                {
                    o("-r --recursive", "Entre aussi dans les sous-dossiers"),
-                   o("-l --list", "Affiche le contenu des fichiers compressés"),
+                   o("-l --list", "Affiche la taille compressée, la taille d'origine et le taux de compression"),
                    o("-9 --best", "Compression maximale (plus lente)"),
                    o("-c --stdout", "Écrit le résultat à l'écran, sans toucher aux fichiers", hidden),
                }),
@@ -485,7 +512,7 @@ std::vector<CommandRecord> archivesTheme() {
       c("Archives", "gunzip", "Décompresse des fichiers .gz.", "décompresser extraire .gz archive",
         {
             o("-k --keep", "Garde le fichier d'origine"),
-            o("-l --list", "Affiche le contenu des fichiers compressés"),
+            o("-l --list", "Affiche la taille compressée, la taille d'origine et le taux de compression"),
             o("-c --stdout", "Écrit le résultat à l'écran, sans toucher aux fichiers", hidden),
         },
         {
@@ -494,7 +521,7 @@ std::vector<CommandRecord> archivesTheme() {
 
       compress("xz", "Compresse des fichiers en .xz, plus fort que gzip.", ".xz",
                {
-                   o("-l --list", "Affiche le contenu des fichiers compressés"),
+                   o("-l --list", "Affiche les tailles, le taux de compression et les blocs des fichiers .xz"),
                    o("-T --threads", "Nombre de cœurs utilisés (0 = tous)", val("nombre", "0")),
                    o("-9", "Compression maximale (plus lente)", hidden),
                }),
@@ -523,13 +550,14 @@ std::vector<CommandRecord> archivesTheme() {
       seven("l", "Affiche le contenu d'une archive 7z, zip, rar…", "archive contenu lister 7zip zip rar", {},
             {
                 arg("archive", "Archive", "sauvegarde.7z", must),
-            }),
-  };
+            }));
+  return out;
 }
 
 std::vector<CommandRecord> usersTheme() {
-  return {
-      c("Droits et utilisateurs", "whoami", "Affiche votre nom d'utilisateur.", "utilisateur nom compte qui"),
+  std::vector<CommandRecord> out;
+  appendAll(
+      out, c("Droits et utilisateurs", "whoami", "Affiche votre nom d'utilisateur.", "utilisateur nom compte qui"),
 
       c("Droits et utilisateurs", "su", "Devient un autre utilisateur (root par défaut), avec son mot de passe.",
         "administrateur root changer utilisateur",
@@ -592,15 +620,18 @@ std::vector<CommandRecord> usersTheme() {
             o("-p", "Affiche sous forme de commande réutilisable", hidden),
         },
         {
-            arg("mode", "Droits à retirer", "022",
-                suggestions({{"022", "les autres peuvent lire"}, {"077", "personne d'autre que vous"}})),
+            arg("mode", "Droits des nouveaux fichiers (en chiffres : ceux qui sont retirés)", "022",
+                suggestions({{"022", "les autres peuvent lire"}, {"077", "personne d'autre que vous"}}) +
+                    describe(umaskMode)),
         },
-        builtin + man("bash")),
-  };
+        builtin + man("bash")));
+  return out;
 }
 
 std::vector<CommandRecord> packagesTheme() {
-  return {
+  std::vector<CommandRecord> out;
+  appendAll(
+      out,
       snap("install", "Installe un logiciel Snap.", "installer logiciel snap store application",
            {
                o("--classic", "Accès complet au système (demandé par certains logiciels)"),
@@ -673,8 +704,8 @@ std::vector<CommandRecord> packagesTheme() {
         {
             pkg("Logiciels"),
         },
-        aliases({"apt-cache show"}) + man("apt apt-cache")),
-  };
+        aliases({"apt-cache show"}) + man("apt apt-cache")));
+  return out;
 }
 
 template <typename List>
