@@ -300,6 +300,7 @@ class TreeExplainer {
 
   // The dangers the data flow found on this command, before its own warnings.
   void flowWarnings(const Command& c, ExplainPart& part) {
+    if (flowAt_.empty()) return;
     auto it = flowAt_.find(&c);
     if (it == flowAt_.end()) return;
     part.warnings.insert(part.warnings.begin(), it->second.begin(), it->second.end());
@@ -698,7 +699,7 @@ class TreeExplainer {
   List& root_;
   Quillo::Walk& walk_;
   const bool ownText_;
-  int inside_ = 0;  // lists entered inside structures and substitutions
+  int inside_ = 0;            // lists entered inside structures and substitutions
   std::size_t commands_ = 0;  // commands explained so far, nested ones included
   bool cut_ = false;          // kMaxExplainedCommands reached: the rest is not read
   std::unordered_set<std::string> functions_;

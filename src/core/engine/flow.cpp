@@ -90,6 +90,11 @@ bool passesThrough(std::string_view n) {
 enum class Target { none, disk, startup, account, system, keys };
 
 Target targetOf(std::string_view v) {
+  // Every target below is a dot file or lies under /dev, /etc or /boot: most words are none.
+  if (v.find('.') == std::string_view::npos && !text::startsWith(v, "/dev/") && !text::startsWith(v, "/etc/") &&
+      !text::startsWith(v, "/boot/"))
+    return Target::none;
+  if (v == "/dev/null") return Target::none;
   static const Pattern disk(R"(^/dev/(sd[a-z]|hd[a-z]|vd[a-z]|xvd[a-z]|nvme\d|mmcblk\d|md\d|disk/|mapper/|dm-\d))");
   static const Pattern startup(
       R"((^|/)\.(bashrc|profile|bash_profile|bash_login|bash_logout|bash_aliases|zshrc|zprofile|zshenv|zlogin|kshrc|mkshrc)$|^/etc/(profile|bash\.bashrc|zsh/zshrc|environment)$|(^|/)\.config/fish/config\.fish$)");
@@ -380,15 +385,24 @@ class Flow {
   // ---- simple commands -----------------------------------------------------------------------
 
   Out simple(const Command& c, const Out& in) {
-    std::vector<std::string> v;
     std::vector<Taint> text;
     std::vector<Taint> file;
-    v.reserve(c.words.size());
+    text.reserve(c.words.size());
+    file.reserve(c.words.size());
+    Taint any = 0;
     for (const auto& w : c.words) {
       Taint f = 0;
       text.push_back(wordTaint(w, &f));
       file.push_back(f);
-      v.push_back(syntax::value(t_, w));
+      any |= text.back() | f;
+    }
+    // The words' values are needed only for the commands the flow looks at (or a tainted word).
+    std::size_t first = 0;
+    while (first < c.words.size() && c.words[first].has(word::assignment)) ++first;
+    std::vector<std::string> v;
+    if (any || in.taint || !files_.empty() || first == c.words.size() || looksAt(syntax::value(t_, c.words[first]))) {
+      v.reserve(c.words.size());
+      for (const auto& w : c.words) v.push_back(syntax::value(t_, w));
     }
     Taint stdinTaint = in.taint;
     bool hereInput = false;
@@ -401,7 +415,7 @@ class Flow {
     writes(c, c.redirects, Writer::redirect);
 
     std::size_t h = 0;
-    for (; h < c.words.size() && c.words[h].has(word::assignment); ++h) {
+    for (; h < v.size() && c.words[h].has(word::assignment); ++h) {
       const std::string& a = v[h];
       auto eq = a.find('=');
       if (eq == std::string::npos) continue;
@@ -410,7 +424,7 @@ class Flow {
       if (auto br = name.find('['); br != std::string::npos) name.resize(br);
       vars_[name] = text[h];
     }
-    if (h >= v.size()) return {};
+    if (h >= v.size()) return {};  // only assignments, or a command the flow does not look at
 
     bool root = false;
     bool stdinShell = false;  // sudo -s / sudo -i without a command
@@ -554,6 +568,22 @@ class Flow {
       return Out{t, {}};
     }
     return {};
+  }
+
+  // Whether the flow has anything to say about a command of this name (or what it wraps).
+  static bool looksAt(std::string_view word) {
+    const std::string_view n = baseName(word);
+    if (word.find('/') != std::string_view::npos || isShell(n) || isInterpreter(n) || isDownloader(n) ||
+        passesThrough(n))
+      return true;
+    static const std::string_view names[] = {
+        "sudo",    "doas",    "pkexec",   "run0",    "env",  "nice",    "ionice",   "nohup",
+        "builtin", "setsid",  "time",     "command", "exec", "stdbuf",  "timeout",  "export",
+        "local",   "declare", "readonly", "typeset", "eval", "source",  ".",        "crontab",
+        "echo",    "printf",  "dd",       "cp",      "mv",   "install", "truncate", "shred"};
+    for (auto s : names)
+      if (n == s) return true;
+    return false;
   }
 
   // The index of the command a wrapper runs (sudo, env, nice, nohup, time, command, exec…).
