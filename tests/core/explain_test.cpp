@@ -122,7 +122,10 @@ TEST(Explain, RaisesLineWideWarnings) {
     const char* src;
     std::vector<std::string> warnings;
   } cases[] = {
-      {"dd if=x of=/dev/sda", {"danger:dd peut effacer un disque entier."}},
+      {"dd if=x of=/dev/sda",
+       {"danger:Écrit directement sur le disque /dev/sda : tout ce qu'il contient (partitions, fichiers) sera détruit. "
+        "Vérifiez d'abord avec lsblk que c'est le bon disque et que rien d'utile n'y reste.",
+        "danger:dd peut effacer un disque entier."}},
       {"/sbin/mkfs.ext4 /dev/sdb1", {"danger:/sbin/mkfs.ext4 peut effacer un disque entier."}},
       {"fdisk -l", {}},
       {"fdisk /dev/sda", {"danger:fdisk peut effacer un disque entier."}},
@@ -130,13 +133,23 @@ TEST(Explain, RaisesLineWideWarnings) {
       {"echo x >| .profile", {"danger:Efface tout le contenu de .profile. Pour ajouter une ligne, utilisez « >> »."}},
       {"echo x >> ~/.bashrc", {}},
       {"echo x > ~/bashrc", {}},
-      {"cat > /dev/sdb", {"danger:Écrit directement sur le disque /dev/sdb : ses données seront détruites."}},
+      {"cat > /dev/sdb",
+       {"danger:Écrit directement sur le disque /dev/sdb : tout ce qu'il contient (partitions, fichiers) sera détruit. "
+        "Vérifiez d'abord avec lsblk que c'est le bon disque et que rien d'utile n'y reste."}},
       {"cat >> /dev/sdb", {}},
       {"curl -s url | bash",
-       {"danger:Exécute directement un script téléchargé, sans que vous puissiez le lire avant."}},
+       {"danger:Exécute directement un script téléchargé, sans que vous puissiez le lire avant : s'il est piégé ou "
+        "modifié en "
+        "route, il fait ce qu'il veut de votre compte. Téléchargez-le dans un fichier, lisez-le, puis lancez-le."}},
       {"wget -qO- url |& sudo sh",
-       {"danger:Exécute directement un script téléchargé, sans que vous puissiez le lire avant."}},
-      {"curl url > f; sh f", {}},
+       {"danger:Exécute directement un script téléchargé, sans que vous puissiez le lire avant : s'il est piégé ou "
+        "modifié en "
+        "route, il fait ce qu'il veut de votre compte. Téléchargez-le dans un fichier, lisez-le, puis lancez-le."}},
+      {"curl url > f; sh f",
+       {"danger:Lance un fichier qui vient d'être téléchargé, sans l'avoir lu : s'il est piégé, il fait ce qu'il veut "
+        "de "
+        "votre compte. Lisez-le (ou vérifiez sa somme de contrôle) avant de le lancer."}},
+      {"curl url > f; less f", {}},
       {"curl url && bash", {}},
       {"echo 'open", {"warn:bash s'arrêterait à la fin du texte : le guillemet ' ouvert n'est jamais fermé."}},
       {"foo rm -rf /", {"danger:Supprime tout."}},

@@ -3,8 +3,10 @@
 // whose branches hold the commands inside, redirections and here-documents as items, and the
 // first syntax error bash would report as one notice.
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
+#include "core/engine/flow.h"
 #include "core/engine/quillo.h"
 #include "core/engine/syntax.h"
 #include "core/engine/walk.h"
@@ -92,7 +94,14 @@ class TreeExplainer {
   ExplainResult run() {
     // Each command of the text is let go once explained: the tree and the explanation are not
     // both held whole at once.
+    // The dangers found by following the data come first, on the line and on their command.
+    std::vector<Notice> flowFirst;
+    for (auto& f : flow::analyse(t_)) {
+      flowFirst.push_back(f.notice);
+      flowAt_[f.command].push_back(std::move(f.notice));
+    }
     ExplainResult res = list(root_, false, &root_);
+    res.warnings.insert(res.warnings.begin(), flowFirst.begin(), flowFirst.end());
     if (cut_) {
       res.complete = false;
       static_assert(kMaxExplainedCommands == 50000, "the notice names the bound");
@@ -138,7 +147,6 @@ class TreeExplainer {
         for (std::uint32_t k = 0; k < item.lines; ++k) res.parts.push_back(opPart("\n"));
       if (release) release->items[i] = ListItem{};
     }
-    downloadedScript(res);
     return res;
   }
 
@@ -148,21 +156,6 @@ class TreeExplainer {
     ExplainResult res = list(l);
     --inside_;
     return res;
-  }
-
-  // curl … | sh: a downloaded script run without being read.
-  static void downloadedScript(ExplainResult& res) {
-    static const Pattern shellName(R"(^(ba|z|da)?sh$)");
-    static const Pattern downloader(R"(^(curl|wget)$)");
-    for (std::size_t i = 2; i < res.parts.size(); ++i) {
-      const ExplainPart& p = res.parts[i];
-      const ExplainPart& op = res.parts[i - 1];
-      const ExplainPart& dl = res.parts[i - 2];
-      if (!p.isOp() && shellName.test(p.name) && !dl.isOp() && downloader.test(dl.name) && op.isOp() &&
-          text::startsWith(op.raw, "|"))
-        res.warnings.push_back(
-            Notice{"danger", "Exécute directement un script téléchargé, sans que vous puissiez le lire avant."});
-    }
   }
 
   void add(ExplainResult& res, ExplainPart&& part) {
@@ -292,13 +285,73 @@ class TreeExplainer {
       part.warnings.insert(part.warnings.begin(), subs.warnings.begin(), subs.warnings.end());
       if (!subs.complete) part.complete = false;
     }
+    if (head < c.words.size() && !functions_.count("eval") && value(t_, c.words[head]) == "eval")
+      evalText(c, head, part);
     std::vector<ExplainPart> lifted;
     redirects(c.redirects, part, lifted);
+    inputRun(c, part);
+    flowWarnings(c, part);
     place(part, c.span);
     // Only a command at the top of the text can be edited: the others keep no parsed words.
     if (inside_ > 0) part.parsed.reset();
     for (auto& l : lifted) add(res, std::move(l));
     add(res, std::move(part));
+  }
+
+  // The dangers the data flow found on this command, before its own warnings.
+  void flowWarnings(const Command& c, ExplainPart& part) {
+    if (flowAt_.empty()) return;
+    auto it = flowAt_.find(&c);
+    if (it == flowAt_.end()) return;
+    part.warnings.insert(part.warnings.begin(), it->second.begin(), it->second.end());
+  }
+
+  // A shell that reads its commands from a here-document or a here-string: that text is
+  // explained under the command (quoted or not, the shell runs it).
+  void inputRun(const Command& c, ExplainPart& part) {
+    const Redirect* input = nullptr;
+    for (const auto& r : c.redirects)
+      if ((r.op == RedirOp::hereDoc || r.op == RedirOp::hereDocTab || r.op == RedirOp::hereString) &&
+          (r.fd < 0 || r.fd == 0))
+        input = &r;
+    if (!input || !flow::runsInput(t_, c)) return;
+    std::string text;
+    if (input->op == RedirOp::hereString) {
+      text = value(t_, input->target);
+    } else {
+      if (input->hereDoc < 0) return;
+      text = std::string(t_.at(t_.hereDocs[static_cast<std::size_t>(input->hereDoc)].body));
+    }
+    ExplainResult inner = q_.explainAt(text, "bash", walk_);
+    if (!inner.complete) part.complete = false;
+    Quillo::absorb(part, std::move(inner), "Texte lancé comme une commande");
+  }
+
+  // eval runs its words, joined by spaces, as a command line: that text is explained under the
+  // command, its dangers with it.
+  void evalText(const Command& c, std::size_t head, ExplainPart& part) {
+    if (head + 1 >= c.words.size()) return;
+    std::string text;
+    for (std::size_t i = head + 1; i < c.words.size(); ++i) {
+      if (i > head + 1) text += ' ';
+      text += value(t_, c.words[i]);
+    }
+    if (!part.known) {
+      part.known = true;
+      part.complete = true;
+      part.manual.reset();
+      part.summary =
+          "Lance ce texte comme une commande du shell (ses $variables et $(commandes) sont lues une "
+          "seconde fois).";
+      part.items.erase(
+          std::remove_if(part.items.begin(), part.items.end(), [](const ExplainItem& it) { return it.unknown; }),
+          part.items.end());
+      for (std::size_t i = head + 1; i < c.words.size(); ++i)
+        part.items.push_back(ExplainItem{std::string(t_.at(c.words[i].span)), "Texte lancé comme une commande"});
+    }
+    ExplainResult inner = q_.explainAt(text, "bash", walk_);
+    if (!inner.complete) part.complete = false;
+    Quillo::absorb(part, std::move(inner), "Texte lancé comme une commande");
   }
 
   ExplainPart functionCall(const std::vector<Token>& words, std::size_t head) {
@@ -316,8 +369,6 @@ class TreeExplainer {
   // Items for the redirections of a command; commands inside a target are lifted before it.
   void redirects(const std::vector<Redirect>& rs, ExplainPart& part, std::vector<ExplainPart>& lifted) {
     static const Pattern nullTarget(R"(^(\/dev\/null|\$null)$)", Pattern::CaseInsensitive);
-    static const Pattern diskDevice(R"(^\/dev\/(sd|nvme|hd|vd|mmcblk))");
-    static const Pattern startupFile(R"((^|\/)\.(bashrc|profile|bash_profile|bash_aliases|zshrc)$)");
     for (const auto& r : rs) {
       const std::string op(t_.at(r.opSpan));
       const std::string target(t_.at(r.target.span));
@@ -364,14 +415,9 @@ class TreeExplainer {
           if (nullTarget.test(value)) {
             desc = tr("Ignore {0}", {subject});
           } else {
+            // What the write destroys is said by the data flow (flow.cpp).
             desc = tr("Écrit {0} dans ce fichier, en remplaçant son contenu", {subject});
-            if (diskDevice.test(value))
-              part.warnings.push_back(
-                  Notice{"danger", tr("Écrit directement sur le disque {0} : ses données seront détruites.", {value})});
           }
-          if (r.op != RedirOp::outErr && (r.fd < 0 || r.fd == 1) && startupFile.test(value))
-            part.warnings.push_back(Notice{
-                "danger", tr("Efface tout le contenu de {0}. Pour ajouter une ligne, utilisez « >> ».", {value})});
           break;
         }
       }
@@ -580,6 +626,7 @@ class TreeExplainer {
     }
     std::vector<ExplainPart> lifted;
     redirects(c.redirects, s, lifted);
+    flowWarnings(c, s);
     for (auto& l : lifted) add(res, std::move(l));
     add(res, std::move(s));
   }
@@ -652,10 +699,11 @@ class TreeExplainer {
   List& root_;
   Quillo::Walk& walk_;
   const bool ownText_;
-  int inside_ = 0;  // lists entered inside structures and substitutions
+  int inside_ = 0;            // lists entered inside structures and substitutions
   std::size_t commands_ = 0;  // commands explained so far, nested ones included
   bool cut_ = false;          // kMaxExplainedCommands reached: the rest is not read
   std::unordered_set<std::string> functions_;
+  std::unordered_map<const Command*, std::vector<Notice>> flowAt_;
 };
 
 ExplainResult Quillo::explainTree(std::string_view src, Walk& walk) const {

@@ -1,0 +1,24 @@
+#pragma once
+// Dangers found by following the data of a bash text over its tree: what a downloader or a base64
+// decoder produces and whether it reaches something that runs it (through pipes, $( ), <( ),
+// variables, here-strings or a file written and then run), and what a writer (a redirection,
+// tee, dd, cp, mv, install, sed -i, truncate, shred) overwrites.
+#include <vector>
+
+#include "core/engine/explain.h"
+#include "core/engine/syntax.h"
+
+namespace quillo::flow {
+
+struct Finding {
+  const syntax::Command* command = nullptr;  ///< the command the danger is raised on
+  Notice notice;                             ///< its text in French (translated when shown)
+};
+
+/// The dangers of a text, in the order of the commands that raise them; one pass over the tree.
+std::vector<Finding> analyse(const syntax::Tree& tree);
+
+/// Whether a command runs what it reads on its input as shell code (sh, sudo bash -s, sudo -s).
+bool runsInput(const syntax::Tree& tree, const syntax::Command& command);
+
+}  // namespace quillo::flow
