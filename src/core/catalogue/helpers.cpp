@@ -114,6 +114,9 @@ const Extra runs = onCommand([](CommandRecord& r) { r.runs = true; });
 const Extra ordered = onCommand([](CommandRecord& r) { r.ordered = true; });
 Extra number(std::string_view f) { return onCommand([t = std::string(f)](CommandRecord& r) { r.number = t; }); }
 Extra mergeLast(std::string_view f) { return onCommand([t = std::string(f)](CommandRecord& r) { r.mergeLast = t; }); }
+Extra endsOptions(std::string_view g) {
+  return onCommand([t = std::string(g)](CommandRecord& r) { r.endsOptions = t; });
+}
 Extra bare(std::vector<std::pair<char, std::string>> letters) {
   return onCommand([letters](CommandRecord& r) { r.bare = letters; });
 }

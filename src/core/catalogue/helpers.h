@@ -108,6 +108,8 @@ extern const Extra runs;
 extern const Extra ordered;
 Extra number(std::string_view flag);
 Extra mergeLast(std::string_view flag);
+/// After an option of this group, every word is an argument (kill -9 -1: -1 is a process).
+Extra endsOptions(std::string_view group);
 Extra bare(std::vector<std::pair<char, std::string>> letters);
 Extra same(std::map<std::string, std::string> forms);
 Extra positional(std::string_view pattern);

@@ -151,6 +151,7 @@ struct CommandRecord {
   bool noDash = false;
   std::string number;
   std::string mergeLast;
+  std::string endsOptions;  ///< a group whose option ends the options: the words after it are arguments
   bool bareFirst = false;
   std::vector<std::pair<char, std::string>> bare;  ///< dash-less letters that are not options
   std::map<std::string, std::string> same;         ///< first-word forms read as another

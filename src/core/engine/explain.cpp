@@ -366,6 +366,12 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
     part.items.push_back(ExplainItem{words[0].raw + " =", "Stocke le résultat dans une variable"});
     head = 2;
   }
+  {
+    std::vector<Notice> risky = bash ? risks::bashCommand(words, head, walk.line)
+                                     : risks::powershellCommand(std::vector<Token>(
+                                           words.begin() + static_cast<std::ptrdiff_t>(head), words.end()));
+    part.warnings.insert(part.warnings.end(), risky.begin(), risky.end());
+  }
   if (head >= words.size()) {
     part.summary = part.items.empty() ? std::string() : part.items.front().desc;
     return part;

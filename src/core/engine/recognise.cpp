@@ -364,6 +364,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
         i = close;
         continue;
       }
+      if (!cmd.endsOptions.empty() && opt.group == cmd.endsOptions) onlyArgs = true;
       if (opt.value && !opt.value->optional) {
         if (takeAt(opt, v, i + 1)) ++i;
         continue;
