@@ -342,6 +342,8 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
         text::startsWith(op.raw, "|"))
       res.warnings.push_back(
           Notice{"danger", "Exécute directement un script téléchargé, sans que vous puissiez le lire avant."});
+    if (use == "powershell" && !p.isOp() && !dl.isOp() && op.isOp() && op.raw == "|")
+      if (auto n = risks::powershellPipe(dl.name, p.name)) res.warnings.push_back(*n);
   }
   res.warnings = dedupe(res.warnings);
   return res;

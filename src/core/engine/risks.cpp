@@ -532,9 +532,41 @@ std::vector<Notice> bashCommand(const std::vector<Token>& words, std::size_t hea
   return out;
 }
 
+namespace {
+
+constexpr const char* kPowerShellDownloadRun =
+    "Exécute directement un script téléchargé, sans que vous puissiez le lire avant. Enregistrez-le d'abord dans un "
+    "fichier (Invoke-WebRequest … -OutFile script.ps1), lisez-le, puis lancez-le.";
+
+bool powershellDownloader(std::string_view name) {
+  static const Pattern p(R"(^(iwr|irm|curl|wget|invoke-webrequest|invoke-restmethod|start-bitstransfer)$)",
+                         Pattern::CaseInsensitive);
+  return p.test(name);
+}
+
+bool powershellRunner(std::string_view name) {
+  static const Pattern p(R"(^(iex|invoke-expression)$)", Pattern::CaseInsensitive);
+  return p.test(name);
+}
+
+}  // namespace
+
+std::optional<Notice> powershellPipe(std::string_view from, std::string_view to) {
+  if (powershellDownloader(from) && powershellRunner(to)) return danger(kPowerShellDownloadRun);
+  return std::nullopt;
+}
+
 std::vector<Notice> powershellCommand(const std::vector<Token>& words) {
   if (words.empty()) return {};
   const std::string name = text::toLower(words[0].value);
+  if (powershellRunner(name)) {
+    // iex (New-Object Net.WebClient).DownloadString('…'), iex (iwr …).Content: the text run is a download.
+    static const Pattern fetched(
+        R"((downloadstring|downloaddata|downloadfile|\(\s*(iwr|irm|invoke-webrequest|invoke-restmethod)\b))",
+        Pattern::CaseInsensitive);
+    for (std::size_t i = 1; i < words.size(); ++i)
+      if (fetched.test(words[i].value)) return {danger(kPowerShellDownloadRun)};
+  }
   if (name == "format-volume" || name == "clear-disk" || name == "initialize-disk" || name == "remove-partition") {
     for (const auto& w : words)
       if (text::toLower(w.value) == "-whatif") return {};

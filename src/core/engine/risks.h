@@ -24,6 +24,10 @@ std::vector<Notice> bashCommand(const std::vector<Token>& words, std::size_t hea
 /// The notices of one PowerShell command (words[0] is its name).
 std::vector<Notice> powershellCommand(const std::vector<Token>& words);
 
+/// The notice of a PowerShell pipe from a downloader into Invoke-Expression (iwr … | iex): the
+/// names of the two commands on either side of the pipe.
+std::optional<Notice> powershellPipe(std::string_view from, std::string_view to);
+
 /// The notice of an output redirection (or a writer such as tee) onto target; truncating when
 /// the file is emptied before being written.
 std::optional<Notice> writeOnto(std::string_view target, bool truncating);
