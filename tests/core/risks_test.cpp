@@ -84,6 +84,9 @@ TEST(SystemRisks, DangerousLines) {
       {"chmod g+r /home/marie/.ssh/id_ed25519", "danger", "La clé privée devient lisible"},
       {"sudo chown -R marie /usr", "danger", "Changer le propriétaire d'une cible aussi large"},
       // Removing what the system needs.
+      {"sudo rm /boot/vmlinuz-*", "danger", "Supprime /boot/vmlinuz-*, dont le système a besoin"},
+      {"sudo rm -f /etc/shadow", "danger", "Supprime /etc/shadow, dont le système a besoin"},
+      {"sudo rm /usr/bin/sudo", "danger", "Supprime /usr/bin/sudo, dont le système a besoin"},
       {"sudo apt remove python3", "danger", "Retire python3, dont le système a besoin"},
       {"sudo apt-get purge -y sudo systemd", "danger", "Retire sudo systemd, dont le système a besoin"},
       {"sudo apt autoremove --purge gnome-shell", "danger", "Retire gnome-shell"},
@@ -162,7 +165,12 @@ TEST(SystemRisks, LookAlikesGetNoDanger) {
       "chmod -R +w ~/projects",
       "chmod 0755 script.sh",
       "sudo chown -R www-data:www-data /var/www/html",
-      // Packages removed that the system can do without, simulations, listings.
+      // Packages and files removed that the system can do without, simulations, listings, names.
+      "sudo rm /boot/old-notes.txt",
+      "rm ~/bin/backup.sh",
+      "apropos mkfs",
+      "man dd",
+      "whatis shred",
       "sudo apt remove thunderbird",
       "apt remove --simulate python3",
       "sudo apt-get -s remove sudo",

@@ -24,6 +24,15 @@ std::vector<Notice> rmRule(const ParseContext& ctx) {
         danger(tr("La cible « {0} » est très large : vous risquez de tout perdre.", {text::join(wide, " ")})));
   if (!startsWithVar(files).empty())
     out.push_back(danger("Si la variable est vide, la suppression part de la racine « / »."));
+  static const Pattern needed(
+      R"(^\/boot\/(vmlinuz|initrd|grub|efi)|^\/etc\/(passwd|shadow|group|sudoers|fstab)$|^\/(usr\/)?s?bin\/[^/]+$|)"
+      R"(^\/(usr\/)?lib(64|32|x32)?\/(ld-|x86_64-linux-gnu\/(libc|ld-)))");
+  if (auto hit = broad(files, needed); !hit.empty())
+    out.push_back(
+        danger(tr("Supprime {0}, dont le système a besoin pour démarrer ou pour vous laisser entrer : la "
+                  "machine peut ne plus démarrer. Un programme ou un ancien noyau se retire par le "
+                  "gestionnaire de paquets (sudo apt autoremove --purge).",
+                  {text::join(hit, " ")})));
   if (ctx.has("-r") && ctx.has("-f")) out.push_back(danger("Supprime des dossiers entiers sans aucune confirmation."));
   if (out.empty()) out.push_back(warn("Suppression définitive : les fichiers ne vont pas à la corbeille."));
   return out;

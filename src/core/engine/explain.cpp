@@ -403,7 +403,8 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
     }
     if (!cmd || cmd->fromManual) {
       int checked = 0;
-      for (std::size_t k = 0; k < rest.size() && checked < kMaxCarriedChecks; ++k) {
+      // A name with nothing after it (apropos mkfs, man dd) is only named, not run on anything.
+      for (std::size_t k = 0; k + 1 < rest.size() && checked < kMaxCarriedChecks; ++k) {
         const CommandRecord* carried = bashRecord(rest[k].value);
         if (!carried || carried->fromManual) continue;
         ++checked;
