@@ -63,6 +63,7 @@ bool findCanEdit(const ParseContext& ctx) {
 
 // What a chmod mode grants: the special bits, and read or write for the group and the others.
 struct Grants {
+  bool setUid = false;      // setuid
   bool setId = false;       // setuid or setgid
   bool otherWrite = false;  // the others may write
   bool shared = false;      // the group or the others may read or write
@@ -75,6 +76,7 @@ Grants grantsOf(const std::string& mode) {
   if (numeric.test(mode)) {
     const std::size_t n = mode.size();
     if (n == 4 && ((mode[0] - '0') & 6)) g.setId = true;
+    if (n == 4 && ((mode[0] - '0') & 4)) g.setUid = true;
     const int group = mode[n - 2] - '0';
     const int other = mode[n - 1] - '0';
     g.otherWrite = (other & 2) != 0;
@@ -89,7 +91,10 @@ Grants grantsOf(const std::string& mode) {
     const bool all = who.empty() || who.find('a') != std::string::npos;
     const bool others = all || who.find('o') != std::string::npos;
     const bool group = all || who.find('g') != std::string::npos;
-    if (rights.find('s') != std::string::npos) g.setId = true;
+    if (rights.find('s') != std::string::npos) {
+      g.setId = true;
+      if (who.empty() || who.find_first_of("ua") != std::string::npos) g.setUid = true;
+    }
     // A bare +w follows the umask, which keeps the others out: only o+w and a+w open it to them.
     if (rights.find('w') != std::string::npos && others && !who.empty()) g.otherWrite = true;
     if (rights.find_first_of("rw") != std::string::npos && (others || group) && !who.empty()) g.shared = true;
@@ -109,7 +114,16 @@ std::vector<Notice> chmodRule(const ParseContext& ctx) {
   const Grants g = mode.empty() ? Grants{} : grantsOf(mode.front());
   if (!mode.empty() && worldWritable.test(mode.front()))
     out.push_back(danger("777 permet à tout le monde de modifier ces fichiers."));
-  if (g.setId)
+  // setgid alone is the usual mode of a shared folder (new files take its group); on a program it
+  // is as dangerous as setuid.
+  static const Pattern program(R"((^|\/)s?bin\/)");
+  const bool onProgram = std::any_of(files.begin(), files.end(), [](const std::string& f) { return program.test(f); });
+  if (g.setId && !g.setUid && !onProgram)
+    out.push_back(
+        warn("Le droit setgid donne aux nouveaux fichiers d'un dossier le groupe du dossier ; sur un "
+             "programme, il le fait tourner avec les droits de ce groupe pour quiconque le lance. "
+             "Réservez-le aux dossiers partagés."));
+  else if (g.setId)
     out.push_back(
         danger("Le droit setuid ou setgid fait tourner le programme avec les droits de son propriétaire "
                "(souvent root) pour quiconque le lance : une porte ouverte vers l'administrateur. Pour "

@@ -64,24 +64,37 @@ constexpr const char* kReverseShell =
     "Branche un shell sur une connexion réseau : la machine d'en face pourra lancer n'importe quelle commande ici "
     "(un « shell inversé »). Pour échanger des fichiers, utilisez plutôt scp ou rsync.";
 
+// A program that is a shell: /bin/sh, bash, "bash -i", cmd.exe, powershell.
+bool runsShell(std::string_view value) {
+  static const Pattern shell(
+      R"(^["']?(\S*\/)?((ba|z|da|k|c|tc|fi)?sh|cmd(\.exe)?|powershell(\.exe)?|pwsh)(\s|["',]|$))",
+      Pattern::CaseInsensitive);
+  return shell.test(value);
+}
+
 std::vector<Notice> netcat(const Args& args) {
-  static const Pattern execFlag(R"(^(-[A-Za-z]*[ec][A-Za-z]*|--(exec|sh-exec|lua-exec)(=.*)?)$)");
+  // -e PROGRAM, -c COMMAND (run by sh), glued to flags without values (-lvnpe is not written, but
+  // -ve is), and ncat's long forms.
+  static const Pattern execFlag(R"(^(-[46DdhklnNrStuUvz]*[ec]|--(exec|sh-exec|lua-exec))$)");
+  static const Pattern execLong(R"(^--(exec|sh-exec)=(.*)$)");
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (!execFlag.test(a)) continue;
-    // -c alone is also "send CRLF" for some versions: it runs a command only with a value.
-    bool onlyC = a.find('e') == std::string::npos && !text::startsWith(a, "--");
-    if (onlyC && (i + 1 >= args.size() || text::startsWith(args[i + 1], "-"))) continue;
-    return {danger(kReverseShell)};
+    if (auto m = execLong.exec(a); m && runsShell((*m)[2])) return {danger(kReverseShell)};
+    if (execFlag.test(a) && i + 1 < args.size() && runsShell(args[i + 1])) return {danger(kReverseShell)};
   }
   return {};
 }
 
 std::vector<Notice> socat(const Args& args) {
-  static const Pattern runs(R"(^(exec|system):)", Pattern::CaseInsensitive);
-  static const Pattern network(R"(^(tcp|tcp4|tcp6|tcp-listen|tcp-l|udp|udp-listen|openssl|openssl-listen|ssl)[:-])",
+  static const Pattern runs(R"(^(exec|system):(.*)$)", Pattern::CaseInsensitive);
+  static const Pattern network(R"(^(tcp|tcp4|tcp6|tcp-listen|tcp-l|tcp4-listen|tcp6-listen|udp|udp-listen|openssl|)"
+                               R"(openssl-listen|ssl)[:-])",
                                Pattern::CaseInsensitive);
-  if (anyOf(args, runs) && anyOf(args, network)) return {danger(kReverseShell)};
+  bool shell = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+    auto m = runs.exec(a);
+    return m && runsShell((*m)[2]);
+  });
+  if (shell && anyOf(args, network)) return {danger(kReverseShell)};
   return {};
 }
 
