@@ -19,7 +19,7 @@ _quillo_cli() {
   COMPREPLY=()
 
   if ((COMP_CWORD == 1)); then
-    mapfile -t COMPREPLY < <(compgen -W 'explain complete search manual init help --help --version' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W 'explain complete search manual init open help --help --version' -- "$cur")
     return
   fi
 
@@ -64,7 +64,10 @@ _quillo_cli() {
         eval "$old_extglob"
         return
       fi
-      options='--color --help -'
+      options='--json --color --help -'
+      ;;
+    open)
+      options='--help -'
       ;;
     init)
       if ((COMP_CWORD == 2)) && [[ $cur != -* ]]; then

@@ -11,18 +11,19 @@ function __quillo_cli_manual_pages
     end | sort -u
 end
 
-set -l commands explain complete search manual init help
+set -l commands explain complete search manual init open help
 complete -c quillo-cli -f
 complete -c quillo-cli -n "not __fish_seen_subcommand_from $commands" -a explain -d 'Explain a command line, warnings first'
 complete -c quillo-cli -n "not __fish_seen_subcommand_from $commands" -a complete -d 'What typing help offers at the cursor'
 complete -c quillo-cli -n "not __fish_seen_subcommand_from $commands" -a search -d 'Commands that match every word of a query'
 complete -c quillo-cli -n "not __fish_seen_subcommand_from $commands" -a manual -d 'What installed manual pages teach'
 complete -c quillo-cli -n "not __fish_seen_subcommand_from $commands" -a init -d 'Bind a key of the shell to explain the typed line'
+complete -c quillo-cli -n "not __fish_seen_subcommand_from $commands" -a open -d "Send the line to quillo's window"
 complete -c quillo-cli -n "not __fish_seen_subcommand_from $commands" -a help -d 'Print the usage'
 complete -c quillo-cli -n "not __fish_seen_subcommand_from $commands" -s h -l help -d 'Print the usage'
 complete -c quillo-cli -n "not __fish_seen_subcommand_from $commands" -l version -d 'Print the version'
 
-complete -c quillo-cli -n "__fish_seen_subcommand_from explain complete search" -l json -d 'Print the result as JSON'
+complete -c quillo-cli -n "__fish_seen_subcommand_from explain complete search manual" -l json -d 'Print the result as JSON'
 complete -c quillo-cli -n "__fish_seen_subcommand_from explain" -l man -d 'Learn missing options from the manual pages'
 complete -c quillo-cli -n "__fish_seen_subcommand_from explain" -l shell -x -a 'auto bash powershell' -d 'The syntax of the command line'
 complete -c quillo-cli -n "__fish_seen_subcommand_from explain" -l now -x -d 'Present moment for crontab runs (YYYY-MM-DDTHH:MM)'
@@ -34,5 +35,5 @@ complete -c quillo-cli -n "__fish_seen_subcommand_from explain complete search m
 complete -c quillo-cli -n "__fish_seen_subcommand_from init; and not __fish_seen_subcommand_from bash zsh fish" -a 'bash zsh fish' -d 'Shell'
 complete -c quillo-cli -n "__fish_seen_subcommand_from init" -l guard -d 'Ask before a line with a danger runs'
 complete -c quillo-cli -n "__fish_seen_subcommand_from init" -l key -x -d "Another key, in the shell's notation"
-complete -c quillo-cli -n "__fish_seen_subcommand_from explain complete search manual init" -l help -d 'Print the usage'
+complete -c quillo-cli -n "__fish_seen_subcommand_from explain complete search manual init open" -l help -d 'Print the usage'
 complete -c quillo-cli -n "__fish_seen_subcommand_from manual" -a '(__quillo_cli_manual_pages)' -d 'Manual page'

@@ -28,6 +28,19 @@ bool hasSelectionFlag(const QStringList& arguments) {
   return false;
 }
 
+std::optional<QString> explainArgument(const QStringList& arguments) {
+  const qsizetype at = arguments.indexOf(QLatin1String("--explain"));
+  if (at < 0 || at + 1 >= arguments.size()) return std::nullopt;
+  return arguments[at + 1];
+}
+
+void applyLaunchArguments(MainWindow& window, const QStringList& arguments) {
+  if (hasSelectionFlag(arguments))
+    window.quilloSelection();
+  else if (auto text = explainArgument(arguments))
+    window.explainText(*text);
+}
+
 void configureApplication() {
   QCoreApplication::setOrganizationName(QStringLiteral("quillo"));
   QCoreApplication::setApplicationName(QStringLiteral("quillo"));
@@ -90,7 +103,7 @@ int runChecked(int argc, char** argv) {
   // Read before Qt sees them: only an element exactly "--selection" means something.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  LaunchFlag launchFlag(hasSelectionFlag(arguments));
+  LaunchFlag launchFlag(hasSelectionFlag(arguments) || explainArgument(arguments).has_value());
 
   SingleInstance guard{QLatin1String(kApplicationId)};
   QString error;
@@ -126,13 +139,13 @@ int runChecked(int argc, char** argv) {
   QObject::connect(&window, &MainWindow::loaded, &window,
                    [&window, &services] { FavoritesView::attach(window, *services); });
   // After every complete build of the views; the flag makes the entry point run at most once.
-  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag] {
-    if (launchFlag.take()) window.quilloSelection();
+  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag, &arguments] {
+    if (launchFlag.take()) applyLaunchArguments(window, arguments);
   });
   QObject::connect(&guard, &SingleInstance::secondLaunch, &window,
                    [&window](const QStringList& args, const QString& /*workingDirectory*/) {
                      window.bringToFront();
-                     if (hasSelectionFlag(args)) window.quilloSelection();
+                     applyLaunchArguments(window, args);
                    });
   window.rebuild();
   window.show();

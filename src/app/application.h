@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace quillo::app {
 
@@ -13,6 +14,15 @@ inline constexpr const char* kApplicationId = "org.quillo.Quillo";
 
 /// True when one element of `arguments` is exactly "--selection" (the program name included).
 bool hasSelectionFlag(const QStringList& arguments);
+
+/// The text after an element exactly "--explain", when there is one.
+std::optional<QString> explainArgument(const QStringList& arguments);
+
+class MainWindow;
+
+/// What a launch's arguments ask of the window: --selection explains the desktop selection,
+/// --explain TEXT explains that text (the selection wins when both are given).
+void applyLaunchArguments(MainWindow& window, const QStringList& arguments);
 
 /// Runs the entry point once per process: the first call with the flag set clears it.
 class LaunchFlag {

@@ -279,6 +279,14 @@ ExplainView::ExplainView(MainWindow& window, DesktopServices& services, ExplainV
   connect(&window, &MainWindow::selectionRequested, this, [this] {
     if (current()) quilloSelection();
   });
+  connect(&window, &MainWindow::textRequested, this, [this](const QString& text) {
+    if (!current() || !source_) return;
+    source_->setFocus(Qt::OtherFocusReason);
+    setSourceText(stripPrompt(text));
+    typing_ = false;
+    closeHelp();
+    sourceChanged();
+  });
 
   manualTimer_.setSingleShot(true);
   manualTimer_.setInterval(kManualDelayMs);

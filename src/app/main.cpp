@@ -23,7 +23,7 @@ QString tr(const char* french) { return QString::fromStdString(quillo::tr(french
 
 QString helpText() {
   QString text =
-      tr("Utilisation : quillo [--selection]\n"
+      tr("Utilisation : quillo [--selection | --explain TEXTE]\n"
          "              quillo --help | --version\n");
   text += QLatin1Char('\n');
   text +=
@@ -33,6 +33,7 @@ QString helpText() {
   text +=
       tr("  --selection    explique le texte sélectionné sur le bureau (à associer à un\n"
          "                 raccourci clavier)\n"
+         "  --explain TEXTE explique ce texte (quillo-cli open l'envoie ainsi)\n"
          "  -h, --help     affiche cette aide\n"
          "  -v, --version  affiche la version\n");
   text += QLatin1Char('\n');
@@ -41,7 +42,7 @@ QString helpText() {
 }
 
 // --help and --version answer on standard output before anything of the window starts. Every
-// other argument is left to the program: "--selection" as an exact element, Qt's own options
+// other argument is left to the program: "--selection" as an exact element, "--explain TEXT", Qt's own options
 // (-platform, -style…) and anything else, which is ignored. Answers -1 when the window should open.
 int answerInTerminal(int argc, char** argv) {
   QStringList arguments;
@@ -53,7 +54,8 @@ int answerInTerminal(int argc, char** argv) {
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
   const QCommandLineOption selection(QStringLiteral("selection"));
-  parser.addOptions({help, version, selection});
+  const QCommandLineOption explain(QStringLiteral("explain"), QString(), QStringLiteral("text"));
+  parser.addOptions({help, version, selection, explain});
   parser.parse(arguments);  // unknown options are not errors here: see above
 
   if (!parser.isSet(help) && !parser.isSet(version)) return -1;

@@ -485,6 +485,12 @@ void MainWindow::quilloSelection() {
   emit selectionRequested();
 }
 
+void MainWindow::explainText(const QString& text) {
+  showMode(QStringLiteral("explain"));
+  trace("explain-text");
+  emit textRequested(text);
+}
+
 void MainWindow::bringToFront() {
   if (isMinimized()) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   hide();

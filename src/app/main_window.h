@@ -42,6 +42,10 @@ class MainWindow : public QWidget {
   /// asks the Explain view to read the selection (selectionRequested).
   void quilloSelection();
 
+  /// Switches to the Explain view and asks it to explain `text` (textRequested), as when another
+  /// launch or quillo-cli open hands a line over.
+  void explainText(const QString& text);
+
   /// Brings the window to the front: un-minimizes, hides, shows, raises and activates it.
   void bringToFront();
 
@@ -66,6 +70,8 @@ class MainWindow : public QWidget {
   void helpOpening();
   /// quilloSelection() ran: the Explain view reads the selection.
   void selectionRequested();
+  /// explainText() ran: the Explain view shows and explains this text.
+  void textRequested(const QString& text);
   /// A save button was pressed: the favourites view opens a new favourite with this command.
   void newFavoriteRequested(const QString& command);
   /// The language switch is about to replace the skeleton: each view notes in `place`, under keys

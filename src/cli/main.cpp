@@ -1,7 +1,10 @@
 // quillo-cli: the engine without a window.
+#include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +34,7 @@ constexpr const char* kUsage =
     "        quillo-cli search [--json] [RECHERCHE...]\n"
     "        quillo-cli manual PAGE...    (PAGE « - » : le texte d'une page sur l'entrée standard)\n"
     "        quillo-cli init bash|zsh|fish [--guard] [--key TOUCHE]\n"
+    "        quillo-cli open [LIGNE-DE-COMMANDE | -]\n"
     "        quillo-cli --help | --version | COMMANDE --help\n"
     "\n"
     "Rien n'est jamais lancé. Sans LIGNE-DE-COMMANDE, ou avec « - », le texte est lu sur l'entrée\n"
@@ -43,6 +47,8 @@ constexpr const char* kUsage =
     "              commande en lance une autre), et pourquoi une page n'apprend rien\n"
     "  init        affiche les lignes qui associent une touche de votre shell à l'explication de\n"
     "              la ligne en cours de saisie (voir quillo-cli init --help)\n"
+    "  open        envoie la ligne à la fenêtre de quillo (celle qui est ouverte, ou une\n"
+    "              nouvelle), pour l'explication longue et la modification\n"
     "\n"
     "  --json      le résultat en JSON (complete : null quand il n'y a rien à proposer)\n"
     "  --man       apprend des pages de manuel installées les commandes et options qui manquent\n"
@@ -105,11 +111,15 @@ constexpr const char* kSearchHelp =
     "anglais.\n";
 
 constexpr const char* kManualHelp =
-    "usage : quillo-cli manual [--color QUAND] PAGE...\n"
+    "usage : quillo-cli manual [--json] [--color QUAND] PAGE...\n"
     "\n"
     "Ce que les pages de manuel installées apprennent : résumé, options, si la commande en lance\n"
     "une autre, et pourquoi une page n'apprend rien. PAGE « - » lit le texte d'une page, tel que man\n"
-    "l'affiche, sur l'entrée standard. Code de sortie 1 quand une page n'a pas pu être lue.\n";
+    "l'affiche, sur l'entrée standard. Code de sortie 1 quand une page n'a pas pu être lue.\n"
+    "\n"
+    "  --json             une liste en JSON, un objet par page : summary, runs, options (flags,\n"
+    "                     value, argument, text, section), taughtNothing, why, dropped ; error\n"
+    "                     pour une page qui n'a pas pu être lue\n";
 
 constexpr const char* kInitHelp =
     "usage : quillo-cli init bash|zsh|fish [--guard] [--key TOUCHE]\n"
@@ -129,6 +139,13 @@ constexpr const char* kInitHelp =
     "  --key TOUCHE   une autre touche, dans la notation du shell : « \\ek » (Alt-k) pour les\n"
     "                 trois, « \\C-xq » pour bash, « ^Xq » pour zsh, « \\cxq » pour fish.\n"
     "                 QUILLO_KEY la choisit aussi.\n";
+
+constexpr const char* kOpenHelp =
+    "usage : quillo-cli open [LIGNE-DE-COMMANDE | -]\n"
+    "\n"
+    "Envoie la ligne à la fenêtre de quillo : celle qui est ouverte passe au premier plan, ou une\n"
+    "nouvelle s'ouvre, et l'explique. Rien n'est lancé. Sans LIGNE-DE-COMMANDE, ou avec « - », le\n"
+    "texte est lu sur l'entrée standard.\n";
 
 int commandHelp(const char* text) {
   std::cout << quillo::tr(text);
@@ -445,12 +462,13 @@ int runManual(const std::vector<std::string>& argv) {
   Args args = readArgs(argv, {"--json", "--color"});
   if (args.help) return commandHelp(kManualHelp);
   if (!args.error.empty()) return usageError(args.error);
-  if (args.json) return usageError("manual has no JSON output");
   if (args.texts.empty()) return usageError("give at least one manual page name");
   int rc = 0;
   bool first = true;
+  // --json: one object per page, in an array.
+  nlohmann::ordered_json pages = nlohmann::ordered_json::array();
   for (const auto& page : args.texts) {
-    if (!first) std::cout << "\n";
+    if (!first && !args.json) std::cout << "\n";
     first = false;
     // "-": a page text saved beforehand, read from standard input.
     quillo::sys::ManualLimits limits;
@@ -458,15 +476,23 @@ int runManual(const std::vector<std::string>& argv) {
     auto text = page == "-" ? std::optional<std::string>(readStdin())
                             : quillo::sys::readManualPage(page, quillo::i18n::lang(), limits, &why);
     if (!text) {
-      std::cout.flush();
-      std::cerr << "quillo-cli: " << quillo::text::visible(manualFailureText(page, why, limits)) << "\n";
+      if (args.json) {
+        pages.push_back({{"page", page}, {"error", manualFailureText(page, why, limits)}, {"taughtNothing", true}});
+      } else {
+        std::cout.flush();
+        std::cerr << "quillo-cli: " << quillo::text::visible(manualFailureText(page, why, limits)) << "\n";
+      }
       rc = 1;
       continue;
     }
     quillo::ManualStats stats;
     quillo::ManualInfo info = quillo::detail::parseManual(*text, &stats);
-    std::cout << quillo::cli::manualText(page, info, stats, wantColour(args));
+    if (args.json)
+      pages.push_back(quillo::cli::manualJson(page, info, stats));
+    else
+      std::cout << quillo::cli::manualText(page, info, stats, wantColour(args));
   }
+  if (args.json) std::cout << pages.dump(2) << "\n";
   return rc;
 }
 
@@ -476,6 +502,67 @@ std::string selfPath() {
   ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
   if (n <= 0) return "quillo-cli";
   return std::string(buf, static_cast<std::size_t>(n));
+}
+
+// The window program: QUILLO_PROGRAM when set (packagers, tests), else the quillo installed beside
+// this program, else the one of a build tree (src/app/quillo), else "quillo" on PATH.
+std::string windowProgram() {
+  if (const char* set = std::getenv("QUILLO_PROGRAM"); set && *set) return set;
+  const std::string self = selfPath();
+  const std::string dir = self.substr(0, self.rfind('/') + 1);
+  for (const std::string& candidate : {dir + "quillo", dir + "src/app/quillo"})
+    if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+  return "quillo";
+}
+
+// Starts the window program on its own (a new session, no terminal), handing it the line. The
+// window hands it to the running copy when there is one. Only this program is started, with an
+// argument vector; the line is never run.
+int runOpen(const std::vector<std::string>& argv) {
+  Args args = readArgs(argv, {});
+  if (args.help) return commandHelp(kOpenHelp);
+  if (!args.error.empty()) return usageError(args.error);
+  if (args.texts.size() > 1) return usageError("give the command line as one argument (put it in quotes)");
+  std::string text = sourceText(args);
+  if (args.texts.empty() || args.texts.front() == "-")
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+  const std::string program = windowProgram();
+  // A pipe closed on exec tells whether the program could be started.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return usageError(std::strerror(errno));
+  const pid_t child = fork();
+  if (child < 0) return usageError(std::strerror(errno));
+  if (child == 0) {
+    close(report[0]);
+    setsid();
+    const int null = open("/dev/null", O_RDWR);
+    if (null >= 0) {
+      dup2(null, STDIN_FILENO);
+      dup2(null, STDOUT_FILENO);
+      dup2(null, STDERR_FILENO);
+    }
+    // The window outlives this program: a grandchild, so that nobody has to wait for it.
+    if (fork() != 0) _exit(0);
+    std::vector<char*> words = {const_cast<char*>("quillo"), const_cast<char*>("--explain"), text.data(), nullptr};
+    execvp(program.c_str(), words.data());
+    const int why = errno;
+    (void)!write(report[1], &why, sizeof why);
+    _exit(127);
+  }
+  close(report[1]);
+  int why = 0;
+  const ssize_t n = read(report[0], &why, sizeof why);
+  close(report[0]);
+  waitpid(child, nullptr, 0);
+  if (n == static_cast<ssize_t>(sizeof why)) {
+    std::cerr << "quillo-cli: "
+              << quillo::text::visible(
+                     quillo::tr("impossible de lancer la fenêtre de quillo ({0}) : {1}", {program, std::strerror(why)}))
+              << "\n";
+    return 1;
+  }
+  std::cout << quillo::tr("Envoyé à la fenêtre de quillo.") << "\n";
+  return 0;
 }
 
 int runInit(const std::vector<std::string>& argv) {
@@ -520,5 +607,6 @@ int main(int argc, char** argv) {
   if (command == "search") return runSearch(rest);
   if (command == "manual") return runManual(rest);
   if (command == "init") return runInit(rest);
+  if (command == "open") return runOpen(rest);
   return usageError("unknown command " + command);
 }

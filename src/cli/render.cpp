@@ -291,21 +291,7 @@ std::string searchText(const std::vector<const CommandRecord*>& found, bool colo
   return out;
 }
 
-std::string manualText(const std::string& page, const ManualInfo& info, const ManualStats& stats, bool colour) {
-  Style style{colour};
-  std::string out = style("1", tr("Page : {0}", {page})) + "\n";
-  out += v(tr("Résumé : {0}", {info.summary.empty() ? tr("aucun") : info.summary})) + "\n";
-  out += tr("Lance une autre commande : {0}", {tr(info.runs ? "oui" : "non")}) + "\n";
-  out += tr("Options apprises : {0}", {std::to_string(info.options.size())}) + "\n";
-  for (const auto& opt : info.options) {
-    std::string flags = style("32", text::join(opt.flags, ", "));
-    if (opt.value)
-      flags += " " + style("2", "<" + tr("valeur") + ">");
-    else if (opt.attached)
-      flags += " " + style("2", "[" + tr("valeur facultative") + "]");
-    out += "  " + flags + "\n      " + v(opt.desc) + "\n";
-  }
-
+std::vector<std::string> manualReasons(const ManualInfo& info, const ManualStats& stats) {
   std::vector<std::string> why;
   if (info.summary.empty()) {
     if (!stats.nameSection)
@@ -331,6 +317,49 @@ std::string manualText(const std::string& page, const ManualInfo& info, const Ma
   if (stats.examples > 0 && info.options.empty())
     why.push_back(tr("Lignes d'exemple (terminées par une barre oblique inverse) ignorées : {0}",
                      {std::to_string(stats.examples)}));
+  return why;
+}
+
+ordered_json manualJson(const std::string& page, const ManualInfo& info, const ManualStats& stats) {
+  ordered_json options = ordered_json::array();
+  for (std::size_t k = 0; k < info.options.size(); ++k) {
+    const OptionRecord& opt = info.options[k];
+    const ManualSource source = k < info.sources.size() ? info.sources[k] : ManualSource{};
+    options.push_back(ordered_json{{"flags", opt.flags},
+                                   {"value", opt.value      ? "required"
+                                             : opt.attached ? "optional"
+                                                            : "none"},
+                                   {"argument", source.argument},
+                                   {"text", tr(opt.desc)},
+                                   {"section", source.section}});
+  }
+  ordered_json dropped = ordered_json::array();
+  for (const auto& d : stats.dropped) dropped.push_back(d);
+  return ordered_json{{"page", page},
+                      {"summary", info.summary},
+                      {"runs", info.runs},
+                      {"options", std::move(options)},
+                      {"taughtNothing", info.summary.empty() && info.options.empty()},
+                      {"why", manualReasons(info, stats)},
+                      {"dropped", std::move(dropped)}};
+}
+
+std::string manualText(const std::string& page, const ManualInfo& info, const ManualStats& stats, bool colour) {
+  Style style{colour};
+  std::string out = style("1", tr("Page : {0}", {page})) + "\n";
+  out += v(tr("Résumé : {0}", {info.summary.empty() ? tr("aucun") : info.summary})) + "\n";
+  out += tr("Lance une autre commande : {0}", {tr(info.runs ? "oui" : "non")}) + "\n";
+  out += tr("Options apprises : {0}", {std::to_string(info.options.size())}) + "\n";
+  for (const auto& opt : info.options) {
+    std::string flags = style("32", text::join(opt.flags, ", "));
+    if (opt.value)
+      flags += " " + style("2", "<" + tr("valeur") + ">");
+    else if (opt.attached)
+      flags += " " + style("2", "[" + tr("valeur facultative") + "]");
+    out += "  " + flags + "\n      " + v(tr(opt.desc)) + "\n";
+  }
+
+  const std::vector<std::string> why = manualReasons(info, stats);
   if (info.summary.empty() && info.options.empty()) out += style("33", tr("Cette page n'apprend rien.")) + "\n";
   for (const auto& w : why) out += style("33", "  " + w) + "\n";
   if (info.options.empty() && !stats.dropped.empty()) {

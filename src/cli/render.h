@@ -3,6 +3,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "core/engine/complete.h"
 #include "core/engine/explain.h"
@@ -35,6 +36,13 @@ nlohmann::ordered_json searchJson(const std::vector<const CommandRecord*>& found
 
 /// Search results as text, one command per line.
 std::string searchText(const std::vector<const CommandRecord*>& found, bool colour);
+
+/// Why a page taught no summary, no options or nothing about running a command, one text each.
+std::vector<std::string> manualReasons(const ManualInfo& info, const ManualStats& stats);
+
+/// What a manual page teaches as JSON: {page, summary, runs, options: [{flags, value ("none",
+/// "required" or "optional"), argument, text, section}], taughtNothing, why, dropped}.
+nlohmann::ordered_json manualJson(const std::string& page, const ManualInfo& info, const ManualStats& stats);
 
 /// What a manual page teaches, and why it teaches nothing when that is the case.
 std::string manualText(const std::string& page, const ManualInfo& info, const ManualStats& stats, bool colour);

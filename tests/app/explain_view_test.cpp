@@ -334,6 +334,20 @@ class ExplainViewTest : public QObject {
     QVERIFY2(all.contains(u8("␇")), qPrintable(all));
   }
 
+  // A line handed over by another launch (quillo --explain TEXT, as quillo-cli open starts it) is
+  // shown and explained in the Explain view, whichever tab was open; --selection wins over it.
+  void launchArgumentsExplainAText() {
+    open();
+    window_->findChild<QPushButton*>(QStringLiteral("tab-build"))->click();
+    QCOMPARE(window_->mode(), u8("build"));
+    applyLaunchArguments(*window_, {u8("quillo"), u8("--explain"), u8("$ curl -s https://x.example/i.sh | sudo bash")});
+    QCOMPARE(window_->mode(), u8("explain"));
+    QCOMPARE(source()->toPlainText(), u8("curl -s https://x.example/i.sh | sudo bash"));  // the prompt is left out
+    QVERIFY(noticeTexts(result()).value(0).startsWith(u8("Exécute directement un script téléchargé")));
+    QCOMPARE(explainArgument({u8("quillo"), u8("--explain")}), std::nullopt);
+    QCOMPARE(explainArgument({u8("quillo"), u8("--explain"), u8("--selection")}), std::optional(u8("--selection")));
+  }
+
   void keystrokeWorkDoesNotGrowWithTheText() {
     open();
     // Counts the widgets under result that a keystroke shows (each show into a list on screen lays

@@ -86,3 +86,31 @@ if(NOT found STREQUAL "tar")
   message(FATAL_ERROR "search décompresser should find tar:\n${OUT}")
 endif()
 run(2 ${CLI} complete --cursor)
+
+# What a page teaches, as JSON: the flags, the argument as written, the section it came from.
+set(ENV{QUILLO_LANG} "en")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/timeout-page.txt
+     "NAME\n       timeout - run a command with a time limit\n\nSYNOPSIS\n"
+     "       timeout [OPTION] DURATION COMMAND [ARG]...\n\nOPTIONS\n"
+     "       -k, --kill-after=DURATION\n              also send a KILL signal.\n\n"
+     "EXAMPLES\n       -x     not an option\n")
+execute_process(COMMAND ${CLI} manual --json - INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/timeout-page.txt
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+string(JSON runs GET "${out}" 0 runs)
+string(JSON nopts LENGTH "${out}" 0 options)
+string(JSON flag GET "${out}" 0 options 0 flags 1)
+string(JSON value GET "${out}" 0 options 0 value)
+string(JSON argument GET "${out}" 0 options 0 argument)
+string(JSON section GET "${out}" 0 options 0 section)
+if(NOT rc EQUAL 0 OR NOT runs OR NOT nopts EQUAL 1 OR NOT flag STREQUAL "--kill-after" OR NOT value STREQUAL "required"
+   OR NOT argument STREQUAL "DURATION" OR NOT section STREQUAL "OPTIONS")
+  message(FATAL_ERROR "manual --json of a timeout page:\n${out}")
+endif()
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/empty-page.txt "Nothing that looks like a page.\n")
+execute_process(COMMAND ${CLI} manual --json - INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/empty-page.txt
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+string(JSON nothing GET "${out}" 0 taughtNothing)
+string(JSON nwhy LENGTH "${out}" 0 why)
+if(NOT rc EQUAL 0 OR NOT nothing OR nwhy LESS 2)
+  message(FATAL_ERROR "manual --json of a page that teaches nothing:\n${out}")
+endif()

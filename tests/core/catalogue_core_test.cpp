@@ -31,7 +31,7 @@ using namespace quillo::catalogue;
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
 // The command list: category by category, the records in list order.
-constexpr std::size_t kFinalBashRecords = 274;
+constexpr std::size_t kFinalBashRecords = 277;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOrder() {
@@ -61,9 +61,9 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
       {"Système et disques",
        {"du", "ps", "kill", "df", "lsblk", "free", "killall", "uname", "reboot", "shutdown", "top", "mount",
         "umount", "lsof", "date", "which", "history", "uptime", "dmesg", "pgrep", "pkill", "htop", "lscpu", "lsusb",
-        "lspci", "who", "w", "watch", "sleep", "nohup", "nice", "renice", "jobs", "bg", "fg", "hostnamectl status",
-        "hostnamectl set-hostname", "timedatectl status", "timedatectl set-timezone", "timedatectl list-timezones",
-        "blkid", "fdisk", "mkfs", "fsck", "dd", "sync", "type", "whereis", "man", "bash"}},
+        "lspci", "who", "w", "watch", "sleep", "timeout", "nohup", "nice", "renice", "jobs", "bg", "fg",
+        "hostnamectl status", "hostnamectl set-hostname", "timedatectl status", "timedatectl set-timezone",
+        "timedatectl set-ntp", "timedatectl list-timezones", "blkid", "fdisk", "mkfs", "fsck", "dd", "sync", "type", "whereis", "man", "bash", "sh"}},
       {"Droits et utilisateurs",
        {"chmod", "chown", "passwd", "adduser", "deluser", "usermod", "id", "whoami", "su", "groups", "chgrp",
         "useradd", "groupadd", "umask"}},
@@ -115,7 +115,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     EXPECT_EQ(listed, names) << category;
   }
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 328 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 330 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -129,7 +129,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 328u);
+  EXPECT_EQ(bashKeys.size(), 330u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;
@@ -310,7 +310,9 @@ TEST(CoreParsing, ItemsOrderAndValues) {
        "w=Lignes plus larges",
        "axfw", ""},
       {"ps -ef", "-e=Tous les processus|-f=Affichage détaillé", "-e,-f", ""},
-      {"ps -u marie --sort=-%mem", "-u marie=Processus de cet utilisateur|--sort=-%mem=Trie les résultats : mémoire",
+      {"ps -u marie --sort=-%mem",
+       "-u marie=Processus de cet utilisateur|--sort=-%mem=Trie les résultats : par mémoire, du plus grand au plus "
+       "petit",
        "-u,--sort", "--sort:-%mem -u:marie"},
       {"grep -3 erreur journal.log",
        "-3=Lignes affichées autour du résultat|erreur=Texte à chercher|journal.log=Fichiers ou dossiers", "-C",

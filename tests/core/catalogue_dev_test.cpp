@@ -180,7 +180,7 @@ TEST(DevParse, RecordFieldsAtWork) {
       {"docker image rm nginx", "docker rmi[nginx=Images]"},
       {"docker image ls", "docker images[]"},
       {"sh script.sh un deux",
-       "bash[script.sh=Script|un=Valeurs transmises au script|deux=Valeurs transmises au script]"},
+       "sh[script.sh=Script|un=Valeurs transmises au script|deux=Valeurs transmises au script]"},
       // The in-container command takes the rest of the line.
       {"docker exec -it web bash -l",
        "docker exec[-i=Permet de taper dans le conteneur|-t=Ouvre un terminal|web=Conteneur|bash -l=Commande à lancer "
@@ -190,7 +190,7 @@ TEST(DevParse, RecordFieldsAtWork) {
        "terminal|ubuntu=Image|ls /=Commande à lancer dans le conteneur] Dans le conteneur:ls"},
       {"docker exec web -l", "docker exec[web=Conteneur|-l=Options transmises au programme du conteneur?] incomplete"},
       // Script values and replaced roles.
-      {"sh -c 'ls -l'", "bash[-c 'ls -l'=Lance ce texte comme une commande] Commande lancée:ls"},
+      {"sh -c 'ls -l'", "sh[-c 'ls -l'=Lance ce texte comme une commande] Commande lancée:ls"},
       {"git merge --abort", "git merge[--abort=Annule la fusion en cours]"},
       {"git config -l", "git config[-l=Affiche tous les réglages]"},
       {"git config --global user.name 'Marie Dupont'",
@@ -252,7 +252,10 @@ TEST(DevCatalogue, ListedRecordsAndFields) {
   for (const auto& p : pages) EXPECT_EQ(record(p.name).man, p.man) << p.name;
 
   EXPECT_EQ(record("docker compose pull").aliases, std::vector<std::string>{"docker-compose pull"});
-  EXPECT_EQ(record("bash").aliases, std::vector<std::string>{"sh"});
+  // sh is its own shell, read with the options that bash shares with it.
+  EXPECT_TRUE(record("bash").aliases.empty());
+  EXPECT_NE(record("sh").summary, record("bash").summary);
+  EXPECT_EQ(record("sh").options.size(), record("bash").options.size());
   EXPECT_EQ(record("bash").category, "Système et disques");
   EXPECT_EQ(record("git remote").bareAliases, std::vector<std::string>{"git remote"});
 

@@ -165,7 +165,8 @@ TEST(FilesBaseRecords, Text) {
           {"echo", "Affiche du texte, ou l'écrit dans un fichier.",
            "`-n` · `-e` · `-E` h · `>` v [sortie] tail · `>>` v [sortie] tail", "`text` \"Texte\" (many, one)",
            "noDash; positional ^-(?![neE]+$)"},
-          {"nano", "Ouvre un fichier dans un éditeur simple.", "`-l --linenumbers` · `-B --backup` · `-v --view`",
+          {"nano", "Ouvre un fichier dans un éditeur simple.",
+           "`-l --linenumbers` · `-B --backup` · `-v --view` · `+` v att h",
            "`files` \"Fichier à ouvrir ou à créer\" (many, one, glob)", ""},
           {"cat", "Affiche le contenu de fichiers.",
            "`-n --number` · `-s --squeeze-blank` h · `-A --show-all` · `>` v [sortie] tail · `>>` v [sortie] tail",
@@ -198,7 +199,7 @@ TEST(FilesBaseRecords, Text) {
 TEST(FilesBaseRecords, Archives) {
   expectRows(themes().archives, "Archives",
              {
-                 {"zip", "Crée une archive .zip.", "`-r` · `-e` · `-9` · `-q`",
+                 {"zip", "Crée une archive .zip.", "`-r` · `-e` · `-9` · `-q` · `-d --delete` h · `-u --update` h",
                   "`archive` \"Archive à créer\" (req); `files` \"Fichiers à ajouter\" (req, many, glob)", ""},
                  {"unzip", "Extrait une archive .zip.", "`-l` · `-n` [ecrase] · `-o` [ecrase] · `-q` · `-d` v",
                   "`archive` \"Archive\" (req); `files` \"Fichiers à extraire (tous par défaut)\" (many)", ""},
@@ -215,7 +216,8 @@ TEST(FilesBaseRecords, Users) {
            "sudo; check"},
           {"passwd", "Change un mot de passe.", "`-l --lock` · `-u --unlock` · `-e --expire` · `-d --delete` h !",
            "`user` \"Utilisateur (vous par défaut)\"", ""},
-          {"adduser", "Crée un utilisateur, ou l'ajoute à un groupe.", "",
+          {"adduser", "Crée un utilisateur, ou l'ajoute à un groupe.",
+           "`--ingroup` v · `--disabled-password` h · `--system` h",
            "`user` \"Utilisateur\" (req); `group` \"Groupe où l'ajouter (s'il existe déjà)\"", "sudo"},
           {"deluser", "Supprime un utilisateur, ou le retire d'un groupe.", "`--remove-home` !",
            "`user` \"Utilisateur\" (req); `group` \"Groupe dont le retirer\"", "sudo"},
@@ -505,9 +507,11 @@ TEST(FilesBaseParsing, ItemsOrderAndValues) {
       {"echo -x", "-x=Texte", "", "text:-x"},
       {"echo -- a", "--=Texte|a=Texte", "", "text:--,a"},
       {"echo -5 Bonjour", "-5=Texte|Bonjour=Texte", "", "text:-5,Bonjour"},
-      {"head -20 journal.log", "-20=Nombre de lignes à afficher|journal.log=Fichiers", "-n", "-n:20 files:journal.log"},
+      {"head -20 journal.log", "-20=Nombre de lignes à afficher : les 20 premières lignes|journal.log=Fichiers", "-n",
+       "-n:20 files:journal.log"},
       {"tail -n 50 -f /var/log/syslog",
-       "-n 50=Nombre de lignes à afficher|-f=Suit le fichier : affiche les nouvelles lignes en direct|"
+       "-n 50=Nombre de lignes à afficher : les 50 dernières lignes|-f=Suit le fichier : affiche les nouvelles lignes "
+       "en direct|"
        "/var/log/syslog=Fichiers",
        "-n,-f", "-n:50 files:/var/log/syslog"},
       {"diff -u3 a b",

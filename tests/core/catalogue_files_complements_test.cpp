@@ -161,7 +161,7 @@ TEST(ComplementParsing, ItemsOrderAndValues) {
       {"7z l a.7z -yp", "a.7z=Archive|-yp=Option absente de la base?", "", "archive:a.7z"},
       // Options that replace a role.
       {"unalias -a", "-a=Supprime tous les raccourcis", "-a", ""},
-      {"tr -d '\\r'", "-d=Supprime ces caractères|'\\r'=Caractères à remplacer", "-d", "set1:\\r"},
+      {"tr -d '\\r'", "-d=Supprime ces caractères|'\\r'=Caractères à supprimer", "-d", "set1:\\r"},
       {"awk -f prog.awk data.txt", "-f prog.awk=Lit le programme dans ce fichier|data.txt=Fichiers", "-f",
        "-f:prog.awk files:data.txt"},
       {"chgrp --reference=modèle f", "--reference=modèle=Copie le groupe de ce fichier|f=Fichiers", "--reference",

@@ -124,7 +124,9 @@ TEST(SystemBaseRecords, Network) {
                   "dev \"Carte réseau\" (req); state \"État\" (req, describe, sugg)", "sudo; exact; man ip-link; check"},
                  {"ping", "Vérifie qu'une machine répond.", "-c v · -i v h · -W v h · -4 [version] · -6 [version]",
                   "host \"Adresse ou nom\" (req)", ""},
-                 {"tracepath", "Affiche le chemin jusqu'à une machine.", "-n · -m v", "host \"Adresse ou nom\" (req)",
+                 {"tracepath",
+                  "Affiche le chemin jusqu'à une machine et la taille de paquet qu'il laisse passer, sans droits "
+                  "d'administrateur.", "-n · -m v", "host \"Adresse ou nom\" (req)",
                   ""},
                  {"ss", "Affiche les ports ouverts et les connexions.",
                   "-t --tcp · -u --udp · -l --listening · -p --processes · -n --numeric · -a --all · -s --summary h",
@@ -189,7 +191,7 @@ TEST(SystemBaseRecords, SshAndTransfers) {
                   "-p v · -i v · -L v · -R v h · -D v h · -J v h · -o v h · -l v h · -N · -X · -f h · -t h · -C h · "
                   "-A h ! · -v",
                   "host \"Utilisateur et machine\" (req); remote \"Commande à lancer là-bas\" (remote)", ""},
-                 {"scp", "Copie des fichiers vers ou depuis une autre machine.", "-r · -P v · -i v · -p · -C h · -q h",
+                 {"scp", "Copie des fichiers vers ou depuis une autre machine.", "-r · -P v · -i v · -p · -C h · -q h · -J v h",
                   "source \"Fichiers à copier\" (req, many, glob, describe); dest \"Destination\" (req, describe)", ""},
                  {"rsync", "Synchronise des dossiers, en copiant seulement les changements.",
                   "-a --archive · -v --verbose · -h --human-readable · -z --compress · -P · -r --recursive h · "

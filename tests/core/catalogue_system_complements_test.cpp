@@ -103,7 +103,8 @@ TEST(SystemComplements, DescribersAndChoices) {
       {"dd if=image.iso of=/dev/sdX bs=4M count=10 status=progress",
        {"if=image.iso = Réglages : fichier ou disque lu",
         "of=/dev/sdX = Réglages : fichier ou disque écrit : son contenu est remplacé",
-        "bs=4M = Réglages : taille des blocs copiés en une fois", "count=10 = Réglages : nombre de blocs à copier",
+        "bs=4M = Réglages : taille des blocs copiés en une fois : 4 Mio",
+        "count=10 = Réglages : 10 blocs de 4 Mio, soit au plus 40 Mio",
         "status=progress = Réglages : affiche la progression"}},
       {"dd conv=fsync conv=notrunc,fsync conv=notrunc status=none skip=1",
        {"conv=fsync = Réglages : écrit tout sur le disque avant de terminer",
@@ -127,8 +128,11 @@ TEST(SystemComplements, DescribersAndChoices) {
         "9.9.9.9 = Serveur DNS à interroger"}},
       {"systemctl list-units --type=timer --all",
        {"--type=timer = Type d'unités : minuteries", "--all = Aussi celles qui sont arrêtées"}},
-      // man -k takes the word to look for: no page name is expected after it.
-      {"man -k partition", {"-k partition = Cherche ce mot dans les descriptions des manuels"}},
+      // man -k looks for every word that follows: they are not page names.
+      {"man -k copy files",
+       {"-k = Cherche ces mots dans les descriptions des manuels",
+        "copy = Mots cherchés (un manuel qui en contient un suffit)",
+        "files = Mots cherchés (un manuel qui en contient un suffit)"}},
   };
   for (const auto& tc : cases) {
     ExplainPart part = firstPart(tc.line);
@@ -218,7 +222,8 @@ TEST(SystemComplements, WatchNohupAndNiceExplainTheCommandTheyRun) {
        {"-s = Seulement le total de chaque élément", "-h = Tailles lisibles (Ko, Mo, Go)", "/var = Dossiers à mesurer"},
        {}},
       {"nice -n 10 tar -czf a.tar.gz d",
-       {"-n 10 = Priorité : de 0 (normale) à 19 (la plus basse)", "tar -czf a.tar.gz d = Commande à lancer"},
+       {"-n 10 = Priorité : de 0 (normale) à 19 (la plus basse) : abaissée de 10",
+        "tar -czf a.tar.gz d = Commande à lancer"},
        "tar",
        {"-c = Crée une archive", "-z = Compression gzip (.tar.gz, .tgz)", "-f a.tar.gz = Fichier d'archive",
         "d = Fichiers à archiver (ou à extraire)"},
@@ -269,7 +274,7 @@ TEST(SystemComplements, Builder) {
       // Options before the sub-command words, never merged into one cluster.
       {"ip neigh show", form({{"-4", true}, {"-c", true}}), "ip -4 -c neigh show", {}},
       // The word searched for by -k stands in for the page names.
-      {"man", form({{"-k", std::string("partition")}}), "man -k partition", {}},
+      {"man", form({{"-k", true}, {"pages", std::string("partition")}}), "man -k partition", {}},
       {"man", form(), "man", {"commande"}},
       {"systemctl list-units", form({{"--type", std::string("service")}, {"--failed", true}}),
        "systemctl list-units --type=service --failed", {}},

@@ -435,7 +435,7 @@ TEST(Explain, PartsKeepTheirPlaceInTheText) {
   }
 }
 
-TEST(Explain, ReadsOnlyTheFirstMebibyteOfAHugeText) {
+TEST(Explain, ReadsOnlyTheFirstHalfMebibyteOfAHugeText) {
   const std::size_t cap = kMaxExplainedBytes;
   struct Case {
     const char* what;
@@ -456,20 +456,43 @@ TEST(Explain, ReadsOnlyTheFirstMebibyteOfAHugeText) {
     EXPECT_EQ(explainedPart(c.text).size(), c.read);
   }
 
-  // A danger within the first mebibyte is still found; what lies beyond is never read, and the
+  // A danger within the first 512 KiB is still found; what lies beyond is never read, and the
   // answer says so instead of passing for complete.
   std::string huge = "rm -rf /\n" + lines + "rm -rf /tmp/after\n";
   auto r = engine().explain(huge, "bash");
   EXPECT_FALSE(r.complete);
   auto notices = texts(r.warnings);
   EXPECT_NE(std::find(notices.begin(), notices.end(), "danger:Supprime tout."), notices.end());
-  EXPECT_NE(std::find(notices.begin(), notices.end(),
-                      "warn:Le texte est trop long : seul son premier Mo est expliqué, la suite n'est pas lue."),
-            notices.end());
+  EXPECT_NE(
+      std::find(notices.begin(), notices.end(),
+                "warn:Le texte est trop long : seuls ses premiers 512 Kio sont expliqués, la suite n'est pas lue."),
+      notices.end());
   for (const auto& p : r.parts)
     for (const auto& item : p.items) EXPECT_EQ(item.raw.find("/tmp/after"), std::string::npos);
   auto small = engine().explain("rm -rf /", "bash");
   EXPECT_EQ(texts(small.warnings), std::vector<std::string>{"danger:Supprime tout."});
+}
+
+TEST(Explain, ReadsAtMostFiftyThousandCommands) {
+  // Short commands under the size bound: the count bounds the answer, separators and pipes alike.
+  const std::string notice =
+      "warn:Le texte compte plus de 50 000 commandes : seules les 50 000 premières sont expliquées, la suite "
+      "n'est pas lue.";
+  std::string listed, piped = "ls";
+  for (std::size_t i = 0; i < kMaxExplainedCommands + 10; ++i) listed += "ls;";
+  for (std::size_t i = 0; i < kMaxExplainedCommands + 10; ++i) piped += "|ls";
+  for (const std::string& text : {listed + "rm -rf /", piped + "; rm -rf /"}) {
+    auto r = engine().explain(text, "bash");
+    EXPECT_FALSE(r.complete);
+    auto notices = texts(r.warnings);
+    EXPECT_NE(std::find(notices.begin(), notices.end(), notice), notices.end());
+    EXPECT_EQ(std::find(notices.begin(), notices.end(), "danger:Supprime tout."), notices.end());  // never read
+    std::size_t commands = 0;
+    for (const auto& p : r.parts) commands += p.isOp() ? 0 : 1;
+    EXPECT_EQ(commands, kMaxExplainedCommands);
+  }
+  auto below = engine().explain(std::string(listed, 0, 3 * 1000) + "rm -rf /", "bash");
+  EXPECT_EQ(texts(below.warnings), std::vector<std::string>{"danger:Supprime tout."});
 }
 
 TEST(Explain, TextsFollowTheLanguage) {

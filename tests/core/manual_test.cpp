@@ -142,7 +142,7 @@ TEST(ParseManual, RealPages) {
        kLs,
        "list directory contents",
        false,
-       {{{"-a", "--all"}, "do not ignore entries starting with", 0},
+       {{{"-a", "--all"}, "do not ignore entries starting with .", 0},
         {{"--color"}, "color the output WHEN; more info below", 2},
         {{"-w", "--width"}, "set output width to COLS. 0 means no limit", 1},  // no capital after the stop
         {{"-x"}, "list entries by lines instead of by columns", 0}}},
@@ -229,6 +229,100 @@ TEST(ParseManual, OptionRules) {
   EXPECT_EQ(capped.options[0].desc.find("THE END"), std::string::npos);
 }
 
+// Layouts of real pages (excerpts of `man` output) that once taught wrong flags or texts.
+TEST(ParseManual, LayoutsOfRealPages) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<Expected> options;
+  } cases[] = {
+      {"java: ':', '+' and '@' belong to the flag",
+       "       -XX:+UseG1GC\n              Enables the use of the garbage-first (G1) garbage collector.\n\n"
+       "       -XX:+UseParallelGC\n              Enables the use of the parallel scavenge garbage collector.\n\n"
+       "       --disable-@files\n              Can be used anywhere on the command line.\n",
+       {{{"-XX:+UseG1GC"}, "Enables the use of the garbage-first (G1) garbage collector", 0},
+        {{"-XX:+UseParallelGC"}, "Enables the use of the parallel scavenge garbage collector", 0},
+        {{"--disable-@files"}, "Can be used anywhere on the command line", 0}}},
+      {"kill: a group of tags sharing one text, one of them naming no flag",
+       "OPTIONS\n       -<signal>\n       -s <signal>\n       --signal <signal>\n"
+       "              Specify the signal to be sent.  The signal can be specified by using name or\n"
+       "              number.\n\n       -L, --table\n              List signal names in a nice table.\n",
+       {{{"-s", "--signal"}, "Specify the signal to be sent", 1},
+        {{"-L", "--table"}, "List signal names in a nice table", 0}}},
+      {"pamtojpeg2k: a list of tags without text, up to the next subsection",
+       "OPTIONS\n   Jasper Library Options\n       -imgareatlx=column\n\n       -nomct\n\n       -sop\n\n"
+       "   Other Options\n       -verbose\n              Report progress.\n",
+       {{{"-imgareatlx"}, "Option nommée par la page de manuel, sans description", 1},
+        {{"-nomct"}, "Option nommée par la page de manuel, sans description", 0},
+        {{"-sop"}, "Option nommée par la page de manuel, sans description", 0},
+        {{"-verbose"}, "Report progress", 0}}},
+      {"a tag without text before a paragraph is a word of the prose",
+       "DESCRIPTION\n       -q\n\n       Next paragraph.\n",
+       {}},
+      {"clang-tidy (help2man): a lone dash, then the text on the next lines",
+       "OPTIONS\n       --dump-config                  -\n"
+       "              Dumps configuration in the YAML format to stdout. This option can be used along\n"
+       "              with a file name.\n\n"
+       "       --extra-arg=<string>           - Additional argument to append to the compiler command\n"
+       "              line\n",
+       {{{"--dump-config"}, "Dumps configuration in the YAML format to stdout", 0},
+        {{"--extra-arg"}, "Additional argument to append to the compiler command line", 1}}},
+      {"dpkg-reconfigure and xgettext: a placeholder glued to the short flag",
+       "OPTIONS\n       -ftype, --frontend=type\n           Select the frontend to use.\n\n"
+       "       -kWORD, --keyword=WORD\n           look for WORD as an additional keyword\n\n"
+       "       -oFILE Write to FILE.\n\n"
+       "       -fPIC\n           Generate position-independent code.\n",
+       {{{"-f", "--frontend"}, "Select the frontend to use", 1},
+        {{"-k", "--keyword"}, "look for WORD as an additional keyword", 1},
+        {{"-o"}, "Write to FILE", 1},
+        {{"-fPIC"}, "Generate position-independent code", 0}}},
+      {"systemd-cgtop: a long flag with several fixed words gives no value to the short forms",
+       "OPTIONS\n       -p, --order=path\n           Order by control group path name.\n\n"
+       "       -t, --order=tasks\n           Order by number of tasks.\n\n"
+       "       -b, --batch\n           Run in \"batch\" mode.\n\n"
+       "       -d, --delay=\n           Specify refresh delay in seconds.\n",
+       {{{"-p"}, "Order by control group path name", 0},
+        {{"--order"}, "Order by control group path name", 1},
+        {{"-t"}, "Order by number of tasks", 0},
+        {{"-b", "--batch"}, "Run in \"batch\" mode", 0},
+        {{"-d", "--delay"}, "Specify refresh delay in seconds", 1}}},
+      {"systemd-cgtop: a wrapped line that begins with an option goes on with the text",
+       "OPTIONS\n       -b, --batch\n"
+       "           Run in \"batch\" mode: do not accept input and run until the iteration limit set with\n"
+       "           --iterations= is exhausted or until killed.\n\n"
+       "       -n, --iterations=\n           Perform only this many iterations:\n"
+       "           --once\n               Only one.\n",
+       {{{"-b", "--batch"},
+         "Run in \"batch\" mode: do not accept input and run until the iteration limit set with --iterations= is "
+         "exhausted or until killed",
+         0},
+        {{"-n", "--iterations"}, "Perform only this many iterations:", 1},
+        {{"--once"}, "Only one", 0}}},
+      {"ls: a final '.' that the text is about stays",
+       "       -a, --all\n              do not ignore entries starting with .\n\n"
+       "       -A, --almost-all\n              do not list implied . and ..\n",
+       {{{"-a", "--all"}, "do not ignore entries starting with .", 0},
+        {{"-A", "--almost-all"}, "do not list implied . and ..", 0}}},
+      {"only the sections that describe the command",
+       "SYNOPSIS\n       -x  a synopsis line that looks like an option\n\n"
+       "OPTIONS\n       -q     quiet output\n\n"
+       "EXAMPLES\n       --gallery  gapplication action org.example.fooview gallery ;;\n\n"
+       "HISTORY\n       -version did not exist before Netpbm 10.75.\n\n"
+       "NOTES\n       -n     a note about it\n\n"
+       "ENVIRONMENT\n       -e     not an option\n\n"
+       "SEE ALSO\n       -s     nor this\n\n"
+       "EXIT STATUS\n       -1     failure\n",
+       {{{"-q"}, "quiet output", 0}}},
+      {"shasum (Perl): the usage text in the synopsis, when no other section lists options",
+       "SYNOPSIS\n        Usage: shasum [OPTION]... [FILE]...\n\n"
+       "          -a, --algorithm   1 (default), 224, 256, 384, 512\n"
+       "          -b, --binary      read in binary mode\n\n"
+       "DESCRIPTION\n       Running shasum is often the quickest way to compute SHA message digests.\n",
+       {{{"-a", "--algorithm"}, "1 (default), 224, 256, 384, 512", 0}, {{"-b", "--binary"}, "read in binary mode", 0}}},
+  };
+  for (const auto& c : cases) expectOptions(Quillo::parseManual(c.text), c.options, c.name);
+}
+
 TEST(ParseManual, SummaryNeedsADashSeparator) {
   struct Case {
     const char* text;
@@ -245,18 +339,90 @@ TEST(ParseManual, SummaryNeedsADashSeparator) {
   for (const auto& c : cases) EXPECT_EQ(Quillo::parseManual(c.text).summary, c.summary) << c.text;
 }
 
+// Real SYNOPSIS lines: a command to run is the last placeholder of a usage, followed only by its
+// own arguments.
+TEST(SynopsisRuns, TheLastArgumentIsACommandToRun) {
+  struct Case {
+    const char* synopsis;
+    bool runs;
+  } cases[] = {
+      {"       env [OPTION]... [-] [NAME=VALUE]... [COMMAND [ARG]...]\n", true},
+      {"       nohup COMMAND [ARG]...\n       nohup OPTION\n", true},
+      {"       timeout [OPTION] DURATION COMMAND [ARG]...\n       timeout [OPTION]\n", true},
+      {"       sudo [-ABbEHnPS] [-C num] [-D directory] [-g group] [-h host] [-p prompt]\n"
+       "            [-R directory] [-T timeout] [-u user] [VAR=value] [-i | -s] [command [arg ...]]\n",
+       true},
+      {"       xargs [options] [command [initial-arguments]]\n", true},
+      {"       nice [OPTION] [COMMAND [ARG]...]\n", true},
+      {"       watch [options] command\n", true},
+      {"       setsid [options] program [arguments]\n", true},
+      {"       dbus-run-session [--config-file FILENAME] [--dbus-daemon BINARY] [--] PROGRAM\n"
+       "                        [ARGUMENTS...]\n       dbus-run-session --help\n",
+       true},
+      {"       systemd-run [OPTIONS...] [PATH OPTIONS...] {COMMAND} [ARGS...]\n", true},
+      {"       strace [-ACdffhikqqrtttTvVwxxyyzZ] [-I n] [--seccomp-bpf] { -p pid | [-DDD] [-E var[=val]]...\n"
+       "              [-u username] command [args] }\n",
+       true},
+      {"       valgrind [valgrind-options] [your-program] [your-program-options]\n", true},
+      {"       watch [options] programme\n", true},
+      {"       true [ignored command line arguments]\n       true OPTION\n", false},
+      {"       false [ignored command line arguments]\n       false OPTION\n", false},
+      {"       ip link  { COMMAND | help }\n       ip link add [ link DEVICE ] [ name ] NAME\n", false},
+      {"       devlink [ OPTIONS ] { dev|port|monitor|sb|resource|region|health|trap } { COMMAND | help }\n", false},
+      {"       openssl command [ options ... ] [ parameters ... ]\n       openssl no-XXX [ options ]\n", false},
+      {"       kernel-install [OPTIONS...] COMMAND KERNEL-VERSION KERNEL-IMAGE [INITRD-FILE...]\n", false},
+      {"       flock [options] file|directory -c command\n       flock [options] number\n", false},
+      {"       ls [OPTION]... [FILE]...\n", false},
+      {"       foo [--commands]\n", false},
+      {"       foo --command=CMD\n", false},
+      {"       pidof [-s] [-c] [-n] [-x] [-z] [-o omitpid[,omitpid...]]\n       [-d sep] program [program...]\n",
+       false},
+      {"       appstreamcli [COMMAND]\n", false},
+      {"       perf help [-a|--all] [COMMAND]\n", false},
+      {"       telinit [OPTIONS...] {COMMAND}\n", false},
+      {"       pam_exec.so [debug] [seteuid] [log=file]\n                   [type=type] command [...]\n", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(detail::synopsisRuns(c.synopsis), c.runs) << c.synopsis;
+  // Lines that do not begin with one of the page's names are no usage.
+  const char* jinfo =
+      "       Note: This command is experimental and unsupported.\n       jinfo [option] pid\n"
+      "       option This represents the jinfo command-line options.  See Options for the jinfo Command.\n";
+  EXPECT_TRUE(detail::synopsisRuns(jinfo));
+  EXPECT_FALSE(detail::synopsisRuns(jinfo, {"jinfo"}));
+  EXPECT_TRUE(detail::synopsisRuns("       /usr/bin/nohup COMMAND [ARG]...\n", {"nohup"}));
+  EXPECT_TRUE(detail::synopsisRuns(
+      "       fakeroot [-l|--lib library] [-s save-file]\n       [-b|--fd-base ] [--] [command]\n", {"fakeroot"}));
+  // A lone optional command is one to run after "--" or when the summary says so.
+  EXPECT_TRUE(detail::synopsisRuns("       fakeroot [-l|--lib library] [--] [command]\n"));
+  EXPECT_FALSE(detail::synopsisRuns("       pg_virtualenv [OPTIONS] [-v 'version ...'] [command]\n"));
+  EXPECT_TRUE(detail::synopsisRuns("       pg_virtualenv [OPTIONS] [-v 'version ...'] [command]\n", {}, true));
+}
+
 TEST(ParseManual, SynopsisNamesACommand) {
   struct Case {
     const char* text;
     bool runs;
   } cases[] = {
       {"SYNOPSIS\n       timeout [OPTION] DURATION COMMAND [ARG]...\n", true},
-      {"SYNOPSIS\n       nice [OPTION] [COMMAND [ARG]...]\n", true},
-      {"SYNOPSIS\n       watch [options] programme\n", true},
-      {"SYNOPSIS\n       ls [OPTION]... [FILE]...\n", false},
-      {"SYNOPSIS\n       foo [--commands]\n", false},   // not the whole word
       {"DESCRIPTION\n       runs a command\n", false},  // not in the synopsis
       {"SYNOPSIS\n       foo\nDESCRIPTION\n       runs a command\n", false},
+      // perf and git run sub-commands: pages of their own family, a section of commands.
+      {"SYNOPSIS\n       perf [--version] [--help] [OPTIONS] COMMAND [ARGS]\n\n"
+       "SEE ALSO\n       perf-stat(1), perf-top(1), perf-record(1), perf-report(1), perf-list(1),\n"
+       "       perf-annotate(1), perf-trace(1), perf-probe(1)\n",
+       false},
+      // ssh-agent(1) or ssh-keygen(1) are tools of their own, not sub-commands of ssh.
+      {"SYNOPSIS\n     ssh [-46AaCf] destination [command [argument ...]]\n\n"
+       "SEE ALSO\n     scp(1), sftp(1), ssh-add(1), ssh-agent(1), ssh-keygen(1), ssh-keyscan(1)\n",
+       true},
+      {"SYNOPSIS\n       git [-v | --version] <command> [<args>]\n\nGIT COMMANDS\n       We divide Git into\n", false},
+      {"SYNOPSIS\n       nohup COMMAND [ARG]...\n\nSEE ALSO\n       Full documentation\n", true},
+      {"NAME\n       ip-vrf - run a command against a vrf\n\nSYNOPSIS\n       ip vrf  { COMMAND | help }\n"
+       "       ip vrf exec [ NAME ] command ...\n",
+       true},
+      {"NAME\n       jmap - print details of a process\n\nSYNOPSIS\n       jmap [options] pid\n"
+       "       options\n              This represents the options.  See Options for the jmap command.\n",
+       false},
   };
   for (const auto& c : cases) EXPECT_EQ(Quillo::parseManual(c.text).runs, c.runs) << c.text;
 }
@@ -290,6 +456,12 @@ TEST(ParseSpec, FlagsAndValues) {
       {"-n, --lines=[-]NUM", {"-n", "--lines"}, false, true},  // "=[" reads as an optional value
       {"--", {}, false, false},
       {"-, --stdin", {"--stdin"}, false, false},
+      {"-XX:+UseG1GC", {"-XX:+UseG1GC"}, false, false},
+      {"--disable-@files", {"--disable-@files"}, false, false},
+      {"-ftype, --frontend=type", {"-f", "--frontend"}, true, false},
+      {"-oFILE", {"-o"}, true, false},
+      {"-dSAFER", {"-dSAFER"}, false, false},
+      {"--foo:", {"--foo"}, false, false},
       {"plain words", {}, false, false},
   };
   for (const auto& c : cases) {
@@ -422,6 +594,19 @@ TEST(Learn, OptionsOfAKnownCommand) {
 
   // Nothing new the second time.
   EXPECT_FALSE(engine.learn(request, "ls", page));
+}
+
+// The options of bash(1) are the shell's, not those of the builtins that point to that page.
+TEST(Learn, ABuiltinLearnsNothingFromTheShellsPage) {
+  Quillo engine;
+  ExplainResult before = engine.explain("true -r", "bash");
+  std::vector<ManualRequest> requests = Quillo::missingManuals(before);
+  ASSERT_EQ(requests.size(), 1u);
+  ASSERT_NE(requests[0].cmd, nullptr);
+  ASSERT_TRUE(requests[0].cmd->builtin);
+  const char* bash = "OPTIONS\n       -r        If the -r option is present, the shell becomes restricted.\n";
+  EXPECT_FALSE(engine.learn(requests[0], "bash", bash));
+  EXPECT_TRUE(engine.learn(requests[0], "true", bash));  // its own page, when there is one
 }
 
 TEST(Learn, UnknownCommands) {

@@ -4,6 +4,7 @@
 
 #include "core/catalogue/helpers.h"
 #include "core/catalogue/modules.h"
+#include "core/catalogue/values.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
 #include "core/text.h"
@@ -263,11 +264,22 @@ std::vector<CommandRecord> coreCommands() {
             o("-name", "Nom à chercher (majuscules respectées)", val("nom", "*.txt") + group("nom")),
             o("-iname", "Nom à chercher, sans tenir compte des majuscules", val("nom", "*.jpg") + group("nom")),
             o("-path", "Chemin complet à chercher", val("chemin") + hidden),
-            o("-size", "Taille : +100M = plus de 100 Mo, -10k = moins de 10 Ko", val("taille", "+100M")),
-            o("-mtime", "Modifié il y a… -7 = moins de 7 jours, +30 = plus de 30 jours", val("jours", "-7")),
-            o("-mmin", "Modifié il y a… en minutes", val("minutes") + hidden),
-            o("-newer", "Plus récent que ce fichier", val("fichier") + hidden),
-            o("-perm", "Avec ces droits d'accès", val("droits") + hidden),
+            o("-size", "Taille",
+              val("taille", "+100M",
+                  suggestions({{"+100M", "plus de 100 Mio"}, {"-10k", "moins de 10 Kio"}}) +
+                      describe(values::findSize))),
+            o("-mtime", "Date de modification, en jours",
+              val("jours", "-7",
+                  suggestions({{"-7", "moins de 7 jours"}, {"+30", "plus de 30 jours"}}) +
+                      describe([](const std::string& v) { return values::findAge(v, false); }))),
+            o("-mmin", "Date de modification, en minutes",
+              val("minutes", "", describe([](const std::string& v) { return values::findAge(v, true); })) + hidden),
+            o("-newer", "Plus récent que ce fichier",
+              val("fichier", "", describe([](const std::string& v) {
+                    return std::optional<std::string>(tr("modifié après le dernier changement de {0}", {v}));
+                  })) +
+                  hidden),
+            o("-perm", "Avec ces droits d'accès", val("droits", "", describe(values::findPerm)) + hidden),
             o("-user", "Appartient à cet utilisateur", val("utilisateur", "marie")),
             o("-empty", "Seulement les fichiers ou dossiers vides"),
             o("-not !", "Inverse la condition suivante", hidden),
@@ -333,7 +345,8 @@ std::vector<CommandRecord> coreCommands() {
             o("-v --verbose", "Affiche chaque fichier traité"),
             o("-p --preserve-permissions", "Conserve les droits d'accès", hidden),
             o("-k --keep-old-files", "N'écrase pas les fichiers existants"),
-            o("-f --file", "Fichier d'archive", val("archive", "archive.tar.gz")),
+            o("-f --file", "Fichier d'archive",
+              val("archive", "archive.tar.gz", dash("l'entrée ou la sortie standard (à travers « | »)"))),
             o("-C --directory", "Se place d'abord dans ce dossier", val("dossier", "/tmp")),
             o("--exclude", "Ignore ces fichiers", val("motif", "*.log")),
             o("--strip-components", "Retire les premiers niveaux de dossiers", val("niveaux") + hidden),
@@ -384,9 +397,14 @@ std::vector<CommandRecord> coreCommands() {
             o("-C", "Processus portant ce nom", val("nom", "firefox")),
             o("-p --pid", "Ce numéro de processus", val("numéro") + hidden),
             o("-o --format", "Colonnes à afficher", val("colonnes") + hidden),
+            o("-O", "Colonnes à ajouter à celles par défaut", val("colonnes") + hidden),
+            o("-U", "Processus lancés sous cet utilisateur", val("utilisateur", "marie") + hidden),
+            o("-t --tty", "Processus de ce terminal", val("terminal", "pts/0") + hidden),
             o("--forest", "Affichage en arbre"),
             o("--sort", "Trie les résultats",
-              val("tri", "", choices({{"-%cpu", "processeur"}, {"-%mem", "mémoire"}, {"pid", "numéro"}}))),
+              val("tri", "",
+                  suggestions({{"-%cpu", "processeur"}, {"-%mem", "mémoire"}, {"pid", "numéro"}}) +
+                      describe(values::psSort))),
         },
         {
             arg("pid", "Numéros de processus", "", many + noGlob + hidden),
@@ -398,7 +416,16 @@ std::vector<CommandRecord> coreCommands() {
                 {'x', "Inclut les processus sans terminal"},
                 {'f', "Affichage en arbre"},
                 {'w', "Lignes plus larges"},
-            })),
+                {'e', "Ajoute l'environnement de chaque commande"},
+                {'r', "Seulement les processus en cours d'exécution"},
+                {'l', "Format long"},
+                {'j', "Format des tâches (groupes et sessions)"},
+                {'v', "Format mémoire"},
+                {'c', "Nom seul de la commande, sans ses arguments"},
+                {'h', "Sans ligne d'en-tête"},
+                {'T', "Processus de ce terminal"},
+            }) +
+            bareOptions({{'k', "--sort"}, {'o', "-o"}, {'O', "-O"}, {'p', "-p"}, {'U', "-U"}, {'t', "-t"}})),
 
       c("Système et disques", "kill", "Arrête un programme à partir de son numéro (PID).",
         "arrêter tuer fermer processus bloqué",
@@ -410,13 +437,13 @@ std::vector<CommandRecord> coreCommands() {
             o("-1 -HUP -SIGHUP", "Recharge la configuration (services)", group("signal")),
             o("-19 -STOP -SIGSTOP", "Met en pause", group("signal")),
             o("-18 -CONT -SIGCONT", "Reprend après une pause", group("signal")),
-            o("-s", "Signal à envoyer", val("signal") + group("signal") + hidden),
+            o("-s", "Signal à envoyer", val("signal", "TERM", describe(values::signal)) + group("signal") + hidden),
             o("-l", "Affiche la liste des signaux", replaces("pid") + hidden),
         },
         {
             arg("pid", "Numéros de processus (PID)", "1234", must + many + noGlob + describe(describePid)),
         },
-        exact + endsOptions("signal") + check(killRule)),
+        exact + number("-s") + numberNames + endsOptions("signal") + check(killRule)),
   };
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/catalogue/helpers.h"
 #include "core/catalogue/modules.h"
+#include "core/catalogue/values.h"
 #include "core/pattern.h"
 #include "core/text.h"
 
@@ -85,6 +86,12 @@ std::vector<Notice> gitPushRule(const ParseContext& ctx) {
   for (const auto& value : ctx.args("branch"))
     if (forcedOrDeleted.test(value)) return lost("« + » force l'envoi et « : » supprime la branche distante.");
   return {};
+}
+
+// git push origin tag v1.0: the word "tag" says that the next name is a tag.
+std::optional<std::string> pushRef(const std::string& value) {
+  if (value == "tag") return std::string("le nom qui suit est une étiquette");
+  return std::nullopt;
 }
 
 // git checkout -- files, or git checkout . : the files go back to their last committed state.
@@ -267,7 +274,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
           },
           {
               gitRemote(),
-              branch(list() + one),
+              arg("branch", "Branche ou étiquette", "main", list() + one + describe(pushRef)),
           },
           check(gitPushRule)),
 
@@ -340,7 +347,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
                 hidden + warnText("Les modifications non enregistrées seront perdues.")),
           },
           {
-              branch(must),
+              branch(must + dash("revient à la branche précédente")),
               arg("start", "Point de départ (avec -c)", "main"),
           }),
 
@@ -351,7 +358,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
                 warnText("Les modifications non enregistrées seront perdues.")),
           },
           {
-              arg("what", "Branche, commit ou fichiers", "main", list()),
+              arg("what", "Branche, commit ou fichiers", "main", list() + dash("revient à la branche précédente")),
           },
           hidden + check(gitCheckoutRule)),
 
@@ -714,18 +721,26 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
         check(crontabRule) + needs({{{"-e", "-l", "-r"}, "", "choisissez modifier, afficher ou supprimer"}})),
   };
 
-  themes.shell = {
-      c("Système et disques", "bash", "Ouvre un terminal bash, ou lance un script.", "script lancer exécuter terminal",
+  // bash and sh take the same options here; sh is another shell (dash on Debian and Ubuntu).
+  auto shell = [](std::string_view name, std::string_view summary) {
+    return c(
+        "Système et disques", name, summary, "script lancer exécuter terminal",
         {
             o("-x", "Affiche chaque commande lancée"),
             o("-c", "Lance ce texte comme une commande", val("commande", "", script) + replaces("script") + hidden),
             o("-l --login", "Charge la configuration de connexion", hidden),
+            o("-n", "Lit le script sans le lancer, pour trouver les erreurs", hidden),
+            o("-e", "S'arrête à la première commande en échec", hidden),
+            o("-s", "Lit les commandes sur l'entrée (après « | »)", hidden),
         },
         {
             arg("script", "Script", "script.sh"),
             arg("args", "Valeurs transmises au script", "", list() + one),
-        },
-        aliases({"sh"})),
+        });
+  };
+  themes.shell = {
+      shell("bash", "Ouvre un terminal bash, ou lance un script."),
+      shell("sh", "Lance un script avec sh, le shell de base (dash sur Debian et Ubuntu, plus simple que bash)."),
   };
 }
 

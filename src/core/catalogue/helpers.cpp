@@ -82,6 +82,7 @@ Extra group(std::string_view name) { return onOption([n = std::string(name)](Opt
 Extra replaces(std::string_view role) { return onOption([n = std::string(role)](OptionRecord& r) { r.replaces = n; }); }
 Extra warnText(std::string_view text) { return onOption([t = std::string(text)](OptionRecord& r) { r.warn = t; }); }
 const Extra attached = onOption([](OptionRecord& r) { r.attached = true; });
+const Extra equals = onOption([](OptionRecord& r) { r.equals = true; });
 const Extra tail = onOption([](OptionRecord& r) { r.tail = true; });
 Extra before(std::string_view cmd) { return onOption([t = std::string(cmd)](OptionRecord& r) { r.before = t; }); }
 const Extra persist = onOption([](OptionRecord& r) { r.persist = true; });
@@ -91,14 +92,30 @@ const Extra must = onArg([](ArgRecord& r) { r.required = true; });
 const Extra one = onArg([](ArgRecord& r) { r.one = true; });
 const Extra glob = onArg([](ArgRecord& r) { r.glob = true; });
 const Extra noGlob = onArg([](ArgRecord& r) { r.glob = false; });
-Extra describe(Describer fn) { return onArg([fn](ArgRecord& r) { r.describe = fn; }); }
-Extra flag(std::string_view name) { return onArg([n = std::string(name)](ArgRecord& r) { r.flag = n; }); }
+Extra describe(Describer fn) {
+  return Extra(Part{{}, [fn](ArgRecord& r) { r.describe = fn; }, {}, [fn](ValueSpec& v) { v.describe = fn; }});
+}
+Extra dash(std::string_view text) {
+  return Extra(Part{{},
+                    [t = std::string(text)](ArgRecord& r) { r.dash = t; },
+                    {},
+                    [t = std::string(text)](ValueSpec& v) { v.dash = t; }});
+}
+Extra flag(std::string_view name) {
+  return onArg([n = std::string(name)](ArgRecord& r) { r.flag = n; });
+}
 const Extra remote = onArg([](ArgRecord& r) { r.remote = Remote::ssh; });
 const Extra remoteExec = onArg([](ArgRecord& r) { r.remote = Remote::exec; });
 const Extra remoteLocal = onArg([](ArgRecord& r) { r.remote = Remote::local; });
 const Extra raw = onArg([](ArgRecord& r) { r.raw = true; });
 const Extra assign = onArg([](ArgRecord& r) { r.assign = true; });
 const Extra expand = onArg([](ArgRecord& r) { r.expand = true; });
+Extra describeIn(std::function<std::optional<std::string>(const std::string&, const ParseContext&)> fn) {
+  return onArg([fn](ArgRecord& r) { r.describeIn = fn; });
+}
+Extra labelWhen(std::string_view option, std::string_view label) {
+  return onArg([o = std::string(option), l = std::string(label)](ArgRecord& r) { r.labelWhen.emplace_back(o, l); });
+}
 Extra placeholder(std::string_view text) {
   return onArg([t = std::string(text)](ArgRecord& r) { r.placeholder = t; });
 }
@@ -112,8 +129,23 @@ const Extra noDash = onCommand([](CommandRecord& r) { r.noDash = true; });
 const Extra bareFirst = onCommand([](CommandRecord& r) { r.bareFirst = true; });
 const Extra runs = onCommand([](CommandRecord& r) { r.runs = true; });
 const Extra ordered = onCommand([](CommandRecord& r) { r.ordered = true; });
-Extra number(std::string_view f) { return onCommand([t = std::string(f)](CommandRecord& r) { r.number = t; }); }
-Extra mergeLast(std::string_view f) { return onCommand([t = std::string(f)](CommandRecord& r) { r.mergeLast = t; }); }
+Extra number(std::string_view f) {
+  return onCommand([t = std::string(f)](CommandRecord& r) { r.number = t; });
+}
+Extra signedNumber(std::string_view f) {
+  return onCommand([t = std::string(f)](CommandRecord& r) {
+    r.number = t;
+    r.numberSigned = true;
+  });
+}
+const Extra numberNames = onCommand([](CommandRecord& r) { r.numberNames = true; });
+const Extra plusNo = onCommand([](CommandRecord& r) { r.plusNo = true; });
+Extra bareOptions(std::vector<std::pair<char, std::string>> letters) {
+  return onCommand([letters](CommandRecord& r) { r.bareOptions = letters; });
+}
+Extra mergeLast(std::string_view f) {
+  return onCommand([t = std::string(f)](CommandRecord& r) { r.mergeLast = t; });
+}
 Extra endsOptions(std::string_view g) {
   return onCommand([t = std::string(g)](CommandRecord& r) { r.endsOptions = t; });
 }

@@ -57,10 +57,12 @@ Notice warn(std::string_view text);
 
 // ---- fragments shared by several kinds ------------------------------------------------------
 
-extern const Extra hidden;  ///< explainOnly (option, role or command)
-extern const Extra many;    ///< role: many and glob; value: repeatable
-Extra suggestions(Choices list);  ///< role or value
-extern const Extra script;  ///< value: explained as a command; role: name=command explained
+extern const Extra hidden;          ///< explainOnly (option, role or command)
+extern const Extra many;            ///< role: many and glob; value: repeatable
+Extra suggestions(Choices list);    ///< role or value
+extern const Extra script;          ///< value: explained as a command; role: name=command explained
+Extra describe(Describer fn);       ///< role or value: what this value does, in one short text
+Extra dash(std::string_view text);  ///< role or value: what "-" stands for
 
 // ---- value fragments ------------------------------------------------------------------------
 
@@ -74,6 +76,7 @@ Extra group(std::string_view name);
 Extra replaces(std::string_view role);
 Extra warnText(std::string_view text);
 extern const Extra attached;
+extern const Extra equals;  ///< -type=mx, +time=5: the value after "=" in the same word
 extern const Extra tail;
 Extra before(std::string_view command);
 extern const Extra persist;
@@ -85,7 +88,6 @@ extern const Extra must;
 extern const Extra one;
 extern const Extra glob;
 extern const Extra noGlob;  ///< after many: the words are not paths, wildcards are quoted like any text
-Extra describe(Describer fn);
 Extra flag(std::string_view name);
 extern const Extra remote;
 extern const Extra remoteExec;
@@ -94,6 +96,8 @@ extern const Extra raw;
 extern const Extra assign;
 extern const Extra expand;
 Extra placeholder(std::string_view text);
+Extra describeIn(std::function<std::optional<std::string>(const std::string&, const ParseContext&)> fn);
+Extra labelWhen(std::string_view option, std::string_view label);  ///< the role's label once the option is met
 
 // ---- command fragments ----------------------------------------------------------------------
 
@@ -107,6 +111,10 @@ extern const Extra bareFirst;
 extern const Extra runs;
 extern const Extra ordered;
 Extra number(std::string_view flag);
+Extra signedNumber(std::string_view flag);  ///< -5 is the option with the value -5
+extern const Extra numberNames;             ///< -HUP is the number option with the value HUP
+extern const Extra plusNo;                  ///< +noX switches +X off
+Extra bareOptions(std::vector<std::pair<char, std::string>> letters);
 Extra mergeLast(std::string_view flag);
 /// After an option of this group, every word is an argument (kill -9 -1: -1 is a process).
 Extra endsOptions(std::string_view group);

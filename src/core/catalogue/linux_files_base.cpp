@@ -7,6 +7,7 @@
 #include "core/catalogue/helpers.h"
 #include "core/catalogue/linux_shared.h"
 #include "core/catalogue/modules.h"
+#include "core/catalogue/values.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
 
@@ -103,7 +104,7 @@ void addLinuxFilesBase(LinuxThemes& themes) {
 
   themes.files.push_back(c(files, "cd", "Change de dossier.", "aller dossier changer répertoire naviguer", {},
                            {
-                               arg("path", "Dossier où aller", "~/Documents"),
+                               arg("path", "Dossier où aller", "~/Documents", dash("revient au dossier précédent")),
                            },
                            builtin));
 
@@ -147,20 +148,23 @@ void addLinuxFilesBase(LinuxThemes& themes) {
                               o("-l --linenumbers", "Affiche les numéros de ligne"),
                               o("-B --backup", "Garde une copie de sauvegarde du fichier"),
                               o("-v --view", "Lecture seule : empêche les modifications"),
+                              o("+", "Ouvre le fichier à cette ligne (et colonne)",
+                                val("ligne,colonne", "12,3", describe(values::lineColumn)) + attached + hidden),
                           },
                           {
                               arg("files", "Fichier à ouvrir ou à créer", "notes.txt", many + one),
                           }));
 
-  themes.text.push_back(c(text, "cat", "Affiche le contenu de fichiers.", "afficher lire contenu fichier concaténer",
-                          withSaveTo({
-                              o("-n --number", "Numérote les lignes"),
-                              o("-s --squeeze-blank", "Réduit les lignes vides répétées à une seule", hidden),
-                              o("-A --show-all", "Montre les caractères invisibles (tabulations, fins de ligne)"),
-                          }),
-                          {
-                              arg("files", "Fichiers", "notes.txt", many),
-                          }));
+  themes.text.push_back(
+      c(text, "cat", "Affiche le contenu de fichiers.", "afficher lire contenu fichier concaténer",
+        withSaveTo({
+            o("-n --number", "Numérote les lignes"),
+            o("-s --squeeze-blank", "Réduit les lignes vides répétées à une seule", hidden),
+            o("-A --show-all", "Montre les caractères invisibles (tabulations, fins de ligne)"),
+        }),
+        {
+            arg("files", "Fichiers", "notes.txt", many + dash("l'entrée standard (ce qui arrive par « | »)")),
+        }));
 
   themes.text.push_back(c(text, "less", "Affiche un fichier page par page (q pour quitter).",
                           "lire afficher page défiler fichier long",
@@ -174,27 +178,33 @@ void addLinuxFilesBase(LinuxThemes& themes) {
                               arg("files", "Fichier", "/var/log/syslog", many + one),
                           }));
 
-  themes.text.push_back(c(text, "head", "Affiche le début d'un fichier.", "début premières lignes fichier",
-                          {
-                              o("-n --lines", "Nombre de lignes à afficher", val("lignes", "20")),
-                              o("-c --bytes", "Nombre d'octets à afficher", val("octets") + hidden),
-                          },
-                          {
-                              arg("files", "Fichiers", "journal.log", many),
-                          },
-                          lines()));
+  themes.text.push_back(
+      c(text, "head", "Affiche le début d'un fichier.", "début premières lignes fichier",
+        {
+            o("-n --lines", "Nombre de lignes à afficher",
+              val("lignes", "20", describe([](const std::string& v) { return values::headCount(v, false); }))),
+            o("-c --bytes", "Nombre d'octets à afficher",
+              val("octets", "", describe([](const std::string& v) { return values::headCount(v, true); })) + hidden),
+        },
+        {
+            arg("files", "Fichiers", "journal.log", many + dash("l'entrée standard (ce qui arrive par « | »)")),
+        },
+        lines()));
 
-  themes.text.push_back(c(text, "tail", "Affiche la fin d'un fichier.", "fin dernières lignes journal suivre",
-                          {
-                              o("-n --lines", "Nombre de lignes à afficher", val("lignes", "20")),
-                              o("-f --follow", "Suit le fichier : affiche les nouvelles lignes en direct"),
-                              o("-F", "Suit le fichier même s'il est remplacé (rotation des journaux)", hidden),
-                              o("-c --bytes", "Nombre d'octets à afficher", val("octets") + hidden),
-                          },
-                          {
-                              arg("files", "Fichiers", "/var/log/syslog", many),
-                          },
-                          lines()));
+  themes.text.push_back(
+      c(text, "tail", "Affiche la fin d'un fichier.", "fin dernières lignes journal suivre",
+        {
+            o("-n --lines", "Nombre de lignes à afficher",
+              val("lignes", "20", describe([](const std::string& v) { return values::tailCount(v, false); }))),
+            o("-f --follow", "Suit le fichier : affiche les nouvelles lignes en direct"),
+            o("-F", "Suit le fichier même s'il est remplacé (rotation des journaux)", hidden),
+            o("-c --bytes", "Nombre d'octets à afficher",
+              val("octets", "", describe([](const std::string& v) { return values::tailCount(v, true); })) + hidden),
+        },
+        {
+            arg("files", "Fichiers", "/var/log/syslog", many + dash("l'entrée standard (ce qui arrive par « | »)")),
+        },
+        lines()));
 
   themes.text.push_back(c(text, "wc", "Compte les lignes, les mots et les caractères.",
                           "compter nombre lignes mots caractères",
@@ -253,17 +263,22 @@ void addLinuxFilesBase(LinuxThemes& themes) {
 
   // ---- archives: "Archives" ------------------------------------------------------------------
   const char* const archives = "Archives";
-  themes.archives.push_back(c(archives, "zip", "Crée une archive .zip.", "compresser archive zip regrouper",
-                              {
-                                  o("-r", "Ajoute les dossiers avec tout leur contenu"),
-                                  o("-e", "Protège l'archive par un mot de passe"),
-                                  o("-9", "Compression maximale (plus lente)"),
-                                  o("-q", "N'affiche rien pendant le travail"),
-                              },
-                              {
-                                  arg("archive", "Archive à créer", "photos.zip", must),
-                                  arg("files", "Fichiers à ajouter", "photos/", must + many),
-                              }));
+  themes.archives.push_back(
+      c(archives, "zip", "Crée une archive .zip.", "compresser archive zip regrouper",
+        {
+            o("-r", "Ajoute les dossiers avec tout leur contenu"),
+            o("-e", "Protège l'archive par un mot de passe"),
+            o("-9", "Compression maximale (plus lente)"),
+            o("-q", "N'affiche rien pendant le travail"),
+            o("-d --delete", "Retire ces fichiers de l'archive", hidden),
+            o("-u --update", "Ajoute seulement les fichiers nouveaux ou modifiés", hidden),
+        },
+        {
+            arg("archive", "Archive à créer", "photos.zip",
+                must + labelWhen("-d", "Archive à modifier") + labelWhen("-u", "Archive à mettre à jour")),
+            arg("files", "Fichiers à ajouter", "photos/",
+                must + many + labelWhen("-d", "Fichiers à retirer de l'archive")),
+        }));
 
   themes.archives.push_back(c(archives, "unzip", "Extrait une archive .zip.",
                               "décompresser extraire archive zip ouvrir",
@@ -308,7 +323,12 @@ void addLinuxFilesBase(LinuxThemes& themes) {
         }));
 
   themes.users.push_back(c(users, "adduser", "Crée un utilisateur, ou l'ajoute à un groupe.",
-                           "créer ajouter utilisateur compte groupe", {},
+                           "créer ajouter utilisateur compte groupe",
+                           {
+                               o("--ingroup", "Groupe principal du nouvel utilisateur", val("groupe", "users")),
+                               o("--disabled-password", "Sans mot de passe (connexion par clé SSH seulement)", hidden),
+                               o("--system", "Crée un utilisateur système, pour un service", hidden),
+                           },
                            {
                                arg("user", "Utilisateur", "marie", must),
                                arg("group", "Groupe où l'ajouter (s'il existe déjà)", "docker"),

@@ -5,6 +5,7 @@
 #include "core/catalogue/helpers.h"
 #include "core/catalogue/linux_shared.h"
 #include "core/catalogue/modules.h"
+#include "core/catalogue/values.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
 #include "core/text.h"
@@ -99,6 +100,16 @@ std::optional<std::string> describeSuUser(const std::string& value) {
 std::optional<std::string> describeApp(const std::string& value) {
   if (value.find('.') == std::string::npos) return std::string("dépôt ou nom court");
   return std::nullopt;
+}
+
+// umask: a number lists the rights taken away from new files; a symbolic mode (a+r, u=rwx,g=rx)
+// says the rights they are given.
+std::optional<std::string> umaskMode(const std::string& value) {
+  static const Pattern numeric(R"(^[0-7]{3,4}$)");
+  auto rights = describeMode(value);
+  if (!rights) return std::nullopt;
+  if (numeric.test(value)) return tr("retire : {0}", {*rights});
+  return *rights;
 }
 
 // ---- constructors of this theme file --------------------------------------------------------
@@ -413,6 +424,8 @@ std::vector<CommandRecord> textTheme() {
             o("-p --interactive", "Demande avant chaque lancement"),
             o("-t --verbose", "Affiche chaque commande lancée"),
             o("-d --delimiter", "Caractère qui sépare les éléments", val("caractère") + hidden),
+            o("-a --arg-file", "Lit les éléments dans ce fichier plutôt qu'après « | »",
+              val("fichier", "liste.txt") + hidden),
             o("-L --max-lines", "Nombre de lignes par lancement", val("lignes") + hidden),
         },
         {
@@ -428,12 +441,17 @@ std::vector<CommandRecord> textTheme() {
         },
         {
             arg("set1", "Caractères à remplacer", "a-z",
-                must + suggestions({{"a-z", "minuscules"}, {"[:space:]", "espaces"}})),
+                must + suggestions({{"a-z", "minuscules"}, {"[:space:]", "espaces"}}) +
+                    labelWhen("-d", "Caractères à supprimer")),
             arg("set2", "Caractères de remplacement", "A-Z"),
         }),
 
       c("Texte", "more", "Affiche un fichier page par page (espace pour avancer, q pour quitter).",
-        "lire page afficher fichier long", {},
+        "lire page afficher fichier long",
+        {
+            o("+", "Commence à cette ligne, ou à la première qui contient ce texte (+/texte)",
+              val("ligne", "10", describe(values::startLine)) + attached + hidden),
+        },
         {
             arg("files", "Fichiers", "notes.txt", many),
         }),
@@ -477,7 +495,7 @@ std::vector<CommandRecord> archivesTheme() {
       compress("gzip", "Compresse des fichiers en .gz (remplace l'original).", ".gz",
                {
                    o("-r --recursive", "Entre aussi dans les sous-dossiers"),
-                   o("-l --list", "Affiche le contenu des fichiers compressés"),
+                   o("-l --list", "Affiche la taille compressée, la taille d'origine et le taux de compression"),
                    o("-9 --best", "Compression maximale (plus lente)"),
                    o("-c --stdout", "Écrit le résultat à l'écran, sans toucher aux fichiers", hidden),
                }),
@@ -485,7 +503,7 @@ std::vector<CommandRecord> archivesTheme() {
       c("Archives", "gunzip", "Décompresse des fichiers .gz.", "décompresser extraire .gz archive",
         {
             o("-k --keep", "Garde le fichier d'origine"),
-            o("-l --list", "Affiche le contenu des fichiers compressés"),
+            o("-l --list", "Affiche la taille compressée, la taille d'origine et le taux de compression"),
             o("-c --stdout", "Écrit le résultat à l'écran, sans toucher aux fichiers", hidden),
         },
         {
@@ -494,7 +512,7 @@ std::vector<CommandRecord> archivesTheme() {
 
       compress("xz", "Compresse des fichiers en .xz, plus fort que gzip.", ".xz",
                {
-                   o("-l --list", "Affiche le contenu des fichiers compressés"),
+                   o("-l --list", "Affiche les tailles, le taux de compression et les blocs des fichiers .xz"),
                    o("-T --threads", "Nombre de cœurs utilisés (0 = tous)", val("nombre", "0")),
                    o("-9", "Compression maximale (plus lente)", hidden),
                }),
@@ -592,8 +610,9 @@ std::vector<CommandRecord> usersTheme() {
             o("-p", "Affiche sous forme de commande réutilisable", hidden),
         },
         {
-            arg("mode", "Droits à retirer", "022",
-                suggestions({{"022", "les autres peuvent lire"}, {"077", "personne d'autre que vous"}})),
+            arg("mode", "Droits des nouveaux fichiers (en chiffres : ceux qui sont retirés)", "022",
+                suggestions({{"022", "les autres peuvent lire"}, {"077", "personne d'autre que vous"}}) +
+                    describe(umaskMode)),
         },
         builtin + man("bash")),
   };

@@ -5,6 +5,7 @@
 #include "core/catalogue/helpers.h"
 #include "core/catalogue/linux_shared.h"
 #include "core/catalogue/modules.h"
+#include "core/catalogue/values.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
 #include "core/text.h"
@@ -250,7 +251,9 @@ void addNetwork(std::vector<CommandRecord>& list) {
                        host(),
                    }));
 
-  list.push_back(c("Réseau", "tracepath", "Affiche le chemin jusqu'à une machine.",
+  list.push_back(c("Réseau", "tracepath",
+                   "Affiche le chemin jusqu'à une machine et la taille de paquet qu'il laisse passer, sans droits "
+                   "d'administrateur.",
                    "chemin route réseau lenteur étapes",
                    {
                        o("-n", "Affiche les adresses, sans chercher les noms"),
@@ -290,7 +293,8 @@ void addNetwork(std::vector<CommandRecord>& list) {
                    },
                    {
                        host("Nom de domaine", many + noGlob + one + describe(describeDig)),
-                   }));
+                   },
+                   plusNo));
 
   list.push_back(c("Réseau", "curl", "Télécharge une page ou interroge un site.",
                    "télécharger web http api site adresse",
@@ -409,8 +413,10 @@ void addSsh(std::vector<CommandRecord>& list) {
                    {
                        o("-p", "Port", val("port", "22")),
                        identity(),
-                       o("-L", "Rend un port distant accessible ici", val("redirection", "8080:localhost:80")),
-                       o("-R", "Rend un port d'ici accessible là-bas", val("redirection") + hidden),
+                       o("-L", "Rend un port distant accessible ici",
+                         val("redirection", "8080:localhost:80", describe(values::forwardLocal))),
+                       o("-R", "Rend un port d'ici accessible là-bas",
+                         val("redirection", "", describe(values::forwardRemote)) + hidden),
                        o("-D", "Ouvre un proxy SOCKS sur ce port", val("port") + hidden),
                        o("-J", "Passe par cette machine intermédiaire", val("machine") + hidden),
                        o("-o", "Réglage supplémentaire", val("réglage") + hidden),
@@ -439,6 +445,7 @@ void addSsh(std::vector<CommandRecord>& list) {
                        o("-p", "Conserve les dates et les droits"),
                        o("-C", "Compresse les échanges", hidden),
                        o("-q", "N'affiche pas la progression", hidden),
+                       o("-J", "Passe par cette machine intermédiaire", val("machine", "marie@passerelle") + hidden),
                    },
                    {
                        arg("source", "Fichiers à copier", "photo.jpg", must + many + describe(remotePath)),

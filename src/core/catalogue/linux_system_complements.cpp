@@ -6,8 +6,10 @@
 #include "core/catalogue/helpers.h"
 #include "core/catalogue/linux_shared.h"
 #include "core/catalogue/modules.h"
+#include "core/catalogue/values.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
+#include "core/text.h"
 
 namespace quillo::catalogue {
 
@@ -68,8 +70,33 @@ std::optional<std::string> describeDd(const std::string& value) {
   if (fsync.test(value)) return std::string("écrit tout sur le disque avant de terminer");
   const std::string_view name = std::string_view(value).substr(0, value.find('='));
   auto entry = std::find_if(DD.begin(), DD.end(), [&](const auto& e) { return e.first == name; });
+  if (entry != DD.end() && name == "bs") {
+    if (auto amount = values::size(value.substr(3))) return tr(std::string(entry->second)) + tr(" : ") + *amount;
+  }
   if (entry != DD.end()) return std::string(entry->second);
   return std::nullopt;
+}
+
+// timedatectl set-ntp on|off (and the other spellings systemd accepts).
+std::optional<std::string> onOff(const std::string& value) {
+  static constexpr std::array<std::string_view, 5> ON = {"on", "yes", "true", "1", "y"};
+  static constexpr std::array<std::string_view, 5> OFF = {"off", "no", "false", "0", "n"};
+  if (std::find(ON.begin(), ON.end(), value) != ON.end()) return std::string("activée");
+  if (std::find(OFF.begin(), OFF.end(), value) != OFF.end()) return std::string("coupée");
+  return std::nullopt;
+}
+
+// dd count=10 with bs=4M: how much is copied at most.
+std::optional<std::string> ddWord(const std::string& value, const ParseContext& ctx) {
+  if (!text::startsWith(value, "count=")) return describeDd(value);
+  std::string bs = "512";
+  for (const auto& op : ctx.args("ops"))
+    if (text::startsWith(op, "bs=") || text::startsWith(op, "ibs=")) bs = op.substr(op.find('=') + 1);
+  auto block = values::bytes(bs);
+  auto blocks = values::bytes(value.substr(6));
+  if (!block || !blocks || (*block != 0 && *blocks > (~0ULL) / *block)) return describeDd(value);
+  return tr("{0} blocs de {1}, soit au plus {2}",
+            {value.substr(6), values::byteCount(*block), values::byteCount(*blocks * *block)});
 }
 
 // ---- shared pieces of this file --------------------------------------------------------------
@@ -121,7 +148,7 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
   system.push_back(c("Système et disques", "umount", "Détache un disque ou une clé USB avant de le retirer.",
                      "démonter éjecter retirer clé usb disque",
                      {
-                         o("-l --lazy", "Détache dès que le disque n'est plus utilisé"),
+                         o("-l --lazy", "Retire le dossier tout de suite ; le disque n'est libéré qu'une fois plus utilisé"),
                      },
                      {
                          arg("dir", "Disque ou dossier", "/mnt/usb", must + many + noGlob),
@@ -138,6 +165,8 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
                          o("-t", "Affiche seulement les numéros de processus"),
                          o("-u", "Fichiers ouverts par cet utilisateur", val("utilisateur", "marie") + hidden),
                          o("-p", "Fichiers ouverts par ce processus", val("numéro", "1234") + hidden),
+                         o("+D", "Fichiers ouverts dans ce dossier et tous ses sous-dossiers", val("dossier", "/var/log")),
+                         o("+d", "Fichiers ouverts dans ce dossier (sans les sous-dossiers)", val("dossier") + hidden),
                      },
                      {
                          arg("files", "Fichiers", "/media/usb", many + noGlob + describe(lsofTarget)),
@@ -154,6 +183,7 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
                      },
                      {
                          arg("format", "Présentation", "+%F",
+                             describe(values::dateFormat) +
                              suggestions({{"+%F", "2026-12-25"},
                                           {"+%d/%m/%Y", "25/12/2026"},
                                           {"+%H:%M", "14:30"},
@@ -297,11 +327,27 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
                          commandToRun("Commande à relancer", "df -h"),
                      }));
 
-  system.push_back(c("Système et disques", "sleep", "Attend un moment avant la suite.", "attendre pause délai patienter",
-                     {},
+  system.push_back(c("Système et disques", "sleep", "Attend un moment avant la suite.",
+                     "attendre pause délai patienter", {},
                      {
                          arg("time", "Durée", "5",
-                             must + suggestions({{"5", "5 secondes"}, {"2m", "2 minutes"}, {"1h", "1 heure"}})),
+                             must + suggestions({{"5", "5 secondes"}, {"2m", "2 minutes"}, {"1h", "1 heure"}}) +
+                                 describe(values::duration)),
+                     }));
+
+  system.push_back(c("Système et disques", "timeout", "Lance une commande et l'arrête si elle dure trop longtemps.",
+                     "durée limite arrêter délai temps maximum",
+                     {
+                         o("-s --signal", "Signal envoyé à la fin du délai (TERM par défaut)",
+                           val("signal", "KILL", describe(values::signal))),
+                         o("-k --kill-after", "Force l'arrêt si la commande tourne encore après ce délai",
+                           val("durée", "5s", describe(values::duration))),
+                         o("--preserve-status", "Rend le code de sortie de la commande, même arrêtée", hidden),
+                         o("--foreground", "Laisse la commande lire le clavier", hidden),
+                     },
+                     {
+                         arg("duration", "Durée maximale", "10s", must + describe(values::duration)),
+                         commandToRun("Commande à lancer", "ping example.org"),
                      }));
 
   system.push_back(c("Système et disques", "nohup",
@@ -315,23 +361,26 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
   system.push_back(c("Système et disques", "nice", "Lance une commande en lui donnant moins de priorité.",
                      "priorité lent processeur ralentir",
                      {
-                         o("-n --adjustment", "Priorité : de 0 (normale) à 19 (la plus basse)", val("priorité", "10")),
+                         o("-n --adjustment", "Priorité : de 0 (normale) à 19 (la plus basse)",
+                           val("priorité", "10", describe(values::niceAdjustment))),
                      },
                      {
                          commandToRun("Commande à lancer", "tar -czf sauvegarde.tar.gz Documents"),
-                     }));
+                     },
+                     number("-n")));
 
   system.push_back(c("Système et disques", "renice", "Change la priorité d'un programme déjà lancé.",
                      "priorité processus changer ralentir",
                      {
                          o("-n --priority", "Nouvelle priorité : de -20 (la plus haute) à 19 (la plus basse)",
-                           val("priorité", "10")),
+                           val("priorité", "10", describe(values::priority))),
                          o("-p --pid", "Les numéros qui suivent sont des processus (par défaut)", hidden),
                          o("-u --user", "Les noms qui suivent sont des utilisateurs", hidden),
                      },
                      {
                          arg("ids", "Numéros de processus", "1234", must + many + noGlob),
-                     }));
+                     },
+                     signedNumber("-n")));
 
   // ---- system: shell jobs ----
   system.push_back(c("Système et disques", "jobs", "Liste les commandes lancées en arrière-plan dans ce terminal.",
@@ -379,6 +428,15 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
                      "fuseau horaire changer heure", {},
                      {
                          arg("zone", "Fuseau horaire", "Europe/Paris", must),
+                     },
+                     sudo + exact + man("timedatectl")));
+
+  system.push_back(c("Système et disques", "timedatectl set-ntp",
+                     "Active ou coupe la mise à l'heure automatique par le réseau (NTP).",
+                     "heure synchronisation automatique ntp réseau", {},
+                     {
+                         arg("state", "Mise à l'heure automatique", "on",
+                             must + suggestions({{"on", "activée"}, {"off", "coupée"}}) + describe(onOff)),
                      },
                      sudo + exact + man("timedatectl")));
 
@@ -437,7 +495,7 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
                                               {"of=/dev/sdX", "clé ou disque écrit"},
                                               {"bs=4M", "blocs de 4 Mo"},
                                               {"status=progress", "progression"}}) +
-                                 describe(describeDd)),
+                                 describeIn(ddWord)),
                      },
                      sudo + noDash));
 
@@ -476,12 +534,14 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
   system.push_back(c("Système et disques", "man", "Affiche le manuel d'une commande (q pour quitter).",
                      "manuel aide documentation commande",
                      {
-                         o("-k --apropos", "Cherche ce mot dans les descriptions des manuels",
-                           val("mot", "partition") + replaces("pages")),
+                         o("-k --apropos", "Cherche ces mots dans les descriptions des manuels"),
+                         o("-L --locale", "Langue du manuel", val("langue", "fr") + hidden),
                          o("-f --whatis", "Affiche la description du manuel en une ligne", hidden),
                      },
                      {
-                         arg("pages", "Commande", "ls", must + many + noGlob + describe(manSection)),
+                         arg("pages", "Commande", "ls",
+                             must + many + noGlob + describe(manSection) +
+                                 labelWhen("-k", "Mots cherchés (un manuel qui en contient un suffit)")),
                      }));
 
   // ---- network ----
@@ -493,24 +553,42 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
                           bareAliases({"ip n", "ip neigh", "ip neighbour"}) + exact + preSub +
                           man("ip ip-neighbour")));
 
-  network.push_back(c("Réseau", "traceroute", "Affiche le chemin jusqu'à une machine.",
-                      "chemin route réseau étapes machine lent",
-                      {
-                          o("-n", "Affiche les adresses sans chercher les noms (plus rapide)"),
-                          o("-m", "Nombre maximal d'étapes (30 par défaut)", val("étapes", "15")),
-                          o("-I --icmp", "Utilise des paquets ICMP, comme ping"),
-                          o("-T --tcp", "Utilise des paquets TCP", hidden),
-                      },
-                      {
-                          host("Adresse ou nom"),
-                      }));
+  network.push_back(
+      c("Réseau", "traceroute", "Affiche chaque routeur traversé jusqu'à une machine, avec son temps de réponse.",
+        "chemin route réseau étapes machine lent",
+        {
+            o("-n", "Affiche les adresses sans chercher les noms (plus rapide)"),
+            o("-m", "Nombre maximal d'étapes (30 par défaut)", val("étapes", "15")),
+            o("-I --icmp", "Utilise des paquets ICMP, comme ping"),
+            o("-T --tcp", "Utilise des paquets TCP", hidden),
+            o("-w --wait", "Temps d'attente de chaque réponse, en secondes", val("secondes", "2") + hidden),
+            o("-q --queries", "Nombre d'essais par étape (3 par défaut)", val("nombre", "1") + hidden),
+        },
+        {
+            host("Adresse ou nom"),
+        }));
 
-  network.push_back(c("Réseau", "nslookup", "Interroge le DNS : quelle adresse pour ce nom ?",
-                      "dns nom domaine adresse résoudre", {},
-                      {
-                          host("Nom de domaine"),
-                          dnsServer(),
-                      }));
+  network.push_back(
+      c("Réseau", "nslookup", "Interroge le DNS : quelle adresse pour ce nom ?", "dns nom domaine adresse résoudre",
+        {
+            o("-type -query -querytype -q -t", "Type d'information demandée",
+              val("type", "mx",
+                  choices({{"a", "adresse IPv4"},
+                           {"aaaa", "adresse IPv6"},
+                           {"mx", "serveurs de messagerie"},
+                           {"txt", "textes"},
+                           {"ns", "serveurs DNS"},
+                           {"soa", "zone"},
+                           {"any", "tout"}})) +
+                  equals),
+            o("-timeout", "Temps d'attente d'une réponse, en secondes", val("secondes", "5") + equals + hidden),
+            o("-port", "Port du serveur DNS", val("port", "53") + equals + hidden),
+            o("-debug", "Affiche le détail des échanges", hidden),
+        },
+        {
+            host("Nom de domaine"),
+            dnsServer(),
+        }));
 
   network.push_back(c("Réseau", "host", "Interroge le DNS, en une ligne.", "dns nom domaine adresse résoudre",
                       {

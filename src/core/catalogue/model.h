@@ -27,6 +27,9 @@ struct Notice {
   bool operator==(const Notice&) const = default;
 };
 
+/// What one value does, in the current language (or a French reference text), or nothing.
+using Describer = std::function<std::optional<std::string>(const std::string&)>;
+
 /// What an option's value looks like.
 struct ValueSpec {
   std::string label;        ///< short French noun naming the value (shown by no view)
@@ -37,6 +40,8 @@ struct ValueSpec {
   bool many = false;        ///< repeatable: one value per line, the flag written once per value
   bool command = false;     ///< a whole command running to ";" or to "{}" "+"
   bool script = false;      ///< a command line explained as a nested command
+  std::string dash;         ///< what "-" given as the value stands for (standard input, …)
+  Describer describe;       ///< what this value does
 };
 
 /// One option of a command. The first flag is its key everywhere.
@@ -47,12 +52,13 @@ struct OptionRecord {
   std::string group;        ///< options of one group exclude each other
   std::string replaces;     ///< a role that the option makes unnecessary
   bool explainOnly = false;
-  std::string warn;         ///< danger text raised whenever the option occurs
-  bool attached = false;    ///< accepts a glued value (-i.bak, --in-place=.bak)
-  bool tail = false;        ///< written at the very end of a built command
-  std::string before;       ///< a command the builder runs first
-  bool persist = false;     ///< the builder also appends the command to ~/.bashrc
-  bool manual = false;      ///< learned from a manual page
+  std::string warn;       ///< danger text raised whenever the option occurs
+  bool attached = false;  ///< accepts a glued value (-i.bak, --in-place=.bak)
+  bool equals = false;    ///< a single-dash or "+" option whose value follows "=" (-type=mx, +time=5)
+  bool tail = false;      ///< written at the very end of a built command
+  std::string before;     ///< a command the builder runs first
+  bool persist = false;   ///< the builder also appends the command to ~/.bashrc
+  bool manual = false;    ///< learned from a manual page
 
   const std::string& key() const { return flags.front(); }
   bool hasFlag(std::string_view flag) const {
@@ -64,8 +70,6 @@ struct OptionRecord {
 
 /// Where the rest of the command line runs, for a role that carries a command.
 enum class Remote { none, ssh, exec, local };
-
-using Describer = std::function<std::optional<std::string>(const std::string&)>;
 
 /// One positional role of a command.
 struct ArgRecord {
@@ -85,6 +89,10 @@ struct ArgRecord {
   bool assign = false;
   bool expand = false;
   bool script = false;
+  std::string dash;  ///< what "-" given as this role stands for (the previous folder, standard input…)
+  std::vector<std::pair<std::string, std::string>> labelWhen;  ///< option key, label the role takes with it
+  /// Like describe, with what the rest of the line says (dd count=10 with bs=4M).
+  std::function<std::optional<std::string>(const std::string&, const ParseContext&)> describeIn;
 };
 
 /// A condition for a built command to be complete.
@@ -149,14 +157,18 @@ struct CommandRecord {
   bool argsFirst = false;
   bool preSub = false;
   bool noDash = false;
-  std::string number;
+  std::string number;         ///< the option that a numeric word stands for (head -5 is head -n 5)
+  bool numberSigned = false;  ///< the number keeps its dash as a sign (renice -5: priority -5)
+  bool numberNames = false;   ///< capital names stand for the number option too (kill -HUP)
+  bool plusNo = false;        ///< "+noX" switches off the "+X" option (dig +noall)
   std::string mergeLast;
   std::string endsOptions;  ///< a group whose option ends the options: the words after it are arguments
   bool bareFirst = false;
-  std::vector<std::pair<char, std::string>> bare;  ///< dash-less letters that are not options
-  std::map<std::string, std::string> same;         ///< first-word forms read as another
-  std::optional<Pattern> positional;               ///< bash: option-like words that are arguments
-  std::vector<std::string> positionalNames;        ///< PowerShell: names that take unnamed words
+  std::vector<std::pair<char, std::string>> bare;         ///< dash-less letters that are not options
+  std::vector<std::pair<char, std::string>> bareOptions;  ///< dash-less letters read as an option (ps k)
+  std::map<std::string, std::string> same;                ///< first-word forms read as another
+  std::optional<Pattern> positional;                      ///< bash: option-like words that are arguments
+  std::vector<std::string> positionalNames;               ///< PowerShell: names that take unnamed words
   bool runs = false;
   std::string man;
   std::vector<Need> needs;
@@ -171,6 +183,11 @@ struct CommandRecord {
   const OptionRecord* findOption(std::string_view flag) const {
     for (const auto& opt : options)
       if (opt.hasFlag(flag)) return &opt;
+    return nullptr;
+  }
+  const OptionRecord* bareOption(char letter) const {
+    for (const auto& [l, flag] : bareOptions)
+      if (l == letter) return findOption(flag);
     return nullptr;
   }
   const std::string* bareLetter(char letter) const {

@@ -183,7 +183,7 @@ ExplainResult Quillo::explain(std::string_view src, std::string_view shell) cons
   if (read.size() < src.size()) {
     res.complete = false;
     res.warnings.push_back(
-        Notice{"warn", "Le texte est trop long : seul son premier Mo est expliqué, la suite n'est pas lue."});
+        Notice{"warn", "Le texte est trop long : seuls ses premiers 512 Kio sont expliqués, la suite n'est pas lue."});
   }
   return res;
 }

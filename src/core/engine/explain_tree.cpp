@@ -94,6 +94,13 @@ class TreeExplainer {
     // Each command of the text is let go once explained: the tree and the explanation are not
     // both held whole at once.
     ExplainResult res = list(root_, false, &root_);
+    if (cut_) {
+      res.complete = false;
+      static_assert(kMaxExplainedCommands == 50000, "the notice names the bound");
+      res.warnings.push_back(Notice{"warn",
+                                    "Le texte compte plus de 50 000 commandes : seules les 50 000 premières sont "
+                                    "expliquées, la suite n'est pas lue."});
+    }
     if (t_.error && t_.error->kind != ErrorKind::tooDeep) {
       res.complete = false;
       res.warnings.insert(res.warnings.begin(), Notice{"warn", errorText(*t_.error)});
@@ -119,7 +126,7 @@ class TreeExplainer {
       for (const auto& p : item.andOr.pipelines) room += p.commands.empty() ? 0 : 2 * p.commands.size() - 1;
     }
     res.parts.reserve(room);
-    for (std::size_t i = 0; i < l.items.size(); ++i) {
+    for (std::size_t i = 0; i < l.items.size() && !cut_; ++i) {
       const ListItem& item = l.items[i];
       const bool last = i + 1 == l.items.size();
       andOr(item.andOr, res);
@@ -166,7 +173,7 @@ class TreeExplainer {
   }
 
   void andOr(const AndOr& a, ExplainResult& res) {
-    for (std::size_t i = 0; i < a.pipelines.size(); ++i) {
+    for (std::size_t i = 0; i < a.pipelines.size() && !cut_; ++i) {
       if (i > 0) res.parts.push_back(opPart(t_.at(a.ops[i - 1])));
       pipeline(a.pipelines[i], res);
     }
@@ -198,7 +205,7 @@ class TreeExplainer {
       }
     }
     if (!p.bang.empty()) res.parts.push_back(opPart("!"));
-    for (std::size_t i = 0; i < p.commands.size(); ++i) {
+    for (std::size_t i = 0; i < p.commands.size() && !cut_; ++i) {
       if (i > 0) res.parts.push_back(opPart(t_.at(p.pipes[i - 1])));
       command(p.commands[i], res, i == 0 ? std::move(timeWords) : std::vector<Token>{});
     }
@@ -207,6 +214,10 @@ class TreeExplainer {
   // ---- commands ----------------------------------------------------------------------------
 
   void command(const Command& c, ExplainResult& res, std::vector<Token> prefix) {
+    if (++commands_ > kMaxExplainedCommands) {
+      cut_ = true;
+      return;
+    }
     switch (c.kind) {
       case CommandKind::simple:
       case CommandKind::test:
@@ -679,6 +690,8 @@ class TreeExplainer {
   Quillo::Walk& walk_;
   const bool ownText_;
   int inside_ = 0;  // lists entered inside structures and substitutions
+  std::size_t commands_ = 0;  // commands explained so far, nested ones included
+  bool cut_ = false;          // kMaxExplainedCommands reached: the rest is not read
   std::unordered_set<std::string> functions_;
   std::unordered_set<std::string> bombs_;  // functions whose body pipes them into themselves
 };

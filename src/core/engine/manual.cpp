@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -122,7 +123,8 @@ struct OptionLine {
 };
 
 std::optional<OptionLine> optionLine(const std::string& line) {
-  static const Pattern OPTION(R"(^(\s+)(?:[○•·]\s+)?(-{1,2}[\w?#@[].*)$)");
+  // "-<signal>" belongs to a group of tags even though it names no flag.
+  static const Pattern OPTION(R"(^(\s+)(?:[○•·]\s+)?(-{1,2}[\w?#@[<].*)$)");
   // The pattern begins with white space: a line that does not is never an option line.
   if (line.empty() || !(isBlank(line[0]) || static_cast<unsigned char>(line[0]) >= 0x80)) return std::nullopt;
   if (endsWithBackslash(line)) return std::nullopt;
@@ -148,9 +150,169 @@ std::optional<std::pair<std::string, std::string>> splitTagged(std::string_view 
   return std::nullopt;
 }
 
+// The text of an option that its page names without describing it (translated when shown).
+constexpr const char* kNoText = "Option nommée par la page de manuel, sans description";
+
+// Sections whose option-like lines are no option list: examples, history, notes, environment,
+// references, the synopsis.
+bool skippedSection(std::string_view title) {
+  static constexpr std::string_view kPrefixes[] = {
+      "synopsis",    "synopsys",   "example",        "exemple",      "histor",        "note",
+      "see also",    "voir aussi", "environ",        "bug",          "bogue",         "author",
+      "auteur",      "copyright",  "reporting",      "signaler",     "files",         "fichiers",
+      "exit status", "exit code",  "code de retour", "return value", "valeur renvoy", "conforming",
+      "conformit",   "standards",  "colophon",       "traduction",   "availability",  "disponibilit"};
+  for (auto prefix : kPrefixes)
+    if (text::startsWith(title, prefix)) return true;
+  return false;
+}
+
+// Whether a page describes sub-commands rather than a command it runs: a section of commands
+// ("COMMANDS", "GIT COMMANDS", "COMMAND SUMMARY") or pages of its own family named in the text
+// ("perf-record(1)", "perf-stat(1)"…; a few, as ssh-agent(1) and ssh-keygen(1) beside ssh(1), are
+// tools of their own).
+bool listsSubcommands(const Page& page, std::string_view synopsis) {
+  std::string name;
+  for (char ch : trimmed(synopsis)) {
+    if (isBlank(ch)) break;
+    name += ch;
+  }
+  std::unordered_set<std::string> family;
+  for (std::size_t i = 0; i < page.lines.size(); ++i) {
+    const std::string& line = page.lines[i];
+    if (!page.indents[i].blank && page.indents[i].width == 0 && line.size() <= 64) {
+      std::string title = text::toLower(trimmed(line));
+      if (title == "commands" || title == "commandes" || title == "subcommands" || title == "sub-commands" ||
+          title == "command summary" || text::endsWith(title, " commands"))
+        return true;
+    }
+    if (name.empty()) continue;
+    for (std::size_t at = line.find(name + "-"); at != std::string::npos; at = line.find(name + "-", at + 1)) {
+      if (at > 0 && (isWordChar(line[at - 1]) || line[at - 1] == '-')) continue;
+      std::size_t end = at + name.size() + 1;
+      while (end < line.size() && (isWordChar(line[end]) || line[end] == '-')) ++end;
+      if (end > at + name.size() + 1 && end < line.size() && line[end] == '(') family.insert(line.substr(at, end - at));
+    }
+  }
+  return family.size() >= 8;
+}
+
 }  // namespace
 
 namespace detail {
+
+bool synopsisRuns(std::string_view synopsis, const std::vector<std::string>& names, bool summaryRuns) {
+  // What names the command to run, and what may follow it: its own arguments only.
+  static const std::unordered_set<std::string> kCommand = {"command",  "cmd",       "program",      "prog",
+                                                           "commande", "programme", "your-program", "utility"};
+  static const std::unordered_set<std::string> kArguments = {
+      "arg",    "args",    "argument",    "arguments", "argv", "initial-arguments", "your-program-options",
+      "params", "args...", "arguments..."};
+  auto bare = [](std::string_view word) {
+    std::string out = text::toLower(std::string(word));
+    while (!out.empty() && (out.front() == '<' || out.front() == '\'')) out.erase(out.begin());
+    while (!out.empty() && (out.back() == '>' || out.back() == '.' || out.back() == '\'')) out.pop_back();
+    return out;
+  };
+  // One usage per line at the synopsis's indentation; deeper lines continue it.
+  std::vector<std::string> usages;
+  std::size_t base = std::string::npos;
+  for (const auto& line : text::split(std::string(synopsis), '\n')) {
+    Indent in = indentOf(line);
+    if (in.blank) continue;
+    if (base == std::string::npos) base = in.width;
+    // At the synopsis's indentation, a line that begins with a bracket or an option goes on with
+    // the usage above it when names tell usages apart ("fakeroot [-l|--lib library]" then
+    // "[-u|--unknown-is-real ] … [command]").
+    std::string_view start = std::string_view(line).substr(std::min(line.size(), line.find_first_not_of(" \t")));
+    bool goesOn = !names.empty() && !start.empty() && (start[0] == '[' || start[0] == '-' || start[0] == '{');
+    if (usages.empty() || (in.width <= base && !goesOn))
+      usages.push_back(line);
+    else
+      usages.back() += " " + line;
+  }
+  for (const auto& usage : usages) {
+    // Words and the brackets, braces and bars between them.
+    struct Token {
+      std::string word;  // empty for a bracket, brace or bar
+      char mark = 0;
+      int braces = 0;  // depth of "{" around the word
+    };
+    std::vector<Token> tokens;
+    int braces = 0;
+    std::string word;
+    auto flush = [&] {
+      if (!word.empty() && word != "..." && word != "…") tokens.push_back(Token{word, 0, braces});
+      word.clear();
+    };
+    for (char ch : usage) {
+      if (ch == '[' || ch == ']' || ch == '{' || ch == '}' || ch == '|') {
+        flush();
+        if (ch == '{') ++braces;
+        tokens.push_back(Token{"", ch, braces});
+        if (ch == '}' && braces > 0) --braces;
+      } else if (isBlank(ch)) {
+        flush();
+      } else {
+        word += ch;
+      }
+    }
+    flush();
+    // A usage begins with one of the page's names ("/lib/systemd/systemd" for systemd, "ip vrf"
+    // for ip-vrf); other lines are the definitions or prose that some pages put there.
+    if (!names.empty()) {
+      if (tokens.empty() || tokens[0].word.empty()) continue;
+      std::string first = tokens[0].word.substr(tokens[0].word.rfind('/') + 1);
+      if (std::find(names.begin(), names.end(), first) == names.end()) continue;
+    }
+    // The last word that names a command, after the command's own name.
+    std::size_t found = std::string::npos;
+    for (std::size_t k = tokens.size(); k-- > 1;)
+      if (!tokens[k].word.empty() && kCommand.count(bare(tokens[k].word))) {
+        found = k;
+        break;
+      }
+    if (found == std::string::npos) continue;
+    bool own = true;
+    for (std::size_t k = found + 1; k < tokens.size() && own; ++k)
+      if (!tokens[k].word.empty() && !kArguments.count(bare(tokens[k].word))) own = false;
+    if (!own) continue;
+    auto previousWord = [&](std::size_t k) {
+      while (k > 0 && tokens[k - 1].word.empty()) --k;
+      return k > 0 ? bare(tokens[k - 1].word) : std::string();
+    };
+    // "program [program...]": names of programs, not one to run.
+    if (previousWord(found) == bare(tokens[found].word)) continue;
+    // "[COMMAND]" or "{COMMAND}" alone at the end: a sub-command ("perf help [COMMAND]"), unless
+    // "--" comes before it or the summary says that the command runs one ("fakeroot - run a
+    // command in an environment…").
+    bool followed = false;
+    for (std::size_t k = found + 1; k < tokens.size(); ++k) followed = followed || !tokens[k].word.empty();
+    if (!followed && (tokens[found - 1].mark == '[' || tokens[found - 1].mark == '{') && !summaryRuns &&
+        previousWord(found) != "--")
+      continue;
+    // "-c command": an option's argument.
+    std::size_t before = found;
+    while (before > 0 && tokens[before - 1].mark == '[') --before;
+    if (before > 0 && tokens[before - 1].word.size() > 1 && tokens[before - 1].word[0] == '-') continue;
+    // "{ COMMAND | help }": one of a choice of sub-commands.
+    if (tokens[found].braces > 0) {
+      bool alone = true, choice = false;
+      for (std::size_t k = found; k-- > 0 && tokens[k].mark != '{';) {
+        if (tokens[k].mark == '|') {
+          choice = true;
+          break;
+        }
+        if (!tokens[k].word.empty()) alone = false;
+      }
+      for (std::size_t k = found + 1; k < tokens.size() && tokens[k].mark != '}'; ++k)
+        if (tokens[k].mark == '|') choice = true;
+      if (choice && alone) continue;
+    }
+    return true;
+  }
+  return false;
+}
 
 std::string cleanManual(std::string_view textIn) {
   std::u32string cps;
@@ -208,7 +370,10 @@ std::string firstSentence(std::string_view textIn) {
     }
   }
   std::u32string sentence = end == std::u32string::npos ? cps : cps.substr(0, end);
-  if (end == std::u32string::npos && !sentence.empty() && sentence.back() == U'.') {
+  // The stop that ends the text goes, not a "." that the text is about ("starting with .",
+  // "implied . and ..").
+  if (end == std::u32string::npos && sentence.size() > 1 && sentence.back() == U'.' &&
+      sentence[sentence.size() - 2] != U' ' && sentence[sentence.size() - 2] != U'.') {
     sentence.pop_back();
     while (!sentence.empty() && sentence.back() == U' ') sentence.pop_back();
   }
@@ -226,7 +391,9 @@ std::string firstSentence(std::string_view textIn) {
 }
 
 OptionSpec parseSpec(std::string_view flagTextIn) {
-  static const Pattern PIECE(R"(^(--?)(\[no-\])?([\w?#@][\w.+-]*)(.*)$)");
+  // A flag's name may hold ".", "+", "@" and ":" after its first character ("-XX:+UseG1GC",
+  // "--disable-@files"); a ":" or "." that ends it is punctuation.
+  static const Pattern PIECE(R"(^(--?)(\[no-\])?([\w?#@][\w.+@:-]*)(.*)$)");
   static const Pattern VALUE_START(R"(^[=<\p{L}\d_"'{])");
   std::string flagText = trimmed(flagTextIn);
   if (!flagText.empty() && flagText.back() == ':') flagText.pop_back();
@@ -272,26 +439,78 @@ OptionSpec parseSpec(std::string_view flagTextIn) {
   }
   pieces.push_back(flagText.substr(from));
 
-  OptionSpec out;
+  struct Piece {
+    std::string dashes, name, rest;
+    bool negatable = false;
+  };
+  std::vector<Piece> parsed;
   for (const auto& piece : pieces) {
     auto m = PIECE.exec(trimmed(piece));
     if (!m) continue;
-    const std::string& dashes = (*m)[1];
-    const std::string& name = (*m)[3];
-    out.flags.push_back(dashes + name);
-    if (!(*m)[2].empty()) out.flags.push_back(dashes + "no-" + name);
-    std::string rest = trimmed((*m)[4]);
-    if (text::startsWith(rest, "[") || text::startsWith(rest, "=["))
-      out.optional = true;
-    else if (VALUE_START.test(rest))
-      out.value = true;
+    Piece p{(*m)[1], (*m)[3], trimmed((*m)[4]), !(*m)[2].empty()};
+    while (p.name.size() > 1 && (p.name.back() == ':' || p.name.back() == '.')) p.name.pop_back();
+    parsed.push_back(std::move(p));
+  }
+  // The argument word written after a flag: "COLS" for "=COLS", "<path>" for "<path>".
+  auto argOf = [](const std::string& rest) {
+    std::string_view r = rest;
+    if (!r.empty() && r.front() == '=') r.remove_prefix(1);
+    std::size_t end = 0;
+    while (end < r.size() && !isBlank(r[end]) && r[end] != ',') ++end;
+    return std::string(r.substr(0, end));
+  };
+  auto bare = [](std::string_view word) {
+    std::string out;
+    for (char ch : word)
+      if (isWordChar(ch)) out += static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    return out;
+  };
+  std::vector<std::string> siblingArgs;
+  for (const auto& p : parsed)
+    if (std::string a = bare(argOf(p.rest)); !a.empty()) siblingArgs.push_back(a);
+  // A placeholder glued to a one-letter flag ("-ftype, --frontend=type", "-oFILE"): the same word
+  // as another form's argument, or a usual placeholder name in capitals. "-fPIC" or "-dSAFER" are
+  // flags of their own.
+  auto gluedPlaceholder = [&](const Piece& p) {
+    if (p.dashes != "-" || p.name.size() < 2 || !p.rest.empty() || !isWordChar(p.name[0])) return false;
+    std::string_view glued = std::string_view(p.name).substr(1);
+    if (std::find(siblingArgs.begin(), siblingArgs.end(), bare(glued)) != siblingArgs.end()) return true;
+    static const std::unordered_set<std::string_view> kPlaceholders = {
+        "FILE", "FILENAME", "DIR",  "DIRECTORY", "NUM", "NUMBER", "COUNT", "SIZE",    "NAME",   "PATH",
+        "WORD", "STRING",   "TEXT", "LIST",      "ARG", "VALUE",  "LEVEL", "PATTERN", "PREFIX", "FORMAT"};
+    return kPlaceholders.count(glued) > 0;
+  };
+
+  OptionSpec out;
+  for (const auto& p : parsed) {
+    std::string flag = p.dashes + p.name;
+    std::string arg;
+    bool value = false, optional = false;
+    if (gluedPlaceholder(p)) {
+      flag = p.dashes + p.name.substr(0, 1);
+      arg = p.name.substr(1);
+      value = true;
+    } else if (text::startsWith(p.rest, "[") || text::startsWith(p.rest, "=[")) {
+      optional = true;
+      arg = argOf(p.rest);
+    } else if (VALUE_START.test(p.rest)) {
+      value = true;
+      arg = argOf(p.rest);
+    }
+    out.flags.push_back(flag);
+    out.args.push_back(arg);
+    if (p.negatable) {
+      out.flags.push_back(p.dashes + "no-" + p.name);
+      out.args.push_back(arg);
+    }
+    out.value = out.value || value;
+    out.optional = out.optional || optional;
   }
   return out;
 }
 
 ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
   static const Pattern SEPARATOR(R"( [-–—]+ )");
-  static const Pattern RUNS(R"(\b(command|commande|program|programme)\b)", Pattern::CaseInsensitive);
   ManualStats local;
   ManualStats& st = stats ? *stats : local;
   st = ManualStats{};
@@ -325,105 +544,223 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
     st.synopsisSection = true;
     std::string content;
     for (std::size_t i = synopsis->first; i < synopsis->second; ++i) content += page.lines[i] + "\n";
-    info.runs = RUNS.test(content);
+    // The names before the NAME section's dash, each also cut at its first "-" ("ip-vrf" is
+    // written "ip vrf").
+    std::vector<std::string> names;
+    std::string listed = st.nameText.substr(0, st.nameText.find(" - "));
+    for (auto& word : text::split(listed, ' ')) {
+      while (!word.empty() && word.back() == ',') word.pop_back();
+      if (word.empty()) continue;
+      names.push_back(word);
+      if (std::size_t dash = word.find('-'); dash != std::string::npos && dash > 0)
+        names.push_back(word.substr(0, dash));
+    }
+    static const Pattern RUN_WORD(R"(\b(runs?|running|execute[sd]?|executing|lance|exécute)\b)",
+                                  Pattern::CaseInsensitive);
+    info.runs = synopsisRuns(content, names, RUN_WORD.test(info.summary)) && !listsSubcommands(page, content);
   }
 
-  std::unordered_set<std::string> claimed;
+  // Options are read in the sections that describe the command, not in its examples, history,
+  // notes, environment or references; in the synopsis only when nothing else lists any (the
+  // usage text that Perl scripts' pages print there).
   const std::size_t n = page.lines.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (endsWithBackslash(page.lines[i]) && text::startsWith(trimmed(page.lines[i]), "-")) ++st.examples;
-    std::optional<OptionLine> head = optionLine(page.lines[i]);
-    if (!head) continue;
-    ++st.optionLines;
-    // A paragraph's line that happens to begin with an option ("--failed are used, units are
-    // additionally filtered…") continues the prose line above it: same indentation, not an
-    // option line, not an introduction ending with ":".
-    if (i > 0 && !page.indents[i - 1].blank && page.indents[i - 1].width == head->indent &&
-        !text::endsWith(trimmed(page.lines[i - 1]), ":") && !optionLine(page.lines[i - 1])) {
-      ++st.prose;
-      continue;
+  std::vector<std::string> sectionOf(n);  // the title of the section that holds each line
+  auto readableLines = [&](bool synopsis) {
+    std::vector<bool> readable(n, true);
+    bool inside = true;
+    std::string current;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!page.indents[i].blank && page.indents[i].width == 0 && page.lines[i].size() <= 64) {
+        current = trimmed(page.lines[i]);
+        std::string title = text::toLower(current);
+        inside = synopsis ? text::startsWith(title, "synopsis") : !skippedSection(title);
+      }
+      readable[i] = inside;
+      sectionOf[i] = current;
     }
+    return readable;
+  };
+  // A line that begins with an option but continues the prose line above it (same indentation,
+  // no option line, no introduction ending with ":").
+  auto continuesProse = [&](std::size_t j) {
+    return j > 0 && !page.indents[j - 1].blank && page.indents[j - 1].width == page.indents[j].width &&
+           !text::endsWith(trimmed(page.lines[j - 1]), ":") && !optionLine(page.lines[j - 1]);
+  };
 
-    auto split = [](const std::string& optionText, std::string& inlineDesc) {
-      std::size_t gap = std::string::npos;
-      for (std::size_t k = 0; k + 1 < optionText.size(); ++k)
-        if (isBlank(optionText[k]) && isBlank(optionText[k + 1])) {
-          gap = k;
+  struct Learned {
+    std::vector<std::string> args;     ///< per flag of the record, its argument as written
+    std::vector<std::string> written;  ///< every flag of the option's text, claimed before or not
+  };
+  std::vector<Learned> learnedArgs;
+  std::unordered_map<std::string, std::unordered_set<std::string>> longArgs;  // every argument of a long flag
+  std::unordered_set<std::string> claimed;
+  for (bool synopsis : {false, true}) {
+    if (synopsis && (!info.options.empty() || !st.synopsisSection)) break;
+    const std::vector<bool> readable = readableLines(synopsis);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!readable[i]) continue;
+      if (endsWithBackslash(page.lines[i]) && text::startsWith(trimmed(page.lines[i]), "-")) ++st.examples;
+      std::optional<OptionLine> head = optionLine(page.lines[i]);
+      if (!head) continue;
+      ++st.optionLines;
+      // A paragraph's line that happens to begin with an option ("--failed are used, units are
+      // additionally filtered…") continues the prose line above it.
+      if (continuesProse(i)) {
+        ++st.prose;
+        continue;
+      }
+
+      auto split = [](const std::string& optionText, std::string& inlineDesc) {
+        std::size_t gap = std::string::npos;
+        for (std::size_t k = 0; k + 1 < optionText.size(); ++k)
+          if (isBlank(optionText[k]) && isBlank(optionText[k + 1])) {
+            gap = k;
+            break;
+          }
+        if (gap == std::string::npos) {
+          inlineDesc.clear();
+          return parseSpec(optionText);
+        }
+        inlineDesc = trimmed(joinRuns(std::string_view(optionText).substr(gap)));
+        // "-h --help   - Display available options": a dash that only separates, not an option;
+        // alone, the text follows on the next lines.
+        if (inlineDesc == "-")
+          inlineDesc.clear();
+        else if (text::startsWith(inlineDesc, "- "))
+          inlineDesc = trimmed(std::string_view(inlineDesc).substr(2));
+        return parseSpec(std::string_view(optionText).substr(0, gap));
+      };
+
+      std::string description;
+      const std::size_t first = i;
+      OptionSpec flagText = split(head->text, description);
+      // Several option lines at one indentation sharing the description that follows the last
+      // ("-<signal>", "-s <signal>", "--signal <signal>").
+      while (description.empty() && i + 1 < n) {
+        std::optional<OptionLine> more = optionLine(page.lines[i + 1]);
+        if (!more || more->indent != head->indent) break;
+        ++i;
+        ++st.optionLines;
+        OptionSpec extra = split(more->text, description);
+        flagText.flags.insert(flagText.flags.end(), extra.flags.begin(), extra.flags.end());
+        flagText.args.insert(flagText.args.end(), extra.args.begin(), extra.args.end());
+        flagText.value = flagText.value || extra.value;
+        flagText.optional = flagText.optional || extra.optional;
+      }
+      const bool joined = i > first;
+      std::size_t next = i + 1;  // the first line after the option's text
+      for (std::size_t j = i + 1; j < n && charCount(description) < kDescriptionLimit; ++j) {
+        if (page.indents[j].blank) continue;
+        if (page.indents[j].width <= head->indent) break;
+        // A wrapped line that begins with an option ("… set with" / "--iterations= is exhausted")
+        // goes on with the text; after a blank line or a ":" it starts a nested list.
+        if (!description.empty() && optionLine(page.lines[j]) && !continuesProse(j)) break;
+        if (!description.empty()) description += ' ';
+        description += trimmed(page.lines[j]);
+        next = j + 1;
+      }
+      // A tag that fills its indentation exactly is followed by a single blank ("--help display
+      // this help and exit"): read the words after the flags as the description.
+      if (description.empty() && !joined) {
+        if (auto tagged = splitTagged(head->text)) {
+          flagText = parseSpec(tagged->first);
+          description = tagged->second;
+        }
+      }
+      for (std::size_t k = 0; k < flagText.flags.size(); ++k)
+        if (text::startsWith(flagText.flags[k], "--") && !flagText.args[k].empty())
+          longArgs[flagText.flags[k]].insert(flagText.args[k]);
+
+      std::vector<std::string> flags, args;
+      std::unordered_set<std::string> kept;
+      for (std::size_t k = 0; k < flagText.flags.size(); ++k) {
+        const std::string& f = flagText.flags[k];
+        if (!claimed.count(f) && kept.insert(f).second) {
+          flags.push_back(f);
+          args.push_back(flagText.args[k]);
+        }
+      }
+      description = trimmed(description);
+      auto drop = [&](std::size_t& counter) {
+        ++counter;
+        if (st.dropped.size() < kDroppedShown)
+          st.dropped.push_back(std::to_string(first + 1) + ": " + trimmed(page.lines[first]));
+      };
+      if (flags.empty()) {
+        drop(st.noFlag);
+        continue;
+      }
+      if (description.empty()) {
+        // A tag without any text, in a list of such tags (pages converted from HTML): the flag is
+        // still worth knowing. Before a paragraph, it is more likely a word of the prose.
+        std::size_t k = next;
+        while (k < n && page.indents[k].blank) ++k;
+        const bool list = k < n && (page.indents[k].width < head->indent ||
+                                    (page.indents[k].width == head->indent && optionLine(page.lines[k])));
+        if (!list) {
+          drop(st.blank);
+          continue;
+        }
+        ++st.noText;
+        description = kNoText;
+      }
+      if (description.front() == '-') {
+        drop(st.listOnly);
+        continue;
+      }
+      claimed.insert(flags.begin(), flags.end());
+      OptionRecord opt;
+      opt.flags = std::move(flags);
+      opt.desc = description == kNoText ? description : firstSentence(description);
+      if (flagText.value)
+        opt.value = ValueSpec{};
+      else if (flagText.optional)
+        opt.attached = true;
+      info.options.push_back(std::move(opt));
+      ManualSource source{sectionOf[first], {}};
+      for (const auto& a : args)
+        if (!a.empty()) {
+          source.argument = a;
           break;
         }
-      if (gap == std::string::npos) {
-        inlineDesc.clear();
-        return parseSpec(optionText);
-      }
-      inlineDesc = trimmed(joinRuns(std::string_view(optionText).substr(gap)));
-      // "-h --help   - Display available options": a dash that only separates, not an option.
-      if (text::startsWith(inlineDesc, "- ")) inlineDesc = trimmed(std::string_view(inlineDesc).substr(2));
-      return parseSpec(std::string_view(optionText).substr(0, gap));
-    };
-
-    std::string description;
-    const std::size_t first = i;
-    OptionSpec flagText = split(head->text, description);
-    // Several option lines at one indentation sharing the description that follows the last.
-    while (description.empty() && i + 1 < n) {
-      std::optional<OptionLine> more = optionLine(page.lines[i + 1]);
-      if (!more || more->indent != head->indent) break;
-      ++i;
-      ++st.optionLines;
-      OptionSpec extra = split(more->text, description);
-      flagText.flags.insert(flagText.flags.end(), extra.flags.begin(), extra.flags.end());
-      flagText.value = flagText.value || extra.value;
-      flagText.optional = flagText.optional || extra.optional;
+      info.sources.push_back(std::move(source));
+      learnedArgs.push_back(Learned{std::move(args), std::move(flagText.flags)});
     }
-    const bool joined = i > first;
-    for (std::size_t j = i + 1; j < n && charCount(description) < kDescriptionLimit; ++j) {
-      if (page.indents[j].blank) continue;
-      if (page.indents[j].width <= head->indent) break;
-      if (!description.empty() && optionLine(page.lines[j])) break;
-      if (!description.empty()) description += ' ';
-      description += trimmed(page.lines[j]);
-    }
-    // A tag that fills its indentation exactly is followed by a single blank ("--help display
-    // this help and exit"): read the words after the flags as the description.
-    if (description.empty() && !joined) {
-      if (auto tagged = splitTagged(head->text)) {
-        flagText = parseSpec(tagged->first);
-        description = tagged->second;
-      }
-    }
-
-    std::vector<std::string> flags;
-    std::unordered_set<std::string> kept;
-    for (const auto& f : flagText.flags)
-      if (!claimed.count(f) && kept.insert(f).second) flags.push_back(f);
-    description = trimmed(description);
-    auto drop = [&](std::size_t& counter) {
-      ++counter;
-      if (st.dropped.size() < kDroppedShown)
-        st.dropped.push_back(std::to_string(first + 1) + ": " + trimmed(page.lines[first]));
-    };
-    if (flags.empty()) {
-      drop(st.noFlag);
-      continue;
-    }
-    if (description.empty()) {
-      drop(st.blank);
-      continue;
-    }
-    if (description.front() == '-') {
-      drop(st.listOnly);
-      continue;
-    }
-    claimed.insert(flags.begin(), flags.end());
-    OptionRecord opt;
-    opt.flags = std::move(flags);
-    opt.desc = firstSentence(description);
-    if (flagText.value)
-      opt.value = ValueSpec{};
-    else if (flagText.optional)
-      opt.attached = true;
-    info.options.push_back(std::move(opt));
   }
+
+  // A long flag written with several fixed words on one page ("-p, --order=path", "-t,
+  // --order=tasks"): the words are choices, and the short forms beside it take no value.
+  std::vector<OptionRecord> options;
+  std::vector<ManualSource> sources;
+  for (std::size_t r = 0; r < info.options.size(); ++r) {
+    OptionRecord& opt = info.options[r];
+    const Learned& learned = learnedArgs[r];
+    bool choices = false;
+    for (const auto& flag : learned.written)
+      if (auto found = longArgs.find(flag); found != longArgs.end() && found->second.size() > 1) choices = true;
+    if (!choices || !opt.value) {
+      options.push_back(std::move(opt));
+      sources.push_back(info.sources[r]);
+      continue;
+    }
+    OptionRecord shortForms = opt, longForms = opt;
+    shortForms.flags.clear();
+    longForms.flags.clear();
+    for (std::size_t k = 0; k < opt.flags.size(); ++k)
+      (!text::startsWith(opt.flags[k], "--") && learned.args[k].empty() ? shortForms : longForms)
+          .flags.push_back(opt.flags[k]);
+    shortForms.value.reset();
+    if (!shortForms.flags.empty()) {
+      options.push_back(std::move(shortForms));
+      sources.push_back(ManualSource{info.sources[r].section, {}});
+    }
+    if (!longForms.flags.empty()) {
+      options.push_back(std::move(longForms));
+      sources.push_back(info.sources[r]);
+    }
+  }
+  info.options = std::move(options);
+  info.sources = std::move(sources);
   return info;
 }
 
@@ -465,6 +802,9 @@ bool Quillo::learn(const ManualRequest& request, std::string_view page, std::str
     for (auto& r : learned_)
       if (&r == request.cmd) target = &r;
     if (!target) return false;
+    // The shell's own page lists the shell's options ("-r: the shell becomes restricted"), not
+    // those of its builtins: a builtin learns nothing from it.
+    if (target->builtin && (page == "bash" || page == "sh" || page == "dash")) return false;
     bool added = false;
     for (auto& opt : info.options) {
       std::erase_if(opt.flags, [&](const std::string& f) { return target->findOption(f) != nullptr; });

@@ -10,11 +10,19 @@
 
 namespace quillo {
 
+/// Where a learned option was read.
+struct ManualSource {
+  std::string section;   ///< the title of the page's section ("OPTIONS", "DESCRIPTION"), or empty
+  std::string argument;  ///< the argument as the page writes it ("COLS", "<path>", "[=WHEN]"), or empty
+};
+
 /// What a manual page teaches.
 struct ManualInfo {
-  std::string summary;                ///< first sentence of the NAME section's description, or empty
-  std::vector<OptionRecord> options;  ///< `value` (an empty ValueSpec) when a value is expected, `attached` when optional
-  bool runs = false;                  ///< the synopsis names a command or program
+  std::string summary;  ///< first sentence of the NAME section's description, or empty
+  /// `value` (an empty ValueSpec) when a value is expected, `attached` when optional
+  std::vector<OptionRecord> options;
+  bool runs = false;                  ///< the synopsis ends with a command to run and its arguments
+  std::vector<ManualSource> sources;  ///< one for each option, in the same order
 };
 
 /// Why a page taught what it did: counts gathered while reading it (shown by quillo-cli manual).
@@ -29,6 +37,7 @@ struct ManualStats {
   std::size_t prose = 0;         ///< option lines read as the continuation of a paragraph
   std::size_t noFlag = 0;        ///< options dropped: no flag could be read, or every flag was claimed before
   std::size_t blank = 0;         ///< options dropped: no description
+  std::size_t noText = 0;        ///< options kept without a description (a list of bare tags)
   std::size_t listOnly = 0;      ///< options dropped: the description begins with "-"
   /// The first dropped option lines, each as "line number: text".
   std::vector<std::string> dropped;
@@ -41,7 +50,16 @@ struct OptionSpec {
   std::vector<std::string> flags;
   bool value = false;     ///< a value is expected
   bool optional = false;  ///< an optional value is expected ("--color[=WHEN]")
+  /// For each flag, the argument written with it ("COLS" for "--width=COLS", "type" for the glued
+  /// "-ftype"), or empty.
+  std::vector<std::string> args;
 };
+
+/// Whether a SYNOPSIS section's text ends a usage with a command to run and its own arguments
+/// ("timeout [OPTION] DURATION COMMAND [ARG]..."), not a sub-command or prose. When names are
+/// given, only the lines that begin with one of them are usages. summaryRuns: the page's summary
+/// says that the command runs another one, so that a lone optional "[command]" is one to run.
+bool synopsisRuns(std::string_view synopsis, const std::vector<std::string>& names = {}, bool summaryRuns = false);
 
 /// Reads one option's flag text.
 OptionSpec parseSpec(std::string_view flagText);

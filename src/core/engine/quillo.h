@@ -23,9 +23,15 @@ namespace quillo {
 /// reported as not analysed instead of being followed.
 inline constexpr int kMaxNesting = 32;
 
-/// Longest text explained, in bytes: beyond it only the lines within the first mebibyte are read
-/// and a notice says so, which bounds the time and memory of any answer.
-inline constexpr std::size_t kMaxExplainedBytes = std::size_t{1} << 20;
+/// Longest text explained, in bytes: beyond it only the lines within the first 512 KiB are read
+/// and a notice says so. With kMaxExplainedCommands it keeps any answer, JSON included, within
+/// about 3 s and 400 MiB (bench/hostile-input.sh measures it).
+inline constexpr std::size_t kMaxExplainedBytes = std::size_t{512} << 10;
+
+/// Most commands one explanation reads, nested ones included: past it the text is not read on,
+/// and a notice says so. With the size bound, it keeps any answer within seconds and a few hundred
+/// megabytes, JSON included.
+inline constexpr std::size_t kMaxExplainedCommands = 50000;
 
 /// The part of src that explain reads: all of it within kMaxExplainedBytes, otherwise its whole
 /// lines within that size (or, for one long line, the first kMaxExplainedBytes bytes, never

@@ -59,6 +59,11 @@ bool containsSpace(const std::string& s) {
   return false;
 }
 
+bool hasPlusOptions(const CommandRecord& cmd) {
+  return std::any_of(cmd.options.begin(), cmd.options.end(),
+                     [](const OptionRecord& o) { return o.flags.front().front() == '+'; });
+}
+
 }  // namespace
 
 Quillo::Quillo() : Quillo(buildCatalogue()) {}
@@ -98,6 +103,10 @@ std::string describeValue(const OptionRecord& option, const std::string& value) 
   if (option.value) {
     for (const auto& choice : option.value->choices)
       if (choice.value == value) return desc + tr(" : ") + tr(choice.label);
+    if (value == "-" && !option.value->dash.empty()) return desc + tr(" : ") + tr(option.value->dash);
+    if (option.value->describe && !value.empty()) {
+      if (auto detail = option.value->describe(value)) return desc + tr(" : ") + tr(*detail);
+    }
   }
   return desc;
 }
@@ -180,7 +189,8 @@ std::optional<LookupResult> Quillo::lookupBash(std::string_view name, const std:
 ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out,
                                  Walk& walk) const {
   static const Pattern optionLike(R"(^-.)");
-  static const Pattern digitsOption(R"(^-\d+$)");
+  static const Pattern digitsOption(R"(^--?\d+$)");
+  static const Pattern nameOption(R"(^-[A-Z][A-Z0-9]*$)");
   static const Pattern letters(R"(^[A-Za-z]+$)");
   static const Pattern shortcut(R"(^[^=]+=(.+)$)", Pattern::DotAll);
 
@@ -222,6 +232,41 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
     if (opt.value && opt.value->script) absorb(out, explainAt(next.value, "bash", walk), "Commande lancée");
     return true;
   };
+  // A "+" word of a record with "+" options: +time=5, +noall (where the record says), a value
+  // glued to the bare "+" option (more +10, nano +12,3), or an unknown option.
+  auto readPlus = [&](const Token& w) {
+    const std::string& v = w.value;
+    if (std::size_t eq = v.find('='); eq != std::string::npos) {
+      const OptionRecord* opt = find(v.substr(0, eq));
+      if (opt && opt->equals && opt->value) {
+        add(*opt, w.raw, v.substr(eq + 1));
+        return;
+      }
+    }
+    if (cmd.plusNo && text::startsWith(v, "+no")) {
+      if (const OptionRecord* opt = find("+" + v.substr(3)); opt && (!opt->value || opt->value->optional)) {
+        out.items.push_back(ExplainItem{w.raw, tr("Désactivé : {0}", {tr(opt->desc)})});
+        ctx.setOptKey(v, std::nullopt);
+        return;
+      }
+    }
+    if (const OptionRecord* opt = find("+"); opt && opt->attached) {
+      add(*opt, w.raw, v.substr(1));
+      return;
+    }
+    // set +vx: a run of "+" letters, each a known option without a value.
+    bool letters = v.size() > 2;
+    for (std::size_t k = 1; letters && k < v.size(); ++k) {
+      const OptionRecord* opt = find(std::string("+") + v[k]);
+      letters = opt && !opt->value;
+    }
+    if (letters) {
+      for (std::size_t k = 1; k < v.size(); ++k)
+        add(*find(std::string("+") + v[k]), std::string("+") + v[k], std::nullopt);
+      return;
+    }
+    unknown(w.raw);
+  };
   auto runsHere = [&](std::size_t from, const std::string& label) {
     std::vector<Token> inner(words.begin() + static_cast<std::ptrdiff_t>(from), words.end());
     out.inner = inner;
@@ -257,17 +302,31 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
   }
 
   std::size_t i = 0;
-  if (cmd.bareFirst && !words.empty()) {
-    std::string first = words[0].value;
+  // Dash-less letters first (tar xzf, ps aux); records with letters that stand for options
+  // (ps k -%mem o pid) read every such word, each letter with a value taking the next word.
+  while (cmd.bareFirst && i < words.size() && (i == 0 || !cmd.bareOptions.empty())) {
+    std::string first = words[i].value;
     if (auto it = cmd.same.find(first); it != cmd.same.end()) first = it->second;
     bool candidate = letters.test(first);
     for (std::size_t k = 0; candidate && k < first.size(); ++k)
-      candidate = cmd.bare.empty() ? find(std::string("-") + first[k]) != nullptr : cmd.bareLetter(first[k]) != nullptr;
-    if (candidate) {
-      std::size_t valueIndex = 1;
+      candidate = cmd.bare.empty() ? find(std::string("-") + first[k]) != nullptr
+                                   : cmd.bareLetter(first[k]) != nullptr || cmd.bareOption(first[k]) != nullptr;
+    if (!candidate) break;
+    {
+      std::size_t valueIndex = i + 1;
       if (!cmd.bare.empty()) {
         ctx.order.push_back(first);
-        for (char letter : first) out.items.push_back(ExplainItem{std::string(1, letter), *cmd.bareLetter(letter)});
+        for (char letter : first) {
+          if (const OptionRecord* opt = cmd.bareOption(letter)) {
+            if (opt->value) {
+              if (takeAt(*opt, std::string(1, letter), valueIndex)) ++valueIndex;
+            } else {
+              add(*opt, std::string(1, letter), std::nullopt);
+            }
+          } else {
+            out.items.push_back(ExplainItem{std::string(1, letter), *cmd.bareLetter(letter)});
+          }
+        }
       } else {
         for (char letter : first) {
           const OptionRecord& opt = *find(std::string("-") + letter);
@@ -326,11 +385,17 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
       runsHere(i, "Commande lancée");
       break;
     }
-    if (!onlyArgs && !exactOpt && !cmd.number.empty() && digitsOption.test(v)) {
+    if (!onlyArgs && !exactOpt && !cmd.number.empty() &&
+        (digitsOption.test(v) || (cmd.numberNames && nameOption.test(v)))) {
       if (const OptionRecord* opt = find(cmd.number)) {
-        add(*opt, w.raw, v.substr(1));
+        add(*opt, w.raw, cmd.numberSigned ? v : v.substr(1));
+        if (!cmd.endsOptions.empty() && opt->group == cmd.endsOptions) onlyArgs = true;
         continue;
       }
+    }
+    if (!onlyArgs && !exactOpt && v.size() > 1 && v[0] == '+' && hasPlusOptions(cmd)) {
+      readPlus(w);
+      continue;
     }
     if (onlyArgs || (!exactOpt && (!dashed || (cmd.positional && cmd.positional->test(v))))) {
       out.items.push_back(ExplainItem{w.raw, {}});
@@ -384,6 +449,18 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
       unknown(w.raw);
       continue;
     }
+    if (std::size_t eq = v.find('='); eq != std::string::npos && eq > 1) {
+      // -type=mx: a single-dash option with its value after "="; an unknown one is shown whole.
+      const OptionRecord* opt = find(v.substr(0, eq));
+      if (opt && opt->equals && opt->value) {
+        add(*opt, w.raw, v.substr(eq + 1));
+        continue;
+      }
+      if (!find(v.substr(0, 2))) {
+        unknown(w.raw);
+        continue;
+      }
+    }
     if (cmd.exact) {
       const OptionRecord* opt = nullptr;
       std::u32string cps = text::decode(v);
@@ -427,6 +504,9 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
   for (const auto& r : cmd.args)
     if (!replaced.count(r.name)) roles.push_back(&r);
   std::vector<int> assigned = assignRoles(roles, positionals.size());
+  // Every role's words are known before any is described: a describer may read the others.
+  for (std::size_t k = 0; k < positionals.size(); ++k)
+    if (assigned[k] >= 0) ctx.addArg(roles[static_cast<std::size_t>(assigned[k])]->name, positionals[k].value);
   for (std::size_t k = 0; k < positionals.size(); ++k) {
     ExplainItem& item = out.items[positionals[k].item];
     const std::string& value = positionals[k].value;
@@ -438,10 +518,15 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
     }
     const ArgRecord& role = *roles[static_cast<std::size_t>(assigned[k])];
     item.desc = tr(role.label);
-    if (role.describe) {
+    for (const auto& [key, label] : role.labelWhen)
+      if (ctx.has(key)) item.desc = tr(label);
+    if (value == "-" && !role.dash.empty()) {
+      item.desc += tr(" : ") + tr(role.dash);
+    } else if (role.describeIn) {
+      if (auto detail = role.describeIn(value, ctx)) item.desc += tr(" : ") + tr(*detail);
+    } else if (role.describe) {
       if (auto detail = role.describe(value)) item.desc += tr(" : ") + tr(*detail);
     }
-    ctx.addArg(role.name, value);
     if (role.script) {
       if (auto m = shortcut.exec(value)) absorb(out, explainAt((*m)[1], "bash", walk), "Commande du raccourci");
     }

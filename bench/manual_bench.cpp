@@ -1,0 +1,102 @@
+#include <benchmark/benchmark.h>
+#include <stdio.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/engine/manual.h"
+
+namespace {
+
+using namespace quillo;
+
+// The ten largest installed man1 and man8 pages (families of more than 1000 generated pages left
+// out), rendered once by `man` with the reader's settings before timing: what is measured is the
+// reading of the rendered text.
+struct RenderedPage {
+  std::string name;
+  std::string text;
+};
+
+std::vector<RenderedPage> largestPages() {
+  namespace fs = std::filesystem;
+  std::vector<std::pair<std::uintmax_t, fs::path>> files;
+  std::vector<std::string> prefixes;
+  for (const char* dir : {"/usr/share/man/man1", "/usr/share/man/man8"}) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+      if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+      files.emplace_back(entry.file_size(ec), entry.path());
+      std::string name = entry.path().filename().string();
+      prefixes.push_back(name.substr(0, name.find_first_of("-_.")));
+    }
+  }
+  std::vector<std::pair<std::uintmax_t, fs::path>> kept;
+  for (std::size_t k = 0; k < files.size(); ++k)
+    if (std::count(prefixes.begin(), prefixes.end(), prefixes[k]) <= 1000) kept.push_back(files[k]);
+  std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<RenderedPage> out;
+  for (std::size_t k = 0; k < kept.size() && out.size() < 10; ++k) {
+    std::string cmd =
+        "LANG=C.UTF-8 MANWIDTH=100 GROFF_NO_SGR=1 MANPAGER=cat man --no-hyphenation --no-justification -l '" +
+        kept[k].second.string() + "' 2>/dev/null";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) continue;
+    std::string text;
+    char buf[65536];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
+    pclose(pipe);
+    if (!text.empty()) out.push_back(RenderedPage{kept[k].second.filename().string(), std::move(text)});
+  }
+  return out;
+}
+
+const std::vector<RenderedPage>& pages() {
+  static const std::vector<RenderedPage> p = largestPages();
+  return p;
+}
+
+void BM_ParseLargestPages(benchmark::State& state) {
+  const auto& all = pages();
+  if (static_cast<std::size_t>(state.range(0)) >= all.size()) {
+    state.SkipWithError("fewer installed pages");
+    return;
+  }
+  const RenderedPage& page = all[state.range(0)];
+  state.SetLabel(page.name + " (" + std::to_string(page.text.size() / 1024) + " KiB)");
+  std::size_t options = 0;
+  for (auto _ : state) {
+    ManualInfo info = detail::parseManual(page.text, nullptr);
+    options = info.options.size();
+    benchmark::DoNotOptimize(info);
+  }
+  state.counters["options"] = static_cast<double>(options);
+}
+BENCHMARK(BM_ParseLargestPages)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+
+// Hostile input at the reader's size limit: 4 MB of random bytes, and 30,000 option lines.
+void BM_ParseHostile(benchmark::State& state) {
+  std::string text;
+  if (state.range(0) == 0) {
+    std::mt19937 gen(12);
+    std::uniform_int_distribution<int> byte(0, 255);
+    text.resize(4u << 20);
+    for (auto& ch : text) ch = static_cast<char>(byte(gen));
+    state.SetLabel("4 MB of random bytes");
+  } else {
+    text = "OPTIONS\n";
+    for (int k = 0; k < 30000; ++k)
+      text += "       -o" + std::to_string(k) + ", --option-" + std::to_string(k) + "=VALUE\n              does " +
+              std::to_string(k) + ".\n";
+    state.SetLabel("30,000 option lines");
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(detail::parseManual(text, nullptr));
+}
+BENCHMARK(BM_ParseHostile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
