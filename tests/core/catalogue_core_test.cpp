@@ -574,6 +574,10 @@ const char* const kSetId =
     "pour quiconque le lance : une porte ouverte vers l'administrateur. Pour lancer un programme en administrateur, "
     "utilisez sudo ; retirez ce droit avec chmod u-s,g-s.";
 
+const char* const kSetGid =
+    "warn:Le droit setgid donne aux nouveaux fichiers d'un dossier le groupe du dossier ; sur un programme, il le "
+    "fait tourner avec les droits de ce groupe pour quiconque le lance. Réservez-le aux dossiers partagés.";
+
 TEST(CoreRules, Chmod) {
   struct Case {
     const char* src;
@@ -581,7 +585,8 @@ TEST(CoreRules, Chmod) {
   } cases[] = {
       {"chmod 777 f", {k777}},
       {"chmod 0777 f", {k777}},
-      {"chmod 7777 f", {kSetId}},
+      {"chmod 7777 f", {k777, kSetId}},
+      {"chmod 2777 /srv/partage", {k777, kSetGid}},
       {"chmod 775 f", {}},
       {"chmod -R 755 /etc", {kBroadChmod}},
       {"chmod --recursive 644 ~", {kBroadChmod}},

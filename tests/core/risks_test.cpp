@@ -58,6 +58,7 @@ TEST(SystemRisks, DangerousLines) {
       {"kill -9 -1", "danger", "-1 vise tous vos processus"},
       {"kill -TERM -1", "danger", "-1 vise tous vos processus"},
       {"kill -s KILL -1", "danger", "-1 vise tous vos processus"},
+      {"kill -USR1 -1", "danger", "-1 vise tous vos processus"},
       {"sudo killall -9 -u root", "danger", "Arrête d'un coup tous les programmes"},
       {"sudo killall5 -9", "danger", "Arrête tous les programmes de la machine"},
       // The kernel's trigger.

@@ -106,7 +106,7 @@ Grants grantsOf(const std::string& mode) {
 // chmod: world-writable modes, setuid and setgid, recursive changes of a system-wide target or
 // that let anyone write, the docker socket opened to all, and a private SSH key made readable.
 std::vector<Notice> chmodRule(const ParseContext& ctx) {
-  static const Pattern worldWritable(R"(^0?777$)");
+  static const Pattern worldWritable(R"(^[0-7]?777$)");
   static const Pattern dockerSocket(R"(^(\/var)?\/run\/docker\.sock$)");
   static const Pattern privateKey(R"((^|\/)\.ssh\/id_[A-Za-z0-9_]+$)");
   std::vector<Notice> out;
