@@ -495,9 +495,15 @@ std::vector<Notice> bashCommand(const std::vector<Token>& words, std::size_t hea
     }
   if (head >= words.size()) return out;
   const std::string name = baseName(words[head].value);
-  Args args;
-  args.reserve(words.size() - head - 1);
-  for (std::size_t i = head + 1; i < words.size(); ++i) args.push_back(words[i].value);
+  // Most commands have no rule here and no word that could hold a password: they cost a lookup
+  // and a glance at each word, with no copy.
+  static const Pattern secretNames(R"(^(curl|sshpass|docker|podman|smbclient|mysql\w*|mariadb\w*)$)");
+  bool mayHoldSecret = secretNames.test(name);
+  for (std::size_t i = head + 1; i < words.size() && !mayHoldSecret; ++i) {
+    const std::string& v = words[i].value;
+    mayHoldSecret = (v.size() > 3 && v[0] == '-' && v[1] == '-' && (v[2] == 'p' || v[2] == 'h' || v[2] == 'f')) ||
+                    (v.find('@') != std::string::npos && v.find("://") != std::string::npos);
+  }
 
   auto append = [&](std::vector<Notice>&& more) {
     out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
@@ -540,8 +546,13 @@ std::vector<Notice> bashCommand(const std::vector<Token>& words, std::size_t hea
     };
     return m;
   }();
-  if (auto it = rules.find(name); it != rules.end()) append(it->second(name, args, state));
-  append(secrets(name, args));
+  auto rule = rules.find(name);
+  if (rule == rules.end() && !mayHoldSecret) return out;
+  Args args;
+  args.reserve(words.size() - head - 1);
+  for (std::size_t i = head + 1; i < words.size(); ++i) args.push_back(words[i].value);
+  if (rule != rules.end()) append(rule->second(name, args, state));
+  if (mayHoldSecret) append(secrets(name, args));
   return out;
 }
 
