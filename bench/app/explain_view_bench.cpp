@@ -20,6 +20,7 @@
 #include "app/desktop_services.h"
 #include "app/explain_view.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/style.h"
 #include "bench/lines.h"
 #include "core/i18n.h"
@@ -104,13 +105,14 @@ int main(int argc, char** argv) {
   const double seconds = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 20.0;
   applyStyle(app, Appearance::light);
   NoServices services;
+  Session session;
   MainWindow window;
   window.rebuild();
   window.resize(560, 900);
   window.show();
   ExplainViewOptions options;
   options.linuxApp = false;
-  ExplainView::attach(window, services, options);
+  ExplainView::attach(window, session, services, options);
   window.findChild<QPushButton*>(QStringLiteral("tab-explain"))->click();
   window.source()->setFocus();
   QApplication::processEvents();

@@ -27,6 +27,7 @@
 #include "app/desktop_services.h"
 #include "app/favorites_view.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/style.h"
 #include "core/i18n.h"
 
@@ -94,9 +95,10 @@ int main(int argc, char** argv) {
 
   QElapsedTimer clock;
   clock.start();
+  Session session;
   MainWindow window;
   window.rebuild();
-  BuildView::attach(window);
+  BuildView::attach(window, session);
   window.resize(560, 900);
   window.show();
   settle(window);
@@ -132,7 +134,7 @@ int main(int argc, char** argv) {
   }
   const double rssBefore = statusMb("VmRSS");
 
-  FavoritesView* view = FavoritesView::attach(window, services);
+  FavoritesView* view = FavoritesView::attach(window, session, services);
   window.findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
   settle(window);
   QApplication::processEvents();

@@ -2,11 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QLibraryInfo>
-#include <QPointer>
-#include <QTranslator>
 #include <cstdio>
 #include <exception>
 
@@ -16,9 +11,9 @@
 #include "app/favorites_view.h"
 #include "app/help_view.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/single_instance.h"
 #include "app/style.h"
-#include "core/i18n.h"
 
 namespace quillo::app {
 
@@ -39,58 +34,6 @@ void applyLaunchArguments(MainWindow& window, const QStringList& arguments) {
     window.quilloSelection();
   else if (auto text = explainArgument(arguments))
     window.explainText(*text);
-}
-
-void configureApplication() {
-  QCoreApplication::setOrganizationName(QStringLiteral("quillo"));
-  QCoreApplication::setApplicationName(QStringLiteral("quillo"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("quillo"));
-  QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
-  // The icon's PNG renderings compiled in by the build: no image plugin is needed to read them.
-  QIcon icon;
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/%1x%1/org.quillo.Quillo.png").arg(size), QSize(size, size));
-  QGuiApplication::setWindowIcon(icon);
-}
-
-std::unique_ptr<QSettings> openSettings() {
-  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quillo"),
-                                     QStringLiteral("quillo"));
-}
-
-void applyStoredLanguage() {
-  auto settings = openSettings();
-  // The user's choice in the window wins; until there is one, the environment decides.
-  const std::string stored = settings->value(QStringLiteral("quillo.langue")).toString().toStdString();
-  i18n::setLang(stored.empty() ? i18n::environmentLanguage() : stored);
-  applyQtTranslations();
-}
-
-bool applyQtTranslations() {
-  // Owned by the application object, so gone with it.
-  static QPointer<QTranslator> french;
-  if (!QCoreApplication::instance()) return false;
-  if (i18n::lang() != "fr") {
-    if (french) QCoreApplication::removeTranslator(french);
-    return true;
-  }
-  if (!french) {
-    french = new QTranslator(QCoreApplication::instance());
-    if (!french->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-      delete french.data();
-      return false;
-    }
-  }
-  QCoreApplication::installTranslator(french);  // installing it again only moves it first
-  return true;
-}
-
-void trace(const char* event) {
-  static const bool on = qEnvironmentVariableIsSet("QUILLO_TRACE");
-  if (!on) return;
-  std::fprintf(stdout, "%s\n", event);
-  std::fflush(stdout);
 }
 
 namespace {
@@ -128,16 +71,20 @@ int runChecked(int argc, char** argv) {
   applyStoredLanguage();
   applyStyle(app, systemAppearance());
 
+  // The one engine of the window, shared by its views; it outlives the window and its views.
+  Session session;
   MainWindow window;
   const std::unique_ptr<DesktopServices> services = makeDesktopServices();
+  // The old views are gone by then: after a language switch the engine can start again.
+  QObject::connect(&window, &MainWindow::loaded, &session, &Session::followLanguage);
   // Each build of the document gets its Explain view before the entry point may use it.
   QObject::connect(&window, &MainWindow::loaded, &window,
-                   [&window, &services] { ExplainView::attach(window, *services); });
-  QObject::connect(&window, &MainWindow::loaded, &window, [&window] { BuildView::attach(window); });
+                   [&window, &session, &services] { ExplainView::attach(window, session, *services); });
+  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session] { BuildView::attach(window, session); });
   QObject::connect(&window, &MainWindow::loaded, &window,
                    [&window, &services] { HelpView::attach(window, *services); });
   QObject::connect(&window, &MainWindow::loaded, &window,
-                   [&window, &services] { FavoritesView::attach(window, *services); });
+                   [&window, &session, &services] { FavoritesView::attach(window, session, *services); });
   // After every complete build of the views; the flag makes the entry point run at most once.
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag, &arguments] {
     if (launchFlag.take()) applyLaunchArguments(window, arguments);

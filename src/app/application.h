@@ -1,16 +1,14 @@
 #pragma once
-// Start-up: launch flag, single-instance guard, settings, style and the window.
-#include <QSettings>
+// Start-up: the launch flag, the single-instance guard, then the session, the window and its
+// views, wired to each other.
 #include <QString>
 #include <QStringList>
 #include <atomic>
-#include <memory>
 #include <optional>
 
-namespace quillo::app {
+#include "app/program.h"
 
-/// The application identifier that keys the single-instance guard and names the desktop entry.
-inline constexpr const char* kApplicationId = "org.quillo.Quillo";
+namespace quillo::app {
 
 /// True when one element of `arguments` is exactly "--selection" (the program name included).
 bool hasSelectionFlag(const QStringList& arguments);
@@ -34,26 +32,6 @@ class LaunchFlag {
  private:
   std::atomic<bool> flag_;
 };
-
-/// Sets the organisation and application names (both "quillo"), the desktop file name and the
-/// window icon.
-void configureApplication();
-
-/// The program's settings store (organisation and application "quillo").
-std::unique_ptr<QSettings> openSettings();
-
-/// The stored language (`quillo.langue`), or the environment's when none is stored, applied to
-/// the translation lookup and to Qt's own texts.
-void applyStoredLanguage();
-
-/// Qt's own texts (context menus, standard dialogs) in the current language: qtbase's French
-/// catalogue is installed in French and removed in English. False when French is asked for and
-/// the catalogue is not installed.
-bool applyQtTranslations();
-
-/// Writes "event" on standard output when QUILLO_TRACE is set (used by tests and benchmarks to
-/// see when the window is shown and what a second launch did).
-void trace(const char* event);
 
 /// The whole program; answers the process exit status.
 int run(int argc, char** argv);

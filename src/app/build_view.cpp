@@ -18,24 +18,16 @@
 #include <algorithm>
 
 #include "app/elements.h"
-#include "app/explain_view.h"
 #include "app/main_window.h"
 #include "app/recipe_view.h"
 #include "app/row_list.h"
+#include "app/session.h"
 #include "app/style.h"
 #include "core/i18n.h"
 #include "core/text.h"
 
 namespace quillo::app {
 namespace {
-
-/// The Explain view of the window's current document, if it has one.
-ExplainView* explainView(MainWindow* window) {
-  QWidget* view = window ? window->view(QStringLiteral("explain")) : nullptr;
-  return view ? view->findChild<ExplainView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 /// The base font size of the page; the em of the layouts below.
 constexpr int kEm = 15;
@@ -45,8 +37,7 @@ int nameColumn(bool narrow) { return narrow ? kEm * 15 / 2 : kEm * 17 / 2; }
 
 /// The looks of this view, in the named colours of the current appearance.
 QString viewSheet() {
-  const Colours& c = colours(currentAppearance());
-  QString sheet = QStringLiteral(R"(
+  return coloured(QStringLiteral(R"(
 QAbstractButton[class~="command"] { background: transparent; border: none; border-bottom: 1px solid @line; }
 QAbstractButton[class~="command"]:hover { background: @panel; }
 QAbstractButton[class~="command"]:focus { border: 2px solid @accent; border-radius: 4px; }
@@ -59,11 +50,7 @@ QPlainTextEdit#output {
   background: @panel; color: @text; border: 1px solid @accent; border-radius: 6px; padding: 9px 10px;
 }
 QPushButton[class~="copy"] { padding-left: 16px; padding-right: 16px; }
-)");
-  const std::pair<const char*, QColor> names[] = {
-      {"@panel", c.panel}, {"@line", c.line}, {"@accent", c.accent}, {"@bg", c.bg}, {"@text", c.text}};
-  for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), colour.name(QColor::HexRgb));
-  return sheet;
+)"));
 }
 
 QLabel* plainLabel(const char* tag, const QString& text, bool wrap) {
@@ -73,17 +60,6 @@ QLabel* plainLabel(const char* tag, const QString& text, bool wrap) {
   label->setWordWrap(wrap);
   label->setText(text);
   return label;
-}
-
-QWidget* box(const char* tag, const QString& cls, QBoxLayout::Direction direction, int spacing, QMargins margins = {}) {
-  auto* w = new QWidget;
-  w->setProperty("tag", QLatin1String(tag));
-  if (!cls.isEmpty()) w->setProperty("class", cls);
-  w->setAttribute(Qt::WA_StyledBackground);
-  auto* layout = new QBoxLayout(direction, w);
-  layout->setContentsMargins(margins);
-  layout->setSpacing(spacing);
-  return w;
 }
 
 /// A `div` of class `hint` holding one text.
@@ -205,8 +181,8 @@ void setOutputHeight(QPlainTextEdit* code, int width) {
 
 }  // namespace
 
-BuildView::BuildView(MainWindow& window)
-    : QObject(window.view(QStringLiteral("build"))), window_(&window), engine_(std::make_unique<Quillo>()) {
+BuildView::BuildView(MainWindow& window, Session& session)
+    : QObject(window.view(QStringLiteral("build"))), window_(&window), session_(session) {
   container_ = window.view(QStringLiteral("build"));
   if (!container_) return;
   picker_ = container_->findChild<QWidget*>(QStringLiteral("picker"));
@@ -229,6 +205,11 @@ BuildView::BuildView(MainWindow& window)
   window.installEventFilter(this);
   connect(&window, &MainWindow::leaving, this, &BuildView::notePlace);
   connect(&window, &MainWindow::returning, this, &BuildView::returnTo);
+  connect(&session_, &Session::editRequested, this,
+          [this](const EditChange& change, const QString& src) { openForm(*change.cmd, change, src); });
+  connect(&session_, &Session::explainedTextEdited, this, [this] {
+    if (editing_) closeForm();
+  });
   narrow_ = window.width() < kNarrowWindow;
   recipes_ = quilloRecipes().recipes;
   renderList();
@@ -238,12 +219,14 @@ BuildView::~BuildView() {
   if (output_) delete output_.data();
 }
 
-BuildView* BuildView::attach(MainWindow& window) {
+BuildView* BuildView::attach(MainWindow& window, Session& session) {
   QWidget* container = window.view(QStringLiteral("build"));
   if (!container) return nullptr;
   if (auto* existing = container->findChild<BuildView*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
-  return new BuildView(window);
+  return new BuildView(window, session);
 }
+
+Quillo& BuildView::engine() { return session_.engine(); }
 
 bool BuildView::current() const {
   return window_ && container_ && window_->view(QStringLiteral("build")) == container_;
@@ -254,12 +237,12 @@ bool BuildView::current() const {
 void BuildView::renderList() {
   if (!list_ || !search_) return;
   const std::string query = search_->text().trimmed().toStdString();
-  const auto found = engine_->search(query);
+  const auto found = session_.engine().search(query);
   clear(list_);
   Children sections;
   if (QWidget* recipes = recipeSection(recipes_, search_->text(), [this](const Recipe& r) { openRecipe(r); }))
     sections.push_back(recipes);
-  for (const auto& title : engine_->data().categories) {
+  for (const auto& title : session_.engine().data().categories) {
     std::vector<const CommandRecord*> inCategory;
     for (const CommandRecord* r : found)
       if (r->category == title) inCategory.push_back(r);
@@ -594,7 +577,7 @@ void BuildView::openRecipe(const Recipe& recipe) {
     scroll->verticalScrollBar()->setValue(0);
   QWidget* back =
       h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }}, {"← Toutes les commandes"});
-  showRecipe(form_, back, recipe, *engine_, explainInWindow(*window_));
+  showRecipe(form_, back, recipe, session_.engine(), explainInWindow(*window_));
 }
 
 void BuildView::setOption(const OptionRecord& opt, FormValue value) {
@@ -626,8 +609,7 @@ void BuildView::update() {
   if (change_) text = editSource_.left(change_->start) + text + editSource_.mid(change_->end);
   code_->setPlainText(text);
   // The explained text follows the user's changes; opening the form leaves it as it was written.
-  if (change_ && built_.missing.empty() && !opening_)
-    if (ExplainView* explain = explainView(window_)) explain->followForm(text);
+  if (change_ && built_.missing.empty() && !opening_) session_.followForm(text);
   if (copy_) copy_->setEnabled(built_.missing.empty());
   clear(notes_);
   if (!built_.missing.empty()) {
@@ -635,7 +617,7 @@ void BuildView::update() {
     const std::string joined = text::join(missing, quillo::tr(" ; "));
     append(notes_, {hintBlock(qs(quillo::tr("À compléter : {0}", {joined})))});
   } else {
-    const ExplainResult result = engine_->explain(built_.text, cmd_->shell);
+    const ExplainResult result = session_.engine().explain(built_.text, cmd_->shell);
     Children kids;
     if (cmd_->format && !result.parts.empty()) kids.push_back(hintBlock(qtr(qs(result.parts.front().summary))));
     for (const Notice& n : result.warnings) kids.push_back(notice(n));
@@ -680,7 +662,7 @@ void BuildView::updateNarrow() {
 void BuildView::notePlace(QVariantMap& place) const {
   if (!current() || !form_ || form_->isHidden()) return;
   if (cmd_) {
-    const auto& commands = engine_->commands();
+    const auto& commands = session_.engine().commands();
     place[QStringLiteral("build-command")] = static_cast<int>(cmd_ - commands.data());
     place[QStringLiteral("build-values")] = QVariant::fromValue(values_);
     if (change_) {
@@ -696,7 +678,7 @@ void BuildView::notePlace(QVariantMap& place) const {
 void BuildView::returnTo(const QVariantMap& place) {
   if (!current()) return;
   // The same catalogue in the other language: the record and the recipe at the same place.
-  const auto& commands = engine_->commands();
+  const auto& commands = session_.engine().commands();
   const int command = place.value(QStringLiteral("build-command"), -1).toInt();
   const int recipe = place.value(QStringLiteral("build-recipe"), -1).toInt();
   if (command >= 0 && command < static_cast<int>(commands.size())) {

@@ -23,17 +23,19 @@ class QPushButton;
 namespace quillo::app {
 
 class MainWindow;
+class Session;
 
 class BuildView : public QObject {
   Q_OBJECT
  public:
-  /// Fills the current document's Build view of `window`; the view lives as long as that
-  /// document (a language switch builds a new one). Renders the list at once.
-  explicit BuildView(MainWindow& window);
+  /// Fills the current document's Build view of `window`, building with the session's engine; the
+  /// view lives as long as that document (a language switch builds a new one). Renders the list
+  /// at once.
+  BuildView(MainWindow& window, Session& session);
   ~BuildView() override;
 
   /// The view of the window's current document, made when it has none yet.
-  static BuildView* attach(MainWindow& window);
+  static BuildView* attach(MainWindow& window, Session& session);
 
   /// Rebuilds `list` from the text of `search`.
   void renderList();
@@ -53,7 +55,7 @@ class BuildView : public QObject {
   const CommandRecord* command() const { return cmd_; }
   const FormValues& values() const { return values_; }
   const BuildResult& built() const { return built_; }
-  Quillo& engine() { return *engine_; }
+  Quillo& engine();
 
  signals:
   /// The form's output and notes were brought up to date.
@@ -76,7 +78,7 @@ class BuildView : public QObject {
   bool current() const;
 
   QPointer<MainWindow> window_;
-  std::unique_ptr<Quillo> engine_;
+  Session& session_;
   QPointer<QWidget> container_;
   QPointer<QWidget> picker_;
   QPointer<QWidget> list_;

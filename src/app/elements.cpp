@@ -297,6 +297,17 @@ void appendTo(QWidget* element, Tag tag, const std::vector<const Child*>& kids) 
 
 QString qtr(const QString& french) { return QString::fromStdString(quillo::tr(french.toStdString())); }
 
+QWidget* box(const char* tag, const QString& cls, QBoxLayout::Direction direction, int spacing, QMargins margins) {
+  auto* w = new QWidget;
+  w->setProperty("tag", QLatin1String(tag));
+  if (!cls.isEmpty()) w->setProperty("class", cls);
+  w->setAttribute(Qt::WA_StyledBackground);
+  auto* layout = new QBoxLayout(direction, w);
+  layout->setContentsMargins(margins);
+  layout->setSpacing(spacing);
+  return w;
+}
+
 bool keepsStringsAsWritten(Tag tag) { return tag == Tag::code || tag == Tag::dt || tag == Tag::h3; }
 
 void setClasses(QWidget* w, const QString& classes) {

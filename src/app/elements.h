@@ -2,12 +2,14 @@
 // The element builder every view makes its widgets with, and the shared widgets (notice, copy
 // button, save button). Every text is set as plain text; strings are translated on the way in,
 // except inside code, dt and h3 elements and except what comes through raw().
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,13 @@ namespace quillo::app {
 
 /// The translation of a French text (plain lookup), as a QString.
 QString qtr(const QString& french);
+
+/// A UTF-8 text of the engine as a QString.
+inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+/// An empty block with a box layout, that paints the style sheet's background and border: the
+/// element property `tag`, the style class `cls` (none when empty).
+QWidget* box(const char* tag, const QString& cls, QBoxLayout::Direction direction, int spacing, QMargins margins = {});
 
 /// The kinds of element the views build; each maps to a widget of the same role.
 enum class Tag {

@@ -24,10 +24,10 @@
 #include <deque>
 #include <unordered_map>
 
-#include "app/build_view.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/source_edit.h"
 #include "app/style.h"
 #include "app/suggest_popup.h"
@@ -38,8 +38,6 @@
 namespace quillo::app {
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 /// The base font size of the page; the em of the layouts below.
 constexpr int kEm = 15;
 /// A window narrower than this shows narrower raw texts.
@@ -47,8 +45,7 @@ constexpr int kNarrowWindow = 420;
 
 /// The looks of this view, in the named colours of the current appearance.
 QString viewSheet() {
-  const Colours& c = colours(currentAppearance());
-  QString sheet = QStringLiteral(R"(
+  return coloured(QStringLiteral(R"(
 QWidget[class~="part"] { background: @panel; border: 1px solid @line; border-radius: 6px; }
 QWidget[class~="operator"] QWidget[tag="span"] { color: @soft; }
 QWidget[tag="dt"] {
@@ -61,11 +58,7 @@ QScrollArea#suggest-list, QWidget#suggest-items { background: transparent; borde
 QWidget[tag="li"] { background: transparent; border: none; border-left: 3px solid transparent; }
 QWidget[tag="li"][selected="true"] { background: @bg; border-left: 3px solid @accent; }
 QWidget[tag="li"][class~="risky"] QLabel[tag="code"] { color: @danger; }
-)");
-  const std::pair<const char*, QColor> names[] = {{"@panel", c.panel},   {"@line", c.line},     {"@soft", c.soft},
-                                                  {"@accent", c.accent}, {"@danger", c.danger}, {"@bg", c.bg}};
-  for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), colour.name(QColor::HexRgb));
-  return sheet;
+)"));
 }
 
 /// A run of plain text drawn by the widget itself, wrapped at words (descriptions) or anywhere
@@ -245,12 +238,12 @@ struct ExplainView::ManualRun {
 
 ExplainViewOptions ExplainViewOptions::host() { return {MainWindow::windows(), MainWindow::linuxApp()}; }
 
-ExplainView::ExplainView(MainWindow& window, DesktopServices& services, ExplainViewOptions options)
+ExplainView::ExplainView(MainWindow& window, Session& session, DesktopServices& services, ExplainViewOptions options)
     : QObject(window.view(QStringLiteral("explain"))),
       window_(&window),
       services_(services),
       options_(options),
-      engine_(std::make_unique<Quillo>()) {
+      session_(session) {
   container_ = window.view(QStringLiteral("explain"));
   source_ = window.source();
   edit_ = qobject_cast<SourceEdit*>(source_.data());
@@ -279,6 +272,10 @@ ExplainView::ExplainView(MainWindow& window, DesktopServices& services, ExplainV
   connect(&window, &MainWindow::selectionRequested, this, [this] {
     if (current()) quilloSelection();
   });
+  connect(&window, &MainWindow::sourceReplaced, this, [this] {
+    if (current()) sourceChanged();
+  });
+  connect(&session_, &Session::formChanged, this, &ExplainView::followForm);
   connect(&window, &MainWindow::textRequested, this, [this](const QString& text) {
     if (!current() || !source_) return;
     source_->setFocus(Qt::OtherFocusReason);
@@ -307,12 +304,15 @@ ExplainView::ExplainView(MainWindow& window, DesktopServices& services, ExplainV
 
 ExplainView::~ExplainView() = default;
 
-ExplainView* ExplainView::attach(MainWindow& window, DesktopServices& services, ExplainViewOptions options) {
+ExplainView* ExplainView::attach(MainWindow& window, Session& session, DesktopServices& services,
+                                 ExplainViewOptions options) {
   QWidget* container = window.view(QStringLiteral("explain"));
   if (!container) return nullptr;
   if (auto* existing = container->findChild<ExplainView*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
-  return new ExplainView(window, services, options);
+  return new ExplainView(window, session, services, options);
 }
+
+Quillo& ExplainView::engine() { return session_.engine(); }
 
 bool ExplainView::current() const {
   return window_ && container_ && window_->view(QStringLiteral("explain")) == container_;
@@ -341,7 +341,7 @@ void ExplainView::renderExplanation() {
     return;
   }
   const std::string text = src.toStdString();
-  const ExplainResult r = engine_->explain(text, "bash");
+  const ExplainResult r = session_.engine().explain(text, "bash");
 
   manualTimer_.stop();
   if (options_.linuxApp) {
@@ -397,7 +397,7 @@ void ExplainView::renderExplanation() {
     std::optional<Block> kept = take(key);
     Block b = kept ? std::move(*kept) : Block{std::move(key), renderPart(part), nullptr, std::nullopt};
     if (!kept) shown.push_back(b.widget);
-    if (!part.isOp()) placeEditButton(b, engine_->edit(index, part), shown);
+    if (!part.isOp()) placeEditButton(b, session_.engine().edit(index, part), shown);
     order.push_back(b.widget);
     cards_.push_back(std::move(b));
   }
@@ -475,8 +475,9 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
       if (!runs.empty()) {
         std::tm local{};
         localtime_r(&now, &local);
-        const std::string text = quillo::tr("Prochaines exécutions : {0}",
-                                            {cronRunsText(runs, engine_->data().cronNames, local.tm_year + 1900)});
+        const std::string text =
+            quillo::tr("Prochaines exécutions : {0}",
+                       {cronRunsText(runs, session_.engine().data().cronNames, local.tm_year + 1900)});
         auto* next = new TextBlock("p", qs(text), TextBlock::Wrap::words);
         next->setProperty("class", QStringLiteral("next-runs"));
         box->addWidget(next);
@@ -532,9 +533,7 @@ void ExplainView::renderBlankDrop() {
 
 void ExplainView::sourceChanged() {
   // An edit form's place in the text is lost once the text changes in another way.
-  if (QWidget* view = window_ ? window_->view(QStringLiteral("build")) : nullptr)
-    if (auto* build = view->findChild<BuildView*>(QString(), Qt::FindDirectChildrenOnly); build && build->editing())
-      build->closeForm();
+  session_.textEdited();
   renderExplanation();
 }
 
@@ -568,17 +567,7 @@ void ExplainView::openEdit(QWidget* card) {
   if (!window_) return;
   auto it = std::find_if(cards_.begin(), cards_.end(), [card](const Block& b) { return b.widget == card; });
   if (it == cards_.end() || !it->change) return;
-  EditChange change = *it->change;
-  BuildView* build = BuildView::attach(*window_);
-  if (!build) return;
-  // The Build view has its own catalogue: the same record at the same place in it.
-  const auto& mine = engine_->commands();
-  const CommandRecord* theirs = nullptr;
-  for (std::size_t i = 0; i < mine.size() && i < build->engine().commands().size(); ++i)
-    if (&mine[i] == change.cmd) theirs = &build->engine().commands()[i];
-  if (!theirs) return;
-  change.cmd = theirs;
-  build->openForm(*theirs, change, rendered_);
+  session_.requestEdit(*it->change, rendered_);
   window_->showMode(QStringLiteral("build"));
 }
 
@@ -645,7 +634,7 @@ void ExplainView::onCaretMoved() {
 void ExplainView::openHelp() {
   if (!source_) return;
   const QString src = source_->toPlainText();
-  help_ = engine_->complete(src.toStdString(), source_->textCursor().selectionStart());
+  help_ = session_.engine().complete(src.toStdString(), source_->textCursor().selectionStart());
   selected_ = 0;
   moved_ = false;
   if (!help_)
@@ -753,7 +742,7 @@ void ExplainView::continueManuals(const std::shared_ptr<ManualRun>& run) {
           // A failure counts as no page.
           if (answer.ok() && answer.value->has_value()) {
             const auto& page = **answer.value;
-            if (engine_->learn(run->requests[request], page.page.toStdString(), page.text.toStdString()))
+            if (session_.learn(run->requests[request], page.page.toStdString(), page.text.toStdString()))
               run->learned = true;
           }
           continueManuals(run);

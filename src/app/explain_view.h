@@ -25,6 +25,7 @@ namespace quillo::app {
 
 class DesktopServices;
 class MainWindow;
+class Session;
 class SourceEdit;
 class SuggestPopup;
 
@@ -49,19 +50,21 @@ class ExplainView : public QObject {
   /// The drop overlay hides this long after the last movement of a drag over the window.
   static constexpr int kDropHideMs = 300;
 
-  /// Fills the current document's Explain view of `window`; the view lives as long as that
-  /// document (a language switch builds a new one). Renders the current text at once.
-  ExplainView(MainWindow& window, DesktopServices& services, ExplainViewOptions options = ExplainViewOptions::host());
+  /// Fills the current document's Explain view of `window`, explaining with the session's engine;
+  /// the view lives as long as that document (a language switch builds a new one). Renders the
+  /// current text at once.
+  ExplainView(MainWindow& window, Session& session, DesktopServices& services,
+              ExplainViewOptions options = ExplainViewOptions::host());
   ~ExplainView() override;
 
   /// The view of the window's current document, made when it has none yet.
-  static ExplainView* attach(MainWindow& window, DesktopServices& services,
+  static ExplainView* attach(MainWindow& window, Session& session, DesktopServices& services,
                              ExplainViewOptions options = ExplainViewOptions::host());
 
   /// Renders `result` from the current text of `source`.
   void renderExplanation();
-  /// Called after every change of `source` made by the user or by another view; closes a form that
-  /// was editing a command of the text.
+  /// Called after every change of `source` made by the user or by another view; tells the session,
+  /// so that a form that was editing a command of the text closes.
   void sourceChanged();
   /// The Build view's edit form changed its command: `source` becomes text and is explained again,
   /// the form staying open.
@@ -85,7 +88,7 @@ class ExplainView : public QObject {
   int selected() const { return selected_; }
   const std::optional<Completion>& help() const { return help_; }
   const QSet<QString>& triedManuals() const { return triedManuals_; }
-  Quillo& engine() { return *engine_; }
+  Quillo& engine();
   SuggestPopup* popup() const { return popup_; }
   /// True while the selection entry point waits to read the selection again.
   bool readingSelection() const { return selectionTimer_.isActive(); }
@@ -125,7 +128,7 @@ class ExplainView : public QObject {
   QPointer<MainWindow> window_;
   DesktopServices& services_;
   ExplainViewOptions options_;
-  std::unique_ptr<Quillo> engine_;
+  Session& session_;
   QPointer<QWidget> container_;
   QPointer<QPlainTextEdit> source_;
   QPointer<SourceEdit> edit_;

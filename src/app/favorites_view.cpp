@@ -29,12 +29,13 @@
 #include <unistd.h>
 #endif
 
-#include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/flow_layout.h"
 #include "app/main_window.h"
+#include "app/program.h"
 #include "app/row_list.h"
+#include "app/session.h"
 #include "app/step_sheet.h"
 #include "app/style.h"
 #include "core/engine/quillo.h"
@@ -42,8 +43,6 @@
 
 namespace quillo::app {
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 /// The translation of a French text with its values.
 QString trArgs(const char* french, const std::vector<QString>& args) {
@@ -53,25 +52,9 @@ QString trArgs(const char* french, const std::vector<QString>& args) {
 }
 
 QString viewSheet() {
-  const Colours& c = colours(currentAppearance());
-  QString sheet = QStringLiteral(R"(
+  return coloured(QStringLiteral(R"(
 QListView#fav-list { background: transparent; border: none; }
-)");
-  const std::pair<const char*, QColor> names[] = {
-      {"@panel", c.panel}, {"@line", c.line}, {"@accent", c.accent}, {"@soft", c.soft}};
-  for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), colour.name(QColor::HexRgb));
-  return sheet;
-}
-
-QWidget* box(const char* tag, const QString& cls, QBoxLayout::Direction direction, int spacing, QMargins margins = {}) {
-  auto* w = new QWidget;
-  w->setProperty("tag", QLatin1String(tag));
-  if (!cls.isEmpty()) w->setProperty("class", cls);
-  w->setAttribute(Qt::WA_StyledBackground);
-  auto* layout = new QBoxLayout(direction, w);
-  layout->setContentsMargins(margins);
-  layout->setSpacing(spacing);
-  return w;
+)"));
 }
 
 /// A block of text (a `div`) with a style class.
@@ -336,9 +319,10 @@ class FavoritesModel : public QAbstractListModel {
 
 // ---- the view ---------------------------------------------------------------------------------
 
-FavoritesView::FavoritesView(MainWindow& window, DesktopServices& services, FavoritesOptions options)
+FavoritesView::FavoritesView(MainWindow& window, Session& session, DesktopServices& services, FavoritesOptions options)
     : QObject(window.view(QStringLiteral("favorites"))),
       window_(&window),
+      session_(session),
       services_(services),
       options_(std::move(options)),
       container_(window.view(QStringLiteral("favorites"))) {
@@ -367,16 +351,12 @@ FavoritesView::~FavoritesView() {
   if (progress_) delete progress_.data();
 }
 
-FavoritesView* FavoritesView::attach(MainWindow& window, DesktopServices& services, FavoritesOptions options) {
+FavoritesView* FavoritesView::attach(MainWindow& window, Session& session, DesktopServices& services,
+                                     FavoritesOptions options) {
   QWidget* container = window.view(QStringLiteral("favorites"));
   if (!container) return nullptr;
   if (auto* existing = container->findChild<FavoritesView*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
-  return new FavoritesView(window, services, std::move(options));
-}
-
-const Quillo& FavoritesView::engine() {
-  if (!engine_) engine_ = std::make_unique<Quillo>();
-  return *engine_;
+  return new FavoritesView(window, session, services, std::move(options));
 }
 
 // ---- the store ----------------------------------------------------------------------------------
@@ -733,7 +713,7 @@ StepSheet* FavoritesView::useFavorite(const Favorite& favorite) {
   Sheet sheet{favorite.name.isEmpty() ? QStringLiteral("Favori") : favorite.name,
               !favorite.name.isEmpty(),
               {SheetStep{QString(), favorite.command}}};
-  StepSheet* s = showSteps(container_, back, std::move(sheet), engine(), explainInWindow(*window_));
+  StepSheet* s = showSteps(container_, back, std::move(sheet), session_.engine(), explainInWindow(*window_));
   shown_ = Shown::sheet;
   shownFavorite_ = favorite;
   emit rendered();

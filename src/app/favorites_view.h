@@ -26,6 +26,7 @@ namespace quillo::app {
 
 class DesktopServices;
 class MainWindow;
+class Session;
 class RowList;
 class StepSheet;
 class FavoritesModel;
@@ -94,13 +95,15 @@ struct FavoritesMessage {
 class FavoritesView : public QObject {
   Q_OBJECT
  public:
-  /// Fills the Favoris view of the window's current document; the view lives as long as that
-  /// document (a language switch builds a new one).
-  FavoritesView(MainWindow& window, DesktopServices& services, FavoritesOptions options = {});
+  /// Fills the Favoris view of the window's current document; its step sheets explain with the
+  /// session's engine. The view lives as long as that document (a language switch builds a new
+  /// one).
+  FavoritesView(MainWindow& window, Session& session, DesktopServices& services, FavoritesOptions options = {});
   ~FavoritesView() override;
 
   /// The view of the window's current document, made when it has none yet.
-  static FavoritesView* attach(MainWindow& window, DesktopServices& services, FavoritesOptions options = {});
+  static FavoritesView* attach(MainWindow& window, Session& session, DesktopServices& services,
+                               FavoritesOptions options = {});
 
   /// The stored favourites; an empty list when the store cannot be read.
   std::vector<Favorite> loadFavorites() const;
@@ -147,14 +150,13 @@ class FavoritesView : public QObject {
   /// Keeps favourites the program cannot read in a file of their own next to the store, then
   /// empties the store's list; false (and the store untouched) when the copy fails.
   bool setAsideUnreadable(QString* kept);
-  const Quillo& engine();
 
   QPointer<MainWindow> window_;
+  Session& session_;
   DesktopServices& services_;
   FavoritesOptions options_;
   QPointer<QWidget> container_;
   QPointer<QWidget> formHint_;
-  std::unique_ptr<Quillo> engine_;
   FavoritesModel* model_ = nullptr;
   QPointer<RowList> list_;
   QPointer<QWidget> files_;

@@ -22,24 +22,18 @@
 namespace quillo::app {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 /// A licence text block takes at most this share of the window's height and scrolls beyond.
 constexpr double kLegalHeightShare = 0.6;
 
 QString viewSheet() {
-  const Colours& c = colours(currentAppearance());
-  QString sheet = QStringLiteral(R"(
+  return coloured(QStringLiteral(R"(
 QWidget#help QLabel[tag="p"] { margin: 1px 4px; }
 QPlainTextEdit[class~="legal"] {
   font-family: "Cascadia Mono", "DejaVu Sans Mono", Consolas, monospace; font-size: 12px;
   background: @panel; border: 1px solid @line; border-radius: 6px; padding: 10px;
 }
 QPlainTextEdit[class~="legal"]:focus { border: 2px solid @accent; padding: 9px; }
-)");
-  const std::pair<const char*, QColor> names[] = {{"@panel", c.panel}, {"@line", c.line}, {"@accent", c.accent}};
-  for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), colour.name(QColor::HexRgb));
-  return sheet;
+)"));
 }
 
 std::optional<QString> readResource(const QString& path) {

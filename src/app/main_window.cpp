@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QSysInfo>
 #include <QTextCursor>
@@ -20,8 +21,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/application.h"
 #include "app/elements.h"
+#include "app/program.h"
 #include "app/source_edit.h"
 #include "app/style.h"
 #include "core/i18n.h"
@@ -483,6 +484,16 @@ void MainWindow::quilloSelection() {
   showMode(QStringLiteral("explain"));
   trace("selection");
   emit selectionRequested();
+}
+
+void MainWindow::explainCommand(const QString& command) {
+  if (!source_) return;
+  {
+    const QSignalBlocker quiet(source_.data());
+    source_->setPlainText(command);
+  }
+  emit sourceReplaced();
+  showMode(QStringLiteral("explain"));
 }
 
 void MainWindow::explainText(const QString& text) {

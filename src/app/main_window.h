@@ -42,6 +42,10 @@ class MainWindow : public QWidget {
   /// asks the Explain view to read the selection (selectionRequested).
   void quilloSelection();
 
+  /// Puts `command` in the text box as a whole (not typed: no typing help opens), shows the
+  /// Explain view and announces sourceReplaced() for it to explain the new text.
+  void explainCommand(const QString& command);
+
   /// Switches to the Explain view and asks it to explain `text` (textRequested), as when another
   /// launch or quillo-cli open hands a line over.
   void explainText(const QString& text);
@@ -70,6 +74,8 @@ class MainWindow : public QWidget {
   void helpOpening();
   /// quilloSelection() ran: the Explain view reads the selection.
   void selectionRequested();
+  /// explainCommand() replaced the text of the text box: the Explain view explains it.
+  void sourceReplaced();
   /// explainText() ran: the Explain view shows and explains this text.
   void textRequested(const QString& text);
   /// A save button was pressed: the favourites view opens a new favourite with this command.

@@ -13,8 +13,6 @@
 namespace quillo::app {
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 /// One recipe row of the command list: a single block with the recipe's name, the whole row a
 /// button; the name wraps in a narrow window.
 class RecipeButton : public QAbstractButton {

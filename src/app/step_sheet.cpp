@@ -11,7 +11,6 @@
 #include <QTextDocument>
 
 #include "app/elements.h"
-#include "app/explain_view.h"
 #include "app/main_window.h"
 #include "app/style.h"
 #include "core/engine/quillo.h"
@@ -21,30 +20,13 @@
 namespace quillo::app {
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 QString sheetStyle() {
-  const Colours& c = colours(currentAppearance());
-  QString sheet = QStringLiteral(R"(
+  return coloured(QStringLiteral(R"(
 QPlainTextEdit[class~="filled"] {
   background: @panel; color: @text; border: 1px solid @accent; border-radius: 6px; padding: 9px 10px;
 }
 QWidget[class~="step"] QPushButton[class~="copy"] { padding-left: 16px; padding-right: 16px; }
-)");
-  const std::pair<const char*, QColor> names[] = {{"@panel", c.panel}, {"@accent", c.accent}, {"@text", c.text}};
-  for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), colour.name(QColor::HexRgb));
-  return sheet;
-}
-
-QWidget* box(const char* tag, const QString& cls, QBoxLayout::Direction direction, int spacing, QMargins margins = {}) {
-  auto* w = new QWidget;
-  w->setProperty("tag", QLatin1String(tag));
-  if (!cls.isEmpty()) w->setProperty("class", cls);
-  w->setAttribute(Qt::WA_StyledBackground);
-  auto* layout = new QBoxLayout(direction, w);
-  layout->setContentsMargins(margins);
-  layout->setSpacing(spacing);
-  return w;
+)"));
 }
 
 /// A block of text (a `div`), optionally with a style class.
@@ -241,19 +223,7 @@ StepSheet* showSteps(QWidget* container, QWidget* back, Sheet sheet, const Quill
 ExplainAction explainInWindow(MainWindow& window) {
   QPointer<MainWindow> w = &window;
   return [w](const QString& command) {
-    if (!w || !w->source()) return;
-    // The text is set as a whole, not typed: the Explain view explains it without opening its
-    // typing help.
-    ExplainView* view =
-        w->view(QStringLiteral("explain"))
-            ? w->view(QStringLiteral("explain"))->findChild<ExplainView*>(QString(), Qt::FindDirectChildrenOnly)
-            : nullptr;
-    {
-      const QSignalBlocker quiet(view ? w->source() : nullptr);
-      w->source()->setPlainText(command);
-    }
-    if (view) view->sourceChanged();
-    w->showMode(QStringLiteral("explain"));
+    if (w) w->explainCommand(command);
   };
 }
 

@@ -194,6 +194,18 @@ void applyStyle(QApplication& app, Appearance appearance) {
 
 Appearance currentAppearance() { return g_current; }
 
+QString coloured(QString sheet) {
+  const Colours& c = colours(currentAppearance());
+  // Longer names first: @dangerBg before @danger, @warnBg before @warn.
+  const std::pair<const char*, QColor> names[] = {
+      {"@dangerBg", c.dangerBg}, {"@warnBg", c.warnBg}, {"@onAccent", c.onAccent},
+      {"@danger", c.danger},     {"@warn", c.warn},     {"@panel", c.panel},
+      {"@accent", c.accent},     {"@text", c.text},     {"@soft", c.soft},
+      {"@line", c.line},         {"@bg", c.bg}};
+  for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), colour.name(QColor::HexRgb));
+  return sheet;
+}
+
 void setVisibleRows(QPlainTextEdit* edit, int rows) {
   QFont mono;
   mono.setFamilies({QStringLiteral("Cascadia Mono"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Consolas"),

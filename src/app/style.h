@@ -31,6 +31,10 @@ void applyStyle(QApplication& app, Appearance appearance);
 /// The appearance applied last by applyStyle.
 Appearance currentAppearance();
 
+/// A view's style sheet with the named colours of the current appearance (@bg, @panel, @text,
+/// @soft, @line, @accent, @onAccent, @danger, @dangerBg, @warn, @warnBg) in place of their names.
+QString coloured(QString sheet);
+
 /// Makes a text box show `rows` lines of text without scrolling.
 void setVisibleRows(QPlainTextEdit* edit, int rows);
 

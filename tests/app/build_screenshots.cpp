@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "app/build_view.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/style.h"
 #include "core/i18n.h"
 #include "shot_support.h"
@@ -25,9 +26,10 @@ int main(int argc, char** argv) {
   for (Appearance a : {Appearance::light, Appearance::dark}) {
     applyStyle(app, a);
     const QString look = a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light");
+    Session session;
     MainWindow window;
     window.rebuild();
-    BuildView* view = BuildView::attach(window);
+    BuildView* view = BuildView::attach(window, session);
     window.show();
     settle();
     window.grab().save(QStringLiteral("%1/build-list-%2%3.png").arg(out, look, suffix));

@@ -19,6 +19,7 @@
 #include "app/elements.h"
 #include "app/main_window.h"
 #include "app/row_list.h"
+#include "app/session.h"
 #include "app/style.h"
 #include "core/catalogue/helpers.h"
 #include "core/i18n.h"
@@ -85,6 +86,7 @@ class BuildViewTest : public QObject {
 
  private:
   QTemporaryDir settingsDir_;
+  std::unique_ptr<Session> session_;
   std::unique_ptr<MainWindow> window_;
   BuildView* view_ = nullptr;
 
@@ -145,17 +147,19 @@ class BuildViewTest : public QObject {
 
   void init() {
     quillo::i18n::setLang("fr");
+    session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
     window_->rebuild();
-    view_ = BuildView::attach(*window_);
+    view_ = BuildView::attach(*window_, *session_);
     QVERIFY(view_);
-    QCOMPARE(BuildView::attach(*window_), view_);
+    QCOMPARE(BuildView::attach(*window_, *session_), view_);
     window_->show();
   }
 
   void cleanup() {
     view_ = nullptr;
     window_.reset();
+    session_.reset();
     quillo::i18n::setLang("fr");
   }
 
@@ -264,7 +268,7 @@ class BuildViewTest : public QObject {
     // In English, whose tab row lets the window be that narrow.
     quillo::i18n::setLang("en");
     window_->rebuild();
-    view_ = BuildView::attach(*window_);
+    view_ = BuildView::attach(*window_, *session_);
     window_->search()->setText(u("a"));
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QVERIFY2(window_->minimumWidth() < 420, qPrintable(QString::number(window_->minimumWidth())));
@@ -318,7 +322,7 @@ class BuildViewTest : public QObject {
     QFETCH(QString, text);
     quillo::i18n::setLang(lang.toStdString());
     window_->rebuild();
-    view_ = BuildView::attach(*window_);
+    view_ = BuildView::attach(*window_, *session_);
     window_->search()->setText(QStringLiteral("zzzzqqq"));
     QVERIFY(shownSections(listBox()).empty());
     const auto hints = listBox()->findChildren<QLabel*>();
@@ -609,7 +613,7 @@ class BuildViewTest : public QObject {
   void english() {
     quillo::i18n::setLang("en");
     window_->rebuild();
-    view_ = BuildView::attach(*window_);
+    view_ = BuildView::attach(*window_, *session_);
     open("tar");
     QStringList parts;
     for (QLabel* l : form()->findChild<QWidget*>(QStringLiteral("arg-files"))->parentWidget()->findChildren<QLabel*>())

@@ -14,17 +14,16 @@
 #include "app/desktop_services.h"
 #include "app/explain_view.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/style.h"
 #include "core/i18n.h"
 #include "shot_support.h"
 
 using namespace quillo::app;
-using shots::settle;
 using shots::NoServices;
+using shots::settle;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -37,14 +36,15 @@ int main(int argc, char** argv) {
     const QString look = a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light");
     if (!forced.isEmpty() && forced != look.toLatin1()) continue;
     applyStyle(app, a);
+    Session session;
     MainWindow window;
     window.rebuild();
     window.resize(640, 900);
     window.show();
     ExplainViewOptions options;
     options.linuxApp = false;
-    ExplainView* view = ExplainView::attach(window, services, options);
-    BuildView::attach(window);
+    ExplainView* view = ExplainView::attach(window, session, services, options);
+    BuildView::attach(window, session);
     window.showMode(QStringLiteral("explain"));
     window.source()->setPlainText(QStringLiteral("cd ~/Documents && ls -la ~/Documents > liste.txt; foo --bar"));
     settle();

@@ -22,6 +22,7 @@
 #include "app/elements.h"
 #include "app/explain_view.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/style.h"
 #include "core/i18n.h"
 
@@ -47,6 +48,7 @@ class EditTest : public QObject {
 
  private:
   QTemporaryDir settingsDir_;
+  std::unique_ptr<Session> session_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<QuietServices> services_;
   ExplainView* explain_ = nullptr;
@@ -116,13 +118,14 @@ class EditTest : public QObject {
 
   /// A window with both views, in the current language, showing the Explain view.
   void make() {
+    session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
     services_ = std::make_unique<QuietServices>();
     window_->rebuild();
     window_->resize(640, 800);
     window_->show();
-    explain_ = ExplainView::attach(*window_, *services_, {false, false});
-    build_ = BuildView::attach(*window_);
+    explain_ = ExplainView::attach(*window_, *session_, *services_, {false, false});
+    build_ = BuildView::attach(*window_, *session_);
     QVERIFY(explain_);
     QVERIFY(build_);
     window_->showMode(QStringLiteral("explain"));
@@ -163,6 +166,7 @@ class EditTest : public QObject {
     explain_ = nullptr;
     build_ = nullptr;
     window_.reset();
+    session_.reset();
     quillo::i18n::setLang("fr");
   }
 

@@ -12,13 +12,14 @@
 #include "app/desktop_services.h"
 #include "app/explain_view.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/style.h"
 #include "core/i18n.h"
 #include "shot_support.h"
 
 using namespace quillo::app;
-using shots::settle;
 using shots::NoServices;
+using shots::settle;
 
 namespace {
 
@@ -35,13 +36,14 @@ int main(int argc, char** argv) {
   for (Appearance a : {Appearance::light, Appearance::dark}) {
     const QString look = a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light");
     applyStyle(app, a);
+    Session session;
     MainWindow window;
     window.rebuild();
     window.resize(width > 0 ? width : 560, 900);
     window.show();
     ExplainViewOptions options;
     options.linuxApp = false;  // no manual reading in the pictures
-    ExplainView* view = ExplainView::attach(window, services, options);
+    ExplainView* view = ExplainView::attach(window, session, services, options);
     window.findChild<QPushButton*>(QStringLiteral("tab-explain"))->click();
     settle();
     window.grab().save(QStringLiteral("%1/explain-empty-%2%3.png").arg(out, look, suffix));

@@ -22,6 +22,7 @@
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/style.h"
 #include "app/suggest_popup.h"
 #include "core/engine/quillo.h"
@@ -154,6 +155,7 @@ class ExplainViewTest : public QObject {
 
  private:
   QTemporaryDir settingsDir_;
+  std::unique_ptr<Session> session_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<FakeServices> services_;
   ExplainView* view_ = nullptr;
@@ -174,6 +176,7 @@ class ExplainViewTest : public QObject {
   }
 
   void open(ExplainViewOptions options = {false, true}) {
+    session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
     services_ = std::make_unique<FakeServices>();
     window_->rebuild();
@@ -181,7 +184,7 @@ class ExplainViewTest : public QObject {
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    view_ = ExplainView::attach(*window_, *services_, options);
+    view_ = ExplainView::attach(*window_, *session_, *services_, options);
     QVERIFY(view_);
     window_->findChild<QPushButton*>(QStringLiteral("tab-explain"))->click();
     QTRY_VERIFY(source()->hasFocus());
@@ -216,6 +219,7 @@ class ExplainViewTest : public QObject {
   void cleanup() {
     view_ = nullptr;
     window_.reset();
+    session_.reset();
     services_.reset();
     setClipboardWriter({});
   }

@@ -14,6 +14,7 @@
 #include "app/desktop_services.h"
 #include "app/favorites_view.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/step_sheet.h"
 #include "app/style.h"
 #include "core/i18n.h"
@@ -52,11 +53,12 @@ int main(int argc, char** argv) {
   for (Appearance a : looks) {
     const QString look = a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light");
     applyStyle(app, a);
+    Session session;
     MainWindow window;
     window.rebuild();
     window.resize(560, 640);
     window.show();
-    FavoritesView* view = FavoritesView::attach(window, services);
+    FavoritesView* view = FavoritesView::attach(window, session, services);
     view->storeFavorites({{QStringLiteral("Connexion au serveur"), QStringLiteral("ssh marie@{{serveur}}")},
                           {QStringLiteral("Nettoyer la compilation"), QStringLiteral("rm -rf ./build")},
                           {QString(), QStringLiteral("grep -rn '{{motif}}' {{dossier}}")},

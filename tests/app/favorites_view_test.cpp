@@ -34,6 +34,7 @@
 #include "app/elements.h"
 #include "app/main_window.h"
 #include "app/row_list.h"
+#include "app/session.h"
 #include "app/step_sheet.h"
 #include "app/style.h"
 #include "core/engine/quillo.h"
@@ -86,6 +87,7 @@ class FavoritesViewTest : public QObject {
 
   QTemporaryDir settingsDir_;
   QTemporaryDir files_;
+  std::unique_ptr<Session> session_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<FakeDesktop> desktop_;
   FavoritesView* view_ = nullptr;
@@ -174,6 +176,7 @@ class FavoritesViewTest : public QObject {
     quillo::i18n::setLang("fr");
     setStored(QString());
     desktop_ = std::make_unique<FakeDesktop>();
+    session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
     window_->rebuild();
     questions_.clear();
@@ -186,9 +189,9 @@ class FavoritesViewTest : public QObject {
       return answer_;
     };
     options.readFile = [this](const QString& path) { return reader_ ? reader_(path) : readFavoritesFile(path); };
-    view_ = FavoritesView::attach(*window_, *desktop_, options);
+    view_ = FavoritesView::attach(*window_, *session_, *desktop_, options);
     QVERIFY(view_);
-    QCOMPARE(FavoritesView::attach(*window_, *desktop_), view_);
+    QCOMPARE(FavoritesView::attach(*window_, *session_, *desktop_), view_);
     window_->show();
   }
 
@@ -197,6 +200,7 @@ class FavoritesViewTest : public QObject {
     reader_ = {};
     view_ = nullptr;
     window_.reset();
+    session_.reset();
     desktop_.reset();
   }
 
@@ -453,7 +457,7 @@ class FavoritesViewTest : public QObject {
     options.confirm = [](const QString&) { return true; };
     const QString file = writeFile(R"([{"name":"n","command":"c"}])");
     options.chooseFile = [file] { return file; };
-    FavoritesView view(*window_, *desktop_, options);
+    FavoritesView view(*window_, *session_, *desktop_, options);
     QVERIFY(view.loadFavorites().empty());
     QVERIFY(!view.storeFavorites({Favorite{u("n"), u("c")}}));
     const Favorite f{u("n"), u("c")};
@@ -950,7 +954,7 @@ class FavoritesViewTest : public QObject {
   void english() {
     quillo::i18n::setLang("en");
     window_->rebuild();
-    auto* view = FavoritesView::attach(*window_, *desktop_);
+    auto* view = FavoritesView::attach(*window_, *session_, *desktop_);
     view->editFavorite(Favorite{});
     QCOMPARE(container()->findChild<QLineEdit*>(u("fav-name"))->placeholderText(), u("Server connection"));
     QCOMPARE(container()->findChild<QPlainTextEdit*>(u("fav-command"))->placeholderText(), u("ssh marie@{{server}}"));

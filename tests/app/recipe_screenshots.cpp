@@ -12,6 +12,7 @@
 #include "app/build_view.h"
 #include "app/elements.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/style.h"
 #include "core/content/recipes.h"
 #include "core/i18n.h"
@@ -30,9 +31,10 @@ int main(int argc, char** argv) {
     const QString look = a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light");
     if (!only.isEmpty() && only != look.toUtf8()) continue;
     applyStyle(app, a);
+    Session session;
     MainWindow window;
     window.rebuild();
-    BuildView* view = BuildView::attach(window);
+    BuildView* view = BuildView::attach(window, session);
     window.show();
     settle();
     window.grab().save(QStringLiteral("%1/recipes-list-%2%3.png").arg(out, look, suffix));

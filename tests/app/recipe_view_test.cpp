@@ -17,6 +17,7 @@
 #include "app/build_view.h"
 #include "app/elements.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/style.h"
 #include "core/content/recipes.h"
 #include "core/i18n.h"
@@ -65,6 +66,7 @@ class RecipeViewTest : public QObject {
 
  private:
   QTemporaryDir settingsDir_;
+  std::unique_ptr<Session> session_;
   std::unique_ptr<MainWindow> window_;
   BuildView* view_ = nullptr;
   QStringList copied_;
@@ -80,9 +82,10 @@ class RecipeViewTest : public QObject {
     view_ = nullptr;
     window_.reset();
     quillo::i18n::setLang(lang.toStdString());
+    session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
     window_->rebuild();
-    view_ = BuildView::attach(*window_);
+    view_ = BuildView::attach(*window_, *session_);
     QVERIFY(view_);
     window_->show();
     window_->activateWindow();

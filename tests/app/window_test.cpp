@@ -22,6 +22,7 @@
 #include "app/help_view.h"
 #include "app/main_window.h"
 #include "app/row_list.h"
+#include "app/session.h"
 #include "app/step_sheet.h"
 #include "app/style.h"
 #include "core/i18n.h"
@@ -41,13 +42,14 @@ class QuietServices : public DesktopServices {
 /// A window whose every build of the document gets its four views, as the program wires them.
 struct Program {
   QuietServices services;
+  Session session;
   MainWindow window;
   Program() {
     QObject::connect(&window, &MainWindow::loaded, &window, [this] {
-      ExplainView::attach(window, services, ExplainViewOptions{false, false});
-      BuildView::attach(window);
+      ExplainView::attach(window, session, services, ExplainViewOptions{false, false});
+      BuildView::attach(window, session);
       HelpView::attach(window, services, HelpViewOptions{false, false});
-      FavoritesView::attach(window, services);
+      FavoritesView::attach(window, session, services);
     });
   }
   template <typename View>

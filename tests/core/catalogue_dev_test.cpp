@@ -110,6 +110,23 @@ TEST(DevRules, EachLineEarnsItsNotices) {
       {"docker system prune --volumes", {"danger:Les données des volumes inutilisés seront perdues.", kStopped}},
       {"docker compose down -v", {"danger:Les données des volumes seront perdues."}},
       {"docker compose down", {}},
+      // Set-aside changes, removed files and working folders, unused images and volumes.
+      {"git stash drop", {"danger:Ces modifications mises de côté seront perdues."}},
+      {"git stash clear", {"danger:Toutes les modifications mises de côté seront perdues."}},
+      {"git stash apply", {}},
+      {"git rm notes.txt", {"warn:Les fichiers sont aussi supprimés du dossier (--cached les garde)."}},
+      {"git rm --cached notes.txt", {}},
+      {"git rm -n -r build", {}},
+      {"git worktree remove ../p-fix", {}},
+      {"git worktree remove -f ../p-fix", {"danger:Les modifications non enregistrées de ce dossier seront perdues."}},
+      {"docker image prune", {}},
+      {"docker image prune -a", {"warn:Toutes les images qu'aucun conteneur n'utilise seront supprimées."}},
+      {"docker volume prune -f", {"danger:Les données des volumes inutilisés seront perdues."}},
+      {"docker container prune", {kStopped}},
+      {"docker run -P nginx", {"danger:Ces ports seront accessibles depuis le réseau, même si ufw les bloque."}},
+      {"docker login -u marie -p hunter2",
+       {"danger:Le mot de passe restera visible dans l'historique. Préférez --password-stdin."}},
+      {"docker login -u marie --password-stdin", {}},
       // crontab: a file replaces every task; -r erases them.
       {"crontab taches.txt", {kCrontabFile}},
       {"crontab -r", {"danger:Toutes vos tâches planifiées seront effacées."}},
@@ -170,9 +187,50 @@ TEST(DevParse, RecordFieldsAtWork) {
       {"git stash", "git stash push[]"},
       {"git stash -u", "git stash push[-u=Inclut les nouveaux fichiers]"},
       {"git stash pop", "git stash pop[]"},
-      {"git stash apply", "?[stash apply=Non analysé?] incomplete"},
+      {"git stash apply", "git stash apply[]"},
+      {"git stash drop stash@{1}", "git stash drop[stash@{1}=Élément à supprimer]"},
+      {"git stash show -p", "git stash show[-p=Détail des changements]"},
+      {"git stash frobnicate", "?[stash frobnicate=Non analysé?] incomplete"},
       {"git remote -v", "git remote[-v=Montre les adresses]"},
-      {"git remote rename x y", "?[remote rename x y=Non analysé?] incomplete"},
+      {"git remote rename x y", "git remote rename[x=Nom actuel|y=Nouveau nom]"},
+      {"git remote rm upstream", "git remote remove[upstream=Nom]"},
+      {"git remote set-url origin git@example.org:p.git",
+       "git remote set-url[origin=Nom|git@example.org:p.git=Nouvelle adresse]"},
+      {"git remote frobnicate x", "?[remote frobnicate x=Non analysé?] incomplete"},
+      // Sub-commands of three words, and the long Docker forms of the short ones.
+      {"git worktree add -b fix ../p-fix main",
+       "git worktree add[-b fix=Crée cette branche|../p-fix=Dossier à créer|main=Branche ou commit]"},
+      {"git bisect bad", "git bisect bad[]"},
+      {"git bisect view --stat", "git bisect visualize[--stat=Fichiers modifiés par chaque commit]"},
+      {"git bisect new HEAD~3", "git bisect bad[HEAD~3=Commit (l'actuel par défaut)]"},
+      {"git bisect run ./test.sh", "git bisect run[./test.sh=Commande de test (0 = bon)] Commande lancée:? incomplete"},
+      {"git bisect run grep -q menu index.html",
+       "git bisect run[grep -q menu index.html=Commande de test (0 = bon)] Commande lancée:grep"},
+      {"git submodule", "git submodule status[]"},
+      {"git submodule update --init --recursive",
+       "git submodule update[--init=Prépare d'abord les sous-modules nouveaux|--recursive=Aussi les sous-modules des "
+       "sous-modules]"},
+      {"docker container stop -t 5 web", "docker stop[-t 5=Secondes laissées avant l'arrêt forcé|web=Conteneurs]"},
+      {"docker image pull nginx", "docker pull[nginx=Image]"},
+      {"docker network connect --ip 10.0.0.5 net web",
+       "docker network connect[--ip 10.0.0.5=Adresse IPv4 du conteneur|net=Réseau|web=Conteneur]"},
+      {"docker compose exec -T db ls /data",
+       "docker compose exec[-T=Sans terminal (pour un script)|db=Service|ls /data=Commande à lancer dans le conteneur] "
+       "Dans le conteneur:ls"},
+      {"docker-compose run --rm web sh",
+       "docker compose run[--rm=Supprime le conteneur une fois arrêté|web=Service|sh=Commande à lancer dans le "
+       "conteneur] Dans le conteneur:sh"},
+      // Options that take a glued value or a list of filters.
+      {"git status -uno", "git status[-uno=Fichiers non suivis à montrer : aucun]"},
+      {"git status --untracked-files=all",
+       "git status[--untracked-files=all=Fichiers non suivis à montrer : tous, un par un]"},
+      {"git log -Sfoo --no-merges",
+       "git log[-Sfoo=Commits qui ajoutent ou retirent ce texte|--no-merges=Sans les commits de fusion]"},
+      {"docker ps -a -f status=exited -f name=web",
+       "docker ps[-a=Inclut les conteneurs arrêtés|-f status=exited=Filtre (status=exited, name=web…)|-f "
+       "name=web=Filtre "
+       "(status=exited, name=web…)]"},
+      {"docker image prune -f", "docker image prune[-f=Ne demande pas de confirmation]"},
       {"git remote add origin https://example.org/p.git",
        "git remote add[origin=Nom|https://example.org/p.git=Adresse]"},
       // Aliases.
@@ -236,8 +294,8 @@ TEST(DevCatalogue, ListedRecordsAndFields) {
     if (r.category == "Docker") ++docker;
     if (r.category == "Tâches planifiées") ++scheduled;
   }
-  EXPECT_EQ(git, 28u);
-  EXPECT_EQ(docker, 24u);
+  EXPECT_EQ(git, 68u);
+  EXPECT_EQ(docker, 70u);
   EXPECT_EQ(scheduled, 2u);
 
   // Manual pages: git-<first word>, docker-<words joined by "-">.

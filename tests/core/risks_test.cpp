@@ -128,14 +128,14 @@ TEST(SystemRisks, DangerousLines) {
       {"sudo shutdown -h now", "warn", "La machine s'arrête ou redémarre"},
       {"sudo poweroff", "warn", "La machine s'arrête ou redémarre"},
       {"sudo init 0", "warn", "La machine s'arrête ou redémarre"},
-      {"sudo systemctl reboot", "warn", "La machine s'arrête ou redémarre"},
+      {"sudo systemctl reboot", "warn", "La machine s'arrête tout de suite"},
       // Secrets on the line: a caution that says how to be asked instead.
       {"wget --password=hunter2 https://example.net/f", "warn", "Le mot de passe écrit dans la commande"},
       {"mysql -u root -pS3cret shop", "warn", "Le mot de passe écrit dans la commande"},
       {"curl -u marie:hunter2 https://example.net/api", "warn", "Le mot de passe écrit dans la commande"},
       {"sshpass -p hunter2 ssh user@server", "warn", "Le mot de passe écrit dans la commande"},
       {"git clone https://marie:hunter2@example.net/repo.git", "warn", "Le mot de passe écrit dans la commande"},
-      {"docker login -u marie -p hunter2", "warn", "Le mot de passe écrit dans la commande"},
+      {"docker login -u marie -p hunter2", "danger", "Le mot de passe restera visible dans l'historique"},
       {"PGPASSWORD=hunter2 psql -h db -U app", "warn", "Le mot de passe écrit dans la commande"},
   };
   for (const auto& c : cases) expectWarned(c);

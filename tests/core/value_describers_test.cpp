@@ -100,7 +100,7 @@ TEST(ValueDescribers, WhatThisValueDoes) {
        "Starts at this line, or at the first one that contains this text (+/text): at line 10"},
       {"nano +12,3 f.txt", 0, "Ouvre le fichier à cette ligne (et colonne) : ligne 12, colonne 3",
        "Opens the file at this line (and column): line 12, column 3"},
-      {"timedatectl set-ntp on", 0, "Mise à l'heure automatique : activée", "Automatic clock setting: on"},
+      {"timedatectl set-ntp on", 0, "Mise à l'heure par le réseau : active", "Time set from the network: turns on"},
   };
   for (const auto& tc : cases) {
     for (const char* lang : {"fr", "en"}) {

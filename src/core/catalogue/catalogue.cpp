@@ -14,7 +14,7 @@ void appendAll(std::vector<CommandRecord>& to, std::vector<CommandRecord>& from)
 QuilloData buildCatalogue() {
   using namespace catalogue;
   QuilloData data;
-  data.commands.reserve(256);
+  data.commands.reserve(512);
 
   // commands: the core bash records followed by the PowerShell records.
   auto core = coreCommands();
@@ -38,6 +38,7 @@ QuilloData buildCatalogue() {
   // dev: Git, Docker, scheduled tasks and the shell record.
   DevThemes d;
   addDev(d, data.cronNames);
+  addDevSubcommands(d);
   for (auto* list : {&d.git, &d.docker, &d.scheduled, &d.shell}) appendAll(data.commands, *list);
   data.categories.insert(data.categories.end(), {"Git", "Docker", "Tâches planifiées"});
 

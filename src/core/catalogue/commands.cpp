@@ -174,7 +174,9 @@ Choices folderModes() { return Choices(MODES().end() - 3, MODES().end()); }
 // The core file, text, archive, permission and process commands. Each one opens the list of its
 // category; the options are in the order of the form and of the builder.
 std::vector<CommandRecord> coreCommands() {
-  return {
+  std::vector<CommandRecord> out;
+  appendAll(
+      out,
       c("Fichiers et dossiers", "ls", "Affiche le contenu d'un dossier.", "lister fichiers dossier afficher voir",
         {
             o("-l", "Affichage détaillé : droits, propriétaire, taille, date"),
@@ -443,8 +445,8 @@ std::vector<CommandRecord> coreCommands() {
         {
             arg("pid", "Numéros de processus (PID)", "1234", must + many + noGlob + describe(describePid)),
         },
-        exact + number("-s") + numberNames + endsOptions("signal") + check(killRule)),
-  };
+        exact + number("-s") + numberNames + endsOptions("signal") + check(killRule)));
+  return out;
 }
 
 }  // namespace quillo::catalogue

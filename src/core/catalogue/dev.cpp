@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/catalogue/dev_shared.h"
 #include "core/catalogue/helpers.h"
 #include "core/catalogue/modules.h"
 #include "core/catalogue/values.h"
@@ -14,53 +15,21 @@ namespace {
 
 // ---- shared definitions ----------------------------------------------------------------------
 
-// Git and Docker roles that are lists of names, not of files: several words, wildcards quoted.
-Extra list() { return many + noGlob; }
-
-// A Git record: "git" plus the sub-command, with the manual page git-<first word>.
-CommandRecord git(std::string_view sub, std::string_view summary, std::string_view keywords,
-                  std::vector<OptionRecord> options = {}, std::vector<ArgRecord> args = {}, const Extra& extra = {}) {
-  std::string s(sub);
-  return c("Git", "git " + s, summary, keywords, std::move(options), std::move(args),
-           man("git-" + text::split(s, ' ').front()) + extra);
-}
-
-ArgRecord gitRemote() { return arg("remote", "Dépôt distant", "origin"); }
-ArgRecord branch(const Extra& extra = {}) { return arg("branch", "Branche", "main", extra); }
-
-// A Docker record: "docker" plus the sub-command, with the manual page docker-<words joined by "-">.
-CommandRecord docker(std::string_view sub, std::string_view summary, std::string_view keywords,
-                     std::vector<OptionRecord> options = {}, std::vector<ArgRecord> args = {},
-                     const Extra& extra = {}) {
-  std::string s(sub);
-  std::string page = s;
-  for (char& ch : page)
-    if (ch == ' ') ch = '-';
-  return c("Docker", "docker " + s, summary, keywords, std::move(options), std::move(args),
-           man("docker-" + page) + extra);
-}
-
-OptionRecord all() { return o("-a --all", "Inclut les conteneurs arrêtés"); }
-OptionRecord quiet() { return o("-q --quiet", "Seulement les numéros"); }
-OptionRecord follow() { return o("-f --follow", "Affiche les nouvelles lignes en direct (Ctrl+C pour arrêter)"); }
-// The terminal pair, -i and -t (written together as -it).
-OptionRecord interactive() { return o("-i --interactive", "Permet de taper dans le conteneur"); }
-OptionRecord terminal() { return o("-t --tty", "Ouvre un terminal"); }
-
-ArgRecord container(std::string_view label, const Extra& extra = {}) { return arg("container", label, "web", extra); }
-// The command run inside the container: the rest of the line, written as typed.
-ArgRecord inside(std::string_view placeholderText, const Extra& extra = {}) {
-  return arg("command", "Commande à lancer dans le conteneur", placeholderText, remoteExec + raw + extra);
-}
-
-// A Compose record: "docker compose" plus the sub-command, also written docker-compose.
-CommandRecord compose(std::string_view sub, std::string_view summary, std::string_view keywords,
-                      std::vector<OptionRecord> options = {}, const Extra& extra = {}) {
-  std::string s(sub);
-  return docker("compose " + s, summary, keywords, std::move(options),
-                {arg("services", "Services (tous par défaut)", "web", list())},
-                aliases({"docker-compose " + s}) + extra);
-}
+using devShared::all;
+using devShared::branch;
+using devShared::compose;
+using devShared::container;
+using devShared::docker;
+using devShared::filter;
+using devShared::follow;
+using devShared::formatted;
+using devShared::git;
+using devShared::gitRemote;
+using devShared::inside;
+using devShared::interactive;
+using devShared::list;
+using devShared::quiet;
+using devShared::terminal;
 
 // Each name with its number as text, counting from start.
 Choices numbered(const std::vector<std::string>& names, int start) {
@@ -213,10 +182,12 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
   // 0 and 7 both name Sunday, as in crontab.
   cronNames.days = {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
 
-  themes.git = {
+  appendAll(
+      themes.git,
       git("init", "Crée un dépôt Git dans un dossier.", "créer nouveau dépôt projet initialiser démarrer",
           {
               o("-b --initial-branch", "Nom de la première branche", val("branche", "main")),
+              o("--bare", "Dépôt sans fichiers de travail (pour un serveur)", hidden),
           },
           {
               arg("dir", "Dossier (actuel par défaut)", "mon-projet"),
@@ -225,6 +196,11 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
       git("clone", "Télécharge un dépôt existant.", "télécharger copier cloner récupérer dépôt projet",
           {
               o("-b --branch", "Branche à récupérer", val("branche", "main")),
+              o("--single-branch", "Seulement cette branche", hidden),
+              o("--bare", "Dépôt sans fichiers de travail (pour un serveur)", hidden),
+              o("--mirror", "Copie exacte, toutes les références comprises", hidden),
+              o("-n --no-checkout", "Ne sort pas les fichiers après le téléchargement", hidden),
+              o("-q --quiet", "N'affiche pas la progression", hidden),
               o("--depth", "Seulement les derniers commits (plus rapide)", val("nombre", "1")),
               o("--recurse-submodules", "Récupère aussi les sous-modules", hidden),
           },
@@ -236,6 +212,15 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
       git("status", "Affiche les fichiers modifiés.", "état modifications changements fichiers voir",
           {
               o("-s --short", "Affichage court"),
+              o("-u --untracked-files", "Fichiers non suivis à montrer",
+                val("mode", "no",
+                    optional + choices({{"no", "aucun"},
+                                        {"normal", "les dossiers sans leur contenu"},
+                                        {"all", "tous, un par un"}})) +
+                    attached + hidden),
+              o("--porcelain", "Affichage stable, pour un script", hidden),
+              o("--ignored", "Montre aussi les fichiers ignorés", hidden),
+              o("-v --verbose", "Montre aussi les changements préparés", hidden),
               o("-b --branch", "Montre la branche, avec -s", hidden),
           }),
 
@@ -256,6 +241,17 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               o("-a --all", "Prépare d'abord tous les fichiers suivis modifiés"),
               o("--amend", "Modifie le dernier commit"),
               o("--no-edit", "Garde le message précédent (avec --amend)", hidden),
+              o("-v --verbose", "Montre les changements sous le message à écrire", hidden),
+              o("-s --signoff", "Ajoute une ligne Signed-off-by", hidden),
+              o("--no-verify", "Saute les contrôles automatiques (hooks)", hidden),
+              o("--allow-empty", "Accepte un commit sans changement", hidden),
+              o("--fixup", "Correctif d'un commit précédent (à regrouper par rebase)",
+                val("commit", "a1b2c3d") + hidden),
+              o("-C --reuse-message", "Reprend le message de ce commit", val("commit", "a1b2c3d") + hidden),
+              o("-c --reedit-message", "Reprend le message de ce commit, à modifier",
+                val("commit", "a1b2c3d") + hidden),
+              o("-F --file", "Message lu dans ce fichier", val("fichier", "message.txt") + hidden),
+              o("-q --quiet", "N'affiche pas le résumé", hidden),
           },
           {
               arg("files", "Fichiers", "", many + hidden),
@@ -271,6 +267,10 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               o("--tags", "Envoie aussi les étiquettes"),
               o("-d --delete", "Supprime la branche distante",
                 hidden + warnText("La branche sera supprimée sur le dépôt distant.")),
+              o("--all", "Toutes les branches", hidden),
+              o("-n --dry-run", "Montre ce qui serait envoyé, sans rien envoyer", hidden),
+              o("--follow-tags", "Envoie aussi les étiquettes des commits envoyés", hidden),
+              o("--no-verify", "Saute les contrôles automatiques (hooks)", hidden),
           },
           {
               gitRemote(),
@@ -282,6 +282,9 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
           {
               o("-r --rebase", "Replace vos commits après ceux du dépôt distant", group("mode") + attached),
               o("--ff-only", "Refuse si une fusion est nécessaire", group("mode")),
+              o("--no-rebase", "Fusionne, sans replacer vos commits", group("mode") + hidden),
+              o("--autostash", "Met de côté vos modifications le temps de l'opération", hidden),
+              o("--all", "Tous les dépôts distants", hidden),
           },
           {
               gitRemote(),
@@ -293,6 +296,10 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
           {
               o("--all", "Tous les dépôts distants"),
               o("-p --prune", "Oublie les branches supprimées sur le dépôt distant"),
+              o("-t --tags", "Récupère aussi toutes les étiquettes", hidden),
+              o("--no-tags", "Ne récupère aucune étiquette", hidden),
+              o("--prune-tags", "Oublie aussi les étiquettes supprimées sur le dépôt distant", hidden),
+              o("--depth", "Seulement les derniers commits", val("nombre", "1") + hidden),
           },
           {
               gitRemote(),
@@ -309,6 +316,34 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               o("-p --patch", "Détail des changements"),
               o("--author", "Commits de cette personne", val("nom", "Marie")),
               o("--since", "Depuis cette date", val("date", "2026-01-01")),
+              o("--until --before", "Jusqu'à cette date", val("date", "2026-06-30") + hidden),
+              o("--pretty --format", "Présentation de chaque commit",
+                val("format", "oneline",
+                    suggestions({{"oneline", "une ligne"}, {"short", "courte"}, {"full", "complète"}})) +
+                    hidden),
+              o("--decorate", "Montre les branches et étiquettes de chaque commit",
+                val("mode", "", optional) + attached + hidden),
+              o("--abbrev-commit", "Numéros de commit abrégés", hidden),
+              o("--date", "Présentation des dates", val("format", "short") + hidden),
+              o("--grep", "Commits dont le message contient ce texte", val("texte", "menu") + hidden),
+              o("-i --regexp-ignore-case", "Sans tenir compte des majuscules (avec --grep)", hidden),
+              o("-S", "Commits qui ajoutent ou retirent ce texte", val("texte", "menu") + attached + hidden),
+              o("-L", "Histoire de ces lignes d'un fichier", val("lignes", "10,20:index.html") + attached + hidden),
+              o("--follow", "Suit le fichier à travers ses changements de nom", hidden),
+              o("--name-only", "Noms des fichiers modifiés", hidden),
+              o("--name-status", "Noms et nature des changements de fichiers", hidden),
+              o("--no-merges", "Sans les commits de fusion", hidden),
+              o("--merges", "Seulement les commits de fusion", hidden),
+              o("--first-parent", "Suit seulement la branche principale à chaque fusion", hidden),
+              o("--reverse", "Les plus anciens d'abord", hidden),
+              o("--branches", "Toutes les branches locales", hidden),
+              o("--remotes", "Toutes les branches distantes", hidden),
+              o("--tags", "Toutes les étiquettes", hidden),
+              o("--not", "Sans les commits des références qui suivent", hidden),
+              o("-g --walk-reflogs", "Parcourt le journal des références (reflog)", hidden),
+              o("-m", "Montre aussi les changements des commits de fusion", hidden),
+              o("--no-walk", "Seulement les commits nommés, sans leurs ancêtres", hidden),
+              o("--boundary", "Montre aussi les commits de limite", hidden),
           },
           {
               arg("what", "Branche ou fichiers", "main", list() + one),
@@ -320,6 +355,14 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               o("--staged --cached", "Changements déjà préparés (git add)"),
               o("--stat", "Résumé par fichier"),
               o("--name-only", "Seulement les noms des fichiers"),
+              o("--name-status", "Noms et nature des changements", hidden),
+              o("--word-diff", "Changements mot par mot", val("mode", "", optional) + attached + hidden),
+              o("--color-words", "Changements mot par mot, en couleurs", hidden),
+              o("-w --ignore-all-space", "Sans tenir compte des espaces", hidden),
+              o("--check", "Signale les espaces en trop", hidden),
+              o("--diff-filter", "Seulement ces changements (A ajoutés, M modifiés, D supprimés)",
+                val("lettres", "M") + hidden),
+              o("--no-index", "Compare deux fichiers hors de Git", hidden),
           },
           {
               arg("what", "Fichiers, branches ou commits à comparer", "main", list()),
@@ -334,6 +377,11 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               o("-d --delete", "Supprime la branche, si elle est fusionnée", group("action")),
               o("-D", "Supprime la branche, même si elle n'est pas fusionnée",
                 group("action") + warnText("Les commits présents seulement dans cette branche seront perdus.")),
+              o("--merged", "Seulement les branches déjà fusionnées", val("commit", "", optional) + attached + hidden),
+              o("--no-merged", "Seulement les branches pas encore fusionnées",
+                val("commit", "", optional) + attached + hidden),
+              o("-u --set-upstream-to", "Branche distante suivie", val("branche", "origin/main") + hidden),
+              o("--show-current", "Affiche le nom de la branche actuelle", hidden),
           },
           {
               branch(placeholder("correction-menu")),
@@ -343,6 +391,10 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
       git("switch", "Change de branche.", "changer branche aller basculer",
           {
               o("-c --create", "Crée la branche"),
+              o("-C --force-create", "Crée la branche, ou la remet à zéro si elle existe", hidden),
+              o("-m --merge", "Emporte les modifications en cours sur l'autre branche", hidden),
+              o("-d --detach", "Se place sur un commit, hors de toute branche", hidden),
+              o("-t --track", "Suit la branche distante du même nom", hidden),
               o("--discard-changes -f", "Abandonne les modifications en cours",
                 hidden + warnText("Les modifications non enregistrées seront perdues.")),
           },
@@ -366,6 +418,11 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
           {
               o("--no-ff", "Crée toujours un commit de fusion"),
               o("--squash", "Regroupe tout en un seul changement, sans commit"),
+              o("--no-commit", "Fusionne sans créer le commit", hidden),
+              o("--ff-only", "Refuse si un commit de fusion est nécessaire", hidden),
+              o("-m", "Message du commit de fusion", val("message", "Fusion du menu") + hidden),
+              o("-s --strategy", "Méthode de fusion", val("méthode", "ours") + hidden),
+              o("--continue", "Termine la fusion après avoir réglé un conflit", replaces("branch") + hidden),
               o("--abort", "Annule la fusion en cours", replaces("branch")),
           },
           {
@@ -376,6 +433,13 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
           "replacer réécrire historique branche rebase",
           {
               o("-i --interactive", "Choisit quoi faire de chaque commit"),
+              o("--onto", "Nouvelle base des commits", val("branche", "main") + hidden),
+              o("-r --rebase-merges", "Garde les fusions", hidden),
+              o("-x --exec", "Lance cette commande après chaque commit", val("commande", "make test", script) + hidden),
+              o("--autosquash", "Regroupe les correctifs (fixup!) avec leur commit", hidden),
+              o("--autostash", "Met de côté vos modifications le temps de l'opération", hidden),
+              o("--root", "Reprend depuis le tout premier commit", replaces("branch") + hidden),
+              o("--skip", "Saute le commit en conflit", group("suite") + replaces("branch") + hidden),
               o("--continue", "Reprend après avoir réglé un conflit", group("suite") + replaces("branch")),
               o("--abort", "Annule et revient à l'état d'avant", group("suite") + replaces("branch")),
           },
@@ -439,7 +503,12 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
           },
           {}, bareAliases({"git remote"})),
 
-      git("remote add", "Relie le projet à un dépôt distant.", "ajouter relier dépôt distant serveur origin", {},
+      git("remote add", "Relie le projet à un dépôt distant.", "ajouter relier dépôt distant serveur origin",
+          {
+              o("-f --fetch", "Récupère aussitôt ses commits", hidden),
+              o("-t --track", "Seulement cette branche", val("branche", "main") + hidden),
+              o("-m --master", "Branche par défaut de ce dépôt", val("branche", "main") + hidden),
+          },
           {
               arg("name", "Nom", "origin", must),
               arg("url", "Adresse", "https://github.com/exemple/projet.git", must),
@@ -449,6 +518,14 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
           {
               o("--global", "Pour tous vos projets"),
               o("-l --list", "Affiche tous les réglages", replaces("key")),
+              o("--system", "Pour tous les utilisateurs de la machine", hidden),
+              o("--local", "Pour ce projet seulement", hidden),
+              o("--get", "Affiche la valeur du réglage", hidden),
+              o("--get-all", "Affiche toutes les valeurs du réglage", hidden),
+              o("--unset", "Supprime le réglage", replaces("value") + hidden),
+              o("--add", "Ajoute une valeur au réglage", hidden),
+              o("--replace-all", "Remplace toutes les valeurs du réglage", hidden),
+              o("-e --edit", "Ouvre le fichier de réglages dans l'éditeur", replaces("key") + hidden),
           },
           {
               arg("key", "Réglage", "user.name",
@@ -474,6 +551,11 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               o("-m", "Message de l'étiquette", val("message", "Version 1.0")),
               o("-l --list", "Liste les étiquettes", replaces("name")),
               o("-d --delete", "Supprime l'étiquette", hidden),
+              o("-f --force", "Remplace l'étiquette si elle existe", hidden),
+              o("-s --sign", "Étiquette signée avec votre clé GPG", hidden),
+              o("-n", "Montre aussi les messages", val("lignes", "", optional) + attached + hidden),
+              o("--sort", "Ordre de la liste", val("clé", "-creatordate") + hidden),
+              o("--contains", "Étiquettes qui contiennent ce commit", val("commit", "a1b2c3d") + hidden),
           },
           {
               arg("name", "Étiquette", "v1.0"),
@@ -484,6 +566,9 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
           {
               o("--stat", "Seulement le résumé par fichier", group("detail")),
               o("--name-only", "Seulement les noms des fichiers", group("detail")),
+              o("-s --no-patch", "Sans les changements", group("detail") + hidden),
+              o("--pretty --format", "Présentation du commit", val("format", "oneline") + hidden),
+              o("--oneline", "Sur une ligne", hidden),
           },
           {
               arg("commit", "Commit (le dernier par défaut)", "HEAD", list()),
@@ -492,16 +577,20 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
       git("cherry-pick", "Recopie un commit d'une autre branche ici.", "recopier appliquer reprendre commit branche",
           {
               o("-x", "Note l'origine dans le message"),
+              o("--ff", "Avance simplement si c'est possible", hidden),
+              o("-e --edit", "Permet de modifier le message", hidden),
+              o("-m --mainline", "Parent à suivre pour un commit de fusion", val("numéro", "1") + hidden),
+              o("--skip", "Saute le commit en conflit", group("suite") + replaces("commits") + hidden),
               o("-n --no-commit", "Applique sans créer le commit", hidden),
               o("--continue", "Reprend après avoir réglé un conflit", group("suite") + replaces("commits")),
               o("--abort", "Annule et revient à l'état d'avant", group("suite") + replaces("commits")),
           },
           {
               arg("commits", "Commits", "a1b2c3d", must + list()),
-          }),
-  };
+          }));
 
-  themes.docker = {
+  appendAll(
+      themes.docker,
       docker(
           "run", "Crée et démarre un conteneur.", "lancer créer démarrer conteneur image",
           {
@@ -525,6 +614,39 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
                              {"on-failure", "en cas d'erreur"}}))),
               o("--privileged", "Accès complet à la machine",
                 hidden + warnText("Le conteneur peut prendre le contrôle de la machine.")),
+              o("-m --memory", "Mémoire maximale", val("taille", "512m") + hidden),
+              o("--cpus", "Nombre de processeurs au plus", val("nombre", "1.5") + hidden),
+              o("--read-only", "Système de fichiers du conteneur en lecture seule", hidden),
+              o("--tmpfs", "Dossier en mémoire, vidé à l'arrêt", val("dossier", "/tmp", many) + hidden),
+              o("--mount", "Dossier ou volume partagé, en détail",
+                val("réglages", "type=volume,src=data,dst=/data", many) + hidden),
+              o("--volumes-from", "Reprend les volumes de ce conteneur", val("conteneur", "db") + hidden),
+              o("-h --hostname", "Nom de machine du conteneur", val("nom", "web") + hidden),
+              o("--add-host", "Nom et adresse ajoutés à /etc/hosts", val("nom:adresse", "db:10.0.0.5", many) + hidden),
+              o("--dns", "Serveur DNS", val("adresse", "1.1.1.1", many) + hidden),
+              o("--ip", "Adresse IPv4 dans le réseau Docker", val("adresse", "172.20.0.5") + hidden),
+              o("--ip6", "Adresse IPv6 dans le réseau Docker", val("adresse", "2001:db8::5") + hidden),
+              o("--link", "Relie à un autre conteneur (ancienne méthode)", val("conteneur", "db", many) + hidden),
+              o("-P --publish-all", "Publie tous les ports déclarés par l'image, sur des ports au hasard",
+                hidden + warnText("Ces ports seront accessibles depuis le réseau, même si ufw les bloque.")),
+              o("--expose", "Déclare un port, sans le publier", val("port", "80", many) + hidden),
+              o("-l --label", "Étiquette du conteneur", val("clé=valeur", "projet=site", many) + hidden),
+              o("-a --attach", "Relie ce flux au terminal", val("flux", "stdout", many) + hidden),
+              o("--cap-add", "Donne ce pouvoir du noyau au conteneur", val("pouvoir", "NET_ADMIN", many) + hidden),
+              o("--cap-drop", "Retire ce pouvoir du noyau au conteneur", val("pouvoir", "ALL", many) + hidden),
+              o("--device", "Donne accès à ce périphérique", val("périphérique", "/dev/snd", many) + hidden),
+              o("--gpus", "Cartes graphiques accessibles", val("cartes", "all") + hidden),
+              o("--shm-size", "Taille de la mémoire partagée (/dev/shm)", val("taille", "1g") + hidden),
+              o("--security-opt", "Réglage de sécurité", val("réglage", "no-new-privileges", many) + hidden),
+              o("--ipc", "Mémoire partagée avec la machine ou un conteneur", val("mode", "host") + hidden),
+              o("--pid", "Voit les processus de la machine ou d'un conteneur", val("mode", "host") + hidden),
+              o("--init", "Lance un petit programme qui récupère les processus terminés", hidden),
+              o("--platform", "Architecture de l'image", val("plateforme", "linux/amd64") + hidden),
+              o("--pull", "Quand télécharger l'image", val("réglage", "always") + hidden),
+              o("--sysctl", "Réglage du noyau dans le conteneur",
+                val("réglage", "net.ipv4.ip_forward=1", many) + hidden),
+              o("--ulimit", "Limite de ressources", val("limite", "nofile=1024:2048", many) + hidden),
+              o("--log-driver", "Où vont les messages du conteneur", val("pilote", "json-file") + hidden),
           },
           {
               arg("image", "Image", "nginx", must),
@@ -536,8 +658,14 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
              {
                  all(),
                  quiet(),
+                 filter(),
+                 formatted(),
+                 o("-n --last", "Les derniers conteneurs créés", val("nombre", "3") + hidden),
+                 o("-l --latest", "Le dernier conteneur créé", hidden),
+                 o("-s --size", "Montre la place occupée", hidden),
+                 o("--no-trunc", "Sans raccourcir les colonnes", hidden),
              },
-             {}, aliases({"docker container ls"})),
+             {}, aliases({"docker container ls", "docker container ps", "docker container list"})),
 
       docker("exec", "Lance une commande dans un conteneur démarré.", "entrer lancer commande conteneur terminal shell",
              {
@@ -559,18 +687,30 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
                  o("-n --tail", "Nombre de dernières lignes", val("lignes", "100")),
                  o("-t --timestamps", "Ajoute l'heure de chaque ligne"),
                  o("--since", "Depuis ce moment (10m = 10 minutes)", val("durée", "10m") + hidden),
+                 o("--until", "Jusqu'à ce moment (10m = il y a 10 minutes)", val("durée", "10m") + hidden),
+                 o("--details", "Ajoute les détails fournis au démarrage", hidden),
              },
              {
                  container("Conteneur", must),
              }),
 
-      docker("start", "Démarre des conteneurs arrêtés.", "démarrer lancer relancer conteneur", {},
+      docker("start", "Démarre des conteneurs arrêtés.", "démarrer lancer relancer conteneur",
+             {
+                 o("-a --attach", "Affiche ses messages dans le terminal", hidden),
+                 o("-i --interactive", "Permet de taper dans le conteneur", hidden),
+             },
              {container("Conteneurs", must + list())}),
 
-      docker("stop", "Arrête des conteneurs.", "arrêter stopper éteindre conteneur", {},
+      docker("stop", "Arrête des conteneurs.", "arrêter stopper éteindre conteneur",
+             {
+                 o("-t --time", "Secondes laissées avant l'arrêt forcé", val("secondes", "30") + hidden),
+             },
              {container("Conteneurs", must + list())}),
 
-      docker("restart", "Redémarre des conteneurs.", "redémarrer relancer conteneur", {},
+      docker("restart", "Redémarre des conteneurs.", "redémarrer relancer conteneur",
+             {
+                 o("-t --time", "Secondes laissées avant l'arrêt forcé", val("secondes", "30") + hidden),
+             },
              {container("Conteneurs", must + list())}),
 
       docker("rm", "Supprime des conteneurs.", "supprimer effacer conteneur",
@@ -588,11 +728,15 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
              {
                  o("-a --all", "Inclut les images intermédiaires", hidden),
                  quiet(),
+                 filter(),
+                 formatted(),
+                 o("--digests", "Montre les empreintes des images", hidden),
+                 o("--no-trunc", "Sans raccourcir les colonnes", hidden),
              },
              {
                  arg("name", "Nom à filtrer", "nginx"),
              },
-             aliases({"docker image ls"})),
+             aliases({"docker image ls", "docker image list"})),
 
       docker("pull", "Télécharge une image.", "télécharger récupérer image mettre à jour", {},
              {arg("image", "Image", "nginx:latest", must)}),
@@ -606,15 +750,22 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
              },
              aliases({"docker image rm"})),
 
-      docker("build", "Fabrique une image à partir d'un Dockerfile.", "fabriquer construire créer image dockerfile",
-             {
-                 o("-t --tag", "Nom de l'image", val("nom", "mon-site:1.0")),
-                 o("-f --file", "Dockerfile à utiliser", val("fichier", "Dockerfile.prod")),
-                 o("--no-cache", "Refait toutes les étapes"),
-             },
-             {
-                 arg("path", "Dossier du projet", ".", must),
-             }),
+      docker(
+          "build", "Fabrique une image à partir d'un Dockerfile.", "fabriquer construire créer image dockerfile",
+          {
+              o("-t --tag", "Nom de l'image", val("nom", "mon-site:1.0")),
+              o("-f --file", "Dockerfile à utiliser", val("fichier", "Dockerfile.prod")),
+              o("--no-cache", "Refait toutes les étapes"),
+              o("--pull", "Télécharge d'abord les nouvelles versions des images de base", hidden),
+              o("--build-arg", "Valeur passée au Dockerfile", val("variable", "VERSION=1.0", many) + hidden),
+              o("--target", "S'arrête à cette étape du Dockerfile", val("étape", "build") + hidden),
+              o("--platform", "Architecture de l'image", val("plateforme", "linux/amd64") + hidden),
+              o("--rm", "Supprime les conteneurs intermédiaires", val("oui ou non", "", optional) + attached + hidden),
+              o("-q --quiet", "Affiche seulement le numéro de l'image", hidden),
+          },
+          {
+              arg("path", "Dossier du projet", ".", must),
+          }),
 
       docker("stats", "Affiche la mémoire et le processeur utilisés.", "mémoire processeur consommation conteneur",
              {
@@ -627,10 +778,15 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
       docker("volume ls", "Affiche les volumes (données conservées).", "volumes données liste",
              {
                  o("-q --quiet", "Seulement les noms"),
-             }),
+                 o("-f --filter", "Filtre (dangling=true : volumes inutilisés)",
+                   val("filtre", "dangling=true", many) + hidden),
+                 formatted(),
+             },
+             {}, aliases({"docker volume list"})),
 
       docker("volume rm", "Supprime des volumes.", "supprimer effacer volume données", {},
-             {arg("volumes", "Volumes", "donnees-db", must + list())}, check(dockerVolumeRmRule)),
+             {arg("volumes", "Volumes", "donnees-db", must + list())},
+             aliases({"docker volume remove"}) + check(dockerVolumeRmRule)),
 
       docker("system df", "Affiche la place utilisée par Docker.", "place disque espace taille"),
 
@@ -670,6 +826,8 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
       docker("inspect", "Affiche tous les réglages d'un conteneur ou d'une image.", "détails réglages informations",
              {
                  o("-f --format", "Seulement cette information", val("modèle", "{{.State.Status}}") + hidden),
+                 o("--type", "Sorte d'objet", val("type", "container") + hidden),
+                 o("-s --size", "Ajoute la place occupée", hidden),
              },
              {
                  arg("names", "Conteneurs ou images", "web", must + list()),
@@ -683,43 +841,41 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
                  arg("source", "Source (conteneur:chemin pour le conteneur)", "web:/app/config.yml",
                      must + describe(inContainer)),
                  arg("dest", "Destination", "./", must + describe(inContainer)),
-             }),
-  };
+             }));
 
   Choices weekdays = {{"1-5", "du lundi au vendredi"}};
   for (auto& day : numbered({cronNames.days.begin() + 1, cronNames.days.end()}, 1)) weekdays.push_back(day);
 
-  themes.scheduled = {
-      // A form, not a command: five schedule fields and a command, written by its own formatter.
-      c("Tâches planifiées", "ligne crontab", "Prépare une tâche répétée, à coller dans « crontab -e ».",
-        "cron planifier programmer automatique tâche répéter heure",
-        {
-            o("minute", "Minute (*/10 = toutes les 10 minutes)", val("minute", "0")),
-            o("heure", "Heure (*/2 = toutes les 2 heures)", val("heure", "3")),
-            o("jour", "Jour du mois", val("jour", "1")),
-            o("mois", "Mois", val("mois", "", choices(numbered(cronNames.months, 1)))),
-            o("semaine", "Jour de la semaine", val("jour", "", choices(weekdays))),
-        },
-        {
-            arg("command", "Commande à lancer (chemins complets)", "/home/marie/sauvegarde.sh", must),
-        },
-        format(cronLine)),
+  appendAll(themes.scheduled,
+            // A form, not a command: five schedule fields and a command, written by its own formatter.
+            c("Tâches planifiées", "ligne crontab", "Prépare une tâche répétée, à coller dans « crontab -e ».",
+              "cron planifier programmer automatique tâche répéter heure",
+              {
+                  o("minute", "Minute (*/10 = toutes les 10 minutes)", val("minute", "0")),
+                  o("heure", "Heure (*/2 = toutes les 2 heures)", val("heure", "3")),
+                  o("jour", "Jour du mois", val("jour", "1")),
+                  o("mois", "Mois", val("mois", "", choices(numbered(cronNames.months, 1)))),
+                  o("semaine", "Jour de la semaine", val("jour", "", choices(weekdays))),
+              },
+              {
+                  arg("command", "Commande à lancer (chemins complets)", "/home/marie/sauvegarde.sh", must),
+              },
+              format(cronLine)),
 
-      c("Tâches planifiées", "crontab", "Affiche ou modifie vos tâches planifiées.",
-        "cron planifier programmer automatique liste",
-        {
-            o("-e", "Modifie les tâches", group("action")),
-            o("-l", "Affiche les tâches", group("action")),
-            o("-r", "Supprime toutes les tâches",
-              group("action") + warnText("Toutes vos tâches planifiées seront effacées.")),
-            o("-i", "Demande confirmation (avec -r)", hidden),
-            o("-u", "Tâches de cet utilisateur (avec sudo)", val("utilisateur", "marie")),
-        },
-        {
-            arg("file", "Fichier qui remplace toutes les tâches", "", hidden),
-        },
-        check(crontabRule) + needs({{{"-e", "-l", "-r"}, "", "choisissez modifier, afficher ou supprimer"}})),
-  };
+            c("Tâches planifiées", "crontab", "Affiche ou modifie vos tâches planifiées.",
+              "cron planifier programmer automatique liste",
+              {
+                  o("-e", "Modifie les tâches", group("action")),
+                  o("-l", "Affiche les tâches", group("action")),
+                  o("-r", "Supprime toutes les tâches",
+                    group("action") + warnText("Toutes vos tâches planifiées seront effacées.")),
+                  o("-i", "Demande confirmation (avec -r)", hidden),
+                  o("-u", "Tâches de cet utilisateur (avec sudo)", val("utilisateur", "marie")),
+              },
+              {
+                  arg("file", "Fichier qui remplace toutes les tâches", "", hidden),
+              },
+              check(crontabRule) + needs({{{"-e", "-l", "-r"}, "", "choisissez modifier, afficher ou supprimer"}})));
 
   // bash and sh take the same options here; sh is another shell (dash on Debian and Ubuntu).
   auto shell = [](std::string_view name, std::string_view summary) {
@@ -738,10 +894,9 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
             arg("args", "Valeurs transmises au script", "", list() + one),
         });
   };
-  themes.shell = {
-      shell("bash", "Ouvre un terminal bash, ou lance un script."),
-      shell("sh", "Lance un script avec sh, le shell de base (dash sur Debian et Ubuntu, plus simple que bash)."),
-  };
+  appendAll(
+      themes.shell, shell("bash", "Ouvre un terminal bash, ou lance un script."),
+      shell("sh", "Lance un script avec sh, le shell de base (dash sur Debian et Ubuntu, plus simple que bash)."));
 }
 
 }  // namespace quillo::catalogue

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/catalogue/model.h"
@@ -27,10 +28,15 @@ struct Extra {
 
   Extra() = default;
   explicit Extra(Part p) { parts.push_back(std::move(p)); }
-  Extra operator+(const Extra& other) const {
+  Extra operator+(const Extra& other) const& {
     Extra out = *this;
     out.parts.insert(out.parts.end(), other.parts.begin(), other.parts.end());
     return out;
+  }
+  // A temporary on the left (a + b + c) grows in place instead of being copied.
+  Extra operator+(const Extra& other) && {
+    parts.insert(parts.end(), other.parts.begin(), other.parts.end());
+    return std::move(*this);
   }
   void apply(OptionRecord& r) const { for (const auto& p : parts) if (p.option) p.option(r); }
   void apply(ArgRecord& r) const { for (const auto& p : parts) if (p.arg) p.arg(r); }
@@ -130,6 +136,13 @@ Extra check(Rule rule);
 Extra canEdit(EditGuard guard);
 Extra format(Formatter fn);
 Extra reader(WordsReader fn);
+
+/// Appends records or options in place, without the copy of each one that a braced list makes.
+template <typename T, typename... Items>
+void appendAll(std::vector<T>& to, Items&&... items) {
+  to.reserve(to.size() + sizeof...(Items));
+  (to.push_back(std::forward<Items>(items)), ...);
+}
 
 // ---- shared risk patterns and mode describer ------------------------------------------------
 

@@ -7,6 +7,7 @@ void addLinuxFilesBase(LinuxThemes& themes);         // files, text, archives, u
 void addLinuxSystemBase(LinuxThemes& themes);        // network, firewall, SSH, services, system
 void addLinuxFilesComplements(LinuxThemes& themes);  // variables, and files to packages
 void addLinuxSystemComplements(LinuxThemes& themes); // system, network, SSH and services
+void addLinuxSubcommands(LinuxThemes& themes);       // more sub-commands of the system tools
 
 // Base records of every theme come first; the complements follow them within each theme.
 void addLinuxBase(LinuxThemes& themes) {
@@ -17,6 +18,7 @@ void addLinuxBase(LinuxThemes& themes) {
 void addLinuxComplements(LinuxThemes& themes) {
   addLinuxFilesComplements(themes);
   addLinuxSystemComplements(themes);
+  addLinuxSubcommands(themes);
 }
 
 }  // namespace quillo::catalogue

@@ -180,7 +180,9 @@ ArgRecord apps(const Extra& extra = {}) {
 // Variables and shortcuts: shell built-ins that change this terminal (or, with ~/.bashrc, the
 // next ones), and env, which runs a command with other values.
 std::vector<CommandRecord> variablesTheme() {
-  return {
+  std::vector<CommandRecord> out;
+  appendAll(
+      out,
       c("Variables et raccourcis", "source", "Recharge un fichier de réglages, comme ~/.bashrc, dans ce terminal.",
         "recharger réglages bashrc appliquer configuration lire", {},
         {
@@ -248,12 +250,14 @@ std::vector<CommandRecord> variablesTheme() {
         {
             names("Variables", "MA_VARIABLE"),
         },
-        builtin + man("bash") + check(unsetRule)),
-  };
+        builtin + man("bash") + check(unsetRule)));
+  return out;
 }
 
 std::vector<CommandRecord> filesTheme() {
-  return {
+  std::vector<CommandRecord> out;
+  appendAll(
+      out,
       c("Fichiers et dossiers", "rmdir", "Supprime des dossiers vides.", "supprimer dossier vide effacer répertoire",
         {
             o("-p --parents", "Supprime aussi les dossiers parents devenus vides"),
@@ -360,12 +364,14 @@ std::vector<CommandRecord> filesTheme() {
         {
             arg("patterns", "Nom ou partie du nom", "rapport.pdf", must + many + noGlob),
         },
-        aliases({"plocate"})),
-  };
+        aliases({"plocate"})));
+  return out;
 }
 
 std::vector<CommandRecord> textTheme() {
-  return {
+  std::vector<CommandRecord> out;
+  appendAll(
+      out,
       c("Texte", "awk", "Extrait des colonnes d'un texte.", "colonnes extraire champs texte tableau",
         {
             o("-F", "Séparateur de colonnes", val("séparateur", ":")),
@@ -486,12 +492,15 @@ std::vector<CommandRecord> textTheme() {
         }),
 
       sums("sha256sum", "Calcule l'empreinte SHA-256 d'un fichier, pour vérifier un téléchargement."),
-      sums("md5sum", "Calcule l'empreinte MD5 d'un fichier (contrôle rapide, pas une preuve contre la falsification)."),
-  };
+      sums("md5sum",
+           "Calcule l'empreinte MD5 d'un fichier (contrôle rapide, pas une preuve contre la falsification)."));
+  return out;
 }
 
 std::vector<CommandRecord> archivesTheme() {
-  return {
+  std::vector<CommandRecord> out;
+  appendAll(
+      out,
       compress("gzip", "Compresse des fichiers en .gz (remplace l'original).", ".gz",
                {
                    o("-r --recursive", "Entre aussi dans les sous-dossiers"),
@@ -541,13 +550,14 @@ std::vector<CommandRecord> archivesTheme() {
       seven("l", "Affiche le contenu d'une archive 7z, zip, rar…", "archive contenu lister 7zip zip rar", {},
             {
                 arg("archive", "Archive", "sauvegarde.7z", must),
-            }),
-  };
+            }));
+  return out;
 }
 
 std::vector<CommandRecord> usersTheme() {
-  return {
-      c("Droits et utilisateurs", "whoami", "Affiche votre nom d'utilisateur.", "utilisateur nom compte qui"),
+  std::vector<CommandRecord> out;
+  appendAll(
+      out, c("Droits et utilisateurs", "whoami", "Affiche votre nom d'utilisateur.", "utilisateur nom compte qui"),
 
       c("Droits et utilisateurs", "su", "Devient un autre utilisateur (root par défaut), avec son mot de passe.",
         "administrateur root changer utilisateur",
@@ -614,12 +624,14 @@ std::vector<CommandRecord> usersTheme() {
                 suggestions({{"022", "les autres peuvent lire"}, {"077", "personne d'autre que vous"}}) +
                     describe(umaskMode)),
         },
-        builtin + man("bash")),
-  };
+        builtin + man("bash")));
+  return out;
 }
 
 std::vector<CommandRecord> packagesTheme() {
-  return {
+  std::vector<CommandRecord> out;
+  appendAll(
+      out,
       snap("install", "Installe un logiciel Snap.", "installer logiciel snap store application",
            {
                o("--classic", "Accès complet au système (demandé par certains logiciels)"),
@@ -692,8 +704,8 @@ std::vector<CommandRecord> packagesTheme() {
         {
             pkg("Logiciels"),
         },
-        aliases({"apt-cache show"}) + man("apt apt-cache")),
-  };
+        aliases({"apt-cache show"}) + man("apt apt-cache")));
+  return out;
 }
 
 template <typename List>

@@ -1,5 +1,7 @@
 #include "core/catalogue/linux_shared.h"
 
+#include <algorithm>
+
 #include "core/pattern.h"
 
 namespace quillo::catalogue::linuxShared {
@@ -71,6 +73,16 @@ ArgRecord names(std::string_view label, std::string_view placeholderText) {
   ArgRecord r = arg("names", label, placeholderText, must);
   r.many = true;
   return r;
+}
+
+// systemctl stop, disable and mask: the services that carry remote access.
+std::vector<Notice> cutsAccess(const ParseContext& ctx) {
+  static const Pattern access(R"(^(sshd?|networkmanager|systemd-networkd|networking)(\.service)?$)",
+                              Pattern::CaseInsensitive);
+  const auto& units = ctx.args("unit");
+  if (std::any_of(units.begin(), units.end(), [](const std::string& u) { return access.test(u); }))
+    return {danger("À distance, vous risquez de perdre l'accès à la machine.")};
+  return {};
 }
 
 }  // namespace quillo::catalogue::linuxShared

@@ -31,6 +31,8 @@ OptionRecord identity();
 std::optional<std::string> remotePath(const std::string& value);
 /// The service role: unit, many.
 ArgRecord unit(const Extra& extra = {});
+/// A danger when the services named carry remote access (ssh, NetworkManager…).
+std::vector<Notice> cutsAccess(const ParseContext& ctx);
 
 /// The option ~/.bashrc that keeps a setting for the next terminals (persist).
 OptionRecord keep(std::string_view phrase);

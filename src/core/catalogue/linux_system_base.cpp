@@ -14,6 +14,7 @@ namespace quillo::catalogue {
 
 namespace {
 
+using linuxShared::cutsAccess;
 using linuxShared::host;
 using linuxShared::identity;
 using linuxShared::ipOptions;
@@ -155,16 +156,6 @@ std::vector<Notice> ufwResetRule(const ParseContext& ctx) {
 std::vector<Notice> rsyncDeleteRule(const ParseContext& ctx) {
   if (ctx.has("--delete") && !ctx.has("-n"))
     return {danger("Des fichiers seront supprimés à destination. Essayez d'abord avec -n.")};
-  return {};
-}
-
-// systemctl stop and disable: the services that carry remote access.
-std::vector<Notice> cutsAccess(const ParseContext& ctx) {
-  static const Pattern access(R"(^(sshd?|networkmanager|systemd-networkd|networking)(\.service)?$)",
-                              Pattern::CaseInsensitive);
-  const auto& units = ctx.args("unit");
-  if (std::any_of(units.begin(), units.end(), [](const std::string& u) { return access.test(u); }))
-    return {danger("À distance, vous risquez de perdre l'accès à la machine.")};
   return {};
 }
 

@@ -77,15 +77,6 @@ std::optional<std::string> describeDd(const std::string& value) {
   return std::nullopt;
 }
 
-// timedatectl set-ntp on|off (and the other spellings systemd accepts).
-std::optional<std::string> onOff(const std::string& value) {
-  static constexpr std::array<std::string_view, 5> ON = {"on", "yes", "true", "1", "y"};
-  static constexpr std::array<std::string_view, 5> OFF = {"off", "no", "false", "0", "n"};
-  if (std::find(ON.begin(), ON.end(), value) != ON.end()) return std::string("activée");
-  if (std::find(OFF.begin(), OFF.end(), value) != OFF.end()) return std::string("coupée");
-  return std::nullopt;
-}
-
 // dd count=10 with bs=4M: how much is copied at most.
 std::optional<std::string> ddWord(const std::string& value, const ParseContext& ctx) {
   if (!text::startsWith(value, "count=")) return describeDd(value);
@@ -428,15 +419,6 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
                      "fuseau horaire changer heure", {},
                      {
                          arg("zone", "Fuseau horaire", "Europe/Paris", must),
-                     },
-                     sudo + exact + man("timedatectl")));
-
-  system.push_back(c("Système et disques", "timedatectl set-ntp",
-                     "Active ou coupe la mise à l'heure automatique par le réseau (NTP).",
-                     "heure synchronisation automatique ntp réseau", {},
-                     {
-                         arg("state", "Mise à l'heure automatique", "on",
-                             must + suggestions({{"on", "activée"}, {"off", "coupée"}}) + describe(onOff)),
                      },
                      sudo + exact + man("timedatectl")));
 

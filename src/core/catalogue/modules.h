@@ -23,6 +23,8 @@ struct DevThemes {
   std::vector<CommandRecord> git, docker, scheduled, shell;
 };
 void addDev(DevThemes& themes, CronNames& cronNames);
+/// More Git and Docker sub-commands, after the base records of their lists.
+void addDevSubcommands(DevThemes& themes);
 
 /// The shell's own commands for scripts: tests, settings, traps, variables, flow, jobs, limits.
 std::vector<CommandRecord> builtinCommands();

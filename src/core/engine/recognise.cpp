@@ -38,7 +38,20 @@ const std::vector<OptionRecord>* globalsFor(std::string_view key) {
     list.push_back(o("-H --context", "Machine Docker à utiliser"));
     return list;
   }();
+  static const std::vector<OptionRecord> nmcli = {
+      o("-f --fields", "Colonnes à afficher"),
+      o("-g --get-values", "Seulement les valeurs de ces colonnes (pour un script)"),
+      o("-e --escape", "Protège les deux-points dans les valeurs (yes ou no)"),
+      o("-c --colors", "Couleurs (yes, no ou auto)"),
+      o("-m --mode", "Présentation (tabular ou multiline)"),
+      o("-w --wait", "Attente au plus, en secondes"),
+  };
+  static const std::vector<OptionRecord> ip = {
+      o("-n -netns", "Dans cet espace de noms réseau"),
+  };
   if (key == "git") return &git;
+  if (key == "ip") return &ip;
+  if (key == "nmcli") return &nmcli;
   if (key == "docker") return &docker;
   if (key == "docker-compose") return &compose;
   return nullptr;

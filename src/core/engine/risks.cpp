@@ -265,11 +265,6 @@ std::vector<Notice> switchOff(const std::string& name, const Args& args) {
     if (!words.empty() && (words[0] == "0" || words[0] == "6")) return {caution(kSwitchOff)};
     return {};
   }
-  if (name == "systemctl") {
-    static const Pattern off(R"(^(poweroff|halt|reboot|kexec|soft-reboot)$)");
-    Args words = plain(args);
-    if (!words.empty() && off.test(words[0])) return {caution(kSwitchOff)};
-  }
   return {};
 }
 
@@ -439,12 +434,6 @@ std::vector<Notice> secrets(const std::string& name, const Args& args) {
     if (pass && !pass->empty() && !isExpansion(*pass))
       return {secret("Utilisez une clé SSH (ssh-copy-id), ou sshpass -e qui lit la variable SSHPASS.")};
   }
-  if (name == "docker" || name == "podman") {
-    Args words = plain(args);
-    auto pass = valueOf(args, "-p", "--password");
-    if (!words.empty() && words[0] == "login" && pass && !pass->empty() && !isExpansion(*pass))
-      return {secret("Utilisez --password-stdin, qui lit le mot de passe sur l'entrée.")};
-  }
   if (name == "smbclient") {
     auto user = valueOf(args, "-U", "--user");
     if (user && user->find('%') != std::string::npos && !isExpansion(*user))
@@ -497,7 +486,7 @@ std::vector<Notice> bashCommand(const std::vector<Token>& words, std::size_t hea
   const std::string name = baseName(words[head].value);
   // Most commands have no rule here and no word that could hold a password: they cost a lookup
   // and a glance at each word, with no copy.
-  static const Pattern secretNames(R"(^(curl|sshpass|docker|podman|smbclient|mysql\w*|mariadb\w*)$)");
+  static const Pattern secretNames(R"(^(curl|sshpass|smbclient|mysql\w*|mariadb\w*)$)");
   bool mayHoldSecret = secretNames.test(name);
   for (std::size_t i = head + 1; i < words.size() && !mayHoldSecret; ++i) {
     const std::string& v = words[i].value;
@@ -525,12 +514,7 @@ std::vector<Notice> bashCommand(const std::vector<Token>& words, std::size_t hea
     m["rpm"] = plainRule(rpm);
     for (const char* n : {"blkdiscard", "mkswap", "sgdisk", "gdisk", "hdparm", "badblocks"}) m[n] = named(disk);
     m["service"] = plainRule(service);
-    m["systemctl"] = [](const std::string& n, const Args& a, LineState&) {
-      auto v = systemctl(a);
-      auto off = switchOff(n, a);
-      v.insert(v.end(), off.begin(), off.end());
-      return v;
-    };
+    m["systemctl"] = plainRule(systemctl);
     for (const char* n : {"iptables", "ip6tables", "iptables-nft", "iptables-legacy"}) m[n] = plainRule(iptables);
     for (const char* n : {"shutdown", "poweroff", "halt", "init", "telinit"}) m[n] = named(switchOff);
     for (const char* n : {"python3", "python", "python2"})

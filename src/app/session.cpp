@@ -1,0 +1,25 @@
+#include "app/session.h"
+
+#include "core/i18n.h"
+
+namespace quillo::app {
+
+Session::Session(QObject* parent) : QObject(parent), engine_(std::make_unique<Quillo>()), lang_(i18n::lang()) {
+  setObjectName(QStringLiteral("session"));
+}
+
+Session::~Session() = default;
+
+void Session::followLanguage() {
+  if (i18n::lang() == lang_) return;
+  lang_ = i18n::lang();
+  engine_ = std::make_unique<Quillo>();
+}
+
+bool Session::learn(const ManualRequest& request, std::string_view page, std::string_view text) {
+  if (!engine_->learn(request, page, text)) return false;
+  emit learned();
+  return true;
+}
+
+}  // namespace quillo::app
