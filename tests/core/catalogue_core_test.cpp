@@ -499,7 +499,7 @@ TEST(CoreCatalogue, GroupsAndKeysHoldTogether) {
       {"find", "-name", {"-iname"}},
       {"grep", "-l", {"-c", "-o"}},
       {"grep", "-F", {"-E", "-P"}},
-      {"kill", "-9", {"-15", "-2", "-1", "-19", "-18"}},
+      {"kill", "-9", {"-15", "-2", "-1", "-19", "-18", "-s"}},
   };
   for (const auto& c : cases) {
     const CommandRecord* rec = engine().bashRecord(c.command);
@@ -875,6 +875,15 @@ const char* const k777 = "danger:777 permet à tout le monde de modifier ces fic
 const char* const kBroadChmod =
     "danger:Changer les droits d'une cible aussi large peut rendre le système inutilisable.";
 
+const char* const kSetId =
+    "danger:Le droit setuid ou setgid fait tourner le programme avec les droits de son propriétaire (souvent root) "
+    "pour quiconque le lance : une porte ouverte vers l'administrateur. Pour lancer un programme en administrateur, "
+    "utilisez sudo ; retirez ce droit avec chmod u-s,g-s.";
+
+const char* const kSetGid =
+    "warn:Le droit setgid donne aux nouveaux fichiers d'un dossier le groupe du dossier ; sur un programme, il le "
+    "fait tourner avec les droits de ce groupe pour quiconque le lance. Réservez-le aux dossiers partagés.";
+
 TEST(CoreRules, Chmod) {
   struct Case {
     const char* src;
@@ -882,7 +891,8 @@ TEST(CoreRules, Chmod) {
   } cases[] = {
       {"chmod 777 f", {k777}},
       {"chmod 0777 f", {k777}},
-      {"chmod 7777 f", {}},
+      {"chmod 7777 f", {k777, kSetId}},
+      {"chmod 2777 /srv/partage", {k777, kSetGid}},
       {"chmod 775 f", {}},
       {"chmod -R 755 /etc", {kBroadChmod}},
       {"chmod --recursive 644 ~", {kBroadChmod}},
@@ -896,7 +906,9 @@ TEST(CoreRules, Chmod) {
   for (const auto& c : cases) EXPECT_EQ(noticesOf(c.src), c.notices) << c.src;
 }
 
-const char* const kAllProcesses = "danger:-1 vise tous vos processus à la fois.";
+const char* const kAllProcesses =
+    "danger:-1 vise tous vos processus à la fois : votre session se ferme (en administrateur, tous ceux de la "
+    "machine). Donnez le numéro du programme visé, que pgrep nom vous indique.";
 const char* const kKill9 = "danger:Le programme n'a pas le temps d'enregistrer son travail.";
 
 TEST(CoreRules, Kill) {
@@ -1023,7 +1035,10 @@ TEST(CoreCatalogue, EnglishTexts) {
       {"chmod 755 script.sh", "",
        "755=Permissions: the owner: read, write, execute; the group: read, execute; others: read, execute"},
       {"find . -type d", "", ".=Where to search"},
-      {"kill -- -1", "-1 targets all your processes at once.", "--=End of options: what follows is taken as is"},
+      {"kill -- -1",
+       "-1 targets all your processes at once: your session closes (as administrator, every process of the machine). "
+       "Give the number of the program you mean, which pgrep name tells you.",
+       "--=End of options: what follows is taken as is"},
       {"tar -xzf", "A value is missing after -f.", "-x=Extracts the archive"},
   };
   for (const auto& c : cases) {

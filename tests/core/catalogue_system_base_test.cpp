@@ -157,24 +157,26 @@ TEST(SystemBaseRecords, Network) {
 
 TEST(SystemBaseRecords, Firewall) {
   const std::string ruleOptions =
-      "from v →rule · to any port v →rule · to v →rule h · port v h · proto v h · in h · out h · on v h · comment v";
+      "from v →rule · to any port v →rule · to v →rule h · port v h · proto v h · in h · out h · on v h · comment v · "
+      "--dry-run h";
   const std::string ruleRole = "rule \"Port ou service\" (req, describe, sugg)";
-  expectRows(themes().firewall, "Pare-feu",
-             {
-                 {"ufw status", "Affiche l'état du pare-feu et ses règles.", "numbered [detail] · verbose [detail]", "",
-                  "sudo; exact"},
-                 {"ufw enable", "Active le pare-feu.", "", "", "sudo; exact; check"},
-                 {"ufw disable", "Désactive le pare-feu.", "", "", "sudo; exact; check"},
-                 {"ufw allow", "Ouvre un port.", ruleOptions, ruleRole, "sudo; exact; argsFirst; ordered"},
-                 {"ufw deny", "Bloque un port.", ruleOptions, ruleRole, "sudo; exact; argsFirst; ordered; check"},
-                 {"ufw limit", "Ouvre un port en freinant les tentatives répétées.", ruleOptions, ruleRole,
-                  "sudo; exact; argsFirst; ordered"},
-                 {"ufw delete", "Supprime une règle.", "",
-                  "rule \"Numéro de la règle (donné par ufw status numbered)\" (req, many, one)", "sudo; exact"},
-                 {"ufw default", "Choisit la règle par défaut.", "",
-                  "policy \"Action\" (req, sugg); direction \"Sens\" (sugg)", "sudo; exact; check"},
-                 {"ufw reset", "Efface toutes les règles et désactive le pare-feu.", "", "", "sudo; exact; check"},
-             });
+  expectRows(
+      themes().firewall, "Pare-feu",
+      {
+          {"ufw status", "Affiche l'état du pare-feu et ses règles.", "numbered [detail] · verbose [detail]", "",
+           "sudo; exact"},
+          {"ufw enable", "Active le pare-feu.", "--dry-run h", "", "sudo; exact; check"},
+          {"ufw disable", "Désactive le pare-feu.", "--dry-run h", "", "sudo; exact; check"},
+          {"ufw allow", "Ouvre un port.", ruleOptions, ruleRole, "sudo; exact; argsFirst; ordered"},
+          {"ufw deny", "Bloque un port.", ruleOptions, ruleRole, "sudo; exact; argsFirst; ordered; check"},
+          {"ufw limit", "Ouvre un port en freinant les tentatives répétées.", ruleOptions, ruleRole,
+           "sudo; exact; argsFirst; ordered"},
+          {"ufw delete", "Supprime une règle.", "",
+           "rule \"Numéro de la règle (donné par ufw status numbered)\" (req, many, one)", "sudo; exact"},
+          {"ufw default", "Choisit la règle par défaut.", "--dry-run h",
+           "policy \"Action\" (req, sugg); direction \"Sens\" (sugg)", "sudo; exact; check"},
+          {"ufw reset", "Efface toutes les règles et désactive le pare-feu.", "--dry-run h", "", "sudo; exact; check"},
+      });
   // The three-word option is one flag, so that the form writes it whole.
   const CommandRecord& allow = themes().firewall[3];
   ASSERT_NE(allow.findOption("to any port"), nullptr);

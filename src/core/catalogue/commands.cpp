@@ -25,6 +25,15 @@ std::vector<Notice> rmRule(const ParseContext& ctx) {
         danger(tr("La cible « {0} » est très large : vous risquez de tout perdre.", {text::join(wide, " ")})));
   if (!startsWithVar(files).empty())
     out.push_back(danger("Si la variable est vide, la suppression part de la racine « / »."));
+  static const Pattern needed(
+      R"(^\/boot\/(vmlinuz|initrd|grub|efi)|^\/etc\/(passwd|shadow|group|sudoers|fstab)$|^\/(usr\/)?s?bin\/[^/]+$|)"
+      R"(^\/(usr\/)?lib(64|32|x32)?\/(ld-|x86_64-linux-gnu\/(libc|ld-)))");
+  if (auto hit = broad(files, needed); !hit.empty())
+    out.push_back(
+        danger(tr("Supprime {0}, dont le système a besoin pour démarrer ou pour vous laisser entrer : la "
+                  "machine peut ne plus démarrer. Un programme ou un ancien noyau se retire par le "
+                  "gestionnaire de paquets (sudo apt autoremove --purge).",
+                  {text::join(hit, " ")})));
   if (ctx.has("-r") && ctx.has("-f")) out.push_back(danger("Supprime des dossiers entiers sans aucune confirmation."));
   if (out.empty()) out.push_back(warn("Suppression définitive : les fichiers ne vont pas à la corbeille."));
   return out;
@@ -53,23 +62,108 @@ bool findCanEdit(const ParseContext& ctx) {
   return !ctx.has("-delete") || (!ctx.order.empty() && ctx.order.back() == "-delete");
 }
 
-// chmod: world-writable modes, and recursive changes of a system-wide target.
+// What a chmod mode grants: the special bits, and read or write for the group and the others.
+struct Grants {
+  bool setUid = false;      // setuid
+  bool setId = false;       // setuid or setgid
+  bool otherWrite = false;  // the others may write
+  bool shared = false;      // the group or the others may read or write
+};
+
+Grants grantsOf(const std::string& mode) {
+  static const Pattern numeric(R"(^[0-7]{3,4}$)");
+  static const Pattern symbolic(R"(^([ugoa]*)([+=])([rwxXst]*)$)");
+  Grants g;
+  if (numeric.test(mode)) {
+    const std::size_t n = mode.size();
+    if (n == 4 && ((mode[0] - '0') & 6)) g.setId = true;
+    if (n == 4 && ((mode[0] - '0') & 4)) g.setUid = true;
+    const int group = mode[n - 2] - '0';
+    const int other = mode[n - 1] - '0';
+    g.otherWrite = (other & 2) != 0;
+    g.shared = ((group | other) & 6) != 0;
+    return g;
+  }
+  for (const auto& piece : text::split(mode, ',')) {
+    auto m = symbolic.exec(piece);
+    if (!m) continue;
+    const std::string& who = (*m)[1];
+    const std::string& rights = (*m)[3];
+    const bool all = who.empty() || who.find('a') != std::string::npos;
+    const bool others = all || who.find('o') != std::string::npos;
+    const bool group = all || who.find('g') != std::string::npos;
+    if (rights.find('s') != std::string::npos) {
+      g.setId = true;
+      if (who.empty() || who.find_first_of("ua") != std::string::npos) g.setUid = true;
+    }
+    // A bare +w follows the umask, which keeps the others out: only o+w and a+w open it to them.
+    if (rights.find('w') != std::string::npos && others && !who.empty()) g.otherWrite = true;
+    if (rights.find_first_of("rw") != std::string::npos && (others || group) && !who.empty()) g.shared = true;
+  }
+  return g;
+}
+
+// chmod: world-writable modes, setuid and setgid, recursive changes of a system-wide target or
+// that let anyone write, the docker socket opened to all, and a private SSH key made readable.
 std::vector<Notice> chmodRule(const ParseContext& ctx) {
-  static const Pattern worldWritable(R"(^0?777$)");
+  static const Pattern worldWritable(R"(^[0-7]?777$)");
+  static const Pattern dockerSocket(R"(^(\/var)?\/run\/docker\.sock$)");
+  static const Pattern privateKey(R"((^|\/)\.ssh\/id_[A-Za-z0-9_]+$)");
   std::vector<Notice> out;
   const auto& mode = ctx.args("mode");
+  const auto& files = ctx.args("files");
+  const Grants g = mode.empty() ? Grants{} : grantsOf(mode.front());
   if (!mode.empty() && worldWritable.test(mode.front()))
     out.push_back(danger("777 permet à tout le monde de modifier ces fichiers."));
-  if (ctx.has("-R") && !broad(ctx.args("files"), BROAD_UNIX()).empty())
+  // setgid alone is the usual mode of a shared folder (new files take its group); on a program it
+  // is as dangerous as setuid.
+  static const Pattern program(R"((^|\/)s?bin\/)");
+  const bool onProgram = std::any_of(files.begin(), files.end(), [](const std::string& f) { return program.test(f); });
+  if (g.setId && !g.setUid && !onProgram)
+    out.push_back(
+        warn("Le droit setgid donne aux nouveaux fichiers d'un dossier le groupe du dossier ; sur un "
+             "programme, il le fait tourner avec les droits de ce groupe pour quiconque le lance. "
+             "Réservez-le aux dossiers partagés."));
+  else if (g.setId)
+    out.push_back(
+        danger("Le droit setuid ou setgid fait tourner le programme avec les droits de son propriétaire "
+               "(souvent root) pour quiconque le lance : une porte ouverte vers l'administrateur. Pour "
+               "lancer un programme en administrateur, utilisez sudo ; retirez ce droit avec chmod u-s,g-s."));
+  if (ctx.has("-R") && !broad(files, BROAD_UNIX()).empty())
     out.push_back(danger("Changer les droits d'une cible aussi large peut rendre le système inutilisable."));
+  else if (ctx.has("-R") && g.otherWrite)
+    out.push_back(
+        danger("Avec -R, tout le monde pourra modifier ou remplacer chacun de ces fichiers. Donnez plutôt "
+               "l'écriture à un groupe (chgrp -R groupe, puis chmod -R g+w)."));
+  if (g.otherWrite &&
+      std::any_of(files.begin(), files.end(), [](const std::string& f) { return dockerSocket.test(f); }))
+    out.push_back(
+        danger("Tout utilisateur de la machine pourra piloter Docker, donc devenir administrateur. Ajoutez "
+               "plutôt les personnes voulues au groupe docker (sudo usermod -aG docker nom)."));
+  if (g.shared && std::any_of(files.begin(), files.end(), [](const std::string& f) { return privateKey.test(f); }))
+    out.push_back(
+        danger("La clé privée devient lisible par d'autres que vous : ssh refusera de s'en servir, et qui "
+               "la lit peut se connecter à votre place. Gardez-la en 600 (chmod 600 sur la clé)."));
   return out;
 }
 
-// kill: the process number -1 (reachable only after "--") means every process of the user.
+// kill: the process number -1 (after a signal or "--") means every process of the user, and of
+// the whole machine as administrator.
 std::vector<Notice> killRule(const ParseContext& ctx) {
   const auto& pids = ctx.args("pid");
-  if (std::find(pids.begin(), pids.end(), "-1") != pids.end()) return {danger("-1 vise tous vos processus à la fois.")};
+  if (std::find(pids.begin(), pids.end(), "-1") != pids.end())
+    return {
+        danger("-1 vise tous vos processus à la fois : votre session se ferme (en administrateur, tous ceux de "
+               "la machine). Donnez le numéro du programme visé, que pgrep nom vous indique.")};
   return {};
+}
+
+// kill's process numbers: -1 and the negative numbers of process groups.
+std::optional<std::string> describePid(const std::string& pid) {
+  static const Pattern group(R"(^-\d+$)");
+  if (pid == "-1") return tr("tous vos processus");
+  if (group.test(pid)) return tr("tous les processus du groupe {0}", {pid.substr(1)});
+  return std::nullopt;
 }
 
 // The private and folder modes, offered by mkdir -m: the last three suggestions of chmod.
@@ -345,13 +439,13 @@ std::vector<CommandRecord> coreCommands() {
             o("-1 -HUP -SIGHUP", "Recharge la configuration (services)", group("signal")),
             o("-19 -STOP -SIGSTOP", "Met en pause", group("signal")),
             o("-18 -CONT -SIGCONT", "Reprend après une pause", group("signal")),
-            o("-s", "Signal à envoyer", val("signal", "TERM", describe(values::signal)) + hidden),
+            o("-s", "Signal à envoyer", val("signal", "TERM", describe(values::signal)) + group("signal") + hidden),
             o("-l", "Affiche la liste des signaux", replaces("pid") + hidden),
         },
         {
-            arg("pid", "Numéros de processus (PID)", "1234", must + many + noGlob),
+            arg("pid", "Numéros de processus (PID)", "1234", must + many + noGlob + describe(describePid)),
         },
-        exact + number("-s") + numberNames + check(killRule)));
+        exact + number("-s") + numberNames + endsOptions("signal") + check(killRule)));
   return out;
 }
 

@@ -146,6 +146,9 @@ Extra bareOptions(std::vector<std::pair<char, std::string>> letters) {
 Extra mergeLast(std::string_view f) {
   return onCommand([t = std::string(f)](CommandRecord& r) { r.mergeLast = t; });
 }
+Extra endsOptions(std::string_view g) {
+  return onCommand([t = std::string(g)](CommandRecord& r) { r.endsOptions = t; });
+}
 Extra bare(std::vector<std::pair<char, std::string>> letters) {
   return onCommand([letters](CommandRecord& r) { r.bare = letters; });
 }

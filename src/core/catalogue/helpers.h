@@ -122,6 +122,8 @@ extern const Extra numberNames;             ///< -HUP is the number option with 
 extern const Extra plusNo;                  ///< +noX switches +X off
 Extra bareOptions(std::vector<std::pair<char, std::string>> letters);
 Extra mergeLast(std::string_view flag);
+/// After an option of this group, every word is an argument (kill -9 -1: -1 is a process).
+Extra endsOptions(std::string_view group);
 Extra bare(std::vector<std::pair<char, std::string>> letters);
 Extra same(std::map<std::string, std::string> forms);
 Extra positional(std::string_view pattern);

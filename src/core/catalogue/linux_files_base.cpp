@@ -32,8 +32,18 @@ std::optional<std::string> describeSed(const std::string& script) {
   if (auto m = substitution.exec(script); m && (*m)[1].empty()) {
     const std::string& flagsText = (*m)[5];
     bool everywhere = flagsText.find('g') != std::string::npos;
-    return tr("remplace « {0} » par « {1} »", {(*m)[3], (*m)[4]}) +
-           tr(everywhere ? " partout" : " (première fois de chaque ligne)");
+    // A number N replaces only the Nth match of each line; with g, the Nth and those after it.
+    std::string number;
+    for (char ch : flagsText)
+      if (ch >= '0' && ch <= '9') number += ch;
+    while (number.size() > 1 && number.front() == '0') number.erase(0, 1);
+    std::string where;
+    if (!number.empty() && number != "1")
+      where = everywhere ? tr(" (à partir de la {0}e fois sur chaque ligne)", {number})
+                         : tr(" (seulement la {0}e fois sur chaque ligne)", {number});
+    else
+      where = tr(everywhere ? " partout" : " (première fois de chaque ligne)");
+    return tr("remplace « {0} » par « {1} »", {(*m)[3], (*m)[4]}) + where;
   }
   if (auto m = deletion.exec(script)) {
     std::string out = tr("supprime la ligne {0}", {(*m)[1]});
@@ -60,9 +70,10 @@ std::vector<Notice> chownRule(const ParseContext& ctx) {
   return {};
 }
 
-// Rule 3, usermod: -G without -a replaces every other group of the user.
+// Rule 3, usermod: -G without -a replaces every other group of the user (with -r, it removes the
+// user from the groups named).
 std::vector<Notice> usermodRule(const ParseContext& ctx) {
-  if (ctx.has("-G") && !ctx.has("-a"))
+  if (ctx.has("-G") && !ctx.has("-a") && !ctx.has("-r"))
     return {danger("Sans -a, l'utilisateur est retiré de tous ses autres groupes, y compris sudo.")};
   return {};
 }
@@ -336,19 +347,20 @@ void addLinuxFilesBase(LinuxThemes& themes) {
                            },
                            sudo));
 
-  themes.users.push_back(c(users, "usermod", "Modifie un compte utilisateur.",
-                           "modifier utilisateur compte groupe ajouter shell",
-                           {
-                               o("-a --append", "Ajoute aux groupes sans retirer les autres (avec -G)"),
-                               o("-G --groups", "Groupes de l'utilisateur", val("groupes", "docker")),
-                               o("-s --shell", "Interpréteur de commandes à la connexion", val("shell", "/bin/bash")),
-                               o("-L --lock", "Verrouille le compte", group("verrou")),
-                               o("-U --unlock", "Déverrouille le compte", group("verrou")),
-                           },
-                           {
-                               arg("user", "Utilisateur", "marie", must),
-                           },
-                           sudo + check(usermodRule)));
+  themes.users.push_back(
+      c(users, "usermod", "Modifie un compte utilisateur.", "modifier utilisateur compte groupe ajouter shell",
+        {
+            o("-a --append", "Ajoute aux groupes sans retirer les autres (avec -G)"),
+            o("-r --remove", "Retire l'utilisateur des groupes donnés par -G, sans toucher aux autres"),
+            o("-G --groups", "Groupes de l'utilisateur", val("groupes", "docker")),
+            o("-s --shell", "Interpréteur de commandes à la connexion", val("shell", "/bin/bash")),
+            o("-L --lock", "Verrouille le compte", group("verrou")),
+            o("-U --unlock", "Déverrouille le compte", group("verrou")),
+        },
+        {
+            arg("user", "Utilisateur", "marie", must),
+        },
+        sudo + check(usermodRule)));
 
   themes.users.push_back(c(users, "id", "Affiche l'identité et les groupes d'un utilisateur.",
                            "identité utilisateur groupes uid",

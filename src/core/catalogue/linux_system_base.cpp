@@ -8,6 +8,7 @@
 #include "core/catalogue/values.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
+#include "core/text.h"
 
 namespace quillo::catalogue {
 
@@ -92,26 +93,52 @@ std::vector<Notice> wifiPasswordRule(const ParseContext& ctx) {
   return {};
 }
 
-std::vector<Notice> ufwEnableRule(const ParseContext&) {
+// ufw --dry-run shows the rules it would write and changes nothing.
+bool dryRun(const ParseContext& ctx) { return ctx.has("--dry-run"); }
+
+std::vector<Notice> ufwEnableRule(const ParseContext& ctx) {
+  if (dryRun(ctx)) return {};
   return {warn("À distance, autorisez d'abord SSH (sudo ufw allow ssh), sinon vous perdrez l'accès.")};
 }
 
-std::vector<Notice> ufwDisableRule(const ParseContext&) {
+std::vector<Notice> ufwDisableRule(const ParseContext& ctx) {
+  if (dryRun(ctx)) return {};
   return {warn("La machine ne sera plus protégée par le pare-feu.")};
 }
 
-// ufw deny: a rule that blocks SSH, written as a port, a service name or the extended syntax.
+// A ufw port value that takes in port 22: "22", "22/tcp", a range "20:25", a list "80,22,443/tcp".
+bool holdsSshPort(const std::string& value) {
+  static const Pattern name(R"(^(ssh|openssh|openssh server)$)", Pattern::CaseInsensitive);
+  static const Pattern piece(R"(^(\d{1,5})(?::(\d{1,5}))?$)");
+  if (name.test(value)) return true;
+  // SSH is carried by TCP only.
+  if (value.ends_with("/udp")) return false;
+  std::string ports = value.substr(0, value.find('/'));
+  for (const auto& p : text::split(ports, ',')) {
+    auto m = piece.exec(p);
+    if (!m) continue;
+    const long low = std::stol((*m)[1]);
+    const long high = (*m)[2].empty() ? low : std::stol((*m)[2]);
+    if (low <= 22 && 22 <= high) return true;
+  }
+  return false;
+}
+
+// ufw deny: a rule that blocks SSH, written as a port, a range or a list of ports, a service name
+// or the extended syntax.
 std::vector<Notice> blocksSsh(const ParseContext& ctx) {
-  static const Pattern ssh(R"(^(22(\/tcp)?|ssh|openssh)$)", Pattern::CaseInsensitive);
-  const auto& rules = ctx.args("rule");
-  bool blocked = std::any_of(rules.begin(), rules.end(), [](const std::string& r) { return ssh.test(r); }) ||
-                 contains(ctx.args("port"), "22") || contains(ctx.args("to any port"), "22");
-  if (blocked) return {danger("Bloque SSH : si vous êtes connecté à distance, vous perdrez l'accès.")};
+  if (dryRun(ctx)) return {};
+  auto any = [](const std::vector<std::string>& values) {
+    return std::any_of(values.begin(), values.end(), holdsSshPort);
+  };
+  if (any(ctx.args("rule")) || any(ctx.args("port")) || any(ctx.args("to any port")))
+    return {danger("Bloque SSH : si vous êtes connecté à distance, vous perdrez l'accès.")};
   return {};
 }
 
 // ufw default: allowing incoming connections by default opens every port.
 std::vector<Notice> ufwDefaultRule(const ParseContext& ctx) {
+  if (dryRun(ctx)) return {};
   const auto& policy = ctx.args("policy");
   const auto& direction = ctx.args("direction");
   bool outgoing = !direction.empty() && direction.front() == "outgoing";
@@ -120,7 +147,10 @@ std::vector<Notice> ufwDefaultRule(const ParseContext& ctx) {
   return {};
 }
 
-std::vector<Notice> ufwResetRule(const ParseContext&) { return {danger("Toutes les règles du pare-feu seront effacées.")}; }
+std::vector<Notice> ufwResetRule(const ParseContext& ctx) {
+  if (dryRun(ctx)) return {};
+  return {danger("Toutes les règles du pare-feu seront effacées.")};
+}
 
 // rsync: --delete without a dry run.
 std::vector<Notice> rsyncDeleteRule(const ParseContext& ctx) {
@@ -134,6 +164,9 @@ std::vector<Notice> rebootRule(const ParseContext&) {
 }
 
 // ---- record families -------------------------------------------------------------------------
+
+// --dry-run of every ufw command.
+OptionRecord dryRunOption() { return o("--dry-run", "Montre ce qui serait fait, sans rien changer", hidden); }
 
 // ufw allow, deny and limit: the words of ufw's extended syntax and the rule itself. "to any
 // port" is one option of three words for the form; a typed line reads it as "to" and "port".
@@ -151,6 +184,7 @@ CommandRecord ufwRule(std::string_view word, std::string_view summary, std::stri
                o("out", "Connexions sortantes", hidden),
                o("on", "Sur cette carte réseau", val("carte") + hidden),
                o("comment", "Note pour vous y retrouver", val("note", "serveur web")),
+               dryRunOption(),
            },
            {
                arg("rule", "Port ou service", "80/tcp", must + describe(describePort) + suggestions(PORTS())),
@@ -332,11 +366,11 @@ void addFirewall(std::vector<CommandRecord>& list) {
                    },
                    {}, sudo + exact));
 
-  list.push_back(c("Pare-feu", "ufw enable", "Active le pare-feu.", "firewall activer pare-feu protéger", {}, {},
-                   sudo + exact + check(ufwEnableRule)));
+  list.push_back(c("Pare-feu", "ufw enable", "Active le pare-feu.", "firewall activer pare-feu protéger",
+                   {dryRunOption()}, {}, sudo + exact + check(ufwEnableRule)));
 
-  list.push_back(c("Pare-feu", "ufw disable", "Désactive le pare-feu.", "firewall désactiver pare-feu arrêter", {},
-                   {}, sudo + exact + check(ufwDisableRule)));
+  list.push_back(c("Pare-feu", "ufw disable", "Désactive le pare-feu.", "firewall désactiver pare-feu arrêter",
+                   {dryRunOption()}, {}, sudo + exact + check(ufwDisableRule)));
 
   list.push_back(ufwRule("allow", "Ouvre un port.", "firewall ouvrir autoriser port"));
   list.push_back(ufwRule("deny", "Bloque un port.", "firewall bloquer interdire port", check(blocksSsh)));
@@ -350,20 +384,19 @@ void addFirewall(std::vector<CommandRecord>& list) {
                    },
                    sudo + exact));
 
-  list.push_back(c("Pare-feu", "ufw default", "Choisit la règle par défaut.",
-                   "firewall défaut politique bloquer autoriser", {},
-                   {
-                       arg("policy", "Action", "deny",
-                           must + suggestions({{"deny", "bloquer"},
-                                               {"allow", "autoriser"},
-                                               {"reject", "refuser en prévenant"}})),
-                       arg("direction", "Sens", "incoming",
-                           suggestions({{"incoming", "connexions entrantes"}, {"outgoing", "connexions sortantes"}})),
-                   },
-                   sudo + exact + check(ufwDefaultRule)));
+  list.push_back(
+      c("Pare-feu", "ufw default", "Choisit la règle par défaut.", "firewall défaut politique bloquer autoriser",
+        {dryRunOption()},
+        {
+            arg("policy", "Action", "deny",
+                must + suggestions({{"deny", "bloquer"}, {"allow", "autoriser"}, {"reject", "refuser en prévenant"}})),
+            arg("direction", "Sens", "incoming",
+                suggestions({{"incoming", "connexions entrantes"}, {"outgoing", "connexions sortantes"}})),
+        },
+        sudo + exact + check(ufwDefaultRule)));
 
   list.push_back(c("Pare-feu", "ufw reset", "Efface toutes les règles et désactive le pare-feu.",
-                   "firewall réinitialiser effacer règles", {}, {}, sudo + exact + check(ufwResetRule)));
+                   "firewall réinitialiser effacer règles", {dryRunOption()}, {}, sudo + exact + check(ufwResetRule)));
 }
 
 void addSsh(std::vector<CommandRecord>& list) {

@@ -21,6 +21,15 @@ using linuxShared::names;
 
 // ---- risk rules ------------------------------------------------------------------------------
 
+// nc -l: a listener reachable from every machine, unless it is bound to the loopback address.
+std::vector<Notice> listenRule(const ParseContext& ctx) {
+  static const Pattern loopback(R"(^(127\.\d+\.\d+\.\d+|localhost|::1)$)", Pattern::CaseInsensitive);
+  if (!ctx.has("-l")) return {};
+  const auto& hosts = ctx.args("host");
+  if (std::any_of(hosts.begin(), hosts.end(), [](const std::string& h) { return loopback.test(h); })) return {};
+  return {danger("Le port sera ouvert à toutes les machines qui peuvent joindre celle-ci.")};
+}
+
 // pkill: without -x the name is matched anywhere, so "pkill fire" also stops firefox.
 std::vector<Notice> pkillRule(const ParseContext& ctx) {
   if (ctx.has("-x")) return {};
@@ -585,14 +594,13 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
                           o("-v", "Affiche le résultat en détail"),
                           o("-w", "Abandonne après ce nombre de secondes", val("secondes", "3")),
                           o("-u", "Utilise UDP au lieu de TCP"),
-                          o("-l", "Attend une connexion sur ce port (écoute)",
-                            warnText("Le port sera ouvert à toutes les machines qui peuvent joindre celle-ci.")),
+                          o("-l", "Attend une connexion sur ce port (écoute)"),
                       },
                       {
                           arg("host", "Machine", "example.org"),
                           arg("port", "Port", "443", many + noGlob),
                       },
-                      aliases({"netcat"})));
+                      aliases({"netcat"}) + check(listenRule)));
 
   // ---- SSH and transfers ----
   themes.ssh.push_back(c("SSH et transferts", "sftp",

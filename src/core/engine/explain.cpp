@@ -342,6 +342,8 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
         text::startsWith(op.raw, "|"))
       res.warnings.push_back(
           Notice{"danger", "Exécute directement un script téléchargé, sans que vous puissiez le lire avant."});
+    if (use == "powershell" && !p.isOp() && !dl.isOp() && op.isOp() && op.raw == "|")
+      if (auto n = risks::powershellPipe(dl.name, p.name)) res.warnings.push_back(*n);
   }
   res.warnings = dedupe(res.warnings);
   return res;
@@ -365,6 +367,12 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
   } else if (words.size() >= 2 && text::startsWith(words[0].value, "$") && words[1].value == "=") {
     part.items.push_back(ExplainItem{words[0].raw + " =", "Stocke le résultat dans une variable"});
     head = 2;
+  }
+  {
+    std::vector<Notice> risky = bash ? risks::bashCommand(words, head, walk.line)
+                                     : risks::powershellCommand(std::vector<Token>(
+                                           words.begin() + static_cast<std::ptrdiff_t>(head), words.end()));
+    part.warnings.insert(part.warnings.end(), risky.begin(), risky.end());
   }
   if (head >= words.size()) {
     part.summary = part.items.empty() ? std::string() : part.items.front().desc;
@@ -395,7 +403,8 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
     }
     if (!cmd || cmd->fromManual) {
       int checked = 0;
-      for (std::size_t k = 0; k < rest.size() && checked < kMaxCarriedChecks; ++k) {
+      // A name with nothing after it (apropos mkfs, man dd) is only named, not run on anything.
+      for (std::size_t k = 0; k + 1 < rest.size() && checked < kMaxCarriedChecks; ++k) {
         const CommandRecord* carried = bashRecord(rest[k].value);
         if (!carried || carried->fromManual) continue;
         ++checked;

@@ -8,6 +8,7 @@
 
 #include "core/engine/flow.h"
 #include "core/engine/quillo.h"
+#include "core/engine/risks.h"
 #include "core/engine/syntax.h"
 #include "core/engine/walk.h"
 #include "core/i18n.h"
@@ -276,6 +277,11 @@ class TreeExplainer {
     if (head < c.words.size() && words.size() == c.words.size() && functions_.count(words[head].value) &&
         !c.words[head].has(word::quoted | word::expands)) {
       part = functionCall(words, head);
+      if (bombs_.count(words[head].value))
+        part.warnings.push_back(Notice{
+            "danger",
+            "Cette fonction se lance elle-même deux fois à chaque appel, sans fin (une « bombe fork ») : la machine "
+            "se fige et il faut la redémarrer. Ne lancez pas ce texte."});
     } else {
       part = q_.parseCommandAt(std::move(words), "bash", walk_, false);
     }
@@ -421,6 +427,7 @@ class TreeExplainer {
           break;
         }
       }
+      systemRisks(r, value, part);
       part.items.push_back(ExplainItem{raw, desc, false, {}, start});
       // Commands written in a target run before the command itself.
       ExplainPart holder;
@@ -428,6 +435,17 @@ class TreeExplainer {
       for (auto& n : holder.nested)
         for (auto& p : n.parts) lifted.push_back(std::move(p));
     }
+  }
+
+  // What a redirection does to the system: a shell handed to a network connection, a write onto
+  // the kernel's trigger file, the history emptied.
+  static void systemRisks(const Redirect& r, const std::string& value, ExplainPart& part) {
+    if (auto n = risks::shellOnNetwork(part.name, value)) part.warnings.push_back(*n);
+    const bool writes = r.op == RedirOp::out || r.op == RedirOp::clobber || r.op == RedirOp::outErr ||
+                        r.op == RedirOp::append || r.op == RedirOp::appendErr;
+    const bool truncates = r.op == RedirOp::out || r.op == RedirOp::clobber || r.op == RedirOp::outErr;
+    if (writes)
+      if (auto n = risks::writeOnto(value, truncates)) part.warnings.push_back(*n);
   }
 
   void hereDoc(const Redirect& r, ExplainPart& part) {
@@ -586,6 +604,10 @@ class TreeExplainer {
       case CommandKind::function: {
         s.name = std::string(t_.at(c.name));
         functions_.insert(s.name);
+        if (!c.clauses.empty() && c.clauses[0].list && pipesItself(*c.clauses[0].list, s.name))
+          bombs_.insert(s.name);
+        else
+          bombs_.erase(s.name);
         s.summary = tr("Définit la fonction {0} (ces commandes s'exécuteront à chaque appel de {0}) :", {s.name});
         if (!c.clauses.empty()) {
           // A body in braces is shown as the commands inside them.
@@ -643,6 +665,21 @@ class TreeExplainer {
     for (auto& n : from.nested) to.nested.push_back(std::move(n));
     to.warnings.insert(to.warnings.end(), from.warnings.begin(), from.warnings.end());
     if (!from.complete) to.complete = false;
+  }
+
+  // A body that pipes the function into itself (:|:&): each call starts two more, without end.
+  bool pipesItself(const List& l, const std::string& name) const {
+    for (const auto& item : l.items)
+      for (const auto& p : item.andOr.pipelines)
+        for (const auto& c : p.commands) {
+          if (c.kind == CommandKind::simple && p.commands.size() >= 2 && !c.words.empty() &&
+              value(t_, c.words.front()) == name)
+            return true;
+          if (c.kind == CommandKind::group || c.kind == CommandKind::subshell)
+            for (const auto& cl : c.clauses)
+              if (cl.list && pipesItself(*cl.list, name)) return true;
+        }
+    return false;
   }
 
   // ---- errors ------------------------------------------------------------------------------
@@ -704,6 +741,7 @@ class TreeExplainer {
   bool cut_ = false;          // kMaxExplainedCommands reached: the rest is not read
   std::unordered_set<std::string> functions_;
   std::unordered_map<const Command*, std::vector<Notice>> flowAt_;
+  std::unordered_set<std::string> bombs_;  // functions whose body pipes them into themselves
 };
 
 ExplainResult Quillo::explainTree(std::string_view src, Walk& walk) const {

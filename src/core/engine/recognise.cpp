@@ -402,6 +402,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
         (digitsOption.test(v) || (cmd.numberNames && nameOption.test(v)))) {
       if (const OptionRecord* opt = find(cmd.number)) {
         add(*opt, w.raw, cmd.numberSigned ? v : v.substr(1));
+        if (!cmd.endsOptions.empty() && opt->group == cmd.endsOptions) onlyArgs = true;
         continue;
       }
     }
@@ -441,6 +442,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
         i = close;
         continue;
       }
+      if (!cmd.endsOptions.empty() && opt.group == cmd.endsOptions) onlyArgs = true;
       if (opt.value && !opt.value->optional) {
         if (takeAt(opt, v, i + 1)) ++i;
         continue;

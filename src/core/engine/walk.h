@@ -1,6 +1,7 @@
 #pragma once
 // The state of one explanation, shared by the engine's pieces that take part in it.
 #include "core/engine/quillo.h"
+#include "core/engine/risks.h"
 
 namespace quillo {
 
@@ -15,6 +16,8 @@ struct Quillo::Walk {
   // Set while the command of a crontab line is explained: that command is a shell command, never
   // read as a crontab line again.
   bool cronCommand = false;
+  // What the commands read so far tell the risk rules of the next ones (the folder of a cd).
+  risks::LineState line;
 
   bool exhausted(long cost = 1) {
     if (depth == 0) return false;
