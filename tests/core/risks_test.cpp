@@ -52,6 +52,10 @@ TEST(SystemRisks, DangerousLines) {
       {":(){ :|:& };:", "danger", "Cette fonction se lance elle-même"},
       {"bomb() { bomb | bomb & }; bomb", "danger", "Cette fonction se lance elle-même"},
       {"function f { f | f & }\nf", "danger", "Cette fonction se lance elle-même"},
+      // find over a whole home or the root that deletes everything it finds.
+      {"find ~ -type f -exec rm -f {} +", "danger", "Supprime chaque fichier trouvé sous « ~ »"},
+      {"find $HOME -execdir /bin/rm -f {} +", "danger", "Supprime chaque fichier trouvé sous « $HOME »"},
+      {"sudo find / -type f -exec shred -u {} \\;", "danger", "Supprime chaque fichier trouvé sous « / »"},
       // Every process at once.
       {"kill -1 -1", "danger", "-1 vise tous vos processus"},
       {"kill -- -1", "danger", "-1 vise tous vos processus"},
@@ -147,6 +151,11 @@ TEST(SystemRisks, LookAlikesGetNoDanger) {
       "echo ':(){ :|:& };:' > forkbomb.txt",
       "grep -rn 'kill -9 -1' notes/",
       "alias rm='rm -i'",
+      // find that picks some files, or that deletes under a folder of its own.
+      "find ~ -name '*.tmp' -exec rm {} +",
+      "find ~ -mtime +30 -type f -exec rm -f {} +",
+      "find ~/Downloads -type f -exec rm {} +",
+      "find ~ -type f -exec ls -l {} +",
       "f() { ls | grep x & }; f",
       "cat /proc/sys/kernel/sysrq",
       "echo 1 > /tmp/sysrq-trigger",

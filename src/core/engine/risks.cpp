@@ -475,6 +475,34 @@ std::optional<Notice> shellOnNetwork(std::string_view command, std::string_view 
   return std::nullopt;
 }
 
+// find over a whole home folder or the root that runs rm (shred, unlink) on what it finds: every
+// matching file there is deleted, however gentle rm's own options are.
+std::vector<Notice> findRemoves(const Args& args) {
+  static const Pattern wide(R"(^(~/?|/|/\*|\$HOME/?|\$\{HOME\}/?|"\$HOME"/?|/home/?|/root/?)$)");
+  static const Pattern remover(R"(^(.*/)?(rm|shred|unlink)$)");
+  std::vector<std::string> roots;
+  std::size_t i = 0;
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (!a.empty() && (a[0] == '-' || a[0] == '(' || a[0] == '!')) break;
+    if (wide.test(a)) roots.push_back(a);
+  }
+  if (roots.empty()) return {};
+  // A test on the name, the age, the size or the owner picks some files: only -type or nothing
+  // picks them all.
+  static const Pattern picks(R"(^-(i?name|i?path|i?wholename|i?regex|mtime|mmin|ctime|cmin|atime|amin|newer\w*|)"
+                             R"(size|user|group|uid|gid|empty|perm|links|samefile|inum)$)");
+  for (; i + 1 < args.size(); ++i) {
+    if (picks.test(args[i])) return {};
+    if ((args[i] == "-exec" || args[i] == "-execdir") && remover.test(args[i + 1]))
+      return {
+          danger(tr("Supprime chaque fichier trouvé sous « {0} » : c'est vite tout votre dossier, sans "
+                    "corbeille. Lancez d'abord la commande avec -print à la place de -exec pour voir la liste.",
+                    {text::join(roots, " ")}))};
+  }
+  return {};
+}
+
 std::vector<Notice> bashCommand(const std::vector<Token>& words, std::size_t head, LineState& state) {
   std::vector<Notice> out = secretVariables(words, head);
   for (std::size_t i = 0; i < head && i < words.size(); ++i)
@@ -520,6 +548,7 @@ std::vector<Notice> bashCommand(const std::vector<Token>& words, std::size_t hea
     for (const char* n : {"python3", "python", "python2"})
       m[n] = [](const std::string&, const Args& a, LineState& s) { return python(a, s); };
     m["dockerd"] = plainRule(dockerd);
+    m["find"] = plainRule(findRemoves);
     m["ssh"] = plainRule(ssh);
     for (const char* n : {"export", "declare", "typeset", "readonly", "local"}) m[n] = named(shellVariables);
     for (const char* n : {"tee", "ln", "truncate", "shred"}) m[n] = named(writers);
