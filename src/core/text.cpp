@@ -266,4 +266,19 @@ std::size_t displayWidth(std::string_view s) {
   return width;
 }
 
+std::vector<std::string> splitBlanks(std::string_view s) {
+  std::vector<std::string> out;
+  std::string current;
+  for (char32_t cp : decode(s)) {
+    if (isSpace(cp)) {
+      if (!current.empty()) out.push_back(std::move(current));
+      current.clear();
+    } else {
+      append(current, cp);
+    }
+  }
+  if (!current.empty()) out.push_back(std::move(current));
+  return out;
+}
+
 }  // namespace quillo::text

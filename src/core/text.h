@@ -51,6 +51,9 @@ std::string stripAccents(std::string_view s);
 /// Splits at every occurrence of sep (empty pieces kept).
 std::vector<std::string> split(std::string_view s, char sep);
 
+/// The words of s between runs of Unicode blanks, none empty.
+std::vector<std::string> splitBlanks(std::string_view s);
+
 /// Joins with a separator.
 std::string join(const std::vector<std::string>& parts, std::string_view sep);
 

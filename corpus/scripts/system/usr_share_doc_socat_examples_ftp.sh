@@ -27,7 +27,7 @@
 
 user="ftp"
 passwd="anonymous@domain.org"
-#method="socks4:socks"	# socks4 is address spec, socks is socks server name
+#method="socks4:socks"	# socks4 is the address form, socks is socks server name
 method=tcp
 addropts=
 

@@ -15,21 +15,8 @@ namespace {
 
 // ---- shared definitions ----------------------------------------------------------------------
 
-using devShared::all;
-using devShared::branch;
-using devShared::compose;
-using devShared::container;
-using devShared::docker;
-using devShared::filter;
-using devShared::follow;
-using devShared::formatted;
-using devShared::git;
-using devShared::gitRemote;
-using devShared::inside;
-using devShared::interactive;
-using devShared::list;
-using devShared::quiet;
-using devShared::terminal;
+// The record families and roles both Git and Docker files use.
+using namespace devShared;
 
 // Each name with its number as text, counting from start.
 Choices numbered(const std::vector<std::string>& names, int start) {

@@ -12,21 +12,8 @@ namespace quillo::catalogue {
 
 namespace {
 
-using devShared::all;
-using devShared::branch;
-using devShared::compose;
-using devShared::container;
-using devShared::docker;
-using devShared::filter;
-using devShared::follow;
-using devShared::formatted;
-using devShared::git;
-using devShared::gitRemote;
-using devShared::inside;
-using devShared::interactive;
-using devShared::list;
-using devShared::quiet;
-using devShared::terminal;
+// The record families and roles both Git and Docker files use.
+using namespace devShared;
 
 // ---- risk rules ------------------------------------------------------------------------------
 

@@ -60,21 +60,6 @@ std::string trim(std::string_view s) {
   return text::encode(cps.substr(b, e - b));
 }
 
-std::vector<std::string> splitBlanks(std::string_view s) {
-  std::vector<std::string> out;
-  std::string current;
-  for (char32_t cp : text::decode(s)) {
-    if (text::isSpace(cp)) {
-      if (!current.empty()) out.push_back(std::move(current));
-      current.clear();
-    } else {
-      text::append(current, cp);
-    }
-  }
-  if (!current.empty()) out.push_back(std::move(current));
-  return out;
-}
-
 // Each run of three letters becomes its number: a month name in the month field, a day name in
 // the day-of-week field; any other letters become "x", which no piece accepts.
 std::string namesToNumbers(const std::string& field, int index) {
@@ -280,7 +265,7 @@ std::optional<std::string> describeCron(std::string_view schedule, const CronNam
     return std::nullopt;
   }
   if (!parseCronSchedule(lower)) return std::nullopt;
-  std::vector<std::string> fields = splitBlanks(lower);
+  std::vector<std::string> fields = text::splitBlanks(lower);
   if (fields.size() != 5) return std::nullopt;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     fields[i] = withoutLeadingZeros(namesToNumbers(fields[i], static_cast<int>(i)));
@@ -480,7 +465,7 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
       res.parts.push_back(std::move(part));
       continue;
     }
-    part.name = text::join(splitBlanks(line.schedule), " ");
+    part.name = text::join(text::splitBlanks(line.schedule), " ");
     std::string why;
     auto schedule = parseCronSchedule(line.schedule, &why);
     if (schedule) {

@@ -133,21 +133,6 @@ bool readField(const std::string& field, int index, std::vector<bool>& out, std:
   return true;
 }
 
-std::vector<std::string> blankSplit(std::string_view s) {
-  std::vector<std::string> out;
-  std::string current;
-  for (char32_t cp : text::decode(s)) {
-    if (text::isSpace(cp)) {
-      if (!current.empty()) out.push_back(std::move(current));
-      current.clear();
-    } else {
-      text::append(current, cp);
-    }
-  }
-  if (!current.empty()) out.push_back(std::move(current));
-  return out;
-}
-
 // ---- the calendar, without the C library (it is only asked about the time zone) --------------
 
 std::int64_t daysFromCivil(int y, int m, int d) {
@@ -255,7 +240,7 @@ std::time_t jumpOver(std::int64_t wall, long before, long after) {
 
 std::optional<CronSchedule> parseCronSchedule(std::string_view schedule, std::string* error) {
   std::string lower = text::toLower(schedule);
-  std::vector<std::string> fields = blankSplit(lower);
+  std::vector<std::string> fields = text::splitBlanks(lower);
   if (fields.size() == 1 && text::startsWith(fields[0], "@")) {
     static const struct {
       const char* name;

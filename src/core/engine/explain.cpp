@@ -72,6 +72,14 @@ std::string joinRaw(const std::vector<Token>& words, std::size_t from = 0) {
   return out;
 }
 
+
+std::string baseName(const std::string& value) {
+  auto slash = value.rfind('/');
+  return slash == std::string::npos ? value : value.substr(slash + 1);
+}
+
+}  // namespace
+
 ExplainPart notAnalysedPart(const std::string& raw) {
   ExplainPart part;
   part.summary = kTooDeep;
@@ -80,13 +88,6 @@ ExplainPart notAnalysedPart(const std::string& raw) {
   part.items.push_back(ExplainItem{raw, kNotAnalysed, true, {}, -1});
   return part;
 }
-
-std::string baseName(const std::string& value) {
-  auto slash = value.rfind('/');
-  return slash == std::string::npos ? value : value.substr(slash + 1);
-}
-
-}  // namespace
 
 namespace {
 // Raises the nesting depth for the lifetime of one nested step.

@@ -103,6 +103,10 @@ struct ExplainResult {
   int errorAt = -1;
 };
 
+/// A part for a text that is not read (nested too deep, or past the work bound): the text as one
+/// unknown item.
+ExplainPart notAnalysedPart(const std::string& raw);
+
 /// What lookupBash found: the record, global-option items, sub-command words and remaining words.
 struct LookupResult {
   const CommandRecord* cmd = nullptr;

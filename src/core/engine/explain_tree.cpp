@@ -49,15 +49,6 @@ ExplainPart opPart(std::string_view raw) {
   return op;
 }
 
-ExplainPart notAnalysedPart(const std::string& raw) {
-  ExplainPart part;
-  part.summary = kTooDeep;
-  part.known = false;
-  part.complete = false;
-  part.items.push_back(ExplainItem{raw, kNotAnalysed, true, {}, -1});
-  return part;
-}
-
 // Source shown inside a sentence: blanks collapsed, cut past kQuoted characters.
 std::string quoted(std::string_view src) {
   std::string out;

@@ -317,14 +317,14 @@ std::vector<Notice> dockerd(const Args& args) {
 
 std::vector<Notice> ssh(const Args& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string spec;
+    std::string forward;
     if (args[i] == "-R" && i + 1 < args.size())
-      spec = args[i + 1];
+      forward = args[i + 1];
     else if (text::startsWith(args[i], "-R") && args[i].size() > 2)
-      spec = args[i].substr(2);
+      forward = args[i].substr(2);
     else
       continue;
-    if (text::startsWith(spec, "0.0.0.0:") || text::startsWith(spec, "*:") || text::startsWith(spec, ":"))
+    if (text::startsWith(forward, "0.0.0.0:") || text::startsWith(forward, "*:") || text::startsWith(forward, ":"))
       return {
           danger("Ouvre sur l'autre machine un port que tout le réseau peut joindre et qui mène ici : "
                  "n'importe qui passera par lui. Sans adresse devant le port, il reste réservé à l'autre "
