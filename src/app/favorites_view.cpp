@@ -417,7 +417,7 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
   if (!read) {
     // Nothing is shown as if there were no favourites: the store is said to be unreadable, left
     // as it is, and its text can be kept aside so that new favourites can be saved.
-    auto* n = static_cast<QLabel*>(notice(Notice{"warn", {}}));
+    auto* n = static_cast<QLabel*>(notice(Notice{Level::warn, {}}));
     n->setText(
         trArgs("Favoris illisibles : {0}. quillo n'y touche pas ; les nouveaux favoris ne peuvent pas être "
                "enregistrés tant qu'il en est ainsi.",
@@ -434,13 +434,15 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
                                  QString kept;
                                  if (setAsideUnreadable(&kept))
                                    renderFavorites(FavoritesMessage{
-                                       "info", trArgs("Les favoris illisibles sont gardés dans {0} ; les nouveaux "
-                                                      "favoris s'enregistrent à nouveau.",
-                                                      {kept})});
+                                       quillo::Level::info,
+                                       trArgs("Les favoris illisibles sont gardés dans {0} ; les nouveaux "
+                                              "favoris s'enregistrent à nouveau.",
+                                              {kept})});
                                  else
                                    renderFavorites(FavoritesMessage{
-                                       "warn", trArgs("Impossible de mettre de côté les favoris illisibles : {0}.",
-                                                      {storeProblem(true)})});
+                                       quillo::Level::warn,
+                                       trArgs("Impossible de mettre de côté les favoris illisibles : {0}.",
+                                              {storeProblem(true)})});
                                }},
                           {"Garder une copie à part et repartir d'une liste vide"}));
   } else if (list->empty()) {
@@ -770,9 +772,9 @@ void FavoritesView::exportFavorites() {
   const QString json = favoritesJson(loadFavorites(), true);
   const Outcome<QString> saved = services_.saveFavorites(json);
   if (saved.ok())
-    renderFavorites(FavoritesMessage{"info", trArgs("Favoris sauvegardés dans {0}", {*saved.value})});
+    renderFavorites(FavoritesMessage{quillo::Level::info, trArgs("Favoris sauvegardés dans {0}", {*saved.value})});
   else
-    renderFavorites(FavoritesMessage{"warn", trArgs("Sauvegarde impossible : {0}", {saved.failure})});
+    renderFavorites(FavoritesMessage{quillo::Level::warn, trArgs("Sauvegarde impossible : {0}", {saved.failure})});
 }
 
 void FavoritesView::chooseAndImport() {
@@ -859,7 +861,7 @@ void FavoritesView::finishImport() {
     progress_->deleteLater();
   }
   const QLocale locale(i18n::lang() == "en" ? QLocale::English : QLocale::French);
-  const auto warn = [this](const QString& text) { renderFavorites(FavoritesMessage{"warn", text}); };
+  const auto warn = [this](const QString& text) { renderFavorites(FavoritesMessage{quillo::Level::warn, text}); };
   switch (m->status) {
     case ImportRead::Status::notRegular:
       switch (m->kind) {
@@ -889,9 +891,10 @@ void FavoritesView::finishImport() {
                        {locale.toString(static_cast<qulonglong>(kMaxFavorites))}));
   if (m->fresh && !writeStore(m->all, m->json)) return warn(trArgs("Import impossible : {0}.", {storeProblem(true)}));
   const QString count = QString::number(m->fresh);
-  renderFavorites(FavoritesMessage{"info", m->skipped ? trArgs("{0} favori(s) importé(s), {1} doublon(s) ignoré(s).",
-                                                               {count, QString::number(m->skipped)})
-                                                      : trArgs("{0} favori(s) importé(s).", {count})});
+  renderFavorites(FavoritesMessage{
+      quillo::Level::info,
+      m->skipped ? trArgs("{0} favori(s) importé(s), {1} doublon(s) ignoré(s).", {count, QString::number(m->skipped)})
+                 : trArgs("{0} favori(s) importé(s).", {count})});
 }
 
 }  // namespace quillo::app

@@ -225,7 +225,8 @@ quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::stri
   }
   if (late) {
     result.warnings.push_back(quillo::Notice{
-        "warn", "Des pages de manuel n'ont pas été lues à temps : l'explication se passe de ce qu'elles apprennent."});
+        quillo::Level::warn,
+        "Des pages de manuel n'ont pas été lues à temps : l'explication se passe de ce qu'elles apprennent."});
     result.complete = false;
   }
   return result;
@@ -420,7 +421,7 @@ int runExplain(const std::vector<std::string>& argv) {
   }
   // --fail-on: a status that scripts and editors can test; the explanation is printed all the same.
   for (const auto& w : result.warnings)
-    if (args.failOn == "warn" || (args.failOn == "danger" && w.level == "danger")) return 3;
+    if (args.failOn == "warn" || (args.failOn == "danger" && w.level == quillo::Level::danger)) return 3;
   return 0;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using nlohmann::ordered_json;
 
-ordered_json noticeJson(const Notice& n) { return ordered_json{{"level", n.level}, {"text", tr(n.text)}}; }
+ordered_json noticeJson(const Notice& n) { return ordered_json{{"level", levelName(n.level)}, {"text", tr(n.text)}}; }
 
 ordered_json partJson(const ExplainPart& p, std::time_t now);
 
@@ -225,7 +225,7 @@ std::string warningsText(const ExplainResult& result, bool colour, std::size_t w
   Style style{colour};
   std::string out;
   for (const auto& w : result.warnings) {
-    bool isDanger = w.level == "danger";
+    bool isDanger = w.level == Level::danger;
     std::string label = "⚠ " + tr(isDanger ? "Danger" : "Attention");
     out += hanging(style(isDanger ? "1;31" : "1;33", label) + "  ", text::displayWidth(label) + 2, tr(w.text), width,
                    style, nullptr);

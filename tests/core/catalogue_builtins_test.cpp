@@ -54,7 +54,7 @@ std::string shownItems(const ExplainPart& part) {
 
 std::vector<std::string> levels(const std::vector<Notice>& notices) {
   std::vector<std::string> out;
-  for (const auto& n : notices) out.push_back(n.level + ":" + n.text);
+  for (const auto& n : notices) out.push_back(std::string(levelName(n.level)) + ":" + n.text);
   return out;
 }
 

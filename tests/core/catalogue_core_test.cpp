@@ -767,7 +767,7 @@ TEST(CoreParsing, MissingValueAtTheEnd) {
     ExplainPart part = firstCommand(c.src);
     ASSERT_TRUE(part.pending != nullptr) << c.src;
     EXPECT_EQ(part.pending->key(), c.pending) << c.src;
-    const Notice expected{"warn", tr("Il manque une valeur après {0}.", {c.written})};
+    const Notice expected{Level::warn, tr("Il manque une valeur après {0}.", {c.written})};
     EXPECT_NE(std::find(part.warnings.begin(), part.warnings.end(), expected), part.warnings.end()) << c.src;
     EXPECT_TRUE(part.complete) << c.src;
   }

@@ -255,7 +255,8 @@ TEST(SystemBaseRecords, SystemAndDisks) {
 // "level:text" per line-wide warning.
 Strings noticesOf(const std::string& src) {
   Strings out;
-  for (const auto& n : engine().explain(src, "bash").warnings) out.push_back(n.level + ":" + n.text);
+  for (const auto& n : engine().explain(src, "bash").warnings)
+    out.push_back(std::string(levelName(n.level)) + ":" + n.text);
   return out;
 }
 

@@ -28,9 +28,9 @@ std::optional<std::string> describe(const char* schedule) { return describeCron(
 const char* kImpossible = "Horaire impossible : vérifiez les cinq valeurs.";
 // The danger notice of a wrong schedule names the field and says why.
 bool isInvalidNotice(const Notice& n) {
-  return n.level == "danger" && n.text.rfind("Horaire non valable, la tâche ne sera pas lancée : ", 0) == 0;
+  return n.level == Level::danger && n.text.rfind("Horaire non valable, la tâche ne sera pas lancée : ", 0) == 0;
 }
-const Notice kPercent{"warn", "Dans crontab, « % » doit s'écrire « \\% », sinon la commande est coupée."};
+const Notice kPercent{Level::warn, "Dans crontab, « % » doit s'écrire « \\% », sinon la commande est coupée."};
 
 TEST(CronDescribe, Schedules) {
   const struct {
@@ -584,7 +584,7 @@ TEST(CronExplain, WholeCrontabsLineByLine) {
   // A date that never comes is a caution, not a danger.
   auto never = engine().explain("0 0 31 2 * ls", "bash");
   ASSERT_EQ(never.warnings.size(), 1u);
-  EXPECT_EQ(never.warnings[0].level, "warn");
+  EXPECT_EQ(never.warnings[0].level, Level::warn);
   EXPECT_NE(never.warnings[0].text.find("jamais"), std::string::npos);
 }
 

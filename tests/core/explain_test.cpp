@@ -55,7 +55,7 @@ std::string describeParts(const std::vector<ExplainPart>& parts) {
 
 std::vector<std::string> texts(const std::vector<Notice>& notices) {
   std::vector<std::string> out;
-  for (const auto& n : notices) out.push_back(n.level + ":" + n.text);
+  for (const auto& n : notices) out.push_back(std::string(levelName(n.level)) + ":" + n.text);
   return out;
 }
 

@@ -32,14 +32,14 @@ constexpr const char* kDeletes = "La cible « ";
 
 std::string firstDanger(const ExplainResult& r) {
   for (const auto& w : r.warnings)
-    if (w.level == "danger") return w.text;
+    if (w.level == Level::danger) return w.text;
   return {};
 }
 
 std::string dangers(const ExplainResult& r) {
   std::string out;
   for (const auto& w : r.warnings)
-    if (w.level == "danger") out += w.text + "\n";
+    if (w.level == Level::danger) out += w.text + "\n";
   return out;
 }
 
@@ -52,7 +52,7 @@ void expectFirst(const std::vector<Case>& cases) {
   for (const auto& c : cases) {
     ExplainResult r = engine().explain(c.src, "bash");
     ASSERT_FALSE(r.warnings.empty()) << c.src;
-    EXPECT_EQ(r.warnings.front().level, "danger") << c.src;
+    EXPECT_EQ(r.warnings.front().level, Level::danger) << c.src;
     EXPECT_EQ(r.warnings.front().text.rfind(c.first, 0), 0u) << c.src << "\n got: " << r.warnings.front().text;
   }
 }

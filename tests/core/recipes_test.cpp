@@ -304,7 +304,7 @@ TEST(Recipes, DangerousStepsCarryTheirWarnings) {
         continue;
       }
       ASSERT_FALSE(result.warnings.empty()) << line;
-      EXPECT_EQ(result.warnings.front().level, level) << line;
+      EXPECT_EQ(levelName(result.warnings.front().level), level) << line;
       EXPECT_FALSE(result.warnings.front().text.empty()) << line;
     }
   }

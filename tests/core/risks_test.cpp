@@ -28,9 +28,9 @@ void expectWarned(const Risky& c, const char* shell = "bash") {
   const auto warnings = warningsOf(c.src, shell);
   std::size_t at = warnings.size();
   for (std::size_t i = 0; i < warnings.size() && at == warnings.size(); ++i)
-    if (warnings[i].level == c.level && warnings[i].text.rfind(c.starts, 0) == 0) at = i;
+    if (levelName(warnings[i].level) == c.level && warnings[i].text.rfind(c.starts, 0) == 0) at = i;
   std::string seen;
-  for (const auto& w : warnings) seen += "\n  " + w.level + ": " + w.text;
+  for (const auto& w : warnings) seen += "\n  " + std::string(levelName(w.level)) + ": " + w.text;
   ASSERT_LT(at, warnings.size()) << c.src << " wants " << c.level << " « " << c.starts << " », got:" << seen;
   LangGuard en("en");
   const auto english = warningsOf(c.src, shell);
@@ -39,11 +39,11 @@ void expectWarned(const Risky& c, const char* shell = "bash") {
 }
 
 void expectNoDanger(const std::string& src, const char* shell = "bash") {
-  for (const auto& w : warningsOf(src, shell)) EXPECT_NE(w.level, "danger") << src << ": " << w.text;
+  for (const auto& w : warningsOf(src, shell)) EXPECT_NE(w.level, Level::danger) << src << ": " << w.text;
 }
 
 void expectNoRisk(const std::string& src, const char* shell = "bash") {
-  for (const auto& w : warningsOf(src, shell)) ADD_FAILURE() << src << ": " << w.level << ": " << w.text;
+  for (const auto& w : warningsOf(src, shell)) ADD_FAILURE() << src << ": " << levelName(w.level) << ": " << w.text;
 }
 
 TEST(SystemRisks, DangerousLines) {

@@ -57,7 +57,8 @@ inline std::string valuesOf(const ParseContext& ctx) {
 /// "level:text" per line-wide warning of a bash line.
 inline std::vector<std::string> noticesOf(const std::string& src) {
   std::vector<std::string> out;
-  for (const auto& n : engine().explain(src, "bash").warnings) out.push_back(n.level + ":" + n.text);
+  for (const auto& n : engine().explain(src, "bash").warnings)
+    out.push_back(std::string(levelName(n.level)) + ":" + n.text);
   return out;
 }
 

@@ -63,8 +63,8 @@ ArgRecord arg(std::string_view name, std::string_view label, std::string_view pl
   return r;
 }
 
-Notice danger(std::string_view text) { return Notice{"danger", std::string(text)}; }
-Notice warn(std::string_view text) { return Notice{"warn", std::string(text)}; }
+Notice danger(std::string_view text) { return Notice{Level::danger, std::string(text)}; }
+Notice warn(std::string_view text) { return Notice{Level::warn, std::string(text)}; }
 
 const Extra hidden = Extra(Part{[](OptionRecord& r) { r.explainOnly = true; }, [](ArgRecord& r) { r.explainOnly = true; },
                                 [](CommandRecord& r) { r.explainOnly = true; }, {}});

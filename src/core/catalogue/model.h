@@ -20,9 +20,26 @@ struct Choice {
 };
 using Choices = std::vector<Choice>;
 
-/// A message record: level "danger", "warn" or "info", and a French reference (or composed) text.
+/// How grave a notice is.
+enum class Level { info, warn, danger };
+
+/// The name of a level where it is written out: "info", "warn" or "danger" (the JSON answer,
+/// the style classes of the window).
+constexpr std::string_view levelName(Level level) {
+  switch (level) {
+    case Level::info:
+      return "info";
+    case Level::warn:
+      return "warn";
+    case Level::danger:
+      return "danger";
+  }
+  return "warn";
+}
+
+/// A message record: its level and a French reference (or composed) text.
 struct Notice {
-  std::string level;
+  Level level = Level::warn;
   std::string text;
   bool operator==(const Notice&) const = default;
 };

@@ -183,8 +183,8 @@ ExplainResult Quillo::explain(std::string_view src, std::string_view shell) cons
   ExplainResult res = explainAt(read, shell, walk);
   if (read.size() < src.size()) {
     res.complete = false;
-    res.warnings.push_back(
-        Notice{"warn", "Le texte est trop long : seuls ses premiers 512 Kio sont expliqués, la suite n'est pas lue."});
+    res.warnings.push_back(Notice{
+        Level::warn, "Le texte est trop long : seuls ses premiers 512 Kio sont expliqués, la suite n'est pas lue."});
   }
   return res;
 }
@@ -225,7 +225,7 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
   res.shell = use;
   if (use == "cmd") {
     res.complete = false;
-    res.warnings.push_back(Notice{"warn", "Cette commande utilise la syntaxe CMD, pas encore prise en charge."});
+    res.warnings.push_back(Notice{Level::warn, "Cette commande utilise la syntaxe CMD, pas encore prise en charge."});
     return res;
   }
 
@@ -236,7 +236,7 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
   if (walk.depth == 1) walk.limit = std::max(walk.limit, 20000 + 16 * static_cast<long>(src.size()));
   if (tok.unclosed) {
     res.complete = false;
-    res.warnings.push_back(Notice{"warn", "Un guillemet ou une parenthèse n'est pas fermé."});
+    res.warnings.push_back(Notice{Level::warn, "Un guillemet ou une parenthèse n'est pas fermé."});
   }
 
   static const Pattern dup(R"(&[\d-]$)");
@@ -314,11 +314,11 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
       desc = tr("Écrit {0} dans ce fichier, en remplaçant son contenu", {subject});
       if (diskDevice.test(value))
         redirWarnings.push_back(
-            Notice{"danger", tr("Écrit directement sur le disque {0} : ses données seront détruites.", {value})});
+            Notice{Level::danger, tr("Écrit directement sur le disque {0} : ses données seront détruites.", {value})});
     }
     if (truncating.test(t.raw) && startupFile.test(value))
-      redirWarnings.push_back(
-          Notice{"danger", tr("Efface tout le contenu de {0}. Pour ajouter une ligne, utilisez « >> ».", {value})});
+      redirWarnings.push_back(Notice{
+          Level::danger, tr("Efface tout le contenu de {0}. Pour ajouter une ligne, utilisez « >> ».", {value})});
     std::string raw = t.raw;
     if (target) raw += " " + target->raw;
     redirItems.push_back(ExplainItem{raw, desc, false, {}, t.start});
@@ -342,7 +342,7 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
     if (!p.isOp() && shellName.test(p.name) && !dl.isOp() && downloader.test(dl.name) && op.isOp() &&
         text::startsWith(op.raw, "|"))
       res.warnings.push_back(
-          Notice{"danger", "Exécute directement un script téléchargé, sans que vous puissiez le lire avant."});
+          Notice{Level::danger, "Exécute directement un script téléchargé, sans que vous puissiez le lire avant."});
     if (use == "powershell" && !p.isOp() && !dl.isOp() && op.isOp() && op.raw == "|")
       if (auto n = risks::powershellPipe(dl.name, p.name)) res.warnings.push_back(*n);
   }
@@ -400,7 +400,7 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
       bool onlyLists = text::endsWith(headTok.value, "fdisk") &&
                        std::any_of(rest.begin(), rest.end(), [](const Token& t) { return listing.test(t.value); });
       if (!onlyLists)
-        part.warnings.push_back(Notice{"danger", tr("{0} peut effacer un disque entier.", {headTok.value})});
+        part.warnings.push_back(Notice{Level::danger, tr("{0} peut effacer un disque entier.", {headTok.value})});
     }
     if (!cmd || cmd->fromManual) {
       int checked = 0;
@@ -413,7 +413,7 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
         // The substitutions of these words were explained above already.
         ExplainPart sub = parseCommandAt(std::move(carriedWords), "bash", walk, false);
         for (const auto& n : sub.warnings)
-          if (n.level == "danger") part.warnings.push_back(n);
+          if (n.level == Level::danger) part.warnings.push_back(n);
       }
     }
   }
@@ -454,7 +454,7 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
   }
   if (cmd->fromManual)
     part.warnings.push_back(
-        Notice{"warn", "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande."});
+        Notice{Level::warn, "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande."});
   if (bash && std::any_of(part.items.begin(), part.items.end(),
                           [](const ExplainItem& it) { return it.desc == kUnknownOption; })) {
     ManualRequest request;

@@ -97,13 +97,13 @@ class TreeExplainer {
     if (cut_) {
       res.complete = false;
       static_assert(kMaxExplainedCommands == 50000, "the notice names the bound");
-      res.warnings.push_back(Notice{"warn",
+      res.warnings.push_back(Notice{Level::warn,
                                     "Le texte compte plus de 50 000 commandes : seules les 50 000 premières sont "
                                     "expliquées, la suite n'est pas lue."});
     }
     if (t_.error && t_.error->kind != ErrorKind::tooDeep) {
       res.complete = false;
-      res.warnings.insert(res.warnings.begin(), Notice{"warn", errorText(*t_.error)});
+      res.warnings.insert(res.warnings.begin(), Notice{Level::warn, errorText(*t_.error)});
       res.errorAt = t_.u16(t_.error->at.begin);
     }
     res.warnings = dedupe(res.warnings);
@@ -270,7 +270,7 @@ class TreeExplainer {
       part = functionCall(words, head);
       if (bombs_.count(words[head].value))
         part.warnings.push_back(Notice{
-            "danger",
+            Level::danger,
             "Cette fonction se lance elle-même deux fois à chaque appel, sans fin (une « bombe fork ») : la machine "
             "se fige et il faut la redémarrer. Ne lancez pas ce texte."});
     } else {
@@ -464,8 +464,8 @@ class TreeExplainer {
                                      -1});
     if (doc.endLine.empty())
       part.warnings.push_back(Notice{
-          "warn", tr("Le document en ligne n'est jamais fermé par une ligne {0} : il va jusqu'à la fin du texte.",
-                     {delimiter})});
+          Level::warn, tr("Le document en ligne n'est jamais fermé par une ligne {0} : il va jusqu'à la fin du texte.",
+                          {delimiter})});
     if (doc.expands) {
       ExplainPart holder;
       substitutions(doc.parts, holder);

@@ -181,7 +181,9 @@ class Flow {
     std::vector<std::string> texts;
   };
 
-  void raise(const Command& c, std::string text) { found_.push_back(Finding{&c, Notice{"danger", std::move(text)}}); }
+  void raise(const Command& c, std::string text) {
+    found_.push_back(Finding{&c, Notice{Level::danger, std::move(text)}});
+  }
 
   void raiseRun(const Command& c, Taint t) {
     if (t & kDownload)

@@ -14,8 +14,8 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-Notice danger(std::string text) { return Notice{"danger", std::move(text)}; }
-Notice caution(std::string text) { return Notice{"warn", std::move(text)}; }
+Notice danger(std::string text) { return Notice{Level::danger, std::move(text)}; }
+Notice caution(std::string text) { return Notice{Level::warn, std::move(text)}; }
 
 std::string baseName(std::string_view value) {
   auto slash = value.rfind('/');
