@@ -369,7 +369,7 @@ void ExplainView::renderExplanation() {
   // What becomes visible once the list is in place: new blocks, and buttons new in kept cards.
   std::vector<QWidget*> shown;
   auto addNotice = [&](const Notice& n) {
-    std::string key = "\x01" + std::string(levelName(n.level)) + '\x1f' + n.text;
+    std::string key = "\x01" + std::string(levelName(n.level)) + '\x1f' + n.text.str();
     std::optional<Block> kept = take(key);
     Block b = kept ? std::move(*kept) : Block{key, notice(n), nullptr, std::nullopt};
     if (!kept) shown.push_back(b.widget);

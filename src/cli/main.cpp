@@ -226,7 +226,8 @@ quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::stri
   if (late) {
     result.warnings.push_back(quillo::Notice{
         quillo::Level::warn,
-        "Des pages de manuel n'ont pas été lues à temps : l'explication se passe de ce qu'elles apprennent."});
+        "Des pages de manuel n'ont pas été lues à temps : l'explication se passe de ce qu'elles apprennent.",
+        "manual-late"});
     result.complete = false;
   }
   return result;

@@ -12,7 +12,10 @@ namespace {
 
 using nlohmann::ordered_json;
 
-ordered_json noticeJson(const Notice& n) { return ordered_json{{"level", levelName(n.level)}, {"text", tr(n.text)}}; }
+// The kind's id comes last: it was added after the other fields, which keep their places.
+ordered_json noticeJson(const Notice& n) {
+  return ordered_json{{"level", levelName(n.level)}, {"text", n.text.str()}, {"id", n.id}};
+}
 
 ordered_json partJson(const ExplainPart& p, std::time_t now);
 
@@ -217,7 +220,7 @@ ordered_json explainJson(const ExplainResult& result, std::time_t now) {
   j["warnings"] = std::move(warnings);
   j["complete"] = result.complete;
   if (result.errorAt >= 0)
-    j["error"] = ordered_json{{"at", result.errorAt}, {"text", tr(result.warnings.front().text)}};
+    j["error"] = ordered_json{{"at", result.errorAt}, {"text", result.warnings.front().text.str()}};
   return j;
 }
 
@@ -227,7 +230,7 @@ std::string warningsText(const ExplainResult& result, bool colour, std::size_t w
   for (const auto& w : result.warnings) {
     bool isDanger = w.level == Level::danger;
     std::string label = "⚠ " + tr(isDanger ? "Danger" : "Attention");
-    out += hanging(style(isDanger ? "1;31" : "1;33", label) + "  ", text::displayWidth(label) + 2, tr(w.text), width,
+    out += hanging(style(isDanger ? "1;31" : "1;33", label) + "  ", text::displayWidth(label) + 2, w.text.str(), width,
                    style, nullptr);
   }
   return out;

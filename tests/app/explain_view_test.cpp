@@ -422,7 +422,7 @@ class ExplainViewTest : public QObject {
     QVERIFY(!r.warnings.empty());
     // The result's warnings in order, then the incomplete-analysis notice last.
     QStringList expected;
-    for (const auto& w : r.warnings) expected << qtr(QString::fromStdString(w.text));
+    for (const auto& w : r.warnings) expected << QString::fromStdString(w.text.str());
     if (!r.complete)
       expected << qtr(
           u8("Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit pas "

@@ -630,7 +630,7 @@ class FavoritesViewTest : public QObject {
     QStringList expected;
     if (hints.isEmpty())
       for (const auto& n : engine().explain(filled.toStdString(), "bash").warnings)
-        expected << QString::fromStdString(quillo::tr(n.text));
+        expected << QString::fromStdString(n.text.str());
     QCOMPARE(notices(), expected);
 
     QPushButton* copy = buttonWithText(u("Copier"));

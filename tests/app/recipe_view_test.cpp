@@ -364,7 +364,7 @@ class RecipeViewTest : public QObject {
     for (int i = 0; i < int(steps.size()); ++i) {
       const auto expected = view_->engine().explain(steps[i].command.toStdString(), "bash").warnings;
       QStringList texts;
-      for (const auto& n : expected) texts << qtr(QString::fromStdString(n.text));
+      for (const auto& n : expected) texts << QString::fromStdString(n.text.str());
       QCOMPARE(steps[i].notes, texts);
       if (i != step) continue;
       QCOMPARE(steps[i].notes.size(), 1);

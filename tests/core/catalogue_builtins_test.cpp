@@ -54,7 +54,8 @@ std::string shownItems(const ExplainPart& part) {
 
 std::vector<std::string> levels(const std::vector<Notice>& notices) {
   std::vector<std::string> out;
-  for (const auto& n : notices) out.push_back(std::string(levelName(n.level)) + ":" + n.text);
+  for (const auto& n : notices)
+    out.push_back(std::string(levelName(n.level)) + ":" + quillo::testing::keyOrText(n.text));
   return out;
 }
 
@@ -401,7 +402,7 @@ TEST(BuiltinReaders, TrapActionExpandedWhenSet) {
     EXPECT_EQ(noticesOf(c.src), expected) << c.src;
   }
   LangGuard en("en");
-  EXPECT_EQ(tr(engine().explain("trap \"rm -f $tmp\" EXIT", "bash").warnings.back().text),
+  EXPECT_EQ(engine().explain("trap \"rm -f $tmp\" EXIT", "bash").warnings.back().text.str(),
             "$tmp is replaced right now, when the trap is set, not when the signal arrives: in single quotes it "
             "would be replaced at the last moment.");
 }
@@ -632,7 +633,7 @@ TEST(BuiltinRecords, EnglishTexts) {
   }
   EXPECT_EQ(noticesOf("set +o history"),
             std::vector<std::string>{"warn:Les commandes qui suivent ne seront pas gardées dans l'historique."});
-  EXPECT_EQ(tr(engine().explain("set +o history", "bash").warnings.at(0).text),
+  EXPECT_EQ(engine().explain("set +o history", "bash").warnings.at(0).text.str(),
             "The commands that follow will not be kept in the history.");
 }
 

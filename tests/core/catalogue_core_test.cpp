@@ -767,7 +767,7 @@ TEST(CoreParsing, MissingValueAtTheEnd) {
     ExplainPart part = firstCommand(c.src);
     ASSERT_TRUE(part.pending != nullptr) << c.src;
     EXPECT_EQ(part.pending->key(), c.pending) << c.src;
-    const Notice expected{Level::warn, tr("Il manque une valeur après {0}.", {c.written})};
+    const Notice expected{Level::warn, Message("Il manque une valeur après {0}.", {c.written}), "missing-value"};
     EXPECT_NE(std::find(part.warnings.begin(), part.warnings.end(), expected), part.warnings.end()) << c.src;
     EXPECT_TRUE(part.complete) << c.src;
   }
@@ -1043,7 +1043,7 @@ TEST(CoreCatalogue, EnglishTexts) {
   };
   for (const auto& c : cases) {
     ExplainResult res = engine().explain(c.src, "bash");
-    EXPECT_EQ(res.warnings.empty() ? std::string() : tr(res.warnings.front().text), c.warning) << c.src;
+    EXPECT_EQ(res.warnings.empty() ? std::string() : res.warnings.front().text.str(), c.warning) << c.src;
     ExplainPart part = firstCommand(c.src);
     ASSERT_FALSE(part.items.empty()) << c.src;
     EXPECT_EQ(part.items.front().raw + "=" + tr(part.items.front().desc), c.firstItem) << c.src;

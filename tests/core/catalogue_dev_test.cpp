@@ -33,7 +33,8 @@ ExplainPart firstPart(const std::string& line) {
 // "level:text" for each warning of the part, repeats kept.
 std::vector<std::string> notices(const ExplainPart& part) {
   std::vector<std::string> out;
-  for (const auto& n : part.warnings) out.push_back(std::string(levelName(n.level)) + ":" + n.text);
+  for (const auto& n : part.warnings)
+    out.push_back(std::string(levelName(n.level)) + ":" + quillo::testing::keyOrText(n.text));
   return out;
 }
 

@@ -477,7 +477,7 @@ TEST(FilesBaseRules, EnglishTexts) {
   for (const auto& c : cases) {
     ExplainResult res = engine().explain(c.src, "bash");
     ASSERT_EQ(res.warnings.size(), 1u) << c.src;
-    EXPECT_EQ(tr(res.warnings.front().text), c.warning) << c.src;
+    EXPECT_EQ(res.warnings.front().text.str(), c.warning) << c.src;
   }
 }
 

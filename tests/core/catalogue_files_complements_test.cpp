@@ -269,7 +269,8 @@ TEST(ComplementParsing, NestedCommands) {
   const ExplainPart& last = res.parts.back();
   ASSERT_EQ(last.nested.size(), 1u);
   EXPECT_EQ(last.nested[0].parts[0].name, "rm");
-  const Notice permanent{Level::warn, "Suppression définitive : les fichiers ne vont pas à la corbeille."};
+  const Notice permanent{Level::warn, "Suppression définitive : les fichiers ne vont pas à la corbeille.",
+                         "permanent-delete"};
   EXPECT_NE(std::find(res.warnings.begin(), res.warnings.end(), permanent), res.warnings.end());
 }
 

@@ -256,7 +256,7 @@ TEST(SystemBaseRecords, SystemAndDisks) {
 Strings noticesOf(const std::string& src) {
   Strings out;
   for (const auto& n : engine().explain(src, "bash").warnings)
-    out.push_back(std::string(levelName(n.level)) + ":" + n.text);
+    out.push_back(std::string(levelName(n.level)) + ":" + quillo::testing::keyOrText(n.text));
   return out;
 }
 
@@ -344,7 +344,8 @@ TEST(SystemBaseRules, NoticesOfEachLine) {
 TEST(SystemBaseRules, EnglishTexts) {
   LangGuard en("en");
   EXPECT_EQ(engine().explain("ufw deny ssh", "bash").warnings,
-            (std::vector<Notice>{danger("Bloque SSH : si vous êtes connecté à distance, vous perdrez l'accès.")}))
+            (std::vector<Notice>{
+                danger("remote-access-cut", "Bloque SSH : si vous êtes connecté à distance, vous perdrez l'accès.")}))
       << "rules return the French reference text; the display translates it";
   EXPECT_EQ(tr("Bloque SSH : si vous êtes connecté à distance, vous perdrez l'accès."),
             "Blocks SSH: if you are connected remotely, you will lose access.");

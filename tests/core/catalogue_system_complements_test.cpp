@@ -47,7 +47,7 @@ FormValues form(std::map<std::string, FormValue> entries = {}, bool sudo = false
 
 Strings notices(const std::vector<Notice>& list) {
   Strings out;
-  for (const auto& n : list) out.push_back(std::string(levelName(n.level)) + ": " + n.text);
+  for (const auto& n : list) out.push_back(std::string(levelName(n.level)) + ": " + quillo::testing::keyOrText(n.text));
   return out;
 }
 

@@ -28,9 +28,10 @@ std::optional<std::string> describe(const char* schedule) { return describeCron(
 const char* kImpossible = "Horaire impossible : vérifiez les cinq valeurs.";
 // The danger notice of a wrong schedule names the field and says why.
 bool isInvalidNotice(const Notice& n) {
-  return n.level == Level::danger && n.text.rfind("Horaire non valable, la tâche ne sera pas lancée : ", 0) == 0;
+  return n.level == Level::danger && n.text.str().rfind("Horaire non valable, la tâche ne sera pas lancée : ", 0) == 0;
 }
-const Notice kPercent{Level::warn, "Dans crontab, « % » doit s'écrire « \\% », sinon la commande est coupée."};
+const Notice kPercent{Level::warn, "Dans crontab, « % » doit s'écrire « \\% », sinon la commande est coupée.",
+                      "cron-percent"};
 
 TEST(CronDescribe, Schedules) {
   const struct {
@@ -185,7 +186,7 @@ TEST(CronExplain, WarningsAndCronRecord) {
   EXPECT_FALSE(bad.parts[0].complete);
   EXPECT_TRUE(bad.parts[0].known);
   ASSERT_EQ(bad.warnings.size(), 1u);
-  EXPECT_EQ(bad.warnings[0].text,
+  EXPECT_EQ(bad.warnings[0].text.str(),
             "Horaire non valable, la tâche ne sera pas lancée : Dans le champ des minutes, le pas de « */0 » vaut 0 : "
             "un pas vaut au moins 1.");
 
@@ -579,13 +580,13 @@ TEST(CronExplain, WholeCrontabsLineByLine) {
     ASSERT_TRUE(bad.parts[0].cron) << wrong;
     ASSERT_FALSE(bad.warnings.empty()) << wrong;
     EXPECT_TRUE(isInvalidNotice(bad.warnings[0])) << wrong;
-    EXPECT_NE(bad.warnings[0].text.find("cinq champs"), std::string::npos) << wrong;
+    EXPECT_NE(bad.warnings[0].text.str().find("cinq champs"), std::string::npos) << wrong;
   }
   // A date that never comes is a caution, not a danger.
   auto never = engine().explain("0 0 31 2 * ls", "bash");
   ASSERT_EQ(never.warnings.size(), 1u);
   EXPECT_EQ(never.warnings[0].level, Level::warn);
-  EXPECT_NE(never.warnings[0].text.find("jamais"), std::string::npos);
+  EXPECT_NE(never.warnings[0].text.str().find("jamais"), std::string::npos);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ std::string describeParts(const std::vector<ExplainPart>& parts) {
 
 std::vector<std::string> texts(const std::vector<Notice>& notices) {
   std::vector<std::string> out;
-  for (const auto& n : notices) out.push_back(std::string(levelName(n.level)) + ":" + n.text);
+  for (const auto& n : notices) out.push_back(std::string(levelName(n.level)) + ":" + n.text.str());
   return out;
 }
 
@@ -409,7 +409,7 @@ TEST(Explain, SaysWhereBashWouldStop) {
   for (const auto& c : cases) {
     auto r = engine().explain(c.src, "bash");
     ASSERT_FALSE(r.warnings.empty()) << c.src;
-    EXPECT_EQ(r.warnings.front().text, c.notice) << c.src;
+    EXPECT_EQ(r.warnings.front().text.str(), c.notice) << c.src;
     EXPECT_EQ(r.errorAt, c.at) << c.src;
     EXPECT_FALSE(r.complete) << c.src;
     if (*c.first) {

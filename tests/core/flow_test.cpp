@@ -32,14 +32,14 @@ constexpr const char* kDeletes = "La cible « ";
 
 std::string firstDanger(const ExplainResult& r) {
   for (const auto& w : r.warnings)
-    if (w.level == Level::danger) return w.text;
+    if (w.level == Level::danger) return w.text.str();
   return {};
 }
 
 std::string dangers(const ExplainResult& r) {
   std::string out;
   for (const auto& w : r.warnings)
-    if (w.level == Level::danger) out += w.text + "\n";
+    if (w.level == Level::danger) out += w.text.str() + "\n";
   return out;
 }
 
@@ -53,7 +53,8 @@ void expectFirst(const std::vector<Case>& cases) {
     ExplainResult r = engine().explain(c.src, "bash");
     ASSERT_FALSE(r.warnings.empty()) << c.src;
     EXPECT_EQ(r.warnings.front().level, Level::danger) << c.src;
-    EXPECT_EQ(r.warnings.front().text.rfind(c.first, 0), 0u) << c.src << "\n got: " << r.warnings.front().text;
+    EXPECT_EQ(r.warnings.front().text.str().rfind(c.first, 0), 0u)
+        << c.src << "\n got: " << r.warnings.front().text.str();
   }
 }
 

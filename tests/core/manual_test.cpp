@@ -655,7 +655,8 @@ TEST(Learn, UnknownCommands) {
     EXPECT_TRUE(after.parts[0].known) << c.line;
     bool marked = false;
     for (const auto& w : after.warnings)
-      marked = marked || w.text == "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.";
+      marked = marked ||
+               w.text.str() == "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.";
     EXPECT_TRUE(marked) << c.line;
   }
 }
@@ -671,7 +672,7 @@ TEST(Learn, ALearnedCommandRunsTheKnownCommandAfterIt) {
   EXPECT_EQ(part.nested[0].label, "Commande lancée");
   EXPECT_EQ(part.nested[0].parts[0].name, "rm");
   bool danger = false;
-  for (const auto& w : r.warnings) danger = danger || w.text == "Supprime tout sans confirmation.";
+  for (const auto& w : r.warnings) danger = danger || w.text.str() == "Supprime tout sans confirmation.";
   EXPECT_TRUE(danger);
 }
 

@@ -37,7 +37,8 @@ Strings items(const ExplainPart& part) {
 
 Strings texts(const std::vector<Notice>& notices) {
   Strings out;
-  for (const auto& n : notices) out.push_back(std::string(levelName(n.level)) + ":" + n.text);
+  for (const auto& n : notices)
+    out.push_back(std::string(levelName(n.level)) + ":" + quillo::testing::keyOrText(n.text));
   return out;
 }
 

@@ -300,7 +300,7 @@ TEST(Recipes, DangerousStepsCarryTheirWarnings) {
       for (const auto& w : warned)
         if (r.name == w.recipe && i == w.step) level = w.level;
       if (!level) {
-        EXPECT_TRUE(result.warnings.empty()) << line << ": " << result.warnings.front().text;
+        EXPECT_TRUE(result.warnings.empty()) << line << ": " << result.warnings.front().text.str();
         continue;
       }
       ASSERT_FALSE(result.warnings.empty()) << line;

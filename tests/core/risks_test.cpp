@@ -28,22 +28,24 @@ void expectWarned(const Risky& c, const char* shell = "bash") {
   const auto warnings = warningsOf(c.src, shell);
   std::size_t at = warnings.size();
   for (std::size_t i = 0; i < warnings.size() && at == warnings.size(); ++i)
-    if (levelName(warnings[i].level) == c.level && warnings[i].text.rfind(c.starts, 0) == 0) at = i;
+    if (levelName(warnings[i].level) == c.level && warnings[i].text.str().rfind(c.starts, 0) == 0) at = i;
   std::string seen;
-  for (const auto& w : warnings) seen += "\n  " + std::string(levelName(w.level)) + ": " + w.text;
+  for (const auto& w : warnings) seen += "\n  " + std::string(levelName(w.level)) + ": " + w.text.str();
   ASSERT_LT(at, warnings.size()) << c.src << " wants " << c.level << " « " << c.starts << " », got:" << seen;
+  const std::string french = warnings[at].text.str();
   LangGuard en("en");
   const auto english = warningsOf(c.src, shell);
   ASSERT_EQ(english.size(), warnings.size()) << c.src;
-  EXPECT_NE(tr(english[at].text), warnings[at].text) << "no English text for: " << warnings[at].text;
+  EXPECT_NE(english[at].text.str(), french) << "no English text for: " << french;
 }
 
 void expectNoDanger(const std::string& src, const char* shell = "bash") {
-  for (const auto& w : warningsOf(src, shell)) EXPECT_NE(w.level, Level::danger) << src << ": " << w.text;
+  for (const auto& w : warningsOf(src, shell)) EXPECT_NE(w.level, Level::danger) << src << ": " << w.text.str();
 }
 
 void expectNoRisk(const std::string& src, const char* shell = "bash") {
-  for (const auto& w : warningsOf(src, shell)) ADD_FAILURE() << src << ": " << levelName(w.level) << ": " << w.text;
+  for (const auto& w : warningsOf(src, shell))
+    ADD_FAILURE() << src << ": " << levelName(w.level) << ": " << w.text.str();
 }
 
 TEST(SystemRisks, DangerousLines) {

@@ -54,11 +54,16 @@ inline std::string valuesOf(const ParseContext& ctx) {
   return out;
 }
 
-/// "level:text" per line-wide warning of a bash line.
+/// A message as the tests compare it: its French key when it takes no values (a rule returns the
+/// reference text and only the display translates it), otherwise the text composed in the current
+/// language.
+inline std::string keyOrText(const Message& m) { return m.args.empty() && !m.verbatim ? m.key : m.str(); }
+
+/// "level:text" per line-wide warning of a bash line, the text as its French reference reads.
 inline std::vector<std::string> noticesOf(const std::string& src) {
   std::vector<std::string> out;
   for (const auto& n : engine().explain(src, "bash").warnings)
-    out.push_back(std::string(levelName(n.level)) + ":" + n.text);
+    out.push_back(std::string(levelName(n.level)) + ":" + keyOrText(n.text));
   return out;
 }
 

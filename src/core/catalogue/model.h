@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/engine/context.h"
+#include "core/i18n.h"
 #include "core/pattern.h"
 
 namespace quillo {
@@ -37,10 +38,17 @@ constexpr std::string_view levelName(Level level) {
   return "warn";
 }
 
-/// A message record: its level and a French reference (or composed) text.
+/// A warning: its level, its text (translated when shown), and the stable name of its kind
+/// ("download-run", "disk-wipe"…), the same in every language; docs/explain-json.md lists them.
+/// Whoever raises a notice names its kind; an empty id is a notice nobody classified.
 struct Notice {
   Level level = Level::warn;
-  std::string text;
+  Message text;
+  std::string id;
+
+  Notice() = default;
+  Notice(Level level_, Message text_, std::string id_ = {})
+      : level(level_), text(std::move(text_)), id(std::move(id_)) {}
   bool operator==(const Notice&) const = default;
 };
 
@@ -70,6 +78,7 @@ struct OptionRecord {
   std::string replaces;     ///< a role that the option makes unnecessary
   bool explainOnly = false;
   std::string warn;       ///< danger text raised whenever the option occurs
+  std::string warnId;     ///< the kind of that danger (a Notice id)
   bool attached = false;  ///< accepts a glued value (-i.bak, --in-place=.bak)
   bool equals = false;    ///< a single-dash or "+" option whose value follows "=" (-type=mx, +time=5)
   bool tail = false;      ///< written at the very end of a built command

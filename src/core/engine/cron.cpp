@@ -472,17 +472,20 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
       part.summary = describeCron(line.schedule, data_.cronNames).value_or(kImpossible);
       if (!schedule->reboot && cronNeverRuns(*schedule))
         part.warnings.push_back(
-            Notice{Level::warn, tr("Cet horaire ne se produit jamais (ce jour n'existe pas dans ces "
-                                   "mois) : la tâche ne sera jamais lancée.")});
+            Notice{Level::warn,
+                   "Cet horaire ne se produit jamais (ce jour n'existe pas dans ces mois) : la tâche ne sera "
+                   "jamais lancée.",
+                   "cron-never-runs"});
     } else {
       part.summary = kImpossible;
       part.complete = false;
-      part.warnings.push_back(
-          Notice{Level::danger, tr("Horaire non valable, la tâche ne sera pas lancée : {0}", {why})});
+      part.warnings.push_back(Notice{Level::danger,
+                                     Message{"Horaire non valable, la tâche ne sera pas lancée : {0}", {why}},
+                                     "cron-invalid-schedule"});
     }
     if (!line.user.empty())
       part.items.push_back(ExplainItem{line.user, tr("Utilisateur qui lance la commande (crontab du système)")});
-    if (barePercent.test(line.command)) part.warnings.push_back(Notice{Level::warn, kPercent});
+    if (barePercent.test(line.command)) part.warnings.push_back(Notice{Level::warn, kPercent, "cron-percent"});
     {
       CommandGuard guard(walk.cronCommand);
       absorb(part, explainAt(unescapePercents(line.command), "bash", walk), "Commande lancée");

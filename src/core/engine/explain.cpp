@@ -100,11 +100,27 @@ struct DepthGuard {
 };
 }  // namespace
 
+namespace {
+
+// A message written out whole, key and values, so that two messages that say the same compare equal.
+void spell(const Message& m, std::string& out) {
+  out += m.verbatim ? '\x02' : '\x01';
+  out += m.key;
+  for (const auto& a : m.args) spell(a, out);
+  out += '\x03';
+}
+
+}  // namespace
+
 std::vector<Notice> dedupe(const std::vector<Notice>& warnings) {
   std::vector<Notice> out;
   std::unordered_set<std::string> seen;
-  for (const auto& w : warnings)
-    if (seen.insert(w.text).second) out.push_back(w);
+  std::string key;
+  for (const auto& w : warnings) {
+    key.clear();
+    spell(w.text, key);
+    if (seen.insert(key).second) out.push_back(w);
+  }
   return out;
 }
 
@@ -184,7 +200,8 @@ ExplainResult Quillo::explain(std::string_view src, std::string_view shell) cons
   if (read.size() < src.size()) {
     res.complete = false;
     res.warnings.push_back(Notice{
-        Level::warn, "Le texte est trop long : seuls ses premiers 512 Kio sont expliqués, la suite n'est pas lue."});
+        Level::warn, "Le texte est trop long : seuls ses premiers 512 Kio sont expliqués, la suite n'est pas lue.",
+        "text-too-long"});
   }
   return res;
 }
@@ -225,7 +242,8 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
   res.shell = use;
   if (use == "cmd") {
     res.complete = false;
-    res.warnings.push_back(Notice{Level::warn, "Cette commande utilise la syntaxe CMD, pas encore prise en charge."});
+    res.warnings.push_back(
+        Notice{Level::warn, "Cette commande utilise la syntaxe CMD, pas encore prise en charge.", "cmd-syntax"});
     return res;
   }
 
@@ -236,7 +254,7 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
   if (walk.depth == 1) walk.limit = std::max(walk.limit, 20000 + 16 * static_cast<long>(src.size()));
   if (tok.unclosed) {
     res.complete = false;
-    res.warnings.push_back(Notice{Level::warn, "Un guillemet ou une parenthèse n'est pas fermé."});
+    res.warnings.push_back(Notice{Level::warn, "Un guillemet ou une parenthèse n'est pas fermé.", "unclosed"});
   }
 
   static const Pattern dup(R"(&[\d-]$)");
@@ -313,12 +331,14 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
     } else {
       desc = tr("Écrit {0} dans ce fichier, en remplaçant son contenu", {subject});
       if (diskDevice.test(value))
-        redirWarnings.push_back(
-            Notice{Level::danger, tr("Écrit directement sur le disque {0} : ses données seront détruites.", {value})});
+        redirWarnings.push_back(Notice{
+            Level::danger, Message{"Écrit directement sur le disque {0} : ses données seront détruites.", {value}},
+            "disk-overwrite"});
     }
     if (truncating.test(t.raw) && startupFile.test(value))
       redirWarnings.push_back(Notice{
-          Level::danger, tr("Efface tout le contenu de {0}. Pour ajouter une ligne, utilisez « >> ».", {value})});
+          Level::danger, Message{"Efface tout le contenu de {0}. Pour ajouter une ligne, utilisez « >> ».", {value}},
+          "startup-file-write"});
     std::string raw = t.raw;
     if (target) raw += " " + target->raw;
     redirItems.push_back(ExplainItem{raw, desc, false, {}, t.start});
@@ -341,8 +361,9 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
     const ExplainPart& dl = res.parts[i - 2];
     if (!p.isOp() && shellName.test(p.name) && !dl.isOp() && downloader.test(dl.name) && op.isOp() &&
         text::startsWith(op.raw, "|"))
-      res.warnings.push_back(
-          Notice{Level::danger, "Exécute directement un script téléchargé, sans que vous puissiez le lire avant."});
+      res.warnings.push_back(Notice{Level::danger,
+                                    "Exécute directement un script téléchargé, sans que vous puissiez le lire avant.",
+                                    "download-run"});
     if (use == "powershell" && !p.isOp() && !dl.isOp() && op.isOp() && op.raw == "|")
       if (auto n = risks::powershellPipe(dl.name, p.name)) res.warnings.push_back(*n);
   }
@@ -400,7 +421,8 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
       bool onlyLists = text::endsWith(headTok.value, "fdisk") &&
                        std::any_of(rest.begin(), rest.end(), [](const Token& t) { return listing.test(t.value); });
       if (!onlyLists)
-        part.warnings.push_back(Notice{Level::danger, tr("{0} peut effacer un disque entier.", {headTok.value})});
+        part.warnings.push_back(
+            Notice{Level::danger, Message{"{0} peut effacer un disque entier.", {headTok.value}}, "disk-tool"});
     }
     if (!cmd || cmd->fromManual) {
       int checked = 0;
@@ -453,8 +475,9 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
     part.warnings.insert(part.warnings.end(), notices.begin(), notices.end());
   }
   if (cmd->fromManual)
-    part.warnings.push_back(
-        Notice{Level::warn, "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande."});
+    part.warnings.push_back(Notice{Level::warn,
+                                   "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.",
+                                   "manual-only"});
   if (bash && std::any_of(part.items.begin(), part.items.end(),
                           [](const ExplainItem& it) { return it.desc == kUnknownOption; })) {
     ManualRequest request;

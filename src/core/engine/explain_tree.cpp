@@ -99,11 +99,12 @@ class TreeExplainer {
       static_assert(kMaxExplainedCommands == 50000, "the notice names the bound");
       res.warnings.push_back(Notice{Level::warn,
                                     "Le texte compte plus de 50 000 commandes : seules les 50 000 premières sont "
-                                    "expliquées, la suite n'est pas lue."});
+                                    "expliquées, la suite n'est pas lue.",
+                                    "too-many-commands"});
     }
     if (t_.error && t_.error->kind != ErrorKind::tooDeep) {
       res.complete = false;
-      res.warnings.insert(res.warnings.begin(), Notice{Level::warn, errorText(*t_.error)});
+      res.warnings.insert(res.warnings.begin(), Notice{Level::warn, errorText(*t_.error), "syntax-error"});
       res.errorAt = t_.u16(t_.error->at.begin);
     }
     res.warnings = dedupe(res.warnings);
@@ -272,7 +273,8 @@ class TreeExplainer {
         part.warnings.push_back(Notice{
             Level::danger,
             "Cette fonction se lance elle-même deux fois à chaque appel, sans fin (une « bombe fork ») : la machine "
-            "se fige et il faut la redémarrer. Ne lancez pas ce texte."});
+            "se fige et il faut la redémarrer. Ne lancez pas ce texte.",
+            "fork-bomb"});
     } else {
       part = q_.parseCommandAt(std::move(words), "bash", walk_, false);
     }
@@ -463,9 +465,11 @@ class TreeExplainer {
                                      {},
                                      -1});
     if (doc.endLine.empty())
-      part.warnings.push_back(Notice{
-          Level::warn, tr("Le document en ligne n'est jamais fermé par une ligne {0} : il va jusqu'à la fin du texte.",
-                          {delimiter})});
+      part.warnings.push_back(
+          Notice{Level::warn,
+                 Message{"Le document en ligne n'est jamais fermé par une ligne {0} : il va jusqu'à la fin du texte.",
+                         {delimiter}},
+                 "unclosed-heredoc"});
     if (doc.expands) {
       ExplainPart holder;
       substitutions(doc.parts, holder);

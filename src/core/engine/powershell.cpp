@@ -163,7 +163,7 @@ ParseContext Quillo::parsePowerShell(const CommandRecord& cmd, const std::vector
   auto bind = [&](const Parameter& p, const std::string& raw, const std::optional<std::string>& value) {
     const OptionRecord& opt = p.option;
     out.items.push_back(ExplainItem{raw, describeValue(opt, value.value_or(std::string())), false, opt.warn});
-    if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn});
+    if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn, opt.warnId});
     bound.insert(p.boundName());
     if (!opt.replaces.empty()) bound.insert(opt.replaces);
     if (p.role)
@@ -226,7 +226,7 @@ ParseContext Quillo::parsePowerShell(const CommandRecord& cmd, const std::vector
       continue;
     }
     bind(p, w.raw, std::string());
-    out.warnings.push_back(Notice{Level::warn, tr("Il manque une valeur après {0}.", {w.raw})});
+    out.warnings.push_back(Notice{Level::warn, Message{"Il manque une valeur après {0}.", {w.raw}}, "missing-value"});
   }
 
   // Unnamed words take the declared positions that no named parameter has taken.

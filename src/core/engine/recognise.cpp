@@ -224,7 +224,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
   };
   auto add = [&](const OptionRecord& opt, const std::string& raw, const std::optional<std::string>& value) {
     out.items.push_back(ExplainItem{raw, describeValue(opt, value.value_or(std::string())), false, opt.warn});
-    if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn});
+    if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn, opt.warnId});
     if (!opt.replaces.empty()) replaced.insert(opt.replaces);
     ctx.setOpt(opt, value);
   };
@@ -237,7 +237,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
     if (valueIndex >= words.size()) {
       add(opt, raw, std::string());
       out.pending = std::make_shared<const OptionRecord>(opt);
-      out.warnings.push_back(Notice{Level::warn, tr("Il manque une valeur après {0}.", {raw})});
+      out.warnings.push_back(Notice{Level::warn, Message{"Il manque une valeur après {0}.", {raw}}, "missing-value"});
       return false;
     }
     const Token& next = words[valueIndex];
