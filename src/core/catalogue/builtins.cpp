@@ -493,6 +493,7 @@ WordsReading readCommand(const std::vector<Word>& words) {
     for (char letter : v.substr(1)) {
       if (letter != 'v' && letter != 'V' && letter != 'p') {
         add(i, 1, "Option absente de la base", true);
+        out.spans.back().option = true;
         break;
       }
     }

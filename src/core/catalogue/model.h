@@ -148,6 +148,7 @@ struct WordSpan {
   std::size_t count = 1;
   std::string desc;      ///< French reference text, or a text already composed through tr
   bool unknown = false;  ///< not understood: the explanation is incomplete
+  bool option = false;   ///< with unknown: an option the record lacks (a manual page may teach it)
   Nest nest = Nest::none;
   std::string label;  ///< with nest: the French label of the nested explanation
 };

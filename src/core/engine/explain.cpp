@@ -16,7 +16,6 @@ constexpr const char* kNested = "Commande imbriquée";
 constexpr const char* kNotAnalysed = "Non analysé";
 constexpr const char* kUnknownCommand = "Commande absente de la base.";
 constexpr const char* kTooDeep = "Commande trop imbriquée : non analysée.";
-constexpr const char* kUnknownOption = "Option absente de la base";
 
 // Words of an unknown command that are checked for a dangerous catalogue command of their own;
 // past this many, the rest is not checked (keeps a huge line linear).
@@ -111,6 +110,12 @@ void spell(const Message& m, std::string& out) {
 }
 
 }  // namespace
+
+ExplainItem ExplainItem::unknownOption(std::string raw) {
+  ExplainItem item(std::move(raw), "Option absente de la base", true);
+  item.kind = ItemKind::unknownOption;
+  return item;
+}
 
 std::vector<Notice> dedupe(const std::vector<Notice>& warnings) {
   std::vector<Notice> out;
@@ -479,7 +484,7 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
                                    "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.",
                                    "manual-only"});
   if (bash && std::any_of(part.items.begin(), part.items.end(),
-                          [](const ExplainItem& it) { return it.desc == kUnknownOption; })) {
+                          [](const ExplainItem& it) { return it.kind == ItemKind::unknownOption; })) {
     ManualRequest request;
     request.cmd = cmd;
     std::string pages = cmd->man.empty() ? text::split(cmd->name, ' ').front() : cmd->man;

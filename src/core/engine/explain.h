@@ -11,6 +11,12 @@
 
 namespace quillo {
 
+/// What an item is, where the engine acts on it.
+enum class ItemKind {
+  piece,          ///< any piece of a command
+  unknownOption,  ///< an option the catalogue lacks: a manual page may teach it
+};
+
 /// One explained piece of a command.
 struct ExplainItem {
   std::string raw;       ///< the piece as shown
@@ -18,10 +24,14 @@ struct ExplainItem {
   bool unknown = false;  ///< not recognised
   std::string warn;      ///< warning text of the option that this item explains (empty: none)
   int start = -1;        ///< file redirections and descriptor duplications: the token's start
+  ItemKind kind = ItemKind::piece;
 
   ExplainItem() = default;
   ExplainItem(std::string raw_, std::string desc_, bool unknown_ = false, std::string warn_ = {}, int start_ = -1)
       : raw(std::move(raw_)), desc(std::move(desc_)), unknown(unknown_), warn(std::move(warn_)), start(start_) {}
+
+  /// The item of an option word the catalogue does not have ("Option absente de la base").
+  static ExplainItem unknownOption(std::string raw);
 };
 
 struct ExplainPart;

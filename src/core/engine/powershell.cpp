@@ -15,7 +15,6 @@ namespace quillo {
 
 namespace {
 
-constexpr const char* kUnknownOption = "Option absente de la base";
 constexpr const char* kExtraArgument = "Argument en trop ?";
 // Composed without the translation lookup: they read the same in both languages.
 constexpr const char* kAmbiguous = "Abréviation ambiguë : ";
@@ -188,13 +187,13 @@ ParseContext Quillo::parsePowerShell(const CommandRecord& cmd, const std::vector
 
     std::vector<const Parameter*> found = findParameters(params, name);
     if (found.size() != 1) {
-      std::string desc = kUnknownOption;
-      if (found.size() > 1) {
+      if (found.empty()) {
+        out.items.push_back(ExplainItem::unknownOption(w.raw));
+      } else {
         std::vector<std::string> candidates;
         for (const Parameter* p : found) candidates.push_back(p->option.key());
-        desc = kAmbiguous + text::join(candidates, " ou ");
+        out.items.push_back(ExplainItem{w.raw, kAmbiguous + text::join(candidates, " ou "), true});
       }
-      out.items.push_back(ExplainItem{w.raw, desc, true});
       out.complete = false;
       continue;
     }

@@ -11,8 +11,6 @@ namespace quillo {
 
 namespace {
 
-constexpr const char* kUnknownOption = "Option absente de la base";
-
 const std::vector<OptionRecord>& commonBash() {
   static const std::vector<OptionRecord> common = {
       catalogue::o("--help", "Affiche l'aide de la commande"),
@@ -229,7 +227,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
     ctx.setOpt(opt, value);
   };
   auto unknown = [&](const std::string& raw) {
-    out.items.push_back(ExplainItem{raw, kUnknownOption, true});
+    out.items.push_back(ExplainItem::unknownOption(raw));
     out.complete = false;
   };
   // Takes the option's value from words[valueIndex]; returns whether a word was consumed.
@@ -299,6 +297,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
       std::string raw = words[first].raw;
       for (std::size_t k = first + 1; k < last; ++k) raw += " " + words[k].raw;
       out.items.push_back(ExplainItem{std::move(raw), span.desc, span.unknown});
+      if (span.unknown && span.option) out.items.back().kind = ItemKind::unknownOption;
       if (span.unknown) out.complete = false;
       for (std::size_t k = first; k < last; ++k) ctx.addArg("words", words[k].value);
       if (span.nest == Nest::line) {
