@@ -145,7 +145,7 @@ QString shown(const std::string& text) { return QString::fromStdString(text::vis
 /// What a part shows, as one text: two parts with the same signature render the same card.
 void signature(const ExplainPart& part, std::string& out) {
   const char sep = '\x1f';
-  out += part.type;
+  out += static_cast<char>('0' + static_cast<int>(part.type));
   for (const std::string* f : {&part.raw, &part.desc, &part.name, &part.summary}) (out += sep) += *f;
   for (const ExplainItem& item : part.items) {
     ((out += '\x1e') += item.raw) += sep;

@@ -19,6 +19,19 @@ ordered_json noticeJson(const Notice& n) {
 
 ordered_json partJson(const ExplainPart& p, std::time_t now);
 
+// A part's "type" in the JSON answer.
+const char* partTypeName(PartType type) {
+  switch (type) {
+    case PartType::command:
+      return "command";
+    case PartType::op:
+      return "op";
+    case PartType::structure:
+      return "structure";
+  }
+  return "command";
+}
+
 ordered_json partsJson(const std::vector<ExplainPart>& parts, std::time_t now) {
   ordered_json out = ordered_json::array();
   for (const auto& p : parts) out.push_back(partJson(p, now));
@@ -33,9 +46,9 @@ std::vector<CronTime> nextRuns(const ExplainPart& p, std::time_t now) {
 }
 
 ordered_json partJson(const ExplainPart& p, std::time_t now) {
-  if (p.isOp()) return ordered_json{{"type", "op"}, {"raw", p.raw}, {"desc", tr(p.desc)}};
+  if (p.isOp()) return ordered_json{{"type", partTypeName(p.type)}, {"raw", p.raw}, {"desc", tr(p.desc)}};
   ordered_json j;
-  j["type"] = p.isStructure() ? "structure" : "command";
+  j["type"] = partTypeName(p.type);
   j["name"] = p.name;
   j["summary"] = tr(p.summary);
   j["known"] = p.known;

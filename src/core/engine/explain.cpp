@@ -305,7 +305,7 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
         if (res.parts.empty() || i + 1 >= lastContent) continue;
       }
       ExplainPart op;
-      op.type = "op";
+      op.type = PartType::op;
       op.raw = t.raw;
       op.desc = operatorDesc(t.raw);
       res.parts.push_back(std::move(op));

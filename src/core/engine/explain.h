@@ -72,12 +72,18 @@ struct CronInfo {
   bool wholeText = false;  ///< the line is the whole text (round-trip editing rebuilds it)
 };
 
-/// A command part (type "command"), an operator part (type "op"), or a structure part (type
-/// "structure": a loop, test, group or function definition; `name` is its keyword or the
-/// function's name, `summary` says what it does, `nested` holds its branches, each a label and the
-/// parts inside, and `items` its redirections).
+/// What a part of an explanation is.
+enum class PartType {
+  command,    ///< a command with its words
+  op,         ///< an operator between commands (|, &&, ;, a line end…): `raw` and `desc`
+  structure,  ///< a loop, test, group or function definition
+};
+
+/// A command part, an operator part, or a structure part (a loop, test, group or function
+/// definition: `name` is its keyword or the function's name, `summary` says what it does, `nested`
+/// holds its branches, each a label and the parts inside, and `items` its redirections).
 struct ExplainPart {
-  std::string type = "command";
+  PartType type = PartType::command;
   // Operator parts.
   std::string raw;
   std::string desc;
@@ -98,8 +104,8 @@ struct ExplainPart {
   int start = -1;  ///< command and structure parts read from the text: UTF-16 offset of the start
   int end = -1;    ///< and just after the end
 
-  bool isOp() const { return type == "op"; }
-  bool isStructure() const { return type == "structure"; }
+  bool isOp() const { return type == PartType::op; }
+  bool isStructure() const { return type == PartType::structure; }
 };
 
 /// The explanation of a command line.

@@ -43,7 +43,7 @@ std::string operatorDesc(std::string_view op) {
 
 ExplainPart opPart(std::string_view raw) {
   ExplainPart op;
-  op.type = "op";
+  op.type = PartType::op;
   op.raw = std::string(raw);
   op.desc = operatorDesc(raw);
   return op;
@@ -493,7 +493,7 @@ class TreeExplainer {
 
   void structure(const Command& c, ExplainResult& res) {
     ExplainPart s;
-    s.type = "structure";
+    s.type = PartType::structure;
     place(s, c.span);
     switch (c.kind) {
       case CommandKind::forIn:
