@@ -341,7 +341,7 @@ void ExplainView::renderExplanation() {
     return;
   }
   const std::string text = src.toStdString();
-  const ExplainResult r = session_.engine().explain(text, "bash");
+  const ExplainResult r = session_.engine().explain(text, Shell::bash);
 
   manualTimer_.stop();
   if (options_.linuxApp) {

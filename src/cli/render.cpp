@@ -226,7 +226,7 @@ ordered_json explainJson(const ExplainResult& result, std::time_t now) {
   // The version of this answer's shape: it grows fields without changing this number, and only a
   // change that breaks a reader raises it.
   j["version"] = 1;
-  j["shell"] = result.shell;
+  j["shell"] = shellName(result.shell);
   j["parts"] = partsJson(result.parts, now);
   ordered_json warnings = ordered_json::array();
   for (const auto& w : result.warnings) warnings.push_back(noticeJson(w));

@@ -629,7 +629,7 @@ class FavoritesViewTest : public QObject {
     // Complete: the warnings of the filled command; incomplete: none, and no copy.
     QStringList expected;
     if (hints.isEmpty())
-      for (const auto& n : engine().explain(filled.toStdString(), "bash").warnings)
+      for (const auto& n : engine().explain(filled.toStdString(), quillo::Shell::bash).warnings)
         expected << QString::fromStdString(n.text.str());
     QCOMPARE(notices(), expected);
 

@@ -399,12 +399,12 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
   const auto& data = engine().data();
   std::size_t bash = 0, powershell = 0;
   for (const auto& r : data.commands) {
-    if (r.shell == "bash")
+    if (r.shell == Shell::bash)
       ++bash;
-    else if (r.shell == "powershell")
+    else if (r.shell == Shell::powershell)
       ++powershell;
     else
-      ADD_FAILURE() << r.name << " has shell " << r.shell;
+      ADD_FAILURE() << r.name << " has shell " << shellName(r.shell);
   }
   EXPECT_EQ(bash, kFinalBashRecords);
   EXPECT_EQ(powershell, kFinalPowerShellRecords);
@@ -417,7 +417,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
   for (const auto& [category, names] : finalListOrder()) {
     std::vector<std::string> listed;
     for (const auto& r : data.commands)
-      if (r.shell == "bash" && r.category == category) listed.push_back(r.name);
+      if (r.shell == Shell::bash && r.category == category) listed.push_back(r.name);
     EXPECT_EQ(listed, names) << category;
   }
 
@@ -428,10 +428,10 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
   for (const auto& r : data.commands) {
     std::vector<std::string> keys{r.name};
     keys.insert(keys.end(), r.aliases.begin(), r.aliases.end());
-    if (r.shell == "bash") keys.insert(keys.end(), r.bareAliases.begin(), r.bareAliases.end());
-    auto& index = r.shell == "bash" ? bashKeys : psKeys;
+    if (r.shell == Shell::bash) keys.insert(keys.end(), r.bareAliases.begin(), r.bareAliases.end());
+    auto& index = r.shell == Shell::bash ? bashKeys : psKeys;
     for (const auto& k : keys) {
-      auto [it, fresh] = index.emplace(r.shell == "bash" ? k : text::toLower(k), &r);
+      auto [it, fresh] = index.emplace(r.shell == Shell::bash ? k : text::toLower(k), &r);
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
@@ -465,14 +465,14 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
   for (const auto& opening : openings) {
     std::vector<std::string> listed;
     for (const auto& r : data.commands)
-      if (r.shell == "bash" && r.category == opening.category && listed.size() < opening.first.size())
+      if (r.shell == Shell::bash && r.category == opening.category && listed.size() < opening.first.size())
         listed.push_back(r.name);
     EXPECT_EQ(listed, opening.first) << opening.category;
   }
 
   // Every bash record is listed under a known category and found by its name; PowerShell has none.
   for (const auto& r : data.commands) {
-    if (r.shell != "bash") {
+    if (r.shell != Shell::bash) {
       EXPECT_TRUE(r.category.empty()) << r.name;
       continue;
     }
@@ -1042,7 +1042,7 @@ TEST(CoreCatalogue, EnglishTexts) {
       {"tar -xzf", "A value is missing after -f.", "-x=Extracts the archive"},
   };
   for (const auto& c : cases) {
-    ExplainResult res = engine().explain(c.src, "bash");
+    ExplainResult res = engine().explain(c.src, Shell::bash);
     EXPECT_EQ(res.warnings.empty() ? std::string() : res.warnings.front().text.str(), c.warning) << c.src;
     ExplainPart part = firstCommand(c.src);
     ASSERT_FALSE(part.items.empty()) << c.src;

@@ -17,7 +17,7 @@ using namespace quillo;
 
 const CommandRecord& record(const std::string& name) {
   for (const auto& r : engine().commands())
-    if (r.shell == "bash" && r.name == name) return r;
+    if (r.shell == Shell::bash && r.name == name) return r;
   ADD_FAILURE() << "no record " << name;
   static const CommandRecord none;
   return none;
@@ -25,7 +25,7 @@ const CommandRecord& record(const std::string& name) {
 
 // The first command part of a line.
 ExplainPart firstPart(const std::string& line) {
-  auto res = engine().explain(line, "bash");
+  auto res = engine().explain(line, Shell::bash);
   EXPECT_FALSE(res.parts.empty()) << line;
   return res.parts.empty() ? ExplainPart{} : res.parts.front();
 }

@@ -264,7 +264,7 @@ TEST(ComplementParsing, NestedCommands) {
     EXPECT_EQ(itemsOf(part.nested[0].parts[0]), c.inner) << c.src;
   }
   // A pipe into xargs: the command it runs is explained, and its notices reach the line.
-  ExplainResult res = engine().explain("find . -name x -print0 | xargs -0 rm", "bash");
+  ExplainResult res = engine().explain("find . -name x -print0 | xargs -0 rm", Shell::bash);
   ASSERT_FALSE(res.parts.empty());
   const ExplainPart& last = res.parts.back();
   ASSERT_EQ(last.nested.size(), 1u);

@@ -50,7 +50,7 @@ struct Case {
 
 void expectFirst(const std::vector<Case>& cases) {
   for (const auto& c : cases) {
-    ExplainResult r = engine().explain(c.src, "bash");
+    ExplainResult r = engine().explain(c.src, Shell::bash);
     ASSERT_FALSE(r.warnings.empty()) << c.src;
     EXPECT_EQ(r.warnings.front().level, Level::danger) << c.src;
     EXPECT_EQ(r.warnings.front().text.str().rfind(c.first, 0), 0u)
@@ -60,7 +60,7 @@ void expectFirst(const std::vector<Case>& cases) {
 
 void expectNoDanger(const std::vector<const char*>& lines) {
   for (const char* src : lines) {
-    ExplainResult r = engine().explain(src, "bash");
+    ExplainResult r = engine().explain(src, Shell::bash);
     EXPECT_EQ(dangers(r), "") << src;
   }
 }
@@ -197,7 +197,7 @@ TEST(Flow, TextRunAsCodeIsExplainedWithItsDangers) {
       {"eval 'echo x > ~/.bashrc'", kStartup},
   });
   // eval's text is shown as the commands it runs.
-  ExplainResult r = engine().explain("eval \"ls -l\"", "bash");
+  ExplainResult r = engine().explain("eval \"ls -l\"", Shell::bash);
   ASSERT_EQ(r.parts.size(), 1u);
   EXPECT_TRUE(r.parts[0].known);
   ASSERT_EQ(r.parts[0].nested.size(), 1u);
@@ -220,7 +220,7 @@ TEST(Flow, WarningsSayWhatToDoInEnglishToo) {
       {"sudo mv notes.txt /dev/null", "Moves notes.txt onto /dev/null"},
   };
   for (const auto& c : cases) {
-    ExplainResult r = engine().explain(c.src, "bash");
+    ExplainResult r = engine().explain(c.src, Shell::bash);
     EXPECT_EQ(firstDanger(r).rfind(c.first, 0), 0u) << c.src << "\n got: " << firstDanger(r);
   }
   i18n::setLang("fr");

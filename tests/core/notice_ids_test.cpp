@@ -56,7 +56,7 @@ void collect(const std::vector<ExplainPart>& parts, std::vector<Notice>& out) {
 }
 
 std::vector<Notice> noticesOf(const std::string& line) {
-  ExplainResult r = engine().explain(line, "bash");
+  ExplainResult r = engine().explain(line, Shell::bash);
   std::vector<Notice> out = r.warnings;
   collect(r.parts, out);
   return out;

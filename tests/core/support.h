@@ -27,7 +27,7 @@ struct LangGuard {
 
 /// The first command part of a bash line (the line must have one).
 inline ExplainPart firstCommand(const std::string& src) {
-  ExplainResult res = engine().explain(src, "bash");
+  ExplainResult res = engine().explain(src, Shell::bash);
   for (auto& p : res.parts)
     if (!p.isOp()) return p;
   ADD_FAILURE() << "no command part in " << src;
@@ -62,7 +62,7 @@ inline std::string keyOrText(const Message& m) { return m.args.empty() && !m.ver
 /// "level:text" per line-wide warning of a bash line, the text as its French reference reads.
 inline std::vector<std::string> noticesOf(const std::string& src) {
   std::vector<std::string> out;
-  for (const auto& n : engine().explain(src, "bash").warnings)
+  for (const auto& n : engine().explain(src, Shell::bash).warnings)
     out.push_back(std::string(levelName(n.level)) + ":" + keyOrText(n.text));
   return out;
 }

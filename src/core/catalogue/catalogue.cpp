@@ -18,9 +18,9 @@ QuilloData buildCatalogue() {
 
   // commands: the core bash records followed by the PowerShell records.
   auto core = coreCommands();
-  for (auto& r : core) r.shell = "bash";
+  for (auto& r : core) r.shell = Shell::bash;
   auto ps = powershellCommands();
-  for (auto& r : ps) r.shell = "powershell";
+  for (auto& r : ps) r.shell = Shell::powershell;
   appendAll(data.commands, core);
   appendAll(data.commands, ps);
 

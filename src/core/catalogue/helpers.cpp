@@ -43,7 +43,7 @@ Extra val(std::string_view label, std::string_view placeholderText, const Extra&
 CommandRecord c(std::string_view category, std::string_view name, std::string_view summary, std::string_view keywords,
                 std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra) {
   CommandRecord r;
-  r.shell = "bash";
+  r.shell = Shell::bash;
   r.category = std::string(category);
   r.name = std::string(name);
   r.summary = std::string(summary);

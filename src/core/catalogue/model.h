@@ -11,6 +11,7 @@
 #include "core/engine/context.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
+#include "core/shell.h"
 
 namespace quillo {
 
@@ -169,7 +170,7 @@ using Formatter = std::function<std::string(const Getter&)>;
 
 /// One command or sub-command.
 struct CommandRecord {
-  std::string shell = "bash";
+  Shell shell = Shell::bash;
   std::string category;
   std::string name;
   std::string summary;

@@ -455,7 +455,7 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
   if (walk.depth == 1) walk.limit = std::max(walk.limit, 20000 + 16 * static_cast<long>(src.size()));
 
   ExplainResult res;
-  res.shell = "bash";
+  res.shell = Shell::bash;
   for (const auto& line : lines) {
     ExplainPart part;
     part.known = true;
@@ -488,7 +488,7 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
     if (barePercent.test(line.command)) part.warnings.push_back(Notice{Level::warn, kPercent, "cron-percent"});
     {
       CommandGuard guard(walk.cronCommand);
-      absorb(part, explainAt(unescapePercents(line.command), "bash", walk), "Commande lancée");
+      absorb(part, explainAt(unescapePercents(line.command), Shell::bash, walk), "Commande lancée");
     }
     part.cron = std::make_shared<const CronInfo>(CronInfo{line.schedule, line.command, line.user, lines.size() == 1});
     res.warnings.insert(res.warnings.end(), part.warnings.begin(), part.warnings.end());

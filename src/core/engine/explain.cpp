@@ -198,7 +198,7 @@ std::string_view explainedPart(std::string_view src) {
   return src.substr(0, end);
 }
 
-ExplainResult Quillo::explain(std::string_view src, std::string_view shell) const {
+ExplainResult Quillo::explain(std::string_view src, std::optional<Shell> shell) const {
   std::string_view read = explainedPart(src);
   Walk walk;
   ExplainResult res = explainAt(read, shell, walk);
@@ -211,7 +211,7 @@ ExplainResult Quillo::explain(std::string_view src, std::string_view shell) cons
   return res;
 }
 
-ExplainPart Quillo::parseCommand(const std::vector<Token>& words, std::string_view shell) const {
+ExplainPart Quillo::parseCommand(const std::vector<Token>& words, Shell shell) const {
   Walk walk;
   walk.limit += 16 * static_cast<long>(joinRaw(words).size());
   return parseCommandAt(words, shell, walk);
@@ -230,29 +230,29 @@ ParseContext Quillo::parseBashShallow(const CommandRecord& cmd, const std::vecto
   return parseBashAt(cmd, words, out, walk);
 }
 
-ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Walk& walk) const {
+ExplainResult Quillo::explainAt(std::string_view src, std::optional<Shell> shell, Walk& walk) const {
   ExplainResult res;
   if (walk.depth >= kMaxNesting || walk.exhausted(1 + static_cast<long>(src.size() / 8))) {
-    res.shell = shell == "auto" ? "bash" : std::string(shell);
+    res.shell = shell.value_or(Shell::bash);
     res.parts.push_back(notAnalysedPart(text::sanitizeUtf8(src)));
     res.complete = false;
     return res;
   }
   DepthGuard guard(walk.depth);
 
-  if (shell != "powershell") {
+  if (shell != Shell::powershell) {
     if (auto cron = explainCron(src, walk)) return *cron;
   }
-  std::string use = shell == "auto" ? detectShell(src) : std::string(shell);
+  const Shell use = shell ? *shell : detectShell(src);
   res.shell = use;
-  if (use == "cmd") {
+  if (use == Shell::cmd) {
     res.complete = false;
     res.warnings.push_back(
         Notice{Level::warn, "Cette commande utilise la syntaxe CMD, pas encore prise en charge.", "cmd-syntax"});
     return res;
   }
 
-  if (use == "bash") return explainTree(src, walk);
+  if (use == Shell::bash) return explainTree(src, walk);
 
   TokenizeResult tok = tokenize(src, use);
   // Room for every word of the line, for the carried commands of unknown ones and for nesting.
@@ -297,7 +297,7 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
       continue;
     }
     if (t.type == TokenType::op) {
-      if (use == "powershell" && t.raw == "&" && words.empty()) continue;
+      if (use == Shell::powershell && t.raw == "&" && words.empty()) continue;
       flush();
       if (t.raw == "\n") {
         // Leading, trailing and lone line feeds give nothing; a run of them between commands
@@ -369,18 +369,18 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
       res.warnings.push_back(Notice{Level::danger,
                                     "Exécute directement un script téléchargé, sans que vous puissiez le lire avant.",
                                     "download-run"});
-    if (use == "powershell" && !p.isOp() && !dl.isOp() && op.isOp() && op.raw == "|")
+    if (use == Shell::powershell && !p.isOp() && !dl.isOp() && op.isOp() && op.raw == "|")
       if (auto n = risks::powershellPipe(dl.name, p.name)) res.warnings.push_back(*n);
   }
   res.warnings = dedupe(res.warnings);
   return res;
 }
 
-ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view shell, Walk& walk, bool withSubs) const {
+ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& walk, bool withSubs) const {
   if (walk.depth >= kMaxNesting || walk.exhausted(1 + static_cast<long>(words.size())))
     return notAnalysedPart(joinRaw(words));
   DepthGuard guard(walk.depth);
-  const bool bash = shell != "powershell";
+  const bool bash = shell != Shell::powershell;
 
   ExplainPart part;
   if (withSubs) {
@@ -438,7 +438,7 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
         ++checked;
         std::vector<Token> carriedWords(rest.begin() + static_cast<std::ptrdiff_t>(k), rest.end());
         // The substitutions of these words were explained above already.
-        ExplainPart sub = parseCommandAt(std::move(carriedWords), "bash", walk, false);
+        ExplainPart sub = parseCommandAt(std::move(carriedWords), Shell::bash, walk, false);
         for (const auto& n : sub.warnings)
           if (n.level == Level::danger) part.warnings.push_back(n);
       }

@@ -110,7 +110,7 @@ struct ExplainPart {
 
 /// The explanation of a command line.
 struct ExplainResult {
-  std::string shell = "bash";
+  Shell shell = Shell::bash;
   std::vector<ExplainPart> parts;
   std::vector<Notice> warnings;  ///< each text once, in order of first appearance
   bool complete = true;

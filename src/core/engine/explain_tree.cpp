@@ -276,7 +276,7 @@ class TreeExplainer {
             "se fige et il faut la redémarrer. Ne lancez pas ce texte.",
             "fork-bomb"});
     } else {
-      part = q_.parseCommandAt(std::move(words), "bash", walk_, false);
+      part = q_.parseCommandAt(std::move(words), Shell::bash, walk_, false);
     }
     if (!subs.nested.empty()) {
       part.nested.insert(part.nested.begin(), std::make_move_iterator(subs.nested.begin()),
@@ -321,7 +321,7 @@ class TreeExplainer {
       if (input->hereDoc < 0) return;
       text = std::string(t_.at(t_.hereDocs[static_cast<std::size_t>(input->hereDoc)].body));
     }
-    ExplainResult inner = q_.explainAt(text, "bash", walk_);
+    ExplainResult inner = q_.explainAt(text, Shell::bash, walk_);
     if (!inner.complete) part.complete = false;
     Quillo::absorb(part, std::move(inner), "Texte lancé comme une commande");
   }
@@ -348,7 +348,7 @@ class TreeExplainer {
       for (std::size_t i = head + 1; i < c.words.size(); ++i)
         part.items.push_back(ExplainItem{std::string(t_.at(c.words[i].span)), "Texte lancé comme une commande"});
     }
-    ExplainResult inner = q_.explainAt(text, "bash", walk_);
+    ExplainResult inner = q_.explainAt(text, Shell::bash, walk_);
     if (!inner.complete) part.complete = false;
     Quillo::absorb(part, std::move(inner), "Texte lancé comme une commande");
   }

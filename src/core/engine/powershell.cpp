@@ -98,7 +98,7 @@ bool endsWord(char ch) {
 
 }  // namespace
 
-std::string Quillo::detectShell(std::string_view src) const {
+Shell Quillo::detectShell(std::string_view src) const {
   const std::string clean = text::sanitizeUtf8(trimmed(src));
   std::size_t firstEnd = 0;
   while (firstEnd < clean.size() && !endsWord(clean[firstEnd])) ++firstEnd;
@@ -108,7 +108,7 @@ std::string Quillo::detectShell(std::string_view src) const {
   static const std::set<std::string, std::less<>> cmdNames = {"dir",   "del", "copy",  "move",     "erase", "rd",
                                                               "rmdir", "md",  "xcopy", "robocopy", "type"};
   static const Pattern cmdSwitch(R"(\s\/[a-z?](?=\s|$|:|\/))", Pattern::CaseInsensitive);
-  if (cmdNames.count(first) && cmdSwitch.test(clean)) return "cmd";
+  if (cmdNames.count(first) && cmdSwitch.test(clean)) return Shell::cmd;
 
   // 2. A cmdlet name, Verb-Noun with one of the usual verbs, at the start of a command. A word that
   // is itself a bash command (a learned one such as start-stop-daemon) is not taken as a cmdlet.
@@ -126,20 +126,20 @@ std::string Quillo::detectShell(std::string_view src) const {
     if (!cmdlet.matchAt(clean, at, true)) continue;
     std::size_t end = at;
     while (end < clean.size() && !endsWord(clean[end])) ++end;
-    if (!bashRecord(clean.substr(at, end - at))) return "powershell";
+    if (!bashRecord(clean.substr(at, end - at))) return Shell::powershell;
   }
 
   const CommandRecord* ps = powershellRecord(first);
   if (ps) {
     // 3. A PowerShell name or alias that bash does not know.
-    if (!bashRecord(first) && first != "rmdir") return "powershell";
+    if (!bashRecord(first) && first != "rmdir") return Shell::powershell;
     // 4. A name both shells know, with a parameter only PowerShell writes that way.
     static const Pattern psParameter(
         R"(\s-(recurse|force|path|filter|include|exclude|name|literalpath|destination|whatif|directory|file|id)(?![\w-]))",
         Pattern::CaseInsensitive);
-    if (psParameter.test(clean)) return "powershell";
+    if (psParameter.test(clean)) return Shell::powershell;
   }
-  return "bash";
+  return Shell::bash;
 }
 
 ParseContext Quillo::parsePowerShell(const CommandRecord& cmd, const std::vector<Token>& words,

@@ -86,11 +86,11 @@ void Quillo::index() {
   psIndex_.clear();
   bashIndex_.reserve(512);
   for (const auto& r : data_.commands) {
-    if (r.shell == "bash") {
+    if (r.shell == Shell::bash) {
       bashIndex_[r.name] = &r;
       for (const auto& a : r.aliases) bashIndex_[a] = &r;
       for (const auto& a : r.bareAliases) bashIndex_[a] = &r;
-    } else if (r.shell == "powershell") {
+    } else if (r.shell == Shell::powershell) {
       psIndex_[text::toLower(r.name)] = &r;
       for (const auto& a : r.aliases) psIndex_[text::toLower(a)] = &r;
     }
@@ -240,7 +240,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
     }
     const Token& next = words[valueIndex];
     add(opt, raw + " " + next.raw, next.value);
-    if (opt.value && opt.value->script) absorb(out, explainAt(next.value, "bash", walk), "Commande lancée");
+    if (opt.value && opt.value->script) absorb(out, explainAt(next.value, Shell::bash, walk), "Commande lancée");
     return true;
   };
   // A "+" word of a record with "+" options: +time=5, +noall (where the record says), a value
@@ -281,7 +281,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
   auto runsHere = [&](std::size_t from, const std::string& label) {
     std::vector<Token> inner(words.begin() + static_cast<std::ptrdiff_t>(from), words.end());
     out.inner = inner;
-    absorb(out, parseCommandAt(inner, "bash", walk), label);
+    absorb(out, parseCommandAt(inner, Shell::bash, walk), label);
   };
 
   if (cmd.reader) {
@@ -301,12 +301,12 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
       if (span.unknown) out.complete = false;
       for (std::size_t k = first; k < last; ++k) ctx.addArg("words", words[k].value);
       if (span.nest == Nest::line) {
-        absorb(out, explainAt(words[first].value, "bash", walk), span.label);
+        absorb(out, explainAt(words[first].value, Shell::bash, walk), span.label);
       } else if (span.nest == Nest::words) {
         std::vector<Token> inner(words.begin() + static_cast<std::ptrdiff_t>(first),
                                  words.begin() + static_cast<std::ptrdiff_t>(last));
         out.inner = inner;
-        absorb(out, parseCommandAt(inner, "bash", walk), span.label);
+        absorb(out, parseCommandAt(inner, Shell::bash, walk), span.label);
       }
     }
     out.warnings.insert(out.warnings.end(), reading.notices.begin(), reading.notices.end());
@@ -379,7 +379,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
       out.items.push_back(ExplainItem{joined, role->label});
       if (i + 1 == words.size() && containsSpace(v)) {
         out.inner = std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(i), words.end());
-        absorb(out, explainAt(v, "bash", walk), "Commande lancée");
+        absorb(out, explainAt(v, Shell::bash, walk), "Commande lancée");
       } else {
         runsHere(i, "Commande lancée");
       }
@@ -390,7 +390,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
       out.inner = std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(i), words.end());
       std::string values = joinValues(words, i, false);
       ctx.addArg(role->name, values);
-      absorb(out, explainAt(values, "bash", walk), "Sur l'autre machine");
+      absorb(out, explainAt(values, Shell::bash, walk), "Sur l'autre machine");
       break;
     }
     if (cmd.runs && !exactOpt && bashRecord(v)) {
@@ -436,7 +436,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
         std::vector<Token> inner(words.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                  words.begin() + static_cast<std::ptrdiff_t>(close));
         if (close == words.size()) out.inner = inner;
-        absorb(out, parseCommandAt(inner, "bash", walk), "Commande lancée sur chaque résultat");
+        absorb(out, parseCommandAt(inner, Shell::bash, walk), "Commande lancée sur chaque résultat");
         if (close < words.size()) out.items.push_back(ExplainItem{words[close].raw, "Fin de la commande à lancer"});
         i = close;
         continue;
@@ -540,7 +540,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
       if (auto detail = role.describe(value)) item.desc += tr(" : ") + tr(*detail);
     }
     if (role.script) {
-      if (auto m = shortcut.exec(value)) absorb(out, explainAt((*m)[1], "bash", walk), "Commande du raccourci");
+      if (auto m = shortcut.exec(value)) absorb(out, explainAt((*m)[1], Shell::bash, walk), "Commande du raccourci");
     }
   }
   std::vector<int> withOneMore = assignRoles(roles, positionals.size() + 1);
