@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/activation.h"
 #include "app/build_view.h"
 #include "app/desktop_services.h"
 #include "app/explain_view.h"
@@ -90,8 +91,9 @@ int runChecked(int argc, char** argv) {
     if (launchFlag.take()) applyLaunchArguments(window, arguments);
   });
   QObject::connect(&guard, &SingleInstance::secondLaunch, &window,
-                   [&window](const QStringList& args, const QString& /*workingDirectory*/) {
-                     window.bringToFront();
+                   [&window](const QStringList& args, const QString& /*workingDirectory*/, const QString& token,
+                             const QString& startupId) {
+                     raiseWithActivation(window, {token, startupId}, [&window] { window.bringToFront(); });
                      applyLaunchArguments(window, args);
                    });
   window.rebuild();
