@@ -84,8 +84,19 @@ int runChecked(int argc, char** argv) {
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session] { BuildView::attach(window, session); });
   QObject::connect(&window, &MainWindow::loaded, &window,
                    [&window, &services] { HelpView::attach(window, *services); });
-  QObject::connect(&window, &MainWindow::loaded, &window,
-                   [&window, &session, &services] { FavoritesView::attach(window, session, *services); });
+  // Favourites that earlier versions kept in the settings move into their own file, once.
+  FavoritesOptions favorites;
+  {
+    const std::unique_ptr<QSettings> settings = openSettings();
+    const StoreMove moved =
+        moveFavoritesFromSettings(*settings, FavoritesStore(FavoritesStore::defaultPath()),
+                                  [](const QString& text) { return parseFavorites(text.toUtf8()).has_value(); });
+    if (moved == StoreMove::moved) trace("favorites-moved");
+    if (moved == StoreMove::failed || moved == StoreMove::kept) favorites.earlierCopy = settings->fileName();
+  }
+  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session, &services, &favorites] {
+    FavoritesView::attach(window, session, *services, favorites);
+  });
   // After every complete build of the views; the flag makes the entry point run at most once.
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag, &arguments] {
     if (launchFlag.take()) applyLaunchArguments(window, arguments);

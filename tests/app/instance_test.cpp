@@ -63,6 +63,7 @@ class InstanceTest : public QObject {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("HOME"), root_.filePath(QStringLiteral("home")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), root_.filePath(QStringLiteral("home/.config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), root_.filePath(QStringLiteral("home/.local/share")));
     env.insert(QStringLiteral("QUILLO_TRACE"), QStringLiteral("1"));
     env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
     env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
