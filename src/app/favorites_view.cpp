@@ -419,7 +419,7 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
     kids.emplace_back(n);
   }
   if (!options_.earlierCopy.isEmpty()) {
-    auto* n = static_cast<QLabel*>(notice(Notice{"warn", {}}));
+    auto* n = static_cast<QLabel*>(notice(Notice{Level::warn, {}}));
     n->setText(trArgs("Des favoris d'une version précédente n'ont pas pu être repris : ils restent dans {0}, "
                       "où quillo n'y touche pas.",
                       {shownPath(options_.earlierCopy)}));
