@@ -680,46 +680,53 @@ class TreeExplainer {
   // ---- errors ------------------------------------------------------------------------------
 
   // " (ligne N)" after a place in a text of several lines; nothing in a one-line text.
-  std::string lineOf(std::uint32_t byte) const {
+  // " (ligne N)" when the text has several lines, otherwise nothing.
+  Message lineOf(std::uint32_t byte) const {
     const std::string_view text(t_.text);
     const std::size_t last = text.find_last_not_of(" \t\r\n");
-    if (last == std::string_view::npos || text.substr(0, last).find('\n') == std::string_view::npos) return {};
+    if (last == std::string_view::npos || text.substr(0, last).find('\n') == std::string_view::npos)
+      return Message::shown({});
     const std::size_t upTo = std::min<std::size_t>(byte, text.size());
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(upTo), '\n');
-    return tr(" (ligne {0})", {std::to_string(line)});
+    return Message(" (ligne {0})", {std::to_string(line)});
   }
 
-  std::string errorText(const SyntaxError& e) const {
-    const std::string opener(t_.at(e.opener));
-    const std::string where = lineOf(e.opener.begin);
-    const std::string at = quoted(t_.at(e.at));
-    const std::string atLine = lineOf(e.at.begin);
+  Message errorText(const SyntaxError& e) const {
+    const Message opener = Message::shown(std::string(t_.at(e.opener)));
+    const Message where = lineOf(e.opener.begin);
+    const std::string atText = quoted(t_.at(e.at));
+    const Message at = Message::shown(atText);
+    const Message atLine = lineOf(e.at.begin);
+    const Message expected = Message::shown(e.expected);
     switch (e.kind) {
       case ErrorKind::unclosedQuote:
-        return tr("bash s'arrêterait à la fin du texte : le guillemet {0} ouvert{1} n'est jamais fermé.",
-                  {opener, where});
+        return Message::of("bash s'arrêterait à la fin du texte : le guillemet {0} ouvert{1} n'est jamais fermé.",
+                           {opener, where});
       case ErrorKind::unclosedSubst:
-        return tr("bash s'arrêterait à la fin du texte : le {0} ouvert{1} n'est jamais fermé par {2}.",
-                  {opener, where, e.expected});
+        return Message::of("bash s'arrêterait à la fin du texte : le {0} ouvert{1} n'est jamais fermé par {2}.",
+                           {opener, where, expected});
       case ErrorKind::unclosed:
         if (e.expected == "done")
-          return tr("bash s'arrêterait à la fin du texte : la boucle ouverte par {0}{1} n'est jamais fermée par done.",
-                    {opener, where});
+          return Message::of(
+              "bash s'arrêterait à la fin du texte : la boucle ouverte par {0}{1} n'est jamais fermée par done.",
+              {opener, where});
         if (e.expected == "fi")
-          return tr("bash s'arrêterait à la fin du texte : le test ouvert par if{0} n'est jamais fermé par fi.",
-                    {where});
+          return Message::of(
+              "bash s'arrêterait à la fin du texte : le test ouvert par if{0} n'est jamais fermé par fi.", {where});
         if (e.expected == "esac")
-          return tr("bash s'arrêterait à la fin du texte : le choix ouvert par case{0} n'est jamais fermé par esac.",
-                    {where});
-        return tr("bash s'arrêterait à la fin du texte : le {0} ouvert{1} n'est jamais fermé par {2}.",
-                  {opener, where, e.expected});
+          return Message::of(
+              "bash s'arrêterait à la fin du texte : le choix ouvert par case{0} n'est jamais fermé par esac.",
+              {where});
+        return Message::of("bash s'arrêterait à la fin du texte : le {0} ouvert{1} n'est jamais fermé par {2}.",
+                           {opener, where, expected});
       case ErrorKind::missing:
       case ErrorKind::unexpected:
-        if (!e.expected.empty() && !at.empty())
-          return tr("bash s'arrêterait à « {0} »{1} : il attend {2} à cet endroit.", {at, atLine, e.expected});
-        if (!e.expected.empty()) return tr("bash s'arrêterait à la fin du texte : il attend encore {0}.", {e.expected});
-        if (at.empty()) return "bash s'arrêterait à la fin du texte : la ligne s'arrête au milieu d'une commande.";
-        return tr("bash s'arrêterait à « {0} »{1} : ce mot n'est pas permis à cet endroit.", {at, atLine});
+        if (!e.expected.empty() && !atText.empty())
+          return Message::of("bash s'arrêterait à « {0} »{1} : il attend {2} à cet endroit.", {at, atLine, expected});
+        if (!e.expected.empty())
+          return Message::of("bash s'arrêterait à la fin du texte : il attend encore {0}.", {expected});
+        if (atText.empty()) return "bash s'arrêterait à la fin du texte : la ligne s'arrête au milieu d'une commande.";
+        return Message::of("bash s'arrêterait à « {0} »{1} : ce mot n'est pas permis à cet endroit.", {at, atLine});
       case ErrorKind::tooDeep:
         break;
     }
