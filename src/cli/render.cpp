@@ -101,6 +101,12 @@ struct Clock {
 // The text cut at blanks into lines of at most `first` columns, then `rest` columns (0: no
 // limit). A word longer than a line (an address, a path) stays whole on its own line.
 std::vector<std::string> wrapWords(const std::string& text, std::size_t first, std::size_t rest) {
+  if (first == 0 && rest == 0) {
+    // No limit: one line, the words joined as they were, less a blank that ends the text.
+    std::vector<std::string> one{text};
+    if (!text.empty() && text.back() == ' ') one.front().pop_back();
+    return one;
+  }
   std::vector<std::string> lines(1);
   std::size_t used = 0;
   std::size_t limit = first;
@@ -153,9 +159,16 @@ int localYear(std::time_t t) {
   return tm.tm_year + 1900;
 }
 
+// sink: the text rendered so far is written there now and then, so that a long explanation is
+// never held whole as text too.
 void renderParts(const std::vector<ExplainPart>& parts, const Style& style, const std::string& indent,
-                 const Clock& clock, std::string& out) {
+                 const Clock& clock, std::string& out, std::ostream* sink = nullptr) {
+  constexpr std::size_t kFlushAt = std::size_t{64} << 10;
   for (const auto& p : parts) {
+    if (sink && out.size() >= kFlushAt) {
+      *sink << out;
+      out.clear();
+    }
     if (p.isOp()) {
       std::string shown = p.raw == "\n" ? "↵" : p.raw;
       out += hanging(indent + style("1;36", shown) + "  ", indent.size() + text::displayWidth(v(shown)) + 2, tr(p.desc),
@@ -233,12 +246,14 @@ std::string warningsText(const ExplainResult& result, bool colour, std::size_t w
   return out;
 }
 
-std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names,
-                        std::size_t width) {
+namespace {
+
+void renderText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names, std::size_t width,
+                std::string& out, std::ostream* sink) {
   Style style{colour};
-  std::string out = warningsText(result, colour, width);
+  out += warningsText(result, colour, width);
   if (!result.warnings.empty()) out += "\n";
-  renderParts(result.parts, style, "", Clock{now, names, localYear(now), width}, out);
+  renderParts(result.parts, style, "", Clock{now, names, localYear(now), width}, out, sink);
   if (!result.complete) {
     out +=
         "\n" + hanging("", 0,
@@ -246,7 +261,22 @@ std::string explainText(const ExplainResult& result, bool colour, std::time_t no
                           "que la commande est sans danger."),
                        width, style, "33");
   }
+}
+
+}  // namespace
+
+std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names,
+                        std::size_t width) {
+  std::string out;
+  renderText(result, colour, now, names, width, out, nullptr);
   return out;
+}
+
+void writeExplainText(std::ostream& to, const ExplainResult& result, bool colour, std::time_t now,
+                      const CronNames& names, std::size_t width) {
+  std::string out;
+  renderText(result, colour, now, names, width, out, &to);
+  to << out;
 }
 
 ordered_json completionJson(const std::optional<Completion>& completion) {
