@@ -108,7 +108,6 @@ std::string joinRaw(std::span<const Token> words, std::size_t from = 0) {
   return out;
 }
 
-
 std::string baseName(const std::string& value) {
   auto slash = value.rfind('/');
   return slash == std::string::npos ? value : value.substr(slash + 1);
@@ -447,9 +446,9 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
 
   if (bash) {
     if (isDiskTool(headTok.value)) {
-      bool onlyLists = text::endsWith(headTok.value, "fdisk") && std::any_of(rest.begin(), rest.end(), [](const Token& t) {
-                         return t.value == "-l" || t.value == "--list";
-                       });
+      bool onlyLists =
+          text::endsWith(headTok.value, "fdisk") &&
+          std::any_of(rest.begin(), rest.end(), [](const Token& t) { return t.value == "-l" || t.value == "--list"; });
       if (!onlyLists)
         part.warnings.push_back(Notice{"danger", tr("{0} peut effacer un disque entier.", {headTok.value})});
     }
@@ -498,7 +497,7 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
   if (!bash && text::toLower(headTok.value) != text::toLower(cmd->name)) part.alias = cmd->name;
 
   ParseContext ctx = bash ? parseBashAt(*cmd, lookup->rest(), part, walk)
-                           : parsePowerShell(*cmd, std::vector<Token>(rest.begin(), rest.end()), part);
+                          : parsePowerShell(*cmd, std::vector<Token>(rest.begin(), rest.end()), part);
   if (lookup && !lookup->sub.empty()) part.name = headTok.value + " " + text::join(lookup->sub, " ");
   if (cmd->check) {
     auto notices = cmd->check(ctx);

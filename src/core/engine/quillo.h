@@ -122,8 +122,7 @@ class Quillo {
   friend class TreeExplainer;
   ExplainResult explainAt(std::string_view src, std::string_view shell, Walk& walk) const;
   ExplainPart parseCommandAt(std::vector<Token> words, std::string_view shell, Walk& walk, bool withSubs = true) const;
-  ParseContext parseBashAt(const CommandRecord& cmd, std::span<const Token> words, ExplainPart& out,
-                           Walk& walk) const;
+  ParseContext parseBashAt(const CommandRecord& cmd, std::span<const Token> words, ExplainPart& out, Walk& walk) const;
   /// What lookupBash finds, the remaining words kept as a view of rest when none is set aside
   /// (the usual case) and copied only otherwise.
   struct Found {

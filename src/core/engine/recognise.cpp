@@ -441,8 +441,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       runsHere(i, "Commande lancée");
       break;
     }
-    if (!onlyArgs && !exactOpt && !cmd.number.empty() &&
-        (digitsOption(v) || (cmd.numberNames && nameOption(v)))) {
+    if (!onlyArgs && !exactOpt && !cmd.number.empty() && (digitsOption(v) || (cmd.numberNames && nameOption(v)))) {
       if (const OptionRecord* opt = find(cmd.number)) {
         add(*opt, w.raw, cmd.numberSigned ? v : v.substr(1));
         if (!cmd.endsOptions.empty() && opt->group == cmd.endsOptions) onlyArgs = true;
