@@ -265,6 +265,12 @@ bool endsWith(std::string_view s, std::string_view suffix) {
 }
 
 std::string visible(std::string_view s, bool keepLines) {
+  std::string out;
+  appendVisible(out, s, keepLines);
+  return out;
+}
+
+void appendVisible(std::string& out, std::string_view s, bool keepLines) {
   // Fast path: nothing below 0x20, no DEL and no byte of a multi-byte sequence.
   bool plain = true;
   for (unsigned char c : s)
@@ -272,9 +278,11 @@ std::string visible(std::string_view s, bool keepLines) {
       plain = false;
       break;
     }
-  if (plain) return std::string(s);
-  std::string out;
-  out.reserve(s.size() + 16);
+  if (plain) {
+    out += s;
+    return;
+  }
+  out.reserve(out.size() + s.size() + 16);
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
     if (c >= 0x20 && c < 0x7f) {
@@ -310,7 +318,6 @@ std::string visible(std::string_view s, bool keepLines) {
       append(out, cp);
     }
   }
-  return out;
 }
 
 std::size_t displayWidth(std::string_view s) {
