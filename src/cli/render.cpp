@@ -155,8 +155,8 @@ std::vector<std::string> wrapWords(const std::string& text, std::size_t first, s
 // little room, they start a third of the way in, and when it leaves almost none, the text starts
 // on the next line.
 // Appended to out.
-void hanging(std::string& out, std::string_view lead, std::size_t leadWidth, const std::string& text,
-             std::size_t width, const Style& style, const char* code) {
+void hanging(std::string& out, std::string_view lead, std::size_t leadWidth, const std::string& text, std::size_t width,
+             const Style& style, const char* code) {
   auto styled = [&](const std::string& line) { return code ? style(code, line) : line; };
   if (width == 0) {
     // v(v(text)) is v(text): the text is made visible once.
