@@ -4,6 +4,7 @@
 // raises a finding on itself.
 #include "core/engine/flow.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -385,16 +386,22 @@ class Flow {
   // ---- simple commands -----------------------------------------------------------------------
 
   Out simple(const Command& c, const Out& in) {
-    std::vector<Taint> text;
-    std::vector<Taint> file;
-    text.reserve(c.words.size());
-    file.reserve(c.words.size());
+    // The taint of each word's text and of the file it names: on the stack for a command of a
+    // few words.
+    constexpr std::size_t kFew = 16;
+    Taint fewTaints[2 * kFew];
+    std::vector<Taint> manyTaints;
+    const std::size_t count = c.words.size();
+    if (count > kFew) manyTaints.resize(2 * count);
+    Taint* taints = count > kFew ? manyTaints.data() : fewTaints;
+    const std::span<Taint> text(taints, count);
+    const std::span<Taint> file(taints + count, count);
     Taint any = 0;
-    for (const auto& w : c.words) {
+    for (std::size_t i = 0; i < count; ++i) {
       Taint f = 0;
-      text.push_back(wordTaint(w, &f));
-      file.push_back(f);
-      any |= text.back() | f;
+      text[i] = wordTaint(c.words[i], &f);
+      file[i] = f;
+      any |= text[i] | f;
     }
     // The words' values are needed only for the commands the flow looks at (or a tainted word).
     std::size_t first = 0;
@@ -785,8 +792,8 @@ class Flow {
 
  private:
   // sh, bash…: -c runs its text; otherwise the first word is the script file, or the input.
-  void shell(const Command& c, const std::vector<std::string>& v, const std::vector<Taint>& text,
-             const std::vector<Taint>& file, std::size_t h, Taint stdinTaint) {
+  void shell(const Command& c, const std::vector<std::string>& v, std::span<const Taint> text,
+             std::span<const Taint> file, std::size_t h, Taint stdinTaint) {
     std::size_t i = 0;
     switch (shellRuns(v, h, i)) {
       case Runs::nothing:
@@ -811,7 +818,7 @@ class Flow {
 
   // python, perl, ruby, node, php: -c / -e / -r run their text; -m runs a module.
   void interpreter(const Command& c, std::string_view name, const std::vector<std::string>& v,
-                   const std::vector<Taint>& text, const std::vector<Taint>& file, std::size_t h, Taint stdinTaint) {
+                   std::span<const Taint> text, std::span<const Taint> file, std::size_t h, Taint stdinTaint) {
     const bool python = isPython(name);
     std::size_t i = h + 1;
     for (; i < v.size(); ++i) {

@@ -164,6 +164,25 @@ std::vector<int> assignRoles(const std::vector<const ArgRecord*>& roles, std::si
   return out;
 }
 
+namespace {
+
+// The role assignRoles(roles, words) gives to the last word, without the others'.
+int lastRole(const std::vector<const ArgRecord*>& roles, std::size_t words) {
+  int m = -1;
+  for (std::size_t k = 0; k < roles.size(); ++k)
+    if (roles[k]->many) {
+      m = static_cast<int>(k);
+      break;
+    }
+  const std::size_t i = words - 1;
+  const std::size_t after = m < 0 ? 0 : roles.size() - static_cast<std::size_t>(m) - 1;
+  if (m < 0 || static_cast<int>(i) < m) return i < roles.size() ? static_cast<int>(i) : -1;
+  if (i + after >= words && static_cast<int>(i) > m) return static_cast<int>(roles.size() - (words - i));
+  return m;
+}
+
+}  // namespace
+
 std::optional<Quillo::Found> Quillo::findBash(std::string_view name, std::span<const Token> rest) const {
   static const Pattern binPrefix(R"(^\/(usr\/)?(local\/)?s?bin\/)");
   std::string_view key = name;
@@ -258,6 +277,8 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
   };
   std::vector<Positional> positionals;
   bool onlyArgs = false;
+  // About one item per word.
+  out.items.reserve(out.items.size() + words.size());
 
   auto find = [&](std::string_view flag) -> const OptionRecord* {
     if (const OptionRecord* opt = cmd.findOption(flag)) return opt;
@@ -556,6 +577,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
 
   // Roles.
   std::vector<const ArgRecord*> roles;
+  roles.reserve(cmd.args.size());
   for (const auto& r : cmd.args)
     if (!replaced.count(r.name)) roles.push_back(&r);
   std::vector<int> assigned = assignRoles(roles, positionals.size());
@@ -586,8 +608,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       if (auto m = shortcut.exec(value)) absorb(out, explainAt((*m)[1], "bash", walk), "Commande du raccourci");
     }
   }
-  std::vector<int> withOneMore = assignRoles(roles, positionals.size() + 1);
-  int nextRole = withOneMore.back();
+  int nextRole = lastRole(roles, positionals.size() + 1);
   ctx.next = nextRole < 0 ? nullptr : roles[static_cast<std::size_t>(nextRole)];
   return ctx;
 }
