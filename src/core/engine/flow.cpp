@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/i18n.h"
 #include "core/pattern.h"
@@ -76,14 +77,12 @@ bool isDownloader(std::string_view n) {
 
 // Commands that pass what they read on to what they write.
 bool passesThrough(std::string_view n) {
-  static const std::string_view names[] = {
+  static const std::unordered_set<std::string_view> names = {
       "cat",   "tee",  "gunzip", "zcat",    "gzip",   "xz",     "unxz",   "xzcat",  "bzip2",    "bunzip2",
       "bzcat", "zstd", "unzstd", "zstdcat", "tr",     "sed",    "head",   "tail",   "dos2unix", "iconv",
       "sort",  "uniq", "grep",   "awk",     "cut",    "base64", "base32", "xxd",    "openssl",  "rev",
       "lz4",   "lzma", "unlzma", "pv",      "stdbuf", "col",    "fold",   "expand", "busybox"};
-  for (auto s : names)
-    if (n == s) return true;
-  return false;
+  return names.count(n) > 0;
 }
 
 // ---- what a writer overwrites ------------------------------------------------------------------
@@ -583,14 +582,12 @@ class Flow {
     if (word.find('/') != std::string_view::npos || isShell(n) || isInterpreter(n) || isDownloader(n) ||
         passesThrough(n))
       return true;
-    static const std::string_view names[] = {
+    static const std::unordered_set<std::string_view> names = {
         "sudo",    "doas",    "pkexec",   "run0",    "env",  "nice",    "ionice",   "nohup",
         "builtin", "setsid",  "time",     "command", "exec", "stdbuf",  "timeout",  "export",
         "local",   "declare", "readonly", "typeset", "eval", "source",  ".",        "crontab",
         "echo",    "printf",  "dd",       "cp",      "mv",   "install", "truncate", "shred"};
-    for (auto s : names)
-      if (n == s) return true;
-    return false;
+    return names.count(n) > 0;
   }
 
   // The index of the command a wrapper runs (sudo, env, nice, nohup, time, command, exec…).
