@@ -70,10 +70,13 @@ std::optional<std::string> describeDd(const std::string& value) {
   }};
   if (value == "status=progress") return std::string("affiche la progression");
   if (fsync.test(value)) return std::string("écrit tout sur le disque avant de terminer");
-  const std::string_view name = std::string_view(value).substr(0, value.find('='));
+  // A word without "=" (bs, while it is being typed) names no setting yet.
+  const std::size_t eq = value.find('=');
+  if (eq == std::string::npos) return std::nullopt;
+  const std::string_view name = std::string_view(value).substr(0, eq);
   auto entry = std::find_if(DD.begin(), DD.end(), [&](const auto& e) { return e.first == name; });
   if (entry != DD.end() && name == "bs") {
-    if (auto amount = values::size(value.substr(3))) return tr(std::string(entry->second)) + tr(" : ") + *amount;
+    if (auto amount = values::size(value.substr(eq + 1))) return tr(std::string(entry->second)) + tr(" : ") + *amount;
   }
   if (entry != DD.end()) return std::string(entry->second);
   return std::nullopt;
