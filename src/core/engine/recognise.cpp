@@ -413,6 +413,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
     if (onlyArgs || (!exactOpt && (!dashed || (cmd.positional && cmd.positional->test(v))))) {
       out.items.push_back(ExplainItem{w.raw, {}});
       positionals.push_back(Positional{out.items.size() - 1, v});
+      if (cmd.argEndsOptions) onlyArgs = true;
       continue;
     }
     if (v == "--") {
