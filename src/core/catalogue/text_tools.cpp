@@ -404,6 +404,11 @@ void addTextTools(std::vector<CommandRecord>& out) {
                   val("extension", "inplace") + hidden),
                 o("-e --source", "Programme (en plus de -f)", val("programme") + hidden),
                 o("--version -V", "Affiche la version", hidden));
+    } else if (r.name == "tar") {
+      for (auto& opt : {o("-I --use-compress-program", "Compresse ou décompresse avec ce programme",
+                          val("programme", "zstd") + hidden),
+                        o("--zstd", "Compression zstd (.tar.zst)", hidden)})
+        if (!r.findOption(opt.key())) r.options.push_back(opt);
     } else if (r.name == "diff") {
       appendAll(r.options, o("-N --new-file", "Un fichier absent compte comme vide", hidden),
                 o("-a --text", "Lit tout comme du texte", hidden),
@@ -417,6 +422,22 @@ void addTextTools(std::vector<CommandRecord>& out) {
                 o("--suppress-common-lines", "Côte à côte, sans les lignes pareilles", hidden),
                 o("-W --width", "Largeur de l'affichage côte à côte", val("colonnes", "160") + hidden));
     }
+  }
+
+  // egrep and fgrep: grep with -E or -F already given, same options.
+  for (std::size_t k = 0, n = out.size(); k < n; ++k) {
+    if (out[k].name != "grep") continue;
+    CommandRecord e = out[k];
+    e.name = "egrep";
+    e.summary = "Cherche des lignes avec une expression régulière étendue (comme grep -E).";
+    e.aliases.clear();
+    e.man = "grep";
+    CommandRecord f = e;
+    f.name = "fgrep";
+    f.summary = "Cherche des lignes qui contiennent ce texte tel quel, sans motif (comme grep -F).";
+    out.push_back(std::move(e));
+    out.push_back(std::move(f));
+    break;
   }
 
   appendAll(
@@ -669,7 +690,61 @@ void addTextTools(std::vector<CommandRecord>& out) {
          o("-b --backup", "Garde une copie de ce qui est remplacé", hidden),
          o("-p --preserve-timestamps", "Garde les dates", hidden)},
         {arg("source", "Fichiers à copier", "monprog", must + many), arg("dest", "Destination", "/usr/local/bin/")},
-        man("install")));
+        man("install")),
+      c(kText, "vim",
+        "Ouvre un fichier dans l'éditeur Vim (i pour écrire, Échap puis :wq pour enregistrer et quitter).",
+        "éditeur modifier fichier vi texte",
+        {o("+", "Ouvre à cette ligne, ou à la première qui contient ce texte (+/texte)",
+           val("ligne", "10", describe(values::startLine)) + attached),
+         o("-R", "En lecture seule"), o("-d", "Compare les fichiers côte à côte"),
+         o("-O", "Les fichiers côte à côte", val("nombre", "", optional) + attached + hidden),
+         o("-o", "Les fichiers l'un sous l'autre", val("nombre", "", optional) + attached + hidden),
+         o("-p", "Un onglet par fichier", val("nombre", "", optional) + attached + hidden),
+         o("-c", "Lance cette commande de Vim après l'ouverture", val("commande", ":set number") + hidden),
+         o("-u", "Fichier de réglages (NONE : aucun)", val("fichier", "NONE") + hidden),
+         o("-n", "Sans fichier d'échange", hidden), o("-b", "Mode binaire", hidden),
+         o("-r", "Récupère un fichier après un plantage", hidden),
+         o("-y", "Mode simple, comme un éditeur ordinaire", hidden), o("-M", "Interdit de modifier", hidden),
+         o("-e", "Mode Ex", hidden), o("-N", "Sans la compatibilité avec vi", hidden),
+         o("--clean", "Sans réglages ni extensions", hidden),
+         o("-t", "Va à cette étiquette (ctags)", val("étiquette") + hidden)},
+        {arg("files", "Fichiers", "notes.txt", many + dash("l'entrée standard"))},
+        aliases({"vi", "nvim", "vim.tiny", "vim.basic", "view"}) + man("vim")),
+      c(kText, "emacs", "Ouvre un fichier dans l'éditeur Emacs (Ctrl+X puis Ctrl+C pour quitter).",
+        "éditeur modifier fichier texte",
+        {o("-nw --no-window-system", "Dans le terminal, sans fenêtre"),
+         o("-q --no-init-file", "Sans vos réglages", hidden), o("--batch", "Sans interface, pour un script", hidden),
+         o("-l --load", "Charge ce fichier Lisp", val("fichier") + hidden),
+         o("--eval", "Lance ce code Lisp", val("code") + hidden), o("-Q --quick", "Sans aucun réglage", hidden),
+         o("--daemon", "Reste lancé en arrière-plan", hidden)},
+        {arg("files", "Fichiers", "notes.txt", many)}, man("emacs")),
+      c(kText, "yes", "Répète un texte sans fin (y par défaut), pour répondre oui à un programme.",
+        "répéter oui réponse", {}, {arg("text", "Texte à répéter", "y", many + noGlob)}, man("yes")),
+      c(kShell, "getopt", "Remet en ordre les options d'un script (pour une boucle while et case).",
+        "options script analyser",
+        {o("-o --options", "Options courtes acceptées (: = avec une valeur)", val("lettres", "hvo:")),
+         o("-l --longoptions", "Options longues acceptées", val("noms", "help,verbose,output:")),
+         o("-n --name", "Nom du script dans les erreurs", val("nom", "$0")),
+         o("-a --alternative", "Options longues avec un seul tiret", hidden),
+         o("-q --quiet", "Sans message d'erreur", hidden), o("-u --unquoted", "Sans guillemets (déconseillé)", hidden),
+         o("-T --test", "Dit si getopt est la version complète", hidden),
+         o("-s --shell", "Guillemets pour ce shell", val("shell", "bash") + hidden)},
+        {arg("args", "Valeurs à analyser (après --)", "\"$@\"", many)}, man("getopt")),
+      c(kFiles, "zstd", "Compresse des fichiers en .zst, vite (garde l'original), ou décompresse avec -d.",
+        "compresser décompresser zst rapide",
+        {o("-d --decompress", "Décompresse"), o("-k --keep", "Garde le fichier d'origine (par défaut)", hidden),
+         o("--rm", "Supprime le fichier d'origine"), o("-c --stdout", "Écrit le résultat à l'écran", hidden),
+         o("-o", "Fichier à écrire", val("fichier", "archive.zst")),
+         o("-T --threads", "Fils de calcul (0 = tous les processeurs)", val("nombre", "0") + attached + hidden),
+         o("-l --list", "Affiche la taille compressée et la taille d'origine", hidden),
+         o("-t --test", "Vérifie le fichier compressé", hidden), o("-f --force", "Écrase sans demander", hidden),
+         o("-q --quiet", "Sans messages", hidden), o("-v --verbose", "Affiche le détail", hidden),
+         o("-r", "Entre dans les dossiers", hidden), o("--ultra", "Permet les niveaux 20 à 22", hidden),
+         o("--long", "Cherche les répétitions plus loin", val("taille", "27", optional) + hidden),
+         o("-1", "Compression la plus rapide", hidden), o("-3", "Compression habituelle", hidden),
+         o("-9", "Compression forte", hidden), o("-19", "Compression très forte (lente)", hidden)},
+        {arg("files", "Fichiers", "sauvegarde.tar", many + dash("l'entrée standard"))},
+        aliases({"unzstd", "zstdcat"}) + man("zstd")));
 }
 
 }  // namespace quillo::catalogue
