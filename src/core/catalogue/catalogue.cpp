@@ -14,7 +14,7 @@ void appendAll(std::vector<CommandRecord>& to, std::vector<CommandRecord>& from)
 QuilloData buildCatalogue() {
   using namespace catalogue;
   QuilloData data;
-  data.commands.reserve(512);
+  data.commands.reserve(768);
 
   // commands: the core bash records followed by the PowerShell records.
   auto core = coreCommands();

@@ -152,8 +152,9 @@ std::vector<Notice> addAllKeysGone(const ParseContext& ctx) {
 // ---- openssl ---------------------------------------------------------------------------------
 
 // The options every openssl sub-command of this list reads the same way.
-std::vector<OptionRecord> common() {
-  return {
+// Built once: each record takes a copy.
+const std::vector<OptionRecord>& common() {
+  static const std::vector<OptionRecord> options = {
       o("-in", "Fichier à lire", val("fichier", "cert.pem")),
       o("-out", "Fichier à écrire", val("fichier", "sortie.pem")),
       o("-inform", "Format lu", val("format", "", choices({{"PEM", "texte base64"}, {"DER", "binaire"}})) + hidden),
@@ -162,42 +163,42 @@ std::vector<OptionRecord> common() {
       o("-passout", "Mot de passe de la clé écrite", val("source", "file:mdp.txt", describe(passSource)) + hidden),
       o("-text", "Affiche le contenu en clair", hidden),
       o("-noout", "N'écrit pas l'objet lui-même (seulement ce qui est demandé)", hidden),
-      o("-config", "Fichier de réglages", val("fichier", "openssl.cnf") + hidden),
-      o("-provider", "Fournisseur d'algorithmes", val("nom", "legacy") + hidden),
-      o("-engine", "Moteur de chiffrement", val("nom") + hidden),
       o("-help", "Affiche l'aide", hidden),
   };
+  return options;
 }
 
 // Digest options: -sha256, -sha512…
-std::vector<OptionRecord> digests() {
-  return {
+// Built once: each record takes a copy.
+const std::vector<OptionRecord>& digests() {
+  static const std::vector<OptionRecord> options = {
       o("-sha256", "Empreinte SHA-256", hidden),     o("-sha384", "Empreinte SHA-384", hidden),
       o("-sha512", "Empreinte SHA-512", hidden),     o("-sha1", "Empreinte SHA-1 (dépassée)", hidden),
       o("-md5", "Empreinte MD5 (dépassée)", hidden), o("-sha3-256", "Empreinte SHA3-256", hidden),
   };
+  return options;
 }
 
 // Ciphers that protect a key file.
-std::vector<OptionRecord> keyCiphers() {
-  return {
+// Built once: each record takes a copy.
+const std::vector<OptionRecord>& keyCiphers() {
+  static const std::vector<OptionRecord> options = {
       o("-aes256 -aes-256-cbc", "Protège la clé par un mot de passe (AES-256)", hidden),
       o("-aes128 -aes-128-cbc", "Protège la clé par un mot de passe (AES-128)", hidden),
       o("-des3", "Protège la clé par un mot de passe (Triple DES, dépassé)", hidden),
   };
+  return options;
 }
 
 CommandRecord ssl(std::string_view sub, std::string_view summary, std::string_view keywords,
                   std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {},
                   bool withDigests = false, bool withCiphers = false) {
-  auto shared = common();
-  for (auto& opt : shared)
+  options.reserve(options.size() + common().size() + digests().size() + keyCiphers().size());
+  for (const auto& opt : common())
     if (!std::any_of(options.begin(), options.end(), [&](const OptionRecord& r) { return r.key() == opt.key(); }))
-      options.push_back(std::move(opt));
-  if (withDigests)
-    for (auto& opt : digests()) options.push_back(std::move(opt));
-  if (withCiphers)
-    for (auto& opt : keyCiphers()) options.push_back(std::move(opt));
+      options.push_back(opt);
+  if (withDigests) options.insert(options.end(), digests().begin(), digests().end());
+  if (withCiphers) options.insert(options.end(), keyCiphers().begin(), keyCiphers().end());
   return c(kKeys, "openssl " + std::string(sub), summary, keywords, std::move(options), std::move(args),
            exact + man("openssl-" + std::string(sub)) + check(opensslSecrets) + extra);
 }
@@ -266,7 +267,8 @@ void addKeyTools(std::vector<CommandRecord>& out) {
            o("-set_serial", "Numéro de série", val("numéro", "1") + hidden),
            o("-sigopt", "Réglage de la signature", val("réglage") + hidden),
            o("-pkeyopt", "Réglage de la nouvelle clé", val("réglage", "rsa_keygen_bits:4096") + hidden),
-           o("-copy_extensions", "Extensions de la demande à reprendre", val("mode", "copy") + hidden)},
+           o("-copy_extensions", "Extensions de la demande à reprendre", val("mode", "copy") + hidden),
+           o("-config", "Fichier de réglages", val("fichier", "openssl.cnf") + hidden)},
           {}, {}, true),
       ssl("x509", "Affiche, convertit ou signe un certificat.", "certificat afficher convertir signer dates",
           {o("-req", "Le fichier lu est une demande à signer"),
@@ -539,6 +541,7 @@ void addKeyTools(std::vector<CommandRecord>& out) {
           {}, {}, true),
       ssl("ca", "Signe des certificats comme une petite autorité de certification.", "autorité certification signer",
           {o("-days", "Durée de validité", val("jours", "365", describe(days))),
+           o("-config", "Fichier de réglages", val("fichier", "openssl.cnf") + hidden),
            o("-extensions", "Section d'extensions", val("section", "v3_ca") + hidden),
            o("-gencrl", "Crée la liste de révocation", hidden),
            o("-revoke", "Révoque ce certificat", val("fichier") + hidden),

@@ -86,7 +86,7 @@ Quillo::Quillo(QuilloData data) : data_(std::move(data)) { index(); }
 void Quillo::index() {
   bashIndex_.clear();
   psIndex_.clear();
-  bashIndex_.reserve(512);
+  bashIndex_.reserve(1024);
   for (const auto& r : data_.commands) {
     if (r.shell == "bash") {
       bashIndex_[r.name] = &r;
