@@ -188,6 +188,13 @@ TEST(ToolRecords, DescribersSayWhatTheValueDoes) {
       {"openssl enc -d -pass env:KEY", "-d=Déchiffre|-pass env:KEY=Source du mot de passe : lu dans la variable KEY"},
       {"tput setaf 1",
        "setaf=Caractéristique : couleur du texte (0 noir, 1 rouge, 2 vert, 3 jaune, 4 bleu…)|1=Valeurs"},
+      // screen's words are a command to run, or a session with -r, -x or -R.
+      {"screen -dmS srv ./run.sh",
+       "-d=Détache la session (ailleurs s'il le faut)|-m=Crée la session même depuis screen "
+       "(avec -d : en arrière-plan)|-S srv=Nom de la session|./run.sh=Commande à lancer"},
+      {"screen -d -r travail",
+       "-d=Détache la session (ailleurs s'il le faut)|-r=Revient dans une session "
+       "détachée|travail=Session"},
       {"vim +42 a.c",
        "+42=Ouvre à cette ligne, ou à la première qui contient ce texte (+/texte) : à la ligne 42|"
        "a.c=Fichiers"},

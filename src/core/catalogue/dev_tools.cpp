@@ -1030,8 +1030,8 @@ void addDevTools(std::vector<CommandRecord>& out) {
             o("-q", "Sans message d'erreur", hidden),
         },
         {arg("args", "Commande à lancer", "htop",
-             many + labelWhen("-r", "Session") + labelWhen("-x", "Session") + labelWhen("-d", "Session") +
-                 labelWhen("-R", "Session") + labelWhen("-X", "Commande pour la session"))},
+             many + labelWhen("-r", "Session") + labelWhen("-x", "Session") + labelWhen("-R", "Session") +
+                 labelWhen("-X", "Commande pour la session"))},
         man("screen")),
       c(kTerminal, "script", "Enregistre tout ce qui s'affiche dans le terminal, dans un fichier.",
         "enregistrer session terminal journal",
