@@ -615,7 +615,7 @@ void addDevTools(std::vector<CommandRecord>& out) {
       npm("list", "Liste les paquets installés.", "liste paquets installés",
           {o("--depth", "Profondeur de l'arbre", val("profondeur", "0")), o("--all", "Tout l'arbre", hidden)},
           {npmPackages("Paquets")}, {"npm ls"}),
-      npm("outdated", "Liste les paquets qui ont une version plus récente.", "paquets mises à jour versions", {},
+      npm("outdated", "Liste les paquets dont une nouvelle version existe.", "paquets mises à jour versions", {},
           {npmPackages("Paquets")}),
       npm("audit", "Cherche les failles connues dans les paquets du projet.", "failles sécurité paquets",
           {o("--audit-level", "Gravité à partir de laquelle répondre une erreur", val("gravité", "high") + hidden),
@@ -756,7 +756,7 @@ void addDevTools(std::vector<CommandRecord>& out) {
             "perl script programme texte remplacer",
             {
                 o("-e", "Lance ce code", val("code", "print \"ok\\n\"") + replaces("script")),
-                o("-E", "Lance ce code, avec les fonctions récentes (say)", val("code", "say 42") + replaces("script")),
+                o("-E", "Lance ce code, avec les fonctions des dernières versions (say)", val("code", "say 42") + replaces("script")),
                 o("-n", "Lance le code sur chaque ligne lue"),
                 o("-p", "Lance le code sur chaque ligne lue et l'affiche"),
                 o("-i", "Modifie les fichiers sur place (avec une copie si un suffixe suit)",

@@ -520,7 +520,7 @@ void addKeyTools(std::vector<CommandRecord>& out) {
   };
   appendAll(
       out, mail("smime", "Signe, chiffre ou vérifie un courriel S/MIME."),
-      mail("cms", "Signe, chiffre ou vérifie un message CMS (S/MIME récent).",
+      mail("cms", "Signe, chiffre ou vérifie un message CMS (la suite de S/MIME).",
            {o("-cmsout", "Écrit la structure CMS", hidden), o("-print", "Affiche la structure", hidden),
             o("-keyid", "Désigne les certificats par leur identifiant", hidden),
             o("-keyopt", "Réglage de la clé", val("réglage") + hidden), o("-compress", "Compresse", hidden),
