@@ -31,11 +31,165 @@ using namespace quillo::catalogue;
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
 // The command list: category by category, the records in list order.
-constexpr std::size_t kFinalBashRecords = 451;
+constexpr std::size_t kFinalBashRecords = 620;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
+// The tools for programming, text and files, keys, terminals and media: appended to the
+// categories above, or in categories of their own after them.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& toolRecords() {
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> tools = {
+      {"Texte", {"egrep",    "fgrep",    "jq",   "base64", "base32", "numfmt", "tac",     "rev",     "cmp",
+                 "comm",     "join",     "fold", "fmt",    "od",     "xxd",    "hexdump", "strings", "iconv",
+                 "dos2unix", "unix2dos", "seq",  "shuf",   "split",  "vim",    "emacs",   "yes"}},
+      {"Scripts et shell", {"bc", "expr", "getopt"}},
+      {"Fichiers et dossiers", {"truncate", "shred", "mktemp", "mkfifo", "install", "zstd"}},
+      {"Programmation",
+       {"python3",
+        "pip",
+        "pip install",
+        "pip uninstall",
+        "pip list",
+        "pip freeze",
+        "pip show",
+        "pip download",
+        "pip check",
+        "pip cache purge",
+        "pip config list",
+        "node",
+        "npm",
+        "npm install",
+        "npm ci",
+        "npm uninstall",
+        "npm update",
+        "npm run",
+        "npm start",
+        "npm test",
+        "npm init",
+        "npm list",
+        "npm outdated",
+        "npm audit",
+        "npm view",
+        "npm search",
+        "npm publish",
+        "npm cache clean",
+        "npm config set",
+        "npm config get",
+        "npm link",
+        "npm pack",
+        "npm version",
+        "npx",
+        "make",
+        "./configure",
+        "gcc",
+        "g++",
+        "cmake",
+        "patch",
+        "shellcheck",
+        "perl",
+        "ruby",
+        "ctags",
+        "prove",
+        "cpan",
+        "objdump",
+        "nm",
+        "readelf",
+        "size",
+        "c++filt",
+        "filterdiff",
+        "lsdiff",
+        "interdiff"}},
+      {"Chiffrement et clés",
+       {"openssl",
+        "openssl version",
+        "openssl req",
+        "openssl x509",
+        "openssl genrsa",
+        "openssl genpkey",
+        "openssl rsa",
+        "openssl pkey",
+        "openssl ec",
+        "openssl ecparam",
+        "openssl pkcs8",
+        "openssl s_client",
+        "openssl s_server",
+        "openssl enc",
+        "openssl base64",
+        "openssl dgst",
+        "openssl rand",
+        "openssl passwd",
+        "openssl pkcs12",
+        "openssl verify",
+        "openssl crl",
+        "openssl ciphers",
+        "openssl asn1parse",
+        "openssl list",
+        "openssl speed",
+        "openssl pkeyutl",
+        "openssl smime",
+        "openssl cms",
+        "openssl ts",
+        "openssl ca",
+        "openssl kdf",
+        "openssl mac",
+        "openssl dsa",
+        "openssl rsautl",
+        "openssl ocsp",
+        "openssl pkcs7",
+        "openssl crl2pkcs7",
+        "openssl dhparam",
+        "openssl spkac",
+        "openssl pkeyparam",
+        "gpg"}},
+      {"SSH et transferts", {"ssh-add", "ssh-agent"}},
+      {"Terminal",
+       {"tmux",
+        "tmux new-session",
+        "tmux attach-session",
+        "tmux list-sessions",
+        "tmux kill-session",
+        "tmux kill-server",
+        "tmux detach-client",
+        "tmux rename-session",
+        "tmux new-window",
+        "tmux split-window",
+        "tmux send-keys",
+        "tmux select-window",
+        "tmux select-pane",
+        "tmux switch-client",
+        "tmux list-windows",
+        "tmux list-panes",
+        "tmux kill-window",
+        "tmux kill-pane",
+        "tmux has-session",
+        "tmux source-file",
+        "tmux set-option",
+        "tmux show-options",
+        "tmux capture-pane",
+        "tmux resize-pane",
+        "tmux display-message",
+        "tmux list-keys",
+        "screen",
+        "script",
+        "tabs",
+        "clear",
+        "tput"}},
+      {"Images et vidéos", {"convert", "mogrify", "identify", "rsvg-convert", "ffmpeg", "ffprobe"}},
+  };
+  return tools;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> withTools(
+    std::vector<std::pair<std::string, std::vector<std::string>>> order) {
+  for (const auto& [category, names] : toolRecords()) {
+    auto it = std::find_if(order.begin(), order.end(), [&](const auto& entry) { return entry.first == category; });
+    if (it == order.end()) it = order.insert(order.end(), {category, {}});
+    it->second.insert(it->second.end(), names.begin(), names.end());
+  }
+  return order;
+}
+
 const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOrder() {
-  static const std::vector<std::pair<std::string, std::vector<std::string>>> order = {
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> order = withTools({
       {"Fichiers et dossiers",
        {"ls", "cp", "mv", "rm", "mkdir", "find", "touch", "cd", "pwd", "ln", "rmdir", "stat", "file", "tree",
         "basename", "dirname", "realpath", "readlink", "locate"}},
@@ -391,7 +545,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
                             "trap",    "local",  "declare",  "readonly", "let",   "shift", "getopts", "return",
                             "exit",    "break",  "continue", "true",     "false", ":",     "exec",    "command",
                             "builtin", "hash",   "wait",     "disown",   "pushd", "popd",  "dirs",    "ulimit"}},
-  };
+  });
   return order;
 }
 
@@ -421,7 +575,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     EXPECT_EQ(listed, names) << category;
   }
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 769 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 1025 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -435,19 +589,30 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 769u);
+  EXPECT_EQ(bashKeys.size(), 1025u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;
   for (const auto& entry : finalListOrder()) categories.push_back(entry.first);
-  const std::vector<std::string> titles = {"Fichiers et dossiers",      "Texte",
-                                           "Mises à jour et logiciels", "Réseau",
-                                           "Pare-feu",                  "SSH et transferts",
-                                           "Services et journaux",      "Système et disques",
-                                           "Droits et utilisateurs",    "Archives",
-                                           "Variables et raccourcis",   "Git",
-                                           "Docker",                    "Tâches planifiées",
-                                           "Scripts et shell"};
+  const std::vector<std::string> titles = {"Fichiers et dossiers",
+                                           "Texte",
+                                           "Mises à jour et logiciels",
+                                           "Réseau",
+                                           "Pare-feu",
+                                           "SSH et transferts",
+                                           "Services et journaux",
+                                           "Système et disques",
+                                           "Droits et utilisateurs",
+                                           "Archives",
+                                           "Variables et raccourcis",
+                                           "Git",
+                                           "Docker",
+                                           "Tâches planifiées",
+                                           "Scripts et shell",
+                                           "Programmation",
+                                           "Chiffrement et clés",
+                                           "Terminal",
+                                           "Images et vidéos"};
   EXPECT_EQ(categories, titles);
   EXPECT_EQ(data.categories, titles);
 

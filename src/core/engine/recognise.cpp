@@ -106,7 +106,7 @@ Quillo::Quillo(QuilloData data) : data_(std::move(data)) { index(); }
 void Quillo::index() {
   bashIndex_.clear();
   psIndex_.clear();
-  bashIndex_.reserve(512);
+  bashIndex_.reserve(1024);
   for (const auto& r : data_.commands) {
     if (r.shell == Shell::bash) {
       bashIndex_[r.name] = &r;
@@ -475,6 +475,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     if (onlyArgs || (!exactOpt && (!dashed || (cmd.positional && cmd.positional->test(v))))) {
       out.items.push_back(ExplainItem{w.raw, {}});
       positionals.push_back(Positional{out.items.size() - 1, v});
+      if (cmd.argEndsOptions) onlyArgs = true;
       continue;
     }
     if (v == "--") {
