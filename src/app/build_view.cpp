@@ -202,7 +202,7 @@ BuildView::BuildView(MainWindow& window, Session& session)
   form_->installEventFilter(this);
   viewport_->installEventFilter(this);
   column_->installEventFilter(this);
-  window.installEventFilter(this);
+  connect(&window, &MainWindow::resized, this, &BuildView::updateNarrow);
   connect(&window, &MainWindow::leaving, this, &BuildView::notePlace);
   connect(&window, &MainWindow::returning, this, &BuildView::returnTo);
   connect(&session_, &Session::editRequested, this,
@@ -709,8 +709,6 @@ bool BuildView::eventFilter(QObject* watched, QEvent* event) {
     placeOutput();
   } else if (watched == output_ && type == QEvent::LayoutRequest) {
     placeOutput();
-  } else if (watched == window_ && type == QEvent::Resize) {
-    updateNarrow();
   }
   return QObject::eventFilter(watched, event);
 }

@@ -1,23 +1,17 @@
 #include "app/explain_view.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextCursor>
-#include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <ctime>
@@ -213,14 +207,6 @@ QLabel* textLabel(const char* tag, const QString& text, bool wrap = true) {
   return label;
 }
 
-/// The plain text of a drop; a dropped file gives none (Qt would offer its address as text).
-QString droppedText(const QMimeData* data) {
-  if (!data) return {};
-  const QList<QUrl> urls = data->urls();
-  if (std::any_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); })) return {};
-  return data->hasFormat(QStringLiteral("text/plain")) ? data->text() : QString();
-}
-
 }  // namespace
 
 struct ExplainView::ManualRun {
@@ -263,11 +249,14 @@ ExplainView::ExplainView(MainWindow& window, Session& session, DesktopServices& 
   });
   if (edit_) connect(edit_, &SourceEdit::pasted, this, &ExplainView::onPasted);
   connect(source_, &QPlainTextEdit::cursorPositionChanged, this, &ExplainView::onCaretMoved);
-  // One filter for everything: presses and drags anywhere in the window, the keys and the focus of
-  // the text box, the window's width.
-  qApp->installEventFilter(this);
-  // Drops are taken by the window, wherever they land; the overlay lets the pointer through.
-  window.setAcceptDrops(true);
+  if (edit_) {
+    edit_->setKeyHandler([this](QKeyEvent* event) { return handleKey(event); });
+    connect(edit_, &SourceEdit::focusLeft, this, &ExplainView::focusLeft);
+  }
+  // A drop anywhere in the window is explained; the overlay lets the pointer through.
+  connect(&window, &MainWindow::dragging, this, &ExplainView::showDrop);
+  connect(&window, &MainWindow::dropped, this, &ExplainView::dropped);
+  connect(&window, &MainWindow::resized, this, &ExplainView::updateNarrow);
   if (drop_) drop_->setAttribute(Qt::WA_TransparentForMouseEvents);
   connect(&window, &MainWindow::selectionRequested, this, [this] {
     if (current()) quilloSelection();
@@ -294,6 +283,12 @@ ExplainView::ExplainView(MainWindow& window, Session& session, DesktopServices& 
   connect(&hideDrop_, &QTimer::timeout, this, [this] {
     if (drop_) drop_->hide();
   });
+  releaseWatch_.setInterval(kReleaseWatchMs);
+  connect(&releaseWatch_, &QTimer::timeout, this, [this] {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    releaseWatch_.stop();
+    if (source_ && !source_->hasFocus()) closeHelp();
+  });
   selectionTimer_.setSingleShot(true);
   selectionTimer_.setInterval(kSelectionDelayMs);
   connect(&selectionTimer_, &QTimer::timeout, this, &ExplainView::trySelection);
@@ -316,12 +311,6 @@ Quillo& ExplainView::engine() { return session_.engine(); }
 
 bool ExplainView::current() const {
   return window_ && container_ && window_->view(QStringLiteral("explain")) == container_;
-}
-
-bool ExplainView::inWindow(QObject* object) const {
-  if (!window_ || !object || !object->isWidgetType()) return false;
-  auto* w = static_cast<QWidget*>(object);
-  return w == window_ || window_->isAncestorOf(w);
 }
 
 // ---- rendering ---------------------------------------------------------------------------------
@@ -654,7 +643,7 @@ void ExplainView::renderHelp() {
 
 void ExplainView::closeHelp() {
   help_.reset();
-  closeOnRelease_ = false;
+  releaseWatch_.stop();
   if (popup_) popup_->hide();
 }
 
@@ -800,61 +789,15 @@ void ExplainView::dropped(const QString& text) {
   sourceChanged();
 }
 
-bool ExplainView::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      // Seen on the window first (before the press moves the focus), and on the widget pressed.
-      if ((window_ && watched == window_->windowHandle()) || inWindow(watched)) pressing_ = true;
-      break;
-    case QEvent::MouseButtonRelease:
-      if ((window_ && watched == window_->windowHandle()) || inWindow(watched)) {
-        pressing_ = false;
-        if (closeOnRelease_) {
-          closeOnRelease_ = false;
-          // After the release has been handled, so that the click lands where it was aimed.
-          QTimer::singleShot(0, this, [this] {
-            if (source_ && !source_->hasFocus()) closeHelp();
-          });
-        }
-      }
-      break;
-    case QEvent::FocusOut:
-      if (watched == source_ && help_) {
-        if (pressing_)
-          closeOnRelease_ = true;
-        else
-          closeHelp();
-      }
-      break;
-    case QEvent::KeyPress:
-      if (watched == source_ && handleKey(static_cast<QKeyEvent*>(event))) return true;
-      break;
-    case QEvent::Resize:
-      if (watched == window_) updateNarrow();
-      break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-      if (current() && inWindow(watched)) {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        drag->acceptProposedAction();
-        showDrop();
-        return true;
-      }
-      break;
-    case QEvent::Drop:
-      if (current() && inWindow(watched)) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        drop->acceptProposedAction();
-        const QMimeData* data = drop->mimeData();
-        dropped(droppedText(data));
-        return true;
-      }
-      break;
-    default:
-      break;
+void ExplainView::focusLeft() {
+  if (!help_) return;
+  if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+    closeHelp();
+    return;
   }
-  return QObject::eventFilter(watched, event);
+  // A press took the focus: the popup closes once the button is up, so that the click lands
+  // where it was aimed and not where the page moves to without the popup.
+  releaseWatch_.start();
 }
 
 }  // namespace quillo::app

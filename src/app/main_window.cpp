@@ -2,12 +2,15 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -17,8 +20,10 @@
 #include <QStyleOptionButton>
 #include <QSysInfo>
 #include <QTextCursor>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "app/elements.h"
@@ -57,6 +62,42 @@ class TabButton : public QPushButton {
     return size;
   }
 };
+
+/// The scrolled page: it says "shown" in the trace the first time it is painted.
+class Page : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!traced_) {
+      traced_ = true;
+      trace("shown");
+    }
+    QWidget::paintEvent(event);
+  }
+
+ private:
+  bool traced_ = false;
+};
+
+/// The page's scroll area: it calls `viewportResized` when its viewport changes size, as it does
+/// when the scroll bar comes or goes.
+class PageScroll : public QScrollArea {
+ public:
+  std::function<void()> viewportResized;
+
+ protected:
+  bool viewportEvent(QEvent* event) override {
+    if (event->type() == QEvent::Resize && viewportResized) viewportResized();
+    return QScrollArea::viewportEvent(event);
+  }
+};
+
+/// The plain text of a drop; a dropped file gives none (Qt would offer its address as text).
+QString droppedText(const QMimeData* data) {
+  if (!data) return {};
+  const QList<QUrl> urls = data->urls();
+  if (std::any_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); })) return {};
+  return data->hasFormat(QStringLiteral("text/plain")) ? data->text() : QString();
+}
 
 QWidget* container(const char* id, QBoxLayout::Direction direction = QBoxLayout::TopToBottom) {
   auto* frame = new QWidget;
@@ -141,6 +182,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   resize(460, 820);
   setMinimumSize(kMinimumWidth, 480);
   setAttribute(Qt::WA_StyledBackground);
+  // Drops are the window's wherever they land: its text fields leave them to it.
+  setAcceptDrops(true);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
@@ -254,16 +297,16 @@ void MainWindow::replaceSkeleton(bool keepPlace) {
   top_ = top;
   nav_ = nav;
 
-  scroll_ = new QScrollArea;
+  auto* scroll = new PageScroll;
+  scroll->viewportResized = [this] { alignTabRow(); };
+  scroll_ = scroll;
   scroll_->setObjectName(QStringLiteral("scroll"));
   scroll_->setWidgetResizable(true);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->verticalScrollBar()->installEventFilter(this);
 
-  auto* page = new QWidget;
+  auto* page = new Page;
   page->setObjectName(QStringLiteral("page"));
-  page->installEventFilter(this);
   auto* centre = new QHBoxLayout(page);
   centre->setContentsMargins(0, 0, 0, 0);
   auto* column = new QWidget;
@@ -283,6 +326,7 @@ void MainWindow::replaceSkeleton(bool keepPlace) {
   search->setPlaceholderText(qtr(QStringLiteral("Que voulez-vous faire ? (copier, chercher…)")));
   search->setAccessibleName(qtr(QStringLiteral("Chercher une commande")));
   search->setClearButtonEnabled(true);
+  search->setAcceptDrops(false);
   search_ = search;
   picker->layout()->addWidget(search);
   picker->layout()->addWidget(container("list"));
@@ -545,8 +589,9 @@ void MainWindow::alignTabRow() {
   // The page's column is centred in the viewport, which the scroll bar narrows: the row follows
   // it when the window has room for that.
   if (!top_ || !scroll_) return;
-  const QScrollBar* bar = scroll_->verticalScrollBar();
-  const int right = bar->isVisibleTo(this) && width() - bar->width() >= tabRowWidth() ? bar->width() : 0;
+  // What the scroll bar takes from the viewport, when it shows.
+  const int bar = std::max(0, scroll_->width() - scroll_->viewport()->width());
+  const int right = bar > 0 && width() - bar >= tabRowWidth() ? bar : 0;
   top_->layout()->setContentsMargins(0, 8, right, 0);
 }
 
@@ -554,17 +599,22 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (drop_) drop_->setGeometry(rect().adjusted(10, 10, -10, -10));
   alignTabRow();
+  emit resized();
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint && !shownTraced_ && watched->objectName() == QLatin1String("page")) {
-    shownTraced_ = true;
-    trace("shown");
-  }
-  if (scroll_ && watched == scroll_->verticalScrollBar() &&
-      (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::Resize))
-    alignTabRow();
-  return QWidget::eventFilter(watched, event);
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  event->acceptProposedAction();
+  emit dragging();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  event->acceptProposedAction();
+  emit dragging();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  event->acceptProposedAction();
+  emit dropped(droppedText(event->mimeData()));
 }
 
 }  // namespace quillo::app

@@ -88,10 +88,18 @@ class MainWindow : public QWidget {
   /// Right after loaded() following a language switch: each new view puts back what it noted;
   /// the window then puts back the field texts, the view shown and the focus.
   void returning(const QVariantMap& place);
+  /// A text is dragged over the window (every movement).
+  void dragging();
+  /// Something was dropped on the window: its plain text, empty for a file or no text.
+  void dropped(const QString& text);
+  /// The window changed size.
+  void resized();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void switchLanguage();
@@ -109,7 +117,6 @@ class MainWindow : public QWidget {
   QPointer<QPlainTextEdit> source_;
   QPointer<QLineEdit> search_;
   QPointer<QLabel> drop_;
-  bool shownTraced_ = false;
   bool announcing_ = false;  // loaded() is on its way for the current skeleton
   bool switching_ = false;   // a language switch waits for the event loop
   QVariantMap carried_;      // the place kept across the language switch, until returnToPlace()
