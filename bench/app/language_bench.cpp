@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     HelpView::attach(window, services, HelpViewOptions{false, false});
     FavoritesView::attach(window, session, services);
   });
-  QObject::connect(&window, &MainWindow::loaded, &session, &Session::followLanguage);
+  QObject::connect(&window, &MainWindow::languageChanged, &session, &Session::followLanguage);
   window.rebuild();
   window.resize(560, 900);
   window.show();

@@ -203,8 +203,30 @@ BuildView::BuildView(MainWindow& window, Session& session)
   viewport_->installEventFilter(this);
   column_->installEventFilter(this);
   connect(&window, &MainWindow::resized, this, &BuildView::updateNarrow);
-  connect(&window, &MainWindow::leaving, this, &BuildView::notePlace);
-  connect(&window, &MainWindow::returning, this, &BuildView::returnTo);
+  connect(&window, &MainWindow::leaving, this, [this](QVariantMap& place) {
+    notePlace(place);
+    if (list_) {
+      QStringList open;
+      for (const Details* d : list_->findChildren<Details*>())
+        if (d->isOpen()) open << d->property("section").toString();
+      place[QStringLiteral("build-open")] = open;
+    }
+    leaveLanguage();
+  });
+  connect(&window, &MainWindow::modeShown, this, [this](const QString& mode) {
+    if (mode == QLatin1String("build")) showList();
+  });
+  connect(&window, &MainWindow::returning, this, [this](const QVariantMap& place) {
+    recipes_ = quilloRecipes().recipes;
+    returnTo(place);
+    // A list out of sight is drawn again when it is shown next, with the same sections open.
+    if (picker_ && picker_->isVisible()) {
+      renderList();
+    } else {
+      listStale_ = true;
+      openSections_ = place.value(QStringLiteral("build-open")).toStringList();
+    }
+  });
   connect(&session_, &Session::editRequested, this,
           [this](const EditChange& change, const QString& src) { openForm(*change.cmd, change, src); });
   connect(&session_, &Session::explainedTextEdited, this, [this] {
@@ -234,8 +256,18 @@ bool BuildView::current() const {
 
 // ---- the list ---------------------------------------------------------------------------------
 
+void BuildView::showList() {
+  if (!listStale_ || !picker_ || !picker_->isVisible()) return;
+  renderList();
+  if (!list_) return;
+  for (Details* d : list_->findChildren<Details*>())
+    if (openSections_.contains(d->property("section").toString())) d->setOpen(true);
+  openSections_.clear();
+}
+
 void BuildView::renderList() {
   if (!list_ || !search_) return;
+  listStale_ = false;
   const std::string query = search_->text().trimmed().toStdString();
   const auto found = session_.engine().search(query);
   clear(list_);
@@ -252,6 +284,7 @@ void BuildView::renderList() {
           {h(Tag::summary, {},
              {title, h(Tag::span, {.cls = QStringLiteral("hint")}, {raw(QString::number(inCategory.size()))})})});
     auto* details = static_cast<Details*>(section);
+    details->setProperty("section", qs(title));
     details->body()->layout()->setSpacing(0);
     // One list view per category, its rows painted: no widget per command.
     std::vector<CommandsModel::Row> rows;
@@ -559,6 +592,7 @@ void BuildView::closeForm() {
   if (!form_ || !picker_) return;
   form_->hide();
   picker_->show();
+  showList();
   if (search_) search_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -673,6 +707,26 @@ void BuildView::notePlace(QVariantMap& place) const {
   } else if (recipe_ >= 0) {
     place[QStringLiteral("build-recipe")] = recipe_;
   }
+}
+
+void BuildView::leaveLanguage() {
+  // Nothing of the old language's records and recipes stays: the form and the list go at once.
+  cmd_ = nullptr;
+  recipe_ = -1;
+  controls_.clear();
+  values_ = {};
+  built_ = {};
+  editing_ = false;
+  change_.reset();
+  editSource_.clear();
+  if (output_) delete output_.data();
+  if (form_) {
+    clear(form_);
+    form_->setMinimumHeight(0);
+    form_->hide();
+  }
+  if (picker_) picker_->show();
+  if (list_) clear(list_);
 }
 
 void BuildView::returnTo(const QVariantMap& place) {

@@ -108,6 +108,8 @@ class ExplainView : public QObject {
   void onCaretMoved();
   bool handleKey(QKeyEvent* event);
   void focusLeft();
+  void leaveLanguage();
+  void retranslate();
   void setSourceText(const QString& text);
   void replaceRange(int start, int end, const QString& text);
   void readManuals(std::vector<ManualRequest> requests, const QString& src);
@@ -156,6 +158,8 @@ class ExplainView : public QObject {
   bool applying_ = false;  // the view itself is changing the text
   bool narrow_ = false;
 
+  bool stale_ = false;  // the language changed while the view was hidden
+  int generation_ = 0;  // one more at every language switch: older manual readings are dropped
   QTimer manualTimer_;
   std::vector<ManualRequest> pendingRequests_;
   QString pendingSource_;

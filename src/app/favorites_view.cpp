@@ -341,8 +341,17 @@ FavoritesView::FavoritesView(MainWindow& window, Session& session, DesktopServic
   connect(&window, &MainWindow::newFavoriteRequested, this, [this](const QString& command) {
     editFavorite(Favorite{QString(), command});
   });
-  connect(&window, &MainWindow::leaving, this, &FavoritesView::notePlace);
-  connect(&window, &MainWindow::returning, this, &FavoritesView::returnTo);
+  connect(&window, &MainWindow::leaving, this, [this](QVariantMap& place) {
+    notePlace(place);
+    // What is shown goes; the window opens the list again when this view is the one shown.
+    discardContent(container_);
+    formHint_ = nullptr;
+    shown_ = Shown::list;
+  });
+  connect(&window, &MainWindow::returning, this, [this](const QVariantMap& place) {
+    model_->setLink(qtr(QStringLiteral("Modifier")));
+    returnTo(place);
+  });
 }
 
 FavoritesView::~FavoritesView() {

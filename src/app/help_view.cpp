@@ -86,6 +86,10 @@ HelpView::HelpView(MainWindow& window, DesktopServices& services, HelpViewOption
   connect(&window, &MainWindow::helpOpening, this, [this] {
     if (current()) renderGuide();
   });
+  // The guide is drawn again in the new language when it is shown next (at once when it is shown).
+  connect(&window, &MainWindow::leaving, this, [this] {
+    if (container_) clear(container_);
+  });
   // A shortcut change still running when the program ends is waited for while the services exist.
   if (QCoreApplication* app = QCoreApplication::instance())
     connect(app, &QCoreApplication::aboutToQuit, this, [this] { desktop_.waitForDone(); });
