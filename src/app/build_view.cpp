@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -177,6 +178,16 @@ void setOutputHeight(QPlainTextEdit* code, int width) {
   const int textHeight = fm.boundingRect(QRect(0, 0, inner, 100000), Qt::TextWrapAnywhere, text).height();
   const int chrome = 2 * margin + 2 * (9 + 1) + 2;
   code->setFixedHeight(std::min(std::max(textHeight, fm.lineSpacing()), 8 * kEm) + chrome);
+}
+
+/// The first field of a form that the user fills: a text field, a checkbox or a drop-down.
+QWidget* firstField(QWidget* form) {
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(form)) continue;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w)) return w;
+    if (auto* box = qobject_cast<QPlainTextEdit*>(w); box && !box->isReadOnly()) return w;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -576,8 +587,13 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
   code_ = code;
   copy_ = copy;
 
-  picker_->hide();
+  // The focus goes to the form's first field before the list it may be in is hidden (hiding it
+  // would send the focus to the first tab).
   form_->show();
+  if (window_ && window_->isAncestorOf(QApplication::focusWidget()) &&
+      !form_->isAncestorOf(QApplication::focusWidget()))
+    if (QWidget* first = firstField(form_)) first->setFocus(Qt::OtherFocusReason);
+  picker_->hide();
   output->setVisible(form_->isVisible());
   if (auto* scroll = window_->findChild<QScrollArea*>(QStringLiteral("scroll")))
     scroll->verticalScrollBar()->setValue(0);

@@ -689,6 +689,17 @@ void FavoritesView::saveForm(const std::optional<Favorite>& old) {
   });
   if (!storeFavorites(*list)) return showFormError();
   renderFavorites();
+  // The focus goes to the saved favourite in the list, not wherever the form's going sends it.
+  if (!list_) return;
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    const QModelIndex index = model_->index(row, 0);
+    if (const Favorite* f = model_->at(index); f && f->name == item.name && f->command == item.command) {
+      list_->setCurrentIndex(index);
+      list_->setFocus(Qt::OtherFocusReason);
+      scrollListTo(row, 10);
+      return;
+    }
+  }
 }
 
 std::unique_ptr<QMessageBox> confirmationBox(const QString& question, QWidget* parent) {
