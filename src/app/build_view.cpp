@@ -240,8 +240,9 @@ BuildView::BuildView(MainWindow& window, Session& session)
   });
   connect(&session_, &Session::editRequested, this,
           [this](const EditChange& change, const QString& src) { openForm(*change.cmd, change, src); });
+  // The focus stays where the text was edited (the text box).
   connect(&session_, &Session::explainedTextEdited, this, [this] {
-    if (editing_) closeForm();
+    if (editing_) leaveForm();
   });
   narrow_ = window.width() < kNarrowWindow;
   recipes_ = quilloRecipes().recipes;
@@ -536,8 +537,10 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
                      {.cls = QStringLiteral("back"),
                       .onClick =
                           [this] {
-                            closeForm();
-                            if (window_) window_->showMode(QStringLiteral("explain"));
+                            leaveForm();
+                            if (!window_) return;
+                            window_->showMode(QStringLiteral("explain"));
+                            if (window_->source()) window_->source()->setFocus(Qt::OtherFocusReason);
                           }},
                      {"← Retour à l'explication"}));
   else
@@ -602,6 +605,11 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
 }
 
 void BuildView::closeForm() {
+  leaveForm();
+  if (search_) search_->setFocus(Qt::OtherFocusReason);
+}
+
+void BuildView::leaveForm() {
   editing_ = false;
   change_.reset();
   editSource_.clear();
@@ -609,7 +617,6 @@ void BuildView::closeForm() {
   form_->hide();
   picker_->show();
   showList();
-  if (search_) search_->setFocus(Qt::OtherFocusReason);
 }
 
 void BuildView::openRecipe(const Recipe& recipe) {

@@ -77,6 +77,7 @@ class BuildView : public QObject {
   void notePlace(QVariantMap& place) const;
   void returnTo(const QVariantMap& place);
   void leaveLanguage();
+  void leaveForm();
   void showList();
   bool current() const;
 
