@@ -432,6 +432,10 @@ QVariantMap MainWindow::notePlace() {
     if (auto* list = qobject_cast<QAbstractItemView*>(focused); list && list->currentIndex().isValid())
       place[QStringLiteral("focus-row")] = list->currentIndex().row();
   }
+  // A focus inside what the views replace leaves first, while everything it leaves is whole.
+  if (QWidget* focused = QApplication::focusWidget();
+      focused && scroll_ && scroll_->isAncestorOf(focused) && focused != source_ && focused != search_)
+    setFocus(Qt::OtherFocusReason);
   emit leaving(place);
   return place;
 }
@@ -569,10 +573,6 @@ void MainWindow::retranslate() {
   // own texts change in place; the views show their content again in the new language around
   // the same place, and the window puts back the typed texts, open sections, scroll and focus.
   QVariantMap place = notePlace();
-  // A focus inside what the views replace leaves first, while everything it leaves is whole.
-  if (QWidget* focused = QApplication::focusWidget();
-      focused && scroll_->isAncestorOf(focused) && focused != source_ && focused != search_)
-    setFocus(Qt::OtherFocusReason);
   emit languageChanged();
   retranslateUi();
   returnToPlace(place);
