@@ -429,9 +429,10 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
   }
   if (!options_.earlierCopy.isEmpty()) {
     auto* n = static_cast<QLabel*>(notice(Notice{"warn", {}}));
-    n->setText(trArgs("Des favoris d'une version précédente n'ont pas pu être repris : ils restent dans {0}, "
-                      "où quillo n'y touche pas.",
-                      {shownPath(options_.earlierCopy)}));
+    n->setText(
+        trArgs("Des favoris d'une version précédente n'ont pas pu être repris : ils restent dans {0}, "
+               "où quillo n'y touche pas.",
+               {shownPath(options_.earlierCopy)}));
     n->setObjectName(QStringLiteral("fav-earlier-copy"));
     kids.emplace_back(n);
   }
@@ -475,7 +476,7 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
     rows->setObjectName(QStringLiteral("fav-list"));
     rows->setAccessibleName(qtr(QStringLiteral("Favoris")));
     rows->setModel(model_);
-    rows->installEventFilter(this);
+    connect(rows, &RowList::placed, this, [this] { fitList(); });
     connect(rows, &RowList::resized, this, [this] { fitList(); });
     connect(rows, &RowList::opened, this, [this](const QModelIndex& index) {
       if (const Favorite* f = model_->at(index)) useFavorite(Favorite(*f));
@@ -543,10 +544,8 @@ void FavoritesView::fitList() {
 }
 
 bool FavoritesView::eventFilter(QObject* watched, QEvent* event) {
-  const auto type = event->type();
-  if ((watched == list_.data() && (type == QEvent::Show || type == QEvent::Move)) ||
-      (watched != list_.data() && type == QEvent::Resize))
-    fitList();
+  // The page's viewport (the list tells of its own moves and sizes).
+  if (event->type() == QEvent::Resize) fitList();
   return QObject::eventFilter(watched, event);
 }
 
