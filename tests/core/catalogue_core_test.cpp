@@ -31,7 +31,7 @@ using namespace quillo::catalogue;
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
 // The command list: category by category, the records in list order.
-constexpr std::size_t kFinalBashRecords = 451;
+constexpr std::size_t kFinalBashRecords = 463;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOrder() {
@@ -387,10 +387,12 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "docker compose exec",
         "docker compose run"}},
       {"Tâches planifiées", {"ligne crontab", "crontab"}},
-      {"Scripts et shell", {"read",    "printf", "mapfile",  "test",     "[",     "[[",    "set",     "shopt",
-                            "trap",    "local",  "declare",  "readonly", "let",   "shift", "getopts", "return",
-                            "exit",    "break",  "continue", "true",     "false", ":",     "exec",    "command",
-                            "builtin", "hash",   "wait",     "disown",   "pushd", "popd",  "dirs",    "ulimit"}},
+      {"Scripts et shell",
+       {"read",     "printf",  "mapfile",  "test", "[",      "[[",      "set",     "shopt",  "trap",
+        "local",    "declare", "readonly", "let",  "shift",  "getopts", "return",  "exit",   "break",
+        "continue", "true",    "false",    ":",    "exec",   "command", "builtin", "hash",   "wait",
+        "disown",   "pushd",   "popd",     "dirs", "ulimit", "help",    "bind",    "enable", "complete",
+        "compgen",  "compopt", "caller",   "fc",   "times",  "suspend", "logout",  "coproc"}},
   };
   return order;
 }
@@ -421,7 +423,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     EXPECT_EQ(listed, names) << category;
   }
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 769 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 781 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -435,7 +437,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 769u);
+  EXPECT_EQ(bashKeys.size(), 781u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;
@@ -659,7 +661,8 @@ TEST(CoreParsing, ItemsOrderAndValues) {
        ".=Où chercher|!=Inverse la condition suivante|-name x=Nom à chercher (majuscules respectées)|"
        "-o=OU : l'une ou l'autre des conditions|-iname y=Nom à chercher, sans tenir compte des majuscules",
        "-not,-name,-o,-iname", "-iname:y -name:x path:."},
-      {"find . -xdev", ".=Où chercher|-xdev=Option absente de la base?", "", "path:."},
+      // find's predicates are whole words: -xdevice is not -xdev.
+      {"find . -xdevice", ".=Où chercher|-xdevice=Option absente de la base?", "", "path:."},
       // An option written in quotes is shown as the shell sees it, its value as written.
       {"find . \"-name\" '*.log'", ".=Où chercher|-name '*.log'=Nom à chercher (majuscules respectées)", "-name",
        "-name:*.log path:."},

@@ -190,16 +190,23 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
                          names("Programmes", "python3"),
                      }));
 
-  system.push_back(c("Système et disques", "history", "Affiche les commandes déjà tapées.",
-                     "historique commandes précédentes tapées",
-                     {
-                         o("-c", "Efface tout l'historique", warnText("L'historique de ce terminal sera effacé.")),
-                         o("-d", "Efface la ligne de ce numéro", val("numéro", "42")),
-                     },
-                     {
-                         arg("count", "Nombre de commandes", "20"),
-                     },
-                     builtin + man("bash")));
+  system.push_back(c(
+      "Système et disques", "history", "Affiche les commandes déjà tapées.", "historique commandes précédentes tapées",
+      {
+          o("-c", "Efface tout l'historique", warnText("L'historique de ce terminal sera effacé.")),
+          o("-d", "Efface la ligne de ce numéro", val("numéro", "42")),
+          o("-w", "Écrit l'historique de ce terminal dans le fichier (~/.bash_history par défaut)", replaces("count")),
+          o("-a", "Ajoute au fichier les commandes tapées depuis l'ouverture du terminal", replaces("count")),
+          o("-r", "Ajoute à l'historique le contenu du fichier", replaces("count") + hidden),
+          o("-n", "Lit dans le fichier les lignes que d'autres terminaux y ont ajoutées", replaces("count") + hidden),
+          o("-s", "Ajoute ce texte à l'historique comme une commande tapée", hidden),
+          o("-p", "Affiche le texte après le rappel de l'historique (!!, !$…), sans le garder", hidden),
+      },
+      {
+          arg("count", "Nombre de commandes", "20"),
+          arg("file", "Fichier d'historique", "~/.bash_history", hidden),
+      },
+      builtin + man("bash")));
 
   // ---- system: state of the machine and processes ----
   system.push_back(c("Système et disques", "uptime", "Affiche depuis quand la machine tourne, et sa charge.",

@@ -87,6 +87,7 @@ class TreeExplainer {
     // Each command of the text is let go once explained: the tree and the explanation are not
     // both held whole at once.
     // The dangers found by following the data come first, on the line and on their command.
+    defined(root_);
     std::vector<Notice> flowFirst;
     for (auto& f : flow::analyse(t_)) {
       flowFirst.push_back(f.notice);
@@ -111,6 +112,23 @@ class TreeExplainer {
   }
 
  private:
+  // Whether a name is a function of the text where it is called: one defined before it on the
+  // line, or, in a function body or a text run later (a trap, an eval), one defined anywhere.
+  bool callable(const std::string& name) const {
+    return functions_.count(name) || ((inFunction_ > 0 || walk_.depth > 1) && walk_.functions.count(name));
+  }
+
+  // Records the names of the functions defined in a list, in compound commands included.
+  void defined(const List& l) {
+    for (const auto& item : l.items)
+      for (const auto& p : item.andOr.pipelines)
+        for (const auto& c : p.commands) {
+          if (c.kind == CommandKind::function) walk_.functions.insert(std::string(t_.at(c.name)));
+          for (const auto& cl : c.clauses)
+            if (cl.list) defined(*cl.list);
+        }
+  }
+
   // ---- lists -------------------------------------------------------------------------------
 
   // The parts of a list; inside a structure or substitution (nested), the ; that ends the last
@@ -265,7 +283,7 @@ class TreeExplainer {
     ExplainPart part;
     std::size_t head = 0;
     while (head < c.words.size() && c.words[head].has(word::assignment)) ++head;
-    if (head < c.words.size() && words.size() == c.words.size() && functions_.count(words[head].value) &&
+    if (head < c.words.size() && words.size() == c.words.size() && callable(words[head].value) &&
         !c.words[head].has(word::quoted | word::expands)) {
       part = functionCall(words, head);
       if (bombs_.count(words[head].value))
@@ -275,15 +293,18 @@ class TreeExplainer {
             "se fige et il faut la redémarrer. Ne lancez pas ce texte."});
     } else {
       part = q_.parseCommandAt(std::move(words), "bash", walk_, false);
+      if (!part.known && head < c.words.size() && c.words[head].has(word::expands) &&
+          part.name == value(t_, c.words[head]))
+        heldCommand(c, head, part);
     }
+    // eval's own reading comes before the substitutions' completeness is added to it.
+    if (head < c.words.size() && !callable("eval") && value(t_, c.words[head]) == "eval") evalText(c, head, part);
     if (!subs.nested.empty()) {
       part.nested.insert(part.nested.begin(), std::make_move_iterator(subs.nested.begin()),
                          std::make_move_iterator(subs.nested.end()));
       part.warnings.insert(part.warnings.begin(), subs.warnings.begin(), subs.warnings.end());
       if (!subs.complete) part.complete = false;
     }
-    if (head < c.words.size() && !functions_.count("eval") && value(t_, c.words[head]) == "eval")
-      evalText(c, head, part);
     std::vector<ExplainPart> lifted;
     redirects(c.redirects, part, lifted);
     inputRun(c, part);
@@ -346,9 +367,70 @@ class TreeExplainer {
       for (std::size_t i = head + 1; i < c.words.size(); ++i)
         part.items.push_back(ExplainItem{std::string(t_.at(c.words[i].span)), "Texte lancé comme une commande"});
     }
+    if (onlySubstitution(text)) {
+      // The substitution's command is explained with the word; what it prints is not known here.
+      for (auto& it : part.items)
+        if (it.desc == "Texte lancé comme une commande")
+          it.desc =
+              "Texte lancé comme une commande : ce qu'affiche la commande imbriquée, connu seulement à "
+              "l'exécution";
+      return;
+    }
     ExplainResult inner = q_.explainAt(text, "bash", walk_);
     if (!inner.complete) part.complete = false;
     Quillo::absorb(part, std::move(inner), "Texte lancé comme une commande");
+  }
+
+  // The one part a word is made of, looking inside double quotes ("$@"), or null.
+  static const WordPart* onlyPart(const Word& w) {
+    const std::vector<WordPart>* parts = &w.parts;
+    while (parts->size() == 1 &&
+           ((*parts)[0].kind == PartKind::doubleQuoted || (*parts)[0].kind == PartKind::localized))
+      parts = &(*parts)[0].parts;
+    return parts->size() == 1 ? &(*parts)[0] : nullptr;
+  }
+
+  // A command whose name is a variable or a substitution ($ECHO, "$@", $(…)): the command is
+  // only known when the line runs. The part says where it comes from; the other words are its
+  // arguments (the dangers of a catalogue command among them were already looked for).
+  void heldCommand(const Command& c, std::size_t head, ExplainPart& part) const {
+    const Word& w = c.words[head];
+    const WordPart* only = onlyPart(w);
+    std::string summary;
+    if (only && only->kind == PartKind::parameter && (only->op.empty() || t_.at(only->op) != "#")) {
+      const std::string name(t_.at(only->name));
+      if (name == "@" || name == "*")
+        summary =
+            "Lance la commande formée par les arguments du script : le premier est la commande, les suivants "
+            "ses arguments.";
+      else if (name == "0")
+        summary = "Relance ce script lui-même ($0 est le nom sous lequel il a été lancé).";
+      else if (!name.empty() && std::all_of(name.begin(), name.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+        summary =
+            tr("Lance la commande donnée en argument n° {0} du script : elle n'est connue qu'au moment de "
+               "l'exécution.",
+               {name});
+      else
+        summary =
+            tr("Lance la commande contenue dans la variable {0} : elle n'est connue qu'au moment de "
+               "l'exécution.",
+               {name});
+    } else if (only && (only->kind == PartKind::command || only->kind == PartKind::backquote)) {
+      summary = tr("Lance comme commande le texte qu'affiche « {0} » : il n'est connu qu'au moment de l'exécution.",
+                   {quoted(t_.at(only->inner))});
+    } else {
+      summary =
+          tr("Lance la commande {0}, dont le nom n'est connu qu'au moment de l'exécution.", {quoted(t_.at(w.span))});
+    }
+    part.summary = std::move(summary);
+    part.known = true;
+    part.complete = true;
+    part.manual.reset();
+    part.items.erase(std::remove_if(part.items.begin(), part.items.end(),
+                                    [](const ExplainItem& it) { return it.unknown && it.desc == kNotAnalysed; }),
+                     part.items.end());
+    for (std::size_t i = head + 1; i < c.words.size(); ++i)
+      part.items.push_back(ExplainItem{std::string(t_.at(c.words[i].span)), "Argument de cette commande"});
   }
 
   ExplainPart functionCall(const std::vector<Token>& words, std::size_t head) {
@@ -595,6 +677,7 @@ class TreeExplainer {
       case CommandKind::function: {
         s.name = std::string(t_.at(c.name));
         functions_.insert(s.name);
+        ++inFunction_;
         if (!c.clauses.empty() && c.clauses[0].list && pipesItself(*c.clauses[0].list, s.name))
           bombs_.insert(s.name);
         else
@@ -613,6 +696,7 @@ class TreeExplainer {
           else
             branch(s, "Corps de la fonction", body);
         }
+        --inFunction_;
         break;
       }
       case CommandKind::subshell:
@@ -730,10 +814,24 @@ class TreeExplainer {
   int inside_ = 0;            // lists entered inside structures and substitutions
   std::size_t commands_ = 0;  // commands explained so far, nested ones included
   bool cut_ = false;          // kMaxExplainedCommands reached: the rest is not read
-  std::unordered_set<std::string> functions_;
   std::unordered_map<const Command*, std::vector<Notice>> flowAt_;
+  std::unordered_set<std::string> functions_;  // defined so far, in the order of the text
+  int inFunction_ = 0;                         // function bodies entered
   std::unordered_set<std::string> bombs_;  // functions whose body pipes them into themselves
 };
+
+bool onlySubstitution(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\n");
+  if (first == std::string_view::npos || (text[first] != '$' && text[first] != '`')) return false;
+  Tree t = parse(text);
+  if (t.error || t.root.items.size() != 1) return false;
+  const AndOr& a = t.root.items[0].andOr;
+  if (a.pipelines.size() != 1 || a.pipelines[0].commands.size() != 1) return false;
+  const Command& c = a.pipelines[0].commands[0];
+  if (c.kind != CommandKind::simple || c.words.size() != 1 || !c.redirects.empty()) return false;
+  const auto& parts = c.words[0].parts;
+  return parts.size() == 1 && (parts[0].kind == PartKind::command || parts[0].kind == PartKind::backquote);
+}
 
 ExplainResult Quillo::explainTree(std::string_view src, Walk& walk) const {
   Tree tree = parse(src);

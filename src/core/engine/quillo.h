@@ -153,4 +153,8 @@ std::vector<int> assignRoles(const std::vector<const ArgRecord*>& roles, std::si
 /// Removes repeated warnings (same text), keeping the first of each.
 std::vector<Notice> dedupe(const std::vector<Notice>& warnings);
 
+/// Whether a text that a command runs as code is one command substitution and nothing else
+/// ("$(ssh-agent -s)" given to eval): what runs is what that command prints, known only then.
+bool onlySubstitution(std::string_view text);
+
 }  // namespace quillo

@@ -242,7 +242,12 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
     }
     const Token& next = words[valueIndex];
     add(opt, raw + " " + next.raw, next.value);
-    if (opt.value && opt.value->script) absorb(out, explainAt(next.value, "bash", walk), "Commande lancée");
+    if (opt.value && opt.value->script) {
+      if (onlySubstitution(next.value))
+        out.items.back().desc += tr(" : ") + tr("ce qu'affiche la commande imbriquée, connu seulement à l'exécution");
+      else
+        absorb(out, explainAt(next.value, "bash", walk), "Commande lancée");
+    }
     return true;
   };
   // A "+" word of a record with "+" options: +time=5, +noall (where the record says), a value
