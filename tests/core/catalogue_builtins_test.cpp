@@ -553,7 +553,9 @@ TEST(BuiltinRecords, OptionsRolesAndDescribers) {
       {"break 2", "2=Nombre de boucles imbriquées à quitter (1 par défaut)"},
       {"continue", ""},
       {"true", ""},
-      {": ${N:=5}", "${N:=5}=Mots ignorés (leurs $ sont tout de même développés)"},
+      {": ${N:=5}",
+       "${N:=5}=Mots ignorés (leurs $ sont tout de même développés) — la valeur de N ; si elle est vide ou non "
+       "définie, N reçoit d'abord 5"},
       {"printf -v ligne '%s\\n' a",
        "-v ligne=Range le résultat dans cette variable au lieu de l'afficher|'%s\\n'=Modèle du texte|"
        "a=Valeurs mises à la place des %"},

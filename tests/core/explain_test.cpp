@@ -247,7 +247,8 @@ TEST(Explain, DescribesStructures) {
     const char* parts;
   } cases[] = {
       {"for f in *.jpg; do ls \"$f\"; done",
-       "struct:for|Pour chaque valeur de f dans *.jpg, lance :{À chaque tour: cmd:ls|Affiche le contenu d'un "
+       "struct:for|Pour chaque valeur de f dans *.jpg, lance :|*.jpg=les fichiers dont le nom finit par .jpg"
+       "{À chaque tour: cmd:ls|Affiche le contenu d'un "
        "dossier.|\"$f\"=Dossier}"},
       {"for f; do ls; done",
        "struct:for|Pour chaque argument du script, mis dans f, lance :{À chaque tour: cmd:ls|Affiche le contenu "

@@ -11,6 +11,7 @@
 #include "core/engine/risks.h"
 #include "core/engine/syntax.h"
 #include "core/engine/walk.h"
+#include "core/engine/word_parts.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
 #include "core/text.h"
@@ -307,6 +308,7 @@ class TreeExplainer {
     }
     std::vector<ExplainPart> lifted;
     redirects(c.redirects, part, lifted);
+    annotate(part, c, head);
     inputRun(c, part);
     flowWarnings(c, part);
     place(part, c.span);
@@ -314,6 +316,53 @@ class TreeExplainer {
     if (inside_ > 0) part.parsed.reset();
     for (auto& l : lifted) add(res, std::move(l));
     add(res, std::move(part));
+  }
+
+  // Adds to the item that shows each word what bash makes of its wildcards, braces, tilde and
+  // expansions (the command's name aside), and the same for the redirection targets.
+  void annotate(ExplainPart& part, const Command& c, std::size_t head) const {
+    std::vector<bool> done(part.items.size(), false);
+    auto note = [&](const Word& w) {
+      std::vector<std::string> notes = notesOf(w);
+      if (notes.empty()) return;
+      const std::string raw(t_.at(w.span));
+      for (std::size_t k = 0; k < part.items.size(); ++k) {
+        ExplainItem& it = part.items[k];
+        // An item not understood keeps its text: it says what is missing.
+        if (done[k] || it.unknown || !(it.raw == raw || text::endsWith(it.raw, " " + raw))) continue;
+        it.desc = tr("{0} — {1}", {tr(it.desc), text::join(notes, tr(" ; "))});
+        done[k] = true;
+        return;
+      }
+    };
+    for (std::size_t i = 0; i < c.words.size(); ++i)
+      if (i != head) note(c.words[i]);
+    for (const auto& r : c.redirects)
+      if (r.op != RedirOp::hereDoc && r.op != RedirOp::hereDocTab) note(r.target);
+  }
+
+  // What bash makes of a word's parts; a sentence about the whole word does not repeat it (nor,
+  // standing alone beside the word, does "f{1..3} becomes…").
+  std::vector<std::string> notesOf(const Word& w, bool alone = false) const {
+    std::vector<std::string> notes = wordParts::describe(t_, w);
+    const std::string raw(t_.at(w.span));
+    for (auto& n : notes) {
+      for (const std::string& lead : {raw + tr(" : "), alone ? raw + " " : std::string()}) {
+        if (!lead.empty() && text::startsWith(n, lead) && n.size() > lead.size()) {
+          n = n.substr(lead.size());
+          break;
+        }
+      }
+    }
+    return notes;
+  }
+
+  // Items for the words of a structure's head (for f in *.jpg, case "$1" in) that bash expands.
+  void annotateWords(ExplainPart& s, const std::vector<Word>& ws) const {
+    for (const auto& w : ws) {
+      std::vector<std::string> notes = notesOf(w, true);
+      if (!notes.empty()) s.items.push_back(ExplainItem{std::string(t_.at(w.span)), text::join(notes, tr(" ; "))});
+    }
   }
 
   // The dangers the data flow found on this command, before its own warnings.
@@ -590,6 +639,7 @@ class TreeExplainer {
                                      ? tr("Pour aucune valeur de {0} (la liste est vide) :", {name})
                                      : tr("Pour chaque valeur de {0} dans {1}, lance :", {name, wordsText(c.words)}))
                               : tr("Pour chaque argument du script, mis dans {0}, lance :", {name});
+        annotateWords(s, c.words);
         ExplainPart words;
         for (const auto& w : c.words) substitutions(w, words);
         moveNested(words, s);
@@ -654,6 +704,7 @@ class TreeExplainer {
         s.name = "case";
         s.summary = tr("Compare {0} aux motifs, dans l'ordre, et lance la branche du premier qui correspond :",
                        {wordsText(c.words)});
+        annotateWords(s, c.words);
         ExplainPart words;
         for (const auto& w : c.words) substitutions(w, words);
         moveNested(words, s);
