@@ -31,7 +31,7 @@ using namespace quillo::catalogue;
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
 // The command list: category by category, the records in list order.
-constexpr std::size_t kFinalBashRecords = 463;
+constexpr std::size_t kFinalBashRecords = 551;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOrder() {
@@ -138,6 +138,21 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "ip netns add",
         "ip netns delete",
         "ip netns exec",
+        "ip netns set",
+        "ip netns list-id",
+        "ip netns pids",
+        "ip netns identify",
+        "ip vrf exec",
+        "ip macsec",
+        "ip nexthop",
+        "ip stats",
+        "ip tcp_metrics",
+        "ip fou",
+        "ip ntable",
+        "ip sr",
+        "ip ioam",
+        "ip vrf",
+        "ip monitor",
         "nmcli connection show",
         "nmcli connection up",
         "nmcli connection down",
@@ -152,7 +167,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "nmcli general status"}},
       {"Pare-feu",
        {"ufw status", "ufw enable", "ufw disable", "ufw allow", "ufw deny", "ufw limit", "ufw delete", "ufw default",
-        "ufw reset"}},
+        "ufw reset", "ufw reject", "ufw route allow", "ufw route deny", "ufw route reject", "ufw route limit",
+        "ufw insert", "ufw prepend", "ufw app list", "ufw app info", "ufw logging"}},
       {"SSH et transferts", {"ssh", "scp", "rsync", "ssh-keygen", "ssh-copy-id", "sftp"}},
       {"Services et journaux",
        {"systemctl status",
@@ -314,7 +330,64 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "git rev-list",
         "git submodule update",
         "git submodule add",
-        "git submodule status"}},
+        "git submodule status",
+        "git bundle create",
+        "git bundle verify",
+        "git bundle list-heads",
+        "git bundle unbundle",
+        "git format-patch",
+        "git am",
+        "git request-pull",
+        "git filter-branch",
+        "git replace",
+        "git sparse-checkout set",
+        "git sparse-checkout add",
+        "git sparse-checkout init",
+        "git sparse-checkout list",
+        "git sparse-checkout disable",
+        "git sparse-checkout reapply",
+        "git subtree add",
+        "git subtree pull",
+        "git subtree push",
+        "git subtree merge",
+        "git subtree split",
+        "git show-ref",
+        "git for-each-ref",
+        "git interpret-trailers",
+        "git checkout-index",
+        "git check-attr",
+        "git check-ref-format",
+        "git merge-base",
+        "git name-rev",
+        "git cherry",
+        "git show-branch",
+        "git whatchanged",
+        "git range-diff",
+        "git notes add",
+        "git notes show",
+        "git notes list",
+        "git notes remove",
+        "git fsck",
+        "git count-objects",
+        "git prune",
+        "git cat-file",
+        "git hash-object",
+        "git diff-tree",
+        "git read-tree",
+        "git write-tree",
+        "git commit-tree",
+        "git update-index",
+        "git var",
+        "git pack-objects",
+        "git fast-export",
+        "git fast-import",
+        "git commit-graph write",
+        "git commit-graph verify",
+        "git multi-pack-index write",
+        "git multi-pack-index verify",
+        "git merge-file",
+        "git column",
+        "git daemon"}},
       {"Docker",
        {"docker run",
         "docker ps",
@@ -359,6 +432,12 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "docker history",
         "docker save",
         "docker load",
+        "docker import",
+        "docker plugin ls",
+        "docker plugin install",
+        "docker plugin rm",
+        "docker plugin enable",
+        "docker plugin disable",
         "docker image prune",
         "docker search",
         "docker login",
@@ -423,7 +502,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     EXPECT_EQ(listed, names) << category;
   }
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 781 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 872 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -437,7 +516,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 781u);
+  EXPECT_EQ(bashKeys.size(), 872u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;

@@ -46,6 +46,7 @@ QuilloData buildCatalogue() {
   auto shell = builtinCommands();
   appendAll(data.commands, shell);
   data.categories.push_back("Scripts et shell");
+  addMoreOptions(data.commands);
   return data;
 }
 

@@ -29,4 +29,7 @@ void addDevSubcommands(DevThemes& themes);
 /// The shell's own commands for scripts: tests, settings, traps, variables, flow, jobs, limits.
 std::vector<CommandRecord> builtinCommands();
 
+/// Options that real lines use, added by name to the records once they are all built.
+void addMoreOptions(std::vector<CommandRecord>& commands);
+
 }  // namespace quillo::catalogue

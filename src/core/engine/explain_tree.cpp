@@ -297,6 +297,9 @@ class TreeExplainer {
       if (!part.known && head < c.words.size() && c.words[head].has(word::expands) &&
           part.name == value(t_, c.words[head]))
         heldCommand(c, head, part);
+      else if (!part.known && head + 1 < c.words.size() && c.words[head + 1].has(word::expands) &&
+               part.name == value(t_, c.words[head]))
+        heldAction(c, head, part);
     }
     // eval's own reading comes before the substitutions' completeness is added to it.
     if (head < c.words.size() && !callable("eval") && value(t_, c.words[head]) == "eval") evalText(c, head, part);
@@ -479,6 +482,28 @@ class TreeExplainer {
                                     [](const ExplainItem& it) { return it.unknown && it.desc == kNotAnalysed; }),
                      part.items.end());
     for (std::size_t i = head + 1; i < c.words.size(); ++i)
+      part.items.push_back(ExplainItem{std::string(t_.at(c.words[i].span)), "Argument de cette commande"});
+  }
+
+  // A command of sub-commands whose sub-command is a variable (systemctl "$1" nginx): which one
+  // runs is only known when the line runs.
+  void heldAction(const Command& c, std::size_t head, ExplainPart& part) const {
+    const std::string prefix = part.name + " ";
+    const auto& all = q_.commands();
+    if (std::none_of(all.begin(), all.end(),
+                     [&](const CommandRecord& r) { return r.shell == "bash" && text::startsWith(r.name, prefix); }))
+      return;
+    const std::string action(t_.at(c.words[head + 1].span));
+    part.summary = tr("Lance {0} avec l'action contenue dans {1} : elle n'est connue qu'au moment de l'exécution.",
+                      {part.name, action});
+    part.known = true;
+    part.complete = true;
+    part.manual.reset();
+    part.items.erase(std::remove_if(part.items.begin(), part.items.end(),
+                                    [](const ExplainItem& it) { return it.unknown && it.desc == kNotAnalysed; }),
+                     part.items.end());
+    part.items.push_back(ExplainItem{action, tr("Action de {0}, connue à l'exécution", {part.name})});
+    for (std::size_t i = head + 2; i < c.words.size(); ++i)
       part.items.push_back(ExplainItem{std::string(t_.at(c.words[i].span)), "Argument de cette commande"});
   }
 
