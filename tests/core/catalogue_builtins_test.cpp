@@ -400,6 +400,13 @@ TEST(BuiltinReaders, TextsRunLater) {
   EXPECT_TRUE(sh.complete);
   EXPECT_TRUE(std::any_of(sh.warnings.begin(), sh.warnings.end(), [](const Notice& n) { return n.level == "danger"; }));
 
+  // The command a builtin runs may be held in a variable too.
+  ExplainPart ex = firstCommand("exec $MDADM --monitor");
+  EXPECT_TRUE(ex.complete);
+  ASSERT_EQ(ex.nested.size(), 1u);
+  EXPECT_EQ(ex.nested[0].parts[0].summary,
+            "Lance la commande contenue dans la variable MDADM : elle n'est connue qu'au moment de l'exécution.");
+
   for (const char* src : {"cleanup() { rm -f \"$t\"; }\ntrap cleanup EXIT", "trap cleanup EXIT\ncleanup() { ls; }"}) {
     ExplainResult trap = engine().explain(src, "bash");
     EXPECT_TRUE(trap.complete) << src;

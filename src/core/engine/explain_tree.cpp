@@ -294,11 +294,8 @@ class TreeExplainer {
             "se fige et il faut la redémarrer. Ne lancez pas ce texte."});
     } else {
       part = q_.parseCommandAt(std::move(words), "bash", walk_, false);
-      if (!part.known && head < c.words.size() && c.words[head].has(word::expands) &&
+      if (!part.known && head + 1 < c.words.size() && c.words[head + 1].has(word::expands) &&
           part.name == value(t_, c.words[head]))
-        heldCommand(c, head, part);
-      else if (!part.known && head + 1 < c.words.size() && c.words[head + 1].has(word::expands) &&
-               part.name == value(t_, c.words[head]))
         heldAction(c, head, part);
     }
     // eval's own reading comes before the substitutions' completeness is added to it.
@@ -431,58 +428,6 @@ class TreeExplainer {
     ExplainResult inner = q_.explainAt(text, "bash", walk_);
     if (!inner.complete) part.complete = false;
     Quillo::absorb(part, std::move(inner), "Texte lancé comme une commande");
-  }
-
-  // The one part a word is made of, looking inside double quotes ("$@"), or null.
-  static const WordPart* onlyPart(const Word& w) {
-    const std::vector<WordPart>* parts = &w.parts;
-    while (parts->size() == 1 &&
-           ((*parts)[0].kind == PartKind::doubleQuoted || (*parts)[0].kind == PartKind::localized))
-      parts = &(*parts)[0].parts;
-    return parts->size() == 1 ? &(*parts)[0] : nullptr;
-  }
-
-  // A command whose name is a variable or a substitution ($ECHO, "$@", $(…)): the command is
-  // only known when the line runs. The part says where it comes from; the other words are its
-  // arguments (the dangers of a catalogue command among them were already looked for).
-  void heldCommand(const Command& c, std::size_t head, ExplainPart& part) const {
-    const Word& w = c.words[head];
-    const WordPart* only = onlyPart(w);
-    std::string summary;
-    if (only && only->kind == PartKind::parameter && (only->op.empty() || t_.at(only->op) != "#")) {
-      const std::string name(t_.at(only->name));
-      if (name == "@" || name == "*")
-        summary =
-            "Lance la commande formée par les arguments du script : le premier est la commande, les suivants "
-            "ses arguments.";
-      else if (name == "0")
-        summary = "Relance ce script lui-même ($0 est le nom sous lequel il a été lancé).";
-      else if (!name.empty() && std::all_of(name.begin(), name.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
-        summary =
-            tr("Lance la commande donnée en argument n° {0} du script : elle n'est connue qu'au moment de "
-               "l'exécution.",
-               {name});
-      else
-        summary =
-            tr("Lance la commande contenue dans la variable {0} : elle n'est connue qu'au moment de "
-               "l'exécution.",
-               {name});
-    } else if (only && (only->kind == PartKind::command || only->kind == PartKind::backquote)) {
-      summary = tr("Lance comme commande le texte qu'affiche « {0} » : il n'est connu qu'au moment de l'exécution.",
-                   {quoted(t_.at(only->inner))});
-    } else {
-      summary =
-          tr("Lance la commande {0}, dont le nom n'est connu qu'au moment de l'exécution.", {quoted(t_.at(w.span))});
-    }
-    part.summary = std::move(summary);
-    part.known = true;
-    part.complete = true;
-    part.manual.reset();
-    part.items.erase(std::remove_if(part.items.begin(), part.items.end(),
-                                    [](const ExplainItem& it) { return it.unknown && it.desc == kNotAnalysed; }),
-                     part.items.end());
-    for (std::size_t i = head + 1; i < c.words.size(); ++i)
-      part.items.push_back(ExplainItem{std::string(t_.at(c.words[i].span)), "Argument de cette commande"});
   }
 
   // A command of sub-commands whose sub-command is a variable (systemctl "$1" nginx): which one
@@ -895,6 +840,47 @@ class TreeExplainer {
   int inFunction_ = 0;                         // function bodies entered
   std::unordered_set<std::string> bombs_;  // functions whose body pipes them into themselves
 };
+
+namespace {
+
+// The one part a word is made of, looking inside double quotes ("$@"), or null.
+const WordPart* onlyPart(const syntax::Word& w) {
+  const std::vector<WordPart>* parts = &w.parts;
+  while (parts->size() == 1 && ((*parts)[0].kind == PartKind::doubleQuoted || (*parts)[0].kind == PartKind::localized))
+    parts = &(*parts)[0].parts;
+  return parts->size() == 1 ? &(*parts)[0] : nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> heldCommand(std::string_view word) {
+  if (word.find_first_of("$`") == std::string_view::npos) return std::nullopt;
+  Tree t = parse(word);
+  if (t.root.items.size() != 1 || t.root.items[0].andOr.pipelines.size() != 1 ||
+      t.root.items[0].andOr.pipelines[0].commands.size() != 1)
+    return std::nullopt;
+  const Command& c = t.root.items[0].andOr.pipelines[0].commands[0];
+  if (c.kind != CommandKind::simple || c.words.size() != 1 || !c.words[0].has(word::expands)) return std::nullopt;
+  const WordPart* only = onlyPart(c.words[0]);
+  if (only && only->kind == PartKind::parameter && (only->op.empty() || t.at(only->op) != "#")) {
+    const std::string name(t.at(only->name));
+    if (name == "@" || name == "*")
+      return std::string(
+          "Lance la commande formée par les arguments du script : le premier est la commande, les suivants ses "
+          "arguments.");
+    if (name == "0") return std::string("Relance ce script lui-même ($0 est le nom sous lequel il a été lancé).");
+    if (!name.empty() && std::all_of(name.begin(), name.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+      return tr(
+          "Lance la commande donnée en argument n° {0} du script : elle n'est connue qu'au moment de l'exécution.",
+          {name});
+    return tr("Lance la commande contenue dans la variable {0} : elle n'est connue qu'au moment de l'exécution.",
+              {name});
+  }
+  if (only && (only->kind == PartKind::command || only->kind == PartKind::backquote))
+    return tr("Lance comme commande le texte qu'affiche « {0} » : il n'est connu qu'au moment de l'exécution.",
+              {quoted(t.at(only->inner))});
+  return tr("Lance la commande {0}, dont le nom n'est connu qu'au moment de l'exécution.", {quoted(word)});
+}
 
 bool onlySubstitution(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t\n");
