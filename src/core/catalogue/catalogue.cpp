@@ -52,6 +52,9 @@ QuilloData buildCatalogue() {
   addKeyTools(data.commands);
   addDevTools(data.commands);
   data.categories.insert(data.categories.end(), {"Programmation", "Chiffrement et clés", "Terminal", "Images et vidéos"});
+
+  // Last, once every record is built: options that real lines use, added by name.
+  addMoreOptions(data.commands);
   return data;
 }
 

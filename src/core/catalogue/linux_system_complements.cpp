@@ -200,9 +200,16 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
       {
           o("-c", "Efface tout l'historique", warnText("history-erase", "L'historique de ce terminal sera effacé.")),
           o("-d", "Efface la ligne de ce numéro", val("numéro", "42")),
+          o("-w", "Écrit l'historique de ce terminal dans le fichier (~/.bash_history par défaut)", replaces("count")),
+          o("-a", "Ajoute au fichier les commandes tapées depuis l'ouverture du terminal", replaces("count")),
+          o("-r", "Ajoute à l'historique le contenu du fichier", replaces("count") + hidden),
+          o("-n", "Lit dans le fichier les lignes que d'autres terminaux y ont ajoutées", replaces("count") + hidden),
+          o("-s", "Ajoute ce texte à l'historique comme une commande tapée", hidden),
+          o("-p", "Affiche le texte après le rappel de l'historique (!!, !$…), sans le garder", hidden),
       },
       {
           arg("count", "Nombre de commandes", "20"),
+          arg("file", "Fichier d'historique", "~/.bash_history", hidden),
       },
       builtin + man("bash")));
 

@@ -34,5 +34,7 @@ std::vector<CommandRecord> builtinCommands();
 void addDevTools(std::vector<CommandRecord>& commands);
 void addTextTools(std::vector<CommandRecord>& commands);
 void addKeyTools(std::vector<CommandRecord>& commands);
+/// Options that real lines use, added by name to the records once they are all built.
+void addMoreOptions(std::vector<CommandRecord>& commands);
 
 }  // namespace quillo::catalogue
