@@ -203,8 +203,9 @@ quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::stri
         readers.emplace_back([&ask = asks[k], &lang, &limits] {
           for (const auto& page : ask.group) {
             quillo::sys::ManualFailure why = quillo::sys::ManualFailure::none;
-            if (auto text = quillo::sys::readManualPage(page, lang, limits, &why)) {
-              ask.answer = quillo::sys::ManualAnswer{page, std::move(*text)};
+            quillo::sys::ManualOrigin origin;
+            if (auto text = quillo::sys::readManualPage(page, lang, limits, &why, &origin)) {
+              ask.answer = quillo::sys::ManualAnswer{page, std::move(*text), std::move(origin)};
               return;
             }
             if (why == quillo::sys::ManualFailure::timedOut && std::chrono::steady_clock::now() >= *limits.deadline) {
@@ -470,11 +471,24 @@ int runManual(const std::vector<std::string>& argv) {
   for (const auto& page : args.texts) {
     if (!first && !args.json) std::cout << "\n";
     first = false;
-    // "-": a page text saved beforehand, read from standard input.
+    // "-": a page text saved beforehand (formatted, or its roff source), read from standard input;
+    // a name with a "/": a page file, as `man` reads one.
     quillo::sys::ManualLimits limits;
     quillo::sys::ManualFailure why = quillo::sys::ManualFailure::none;
-    auto text = page == "-" ? std::optional<std::string>(readStdin())
-                            : quillo::sys::readManualPage(page, quillo::i18n::lang(), limits, &why);
+    std::optional<std::string> text;
+    if (page == "-") {
+      text = readStdin();
+    } else if (page.find('/') != std::string::npos) {
+      char* real = realpath(page.c_str(), nullptr);
+      if (real) {
+        text = quillo::sys::readManualFile(real, quillo::i18n::lang(), limits, &why);
+        std::free(real);
+      } else {
+        why = quillo::sys::ManualFailure::missing;
+      }
+    } else {
+      text = quillo::sys::readManualPage(page, quillo::i18n::lang(), limits, &why);
+    }
     if (!text) {
       if (args.json) {
         pages.push_back({{"page", page}, {"error", manualFailureText(page, why, limits)}, {"taughtNothing", true}});

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/engine/quillo.h"
+#include "core/engine/roff.h"
 #include "core/pattern.h"
 #include "core/text.h"
 
@@ -516,8 +517,11 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
   st = ManualStats{};
   ManualInfo info;
 
+  // A page's roff source is laid out first as `man` would print it.
+  std::optional<std::string> laidOut;
+  if (looksLikeRoff(textIn)) laidOut = roffToText(textIn);
   Page page;
-  page.lines = text::split(cleanManual(textIn), '\n');
+  page.lines = text::split(cleanManual(laidOut ? std::string_view(*laidOut) : textIn), '\n');
   page.indents.reserve(page.lines.size());
   for (const auto& line : page.lines) page.indents.push_back(indentOf(line));
   st.lines = page.lines.size();
