@@ -449,11 +449,11 @@ TEST(ParseSpec, FlagsAndValues) {
       {"-C dir:", {"-C"}, true, false},
       {"-E {on|off}", {"-E"}, true, false},
       {"-m 'text'", {"-m"}, true, false},
-      {"-L [bind_address:]port", {"-L"}, false, true},
+      {"-L [bind_address:]port", {"-L"}, true, false},  // an optional part, then a required word
       {"-?, --help", {"-?", "--help"}, false, false},
       {"--block-size=SIZE", {"--block-size"}, true, false},
       {"-newerXY reference", {"-newerXY"}, true, false},
-      {"-n, --lines=[-]NUM", {"-n", "--lines"}, false, true},  // "=[" reads as an optional value
+      {"-n, --lines=[-]NUM", {"-n", "--lines"}, true, false},
       {"--", {}, false, false},
       {"-, --stdin", {"--stdin"}, false, false},
       {"-XX:+UseG1GC", {"-XX:+UseG1GC"}, false, false},

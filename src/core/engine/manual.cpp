@@ -482,6 +482,11 @@ OptionSpec parseSpec(std::string_view flagTextIn) {
     return kPlaceholders.count(glued) > 0;
   };
 
+  // "[loyear,]hiyear": an optional part before a required word is a required value.
+  auto requiredAfterBrackets = [](std::string_view rest) {
+    std::size_t close = rest.find(']');
+    return close != std::string_view::npos && close + 1 < rest.size() && isWordChar(rest[close + 1]);
+  };
   OptionSpec out;
   for (const auto& p : parsed) {
     std::string flag = p.dashes + p.name;
@@ -492,7 +497,7 @@ OptionSpec parseSpec(std::string_view flagTextIn) {
       arg = p.name.substr(1);
       value = true;
     } else if (text::startsWith(p.rest, "[") || text::startsWith(p.rest, "=[")) {
-      optional = true;
+      (requiredAfterBrackets(p.rest) ? value : optional) = true;
       arg = argOf(p.rest);
     } else if (VALUE_START.test(p.rest)) {
       value = true;

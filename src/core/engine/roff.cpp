@@ -716,7 +716,8 @@ class Reader {
         std::size_t i = 1;
         while (i < line.size() && isBlank(line[i])) ++i;
         std::size_t start = i;
-        while (i < line.size() && !isBlank(line[i])) ++i;
+        // A name ends at a blank or at an escape (".el\{\").
+        while (i < line.size() && !isBlank(line[i]) && line[i] != '\\') ++i;
         std::string name = line.substr(start, i - start);
         std::string_view rest = std::string_view(line).substr(i);
         if (name.empty()) continue;
