@@ -141,6 +141,54 @@ TEST(RoffSource, LayoutsOfRealPages) {
   }
 }
 
+// Pages whose options are written only in the synopsis, or in lists the text reader did not take
+// for options.
+TEST(RoffSource, OptionsOutsideTheUsualLists) {
+  const std::string named = "Option nommée par la page de manuel, sans description";
+  struct Case {
+    const char* name;
+    std::string source;
+    std::vector<Expected> options;
+  } cases[] = {
+      {"devlink-dev (iproute2): OPTIONS := { -V[ersion] | -n[no-nice-names] } in the synopsis",
+       ".TH DEVLINK\\-DEV 8\n.SH NAME\ndevlink-dev \\- devlink device configuration\n.SH SYNOPSIS\n.sp\n.ad l\n"
+       ".in +8\n.ti -8\n.B devlink\n.RI \"[ \" OPTIONS \" ]\"\n.B dev\n.RI  \" { \" COMMAND \" | \"\n.BR help \" }\"\n"
+       ".sp\n\n.ti -8\n.IR OPTIONS \" := { \"\n\\fB\\-V\\fR[\\fIersion\\fR] |\n\\fB\\-n\\fR[\\fIno-nice-names\\fR] "
+       "}\n\n"
+       ".ti -8\n.B devlink dev show\n.RI \"[ \" DEV \" ]\"\n.SH DESCRIPTION\n.SS devlink dev show - display devlink "
+       "device attributes\n"
+       ".PP\n.I \"DEV\"\n- specifies the devlink device to show.\n",
+       {{{"-V", "-Version"}, named, 0}, {{"-n", "-no-nice-names"}, named, 0}}},
+      {"pkaction (DocBook): flags in brackets, one with a value",
+       ".TH \"PKACTION\" \"1\"\n.SH \"NAME\"\npkaction \\- Get details about a registered action\n.SH \"SYNOPSIS\"\n"
+       ".HP \\w'\\fBpkaction\\fR\\ 'u\n\\fBpkaction\\fR [\\fB\\-\\-version\\fR] [\\fB\\-\\-help\\fR]\n"
+       ".HP \\w'\\fBpkaction\\fR\\ 'u\n\\fBpkaction\\fR \\fB\\-\\-action\\-id\\fR\\ \\fIaction\\fR "
+       "[\\fB\\-\\-verbose\\fR]\n"
+       ".SH \"DESCRIPTION\"\n.PP\n\\fBpkaction\\fR is used to obtain information about registered PolicyKit actions.\n",
+       {{{"--version"}, named, 0}, {{"--help"}, named, 0}, {{"--action-id"}, named, 0}, {{"--verbose"}, named, 0}}},
+      {"setcap: a word after the flag inside its brackets is its value",
+       ".TH SETCAP 8\n.SH NAME\nsetcap \\- set file capabilities\n.SH SYNOPSIS\n\\fBsetcap\\fP [\\-q] [\\-n <rootuid>] "
+       "[\\-v] "
+       "{\\fIcapabilities|\\-|\\-r} filename\\fP\n.SH DESCRIPTION\nIn the absence of the\n.B \\-v\n(verify) option\n",
+       {{{"-q"}, named, 0}, {{"-n"}, named, 1}, {{"-v"}, named, 0}, {{"-r"}, named, 0}}},
+      {"stty: a setting written [-]icanon gives its '-' form",
+       ".TH STTY 1\n.SH NAME\nstty \\- change and print terminal line settings\n.SH DESCRIPTION\n.TP\n[\\-]icanon\n"
+       "enable special characters: erase, kill, werase, rprnt\n.TP\n[\\-]echo\necho input characters\n",
+       {{{"-icanon"}, "enable special characters: erase, kill, werase, rprnt", 0},
+        {{"-echo"}, "echo input characters", 0}}},
+      {"keytool: options in braces or brackets in a bulleted list, each with its text after a colon",
+       ".TH KEYTOOL 1\n.SH NAME\nkeytool \\- a key and certificate management utility\n.SH COMMANDS\n.TP\n.B "
+       "\\f[CB]\\-changealias\\f[R]\n"
+       "The following are the available options:\n.RS\n.IP \\[bu] 2\n{\\f[CB]\\-alias\\f[R] \\f[I]alias\\f[R]}: Alias "
+       "name of the entry "
+       "to process\n.IP \\[bu] 2\n[\\f[CB]\\-destalias\\f[R] \\f[I]alias\\f[R]]: Destination alias\n.RE\n",
+       {{{"-changealias"}, "The following are the available options:", 0},
+        {{"-alias"}, "Alias name of the entry to process", 1},
+        {{"-destalias"}, "Destination alias", 1}}},
+  };
+  for (const auto& c : cases) expectOptions(Quillo::parseManual(c.source), c.options, c.name);
+}
+
 TEST(RoffSource, SynopsisFromTheSourceSaysWhatRuns) {
   struct Case {
     const char* name;

@@ -130,8 +130,14 @@ std::optional<OptionLine> optionLine(const std::string& line) {
   if (line.empty() || !(isBlank(line[0]) || static_cast<unsigned char>(line[0]) >= 0x80)) return std::nullopt;
   if (endsWithBackslash(line)) return std::nullopt;
   auto m = OPTION.exec(line);
-  if (!m) return std::nullopt;
-  return OptionLine{text::decode((*m)[1]).size(), (*m)[2]};
+  if (m) return OptionLine{text::decode((*m)[1]).size(), (*m)[2]};
+  // "[-]icanon" (stty): a setting whose "-" form is a flag; "{-alias alias}: Alias name" and
+  // "[-keypass arg]: Key password" (keytool): an option in braces or brackets, then its text.
+  static const Pattern NEGATED(R"(^(\s+)\[-\](\w[\w-]*)(.*)$)");
+  static const Pattern ENCLOSED(R"(^(\s+)(?:[○•·]\s+)?[{\[](-{1,2}\w[^{}\[\]]*)[}\]]:\s+(\S.*)$)");
+  if (auto n = NEGATED.exec(line)) return OptionLine{text::decode((*n)[1]).size(), "-" + (*n)[2] + (*n)[3]};
+  if (auto e = ENCLOSED.exec(line)) return OptionLine{text::decode((*e)[1]).size(), (*e)[2] + "  " + (*e)[3]};
+  return std::nullopt;
 }
 
 // "--help display this help and exit": the flags, then at least three words of description,
@@ -196,6 +202,91 @@ bool listsSubcommands(const Page& page, std::string_view synopsis) {
     }
   }
   return family.size() >= 8;
+}
+
+struct SynopsisOption {
+  std::vector<std::string> flags;
+  bool value = false;
+  std::string argument;
+};
+
+// The flags that a synopsis writes, each once: "-s[tatistics]" gives "-s" and "-statistics",
+// "--opt=ARG" and "[-n name]" a flag with a value.
+std::vector<SynopsisOption> synopsisOptions(std::string_view synopsis) {
+  static const Pattern ABBREVIATED(R"(^(-\w)\[([\w-]+)\]$)");
+  static const Pattern FLAG(R"(^--?[A-Za-z0-9][\w.+@:-]*$)");
+  struct Token {
+    std::string word;
+    char mark = 0;
+  };
+  std::vector<Token> tokens;
+  std::string word;
+  auto flushWord = [&] {
+    if (!word.empty()) tokens.push_back(Token{word, 0});
+    word.clear();
+  };
+  for (std::size_t i = 0; i < synopsis.size(); ++i) {
+    char ch = synopsis[i];
+    // "-V[ersion]": the bracket belongs to the flag.
+    if (ch == '[' && word.size() == 2 && word[0] == '-') {
+      std::size_t close = synopsis.find(']', i);
+      std::string_view inner =
+          close == std::string_view::npos ? std::string_view() : synopsis.substr(i + 1, close - i - 1);
+      if (!inner.empty() && std::all_of(inner.begin(), inner.end(), [](char c) { return isWordChar(c) || c == '-'; })) {
+        word += synopsis.substr(i, close - i + 1);
+        i = close;
+        continue;
+      }
+    }
+    if (ch == '[' || ch == ']' || ch == '{' || ch == '}' || ch == '|') {
+      flushWord();
+      tokens.push_back(Token{"", ch});
+    } else if (isBlank(ch) || ch == '\n') {
+      flushWord();
+      if (ch == '\n') tokens.push_back(Token{"", '\n'});
+    } else {
+      word += ch;
+    }
+  }
+  flushWord();
+  std::vector<SynopsisOption> out;
+  std::unordered_set<std::string> seen;
+  int depth = 0;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const Token& t = tokens[k];
+    if (t.mark == '[' || t.mark == '{') ++depth;
+    if ((t.mark == ']' || t.mark == '}') && depth > 0) --depth;
+    if (t.mark == '\n') depth = 0;
+    if (t.word.empty()) continue;
+    SynopsisOption opt;
+    std::string flag = t.word, arg;
+    if (auto eq = flag.find('='); eq != std::string::npos && eq > 1) {
+      arg = flag.substr(eq + 1);
+      flag.resize(eq);
+      opt.value = true;
+    }
+    if (auto m = ABBREVIATED.exec(flag)) {
+      // "-n[no-nice-names]" writes the whole word in the brackets.
+      const std::string& rest = (*m)[2];
+      opt.flags = {(*m)[1], rest[0] == (*m)[1][1] ? "-" + rest : (*m)[1] + rest};
+    } else if (FLAG.test(flag)) {
+      while (flag.size() > 2 && (flag.back() == ',' || flag.back() == '.' || flag.back() == ':')) flag.pop_back();
+      opt.flags = {flag};
+    } else {
+      continue;
+    }
+    // A word right after the flag inside its bracket group is its value ("[-n <rootuid>]").
+    if (!opt.value && depth > 0 && k + 1 < tokens.size() && !tokens[k + 1].word.empty() &&
+        tokens[k + 1].word[0] != '-' && tokens[k + 1].word != "..." && tokens[k + 1].word != "…") {
+      opt.value = true;
+      arg = tokens[k + 1].word;
+    }
+    std::erase_if(opt.flags, [&](const std::string& f) { return !seen.insert(f).second; });
+    if (opt.flags.empty()) continue;
+    opt.argument = arg;
+    out.push_back(std::move(opt));
+  }
+  return out;
 }
 
 }  // namespace
@@ -549,9 +640,10 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
     }
   }
 
+  std::string synopsisText;
   if (auto synopsis = section(page, {"synopsis"})) {
     st.synopsisSection = true;
-    std::string content;
+    std::string& content = synopsisText;
     for (std::size_t i = synopsis->first; i < synopsis->second; ++i) content += page.lines[i] + "\n";
     // The names before the NAME section's dash, each also cut at its first "-" ("ip-vrf" is
     // written "ip vrf").
@@ -734,6 +826,23 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
         }
       info.sources.push_back(std::move(source));
       learnedArgs.push_back(Learned{std::move(args), std::move(flagText.flags)});
+    }
+  }
+
+  // Options written only in the synopsis (iproute2's "OPTIONS := { -V[ersion] | -n[etns] name }",
+  // polkit's "pkaction [--verbose]"): learned as flags, with a value when a word follows the flag
+  // inside its bracket group.
+  if (info.options.empty() && !synopsisText.empty()) {
+    for (auto& found : synopsisOptions(synopsisText)) {
+      OptionRecord opt;
+      opt.flags = std::move(found.flags);
+      opt.desc = kNoText;
+      if (found.value) opt.value = ValueSpec{};
+      ++st.noText;
+      info.options.push_back(std::move(opt));
+      info.sources.push_back(ManualSource{"SYNOPSIS", found.argument});
+      learnedArgs.push_back(
+          Learned{std::vector<std::string>(info.options.back().flags.size()), info.options.back().flags});
     }
   }
 
