@@ -40,6 +40,19 @@ std::size_t charCount(std::string_view s) {
 std::string squeeze(std::string_view s) {
   std::string out;
   out.reserve(s.size());
+  if (std::all_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+    bool space = false;
+    for (char ch : s) {
+      if (ch == ' ' || (ch >= '\t' && ch <= '\r')) {
+        space = !out.empty();
+        continue;
+      }
+      if (space) out += ' ';
+      space = false;
+      out += ch;
+    }
+    return out;
+  }
   bool pendingSpace = false;
   for (char32_t cp : text::decode(s)) {
     if (text::isSpace(cp)) {
@@ -61,8 +74,19 @@ struct Indent {
 
 Indent indentOf(std::string_view line) {
   Indent in;
-  std::u32string cps = text::decode(line);
-  for (char32_t cp : cps) {
+  // ASCII white space is counted without decoding: page lines can be whole paragraphs.
+  std::size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || (line[i] >= '\t' && line[i] <= '\r'))) ++i;
+  if (i == line.size()) {
+    in.width = i;
+    return in;
+  }
+  if (static_cast<unsigned char>(line[i]) < 0x80) {
+    in.width = i;
+    in.blank = false;
+    return in;
+  }
+  for (char32_t cp : text::decode(line)) {
     if (!text::isSpace(cp)) {
       in.blank = false;
       return in;
@@ -129,6 +153,11 @@ std::optional<OptionLine> optionLine(const std::string& line) {
   // The pattern begins with white space: a line that does not is never an option line.
   if (line.empty() || !(isBlank(line[0]) || static_cast<unsigned char>(line[0]) >= 0x80)) return std::nullopt;
   if (endsWithBackslash(line)) return std::nullopt;
+  // Only "-", a bracket or brace, or a bullet (not ASCII) can follow the indentation.
+  std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::nullopt;
+  if (char ch = line[first]; ch != '-' && ch != '[' && ch != '{' && static_cast<unsigned char>(ch) < 0x80)
+    return std::nullopt;
   auto m = OPTION.exec(line);
   if (m) return OptionLine{text::decode((*m)[1]).size(), (*m)[2]};
   // "[-]icanon" (stty): a setting whose "-" form is a flag; "{-alias alias}: Alias name" and
@@ -407,6 +436,11 @@ bool synopsisRuns(std::string_view synopsis, const std::vector<std::string>& nam
 }
 
 std::string cleanManual(std::string_view textIn) {
+  // Text with no backspace, U+2010 or U+2212 (a page laid out from its source) has nothing to
+  // mend but its encoding.
+  if (textIn.find('\b') == std::string_view::npos && textIn.find("\xe2\x80\x90") == std::string_view::npos &&
+      textIn.find("\xe2\x88\x92") == std::string_view::npos)
+    return text::sanitizeUtf8(textIn);
   std::u32string cps;
   {
     std::u32string raw = text::decode(text::sanitizeUtf8(textIn));
