@@ -176,6 +176,18 @@ TEST(RoffSource, OptionsOutsideTheUsualLists) {
        "enable special characters: erase, kill, werase, rprnt\n.TP\n[\\-]echo\necho input characters\n",
        {{{"-icanon"}, "enable special characters: erase, kill, werase, rprnt", 0},
         {{"-echo"}, "echo input characters", 0}}},
+      {"pnmtotiffcmyk: a flag named bare in its list, with a word inside its brackets in the synopsis, takes a value",
+       ".TH pnmtotiffcmyk 1\n.SH NAME\npnmtotiffcmyk \\- convert a portable anymap into a CMYK encoded TIFF file\n"
+       ".SH SYNOPSIS\n.nf\n\\fBpnmtotiffcmyk\\fP\n        [-lowdotrange n]\n        [-knormal|-konly]\n.fi\n.SH "
+       "OPTIONS\n"
+       ".TP\n.B -lowdotrange\nSets a tag value.\n.TP\n.B -konly\nOnly black.\n",
+       {{{"-lowdotrange"}, "Sets a tag value", 1}, {{"-konly"}, "Only black", 0}}},
+      {"python3: example lines with a comment inside a description are no options",
+       ".TH PYTHON 1\n.SH NAME\npython \\- an interpreted language\n.SH OPTIONS\n.TP\n.BI \"\\-W \" argument\n"
+       "Warning control. The simplest settings apply a particular action:\n.nf\n.RS\n-Wdefault  # Warn once per call "
+       "location\n"
+       "-Wignore   # Never warn\n.RE\n.fi\n.TP\n.B \\-x\nSkip the first line of the source.\n",
+       {{{"-W"}, "Warning control", 1}, {{"-x"}, "Skip the first line of the source", 0}}},
       {"keytool: options in braces or brackets in a bulleted list, each with its text after a colon",
        ".TH KEYTOOL 1\n.SH NAME\nkeytool \\- a key and certificate management utility\n.SH COMMANDS\n.TP\n.B "
        "\\f[CB]\\-changealias\\f[R]\n"

@@ -843,6 +843,11 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
         drop(st.listOnly);
         continue;
       }
+      // "-Wignore   # Never warn": a line of an example with its comment, inside a description.
+      if (description.front() == '#') {
+        drop(st.examples);
+        continue;
+      }
       claimed.insert(flags.begin(), flags.end());
       OptionRecord opt;
       opt.flags = std::move(flags);
@@ -860,6 +865,25 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
         }
       info.sources.push_back(std::move(source));
       learnedArgs.push_back(Learned{std::move(args), std::move(flagText.flags)});
+    }
+  }
+
+  // A flag that its list names bare but the synopsis writes with a word inside its brackets
+  // ("[-lowdotrange n]") takes a value.
+  if (!info.options.empty() && !synopsisText.empty()) {
+    std::unordered_map<std::string, std::string> valued;
+    for (const auto& found : synopsisOptions(synopsisText))
+      if (found.value)
+        for (const auto& f : found.flags) valued.emplace(f, found.argument);
+    for (std::size_t r = 0; r < info.options.size(); ++r) {
+      OptionRecord& opt = info.options[r];
+      if (opt.value || opt.attached || opt.desc == kNoText) continue;
+      for (const auto& f : opt.flags)
+        if (auto hit = valued.find(f); hit != valued.end()) {
+          opt.value = ValueSpec{};
+          if (info.sources[r].argument.empty()) info.sources[r].argument = hit->second;
+          break;
+        }
     }
   }
 

@@ -1139,7 +1139,8 @@ class Reader {
         } else if (w == "Fl") {
           bool argument = i + 1 < words.size() && !mdocCallable(words[i + 1]) && !closingPunct(words[i + 1]);
           if (!argument) put("-");
-          if (!argument && i + 1 < words.size() && mdocCallable(words[i + 1])) noSpace = false;
+          // ".Fl Fl apple" is "--apple".
+          if (!argument && i + 1 < words.size() && words[i + 1] == "Fl") noSpace = true;
         } else if (w == "Ar") {
           bool argument = i + 1 < words.size() && !mdocCallable(words[i + 1]) && !closingPunct(words[i + 1]);
           if (!argument) put("file ...");
