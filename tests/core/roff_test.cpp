@@ -181,7 +181,13 @@ TEST(RoffSource, OptionsOutsideTheUsualLists) {
        ".SH SYNOPSIS\n.nf\n\\fBpnmtotiffcmyk\\fP\n        [-lowdotrange n]\n        [-knormal|-konly]\n.fi\n.SH "
        "OPTIONS\n"
        ".TP\n.B -lowdotrange\nSets a tag value.\n.TP\n.B -konly\nOnly black.\n",
-       {{{"-lowdotrange"}, "Sets a tag value", 1}, {{"-konly"}, "Only black", 0}}},
+       {{{"-lowdotrange"}, "Sets a tag value", 1}, {{"-konly"}, "Only black", 0}, {{"-knormal"}, named, 0}}},
+      {"netstat: flags of the synopsis beside the list, not those of its prose nor glued placeholders",
+       ".TH NETSTAT 8\n.SH NAME\nnetstat \\- Print network connections\n.SH SYNOPSIS\n.B netstat\n"
+       ".RB [ \\-4 | \\-\\-inet ]\n.RB [ \\-\\-ax25 ]\n.RB [ \\-oFile ]\n.br\nOptions may be abbreviated, --inet as "
+       "--in.\n"
+       ".SH OPTIONS\n.TP\n.B \\-o\nWrite to File.\n",
+       {{{"-o"}, "Write to File", 1}, {{"-4"}, named, 0}, {{"--inet"}, named, 0}, {{"--ax25"}, named, 0}}},
       {"python3: example lines with a comment inside a description are no options",
        ".TH PYTHON 1\n.SH NAME\npython \\- an interpreted language\n.SH OPTIONS\n.TP\n.BI \"\\-W \" argument\n"
        "Warning control. The simplest settings apply a particular action:\n.nf\n.RS\n-Wdefault  # Warn once per call "

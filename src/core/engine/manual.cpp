@@ -294,6 +294,13 @@ std::vector<SynopsisOption> synopsisOptions(std::string_view synopsis) {
       flag.resize(eq);
       opt.value = true;
     }
+    // "-DDefine", "-oFile": a one-letter flag with its placeholder glued, written as a word.
+    if (flag.size() > 3 && flag[1] != '-' && flag[2] >= 'A' && flag[2] <= 'Z' &&
+        std::all_of(flag.begin() + 3, flag.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+      arg = flag.substr(2);
+      flag.resize(2);
+      opt.value = true;
+    }
     if (auto m = ABBREVIATED.exec(flag)) {
       // "-n[no-nice-names]" writes the whole word in the brackets.
       const std::string& rest = (*m)[2];
@@ -674,7 +681,7 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
     }
   }
 
-  std::string synopsisText;
+  std::string synopsisText, synopsisUsage;
   if (auto synopsis = section(page, {"synopsis"})) {
     st.synopsisSection = true;
     std::string& content = synopsisText;
@@ -693,6 +700,30 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
     static const Pattern RUN_WORD(R"(\b(runs?|running|execute[sd]?|executing|lance|exécute)\b)",
                                   Pattern::CaseInsensitive);
     info.runs = synopsisRuns(content, names, RUN_WORD.test(info.summary)) && !listsSubcommands(page, content);
+    // Flags are read only in the usage lines: those that begin with one of the names, define a
+    // placeholder ("OPTIONS := { … }"), or go on with the line above (a bracket, a flag or a deeper
+    // indentation); not in the prose that some synopses hold.
+    if (!names.empty()) {
+      std::string usage;
+      bool inUsage = false;
+      std::size_t base = std::string::npos;
+      for (const auto& line : text::split(content, '\n')) {
+        Indent in = indentOf(line);
+        if (in.blank) continue;
+        if (base == std::string::npos) base = in.width;
+        std::string_view rest = std::string_view(line).substr(line.find_first_not_of(" \t"));
+        std::string first(rest.substr(0, rest.find_first_of(" \t[{")));
+        first = first.substr(first.rfind('/') + 1);
+        std::string stem = first.substr(0, first.find('-'));
+        bool named = std::find(names.begin(), names.end(), first) != names.end() ||
+                     std::find(names.begin(), names.end(), stem) != names.end();
+        bool goesOn =
+            inUsage && (in.width > base || rest[0] == '[' || rest[0] == '{' || rest[0] == '-' || rest[0] == '|');
+        inUsage = named || goesOn || line.find(":=") != std::string::npos;
+        if (inUsage) usage += line + "\n";
+      }
+      synopsisUsage = std::move(usage);
+    }
   }
 
   // Options are read in the sections that describe the command, not in its examples, history,
@@ -872,7 +903,7 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
   // ("[-lowdotrange n]") takes a value.
   if (!info.options.empty() && !synopsisText.empty()) {
     std::unordered_map<std::string, std::string> valued;
-    for (const auto& found : synopsisOptions(synopsisText))
+    for (const auto& found : synopsisOptions(synopsisUsage.empty() ? synopsisText : synopsisUsage))
       if (found.value)
         for (const auto& f : found.flags) valued.emplace(f, found.argument);
     for (std::size_t r = 0; r < info.options.size(); ++r) {
@@ -888,10 +919,17 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
   }
 
   // Options written only in the synopsis (iproute2's "OPTIONS := { -V[ersion] | -n[etns] name }",
-  // polkit's "pkaction [--verbose]"): learned as flags, with a value when a word follows the flag
-  // inside its bracket group.
-  if (info.options.empty() && !synopsisText.empty()) {
-    for (auto& found : synopsisOptions(synopsisText)) {
+  // polkit's "pkaction [--verbose]", netstat's "[--ax25]" beside its list): learned as flags, with
+  // a value when a word follows the flag inside its bracket group. A flag that extends a learned
+  // one-letter flag ("-Olevel" beside "-O") is that flag with a glued placeholder.
+  // Beside a list, only from a page whose NAME section tells its usage lines from prose.
+  if (!synopsisText.empty() && (info.options.empty() || st.nameSeparator)) {
+    for (auto& found : synopsisOptions(info.options.empty() ? synopsisText : synopsisUsage)) {
+      std::erase_if(found.flags, [&](const std::string& f) {
+        return claimed.count(f) || (f.size() > 2 && f[1] != '-' && claimed.count(f.substr(0, 2)));
+      });
+      if (found.flags.empty()) continue;
+      claimed.insert(found.flags.begin(), found.flags.end());
       OptionRecord opt;
       opt.flags = std::move(found.flags);
       opt.desc = kNoText;
