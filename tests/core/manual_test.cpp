@@ -449,7 +449,11 @@ TEST(ParseSpec, FlagsAndValues) {
       {"-C dir:", {"-C"}, true, false},
       {"-E {on|off}", {"-E"}, true, false},
       {"-m 'text'", {"-m"}, true, false},
-      {"-L [bind_address:]port", {"-L"}, true, false},  // an optional part, then a required word
+      {"-L [bind_address:]port", {"-L"}, true, false},
+      {"-rw-a--     1.0 hpf    5358 Tl i4:3",
+       {},
+       false,
+       false},  // a file's mode in a listing  // an optional part, then a required word
       {"-?, --help", {"-?", "--help"}, false, false},
       {"--block-size=SIZE", {"--block-size"}, true, false},
       {"-newerXY reference", {"-newerXY"}, true, false},

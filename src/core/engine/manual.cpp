@@ -582,6 +582,8 @@ OptionSpec parseSpec(std::string_view flagTextIn) {
     if (!m) continue;
     Piece p{(*m)[1], (*m)[3], trimmed((*m)[4]), !(*m)[2].empty()};
     while (p.name.size() > 1 && (p.name.back() == ':' || p.name.back() == '.')) p.name.pop_back();
+    // No flag ends with "-": "-rw-a--" is a file's mode in a listing.
+    if (p.name.back() == '-') continue;
     parsed.push_back(std::move(p));
   }
   // The argument word written after a flag: "COLS" for "=COLS", "<path>" for "<path>".
