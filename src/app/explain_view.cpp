@@ -737,16 +737,17 @@ void ExplainView::continueManuals(const std::shared_ptr<ManualRun>& run) {
     triedManuals_.insert(group.identity);
     const QString lang = i18n::lang() == "en" ? QStringLiteral("en") : QStringLiteral("fr");
     const std::size_t request = group.request;
-    services_.readManual(
-        group.pages, lang, this, [this, run, request](Outcome<std::optional<::quillo::app::ManualPage>> answer) {
-          // A failure counts as no page.
-          if (answer.ok() && answer.value->has_value()) {
-            const auto& page = **answer.value;
-            if (session_.learn(run->requests[request], page.page.toStdString(), page.text.toStdString()))
-              run->learned = true;
-          }
-          continueManuals(run);
-        });
+    services_.readManual(group.pages, lang, this,
+                         [this, run, request](Outcome<std::optional<::quillo::app::ManualPage>> answer) {
+                           // A failure counts as no page.
+                           if (answer.ok() && answer.value->has_value()) {
+                             const auto& page = **answer.value;
+                             if (session_.learn(run->requests[request], page.page.toStdString(),
+                                                page.text.toStdString(), page.lang.toStdString()))
+                               run->learned = true;
+                           }
+                           continueManuals(run);
+                         });
     return;  // one request at a time: the answer continues the reading
   }
   emit manualsRead(run->learned);

@@ -114,8 +114,10 @@ constexpr const char* kManualHelp =
     "usage : quillo-cli manual [--json] [--color QUAND] PAGE...\n"
     "\n"
     "Ce que les pages de manuel installées apprennent : résumé, options, si la commande en lance\n"
-    "une autre, et pourquoi une page n'apprend rien. PAGE « - » lit le texte d'une page, tel que man\n"
-    "l'affiche, sur l'entrée standard. Code de sortie 1 quand une page n'a pas pu être lue.\n"
+    "une autre, et pourquoi une page n'apprend rien. La page est lue dans sa source roff (man -w la\n"
+    "trouve) ; man ne la met en forme que si la source est illisible. PAGE « - » lit sur l'entrée\n"
+    "standard le texte d'une page, tel que man l'affiche, ou sa source ; une PAGE avec « / » est le\n"
+    "fichier d'une page. Code de sortie 1 quand une page n'a pas pu être lue.\n"
     "\n"
     "  --json             une liste en JSON, un objet par page : summary, runs, options (flags,\n"
     "                     value, argument, text, section), taughtNothing, why, dropped ; error\n"
@@ -219,7 +221,8 @@ quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::stri
     bool learned = false;
     for (const auto& ask : asks) {
       if (ask.late) late = true;
-      if (ask.answer && engine.learn(*ask.request, ask.answer->page, ask.answer->text)) learned = true;
+      if (ask.answer && engine.learn(*ask.request, ask.answer->page, ask.answer->text, ask.answer->origin.lang))
+        learned = true;
     }
     if (!learned) break;
     result = engine.explain(src, shell);

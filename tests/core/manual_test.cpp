@@ -664,6 +664,34 @@ TEST(Learn, UnknownCommands) {
   }
 }
 
+// In the French interface, a command learned from an English page says that its texts are English.
+TEST(Learn, SaysWhenTheManualIsEnglishInTheFrenchInterface) {
+  const std::string before = i18n::lang();
+  i18n::setLang("fr");
+  struct Case {
+    const char* pageLang;
+    bool english;
+  } cases[] = {{"en", true}, {"fr", false}, {"", false}};
+  for (const auto& c : cases) {
+    Quillo engine(learningFixture());
+    ManualRequest request = requestFor(engine.explain("timeout 5 ls", "bash"));
+    ASSERT_TRUE(engine.learn(request, "timeout", kTimeout, c.pageLang));
+    bool english = false, plain = false;
+    for (const auto& w : engine.explain("timeout 5 ls", "bash").warnings) {
+      english = english || w.text.find("manuel en anglais") != std::string::npos;
+      plain = plain || w.text == "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.";
+    }
+    EXPECT_EQ(english, c.english) << c.pageLang;
+    EXPECT_EQ(plain, !c.english) << c.pageLang;
+  }
+  i18n::setLang("en");
+  Quillo engine(learningFixture());
+  ASSERT_TRUE(engine.learn(requestFor(engine.explain("timeout 5 ls", "bash")), "timeout", kTimeout, "en"));
+  for (const auto& w : engine.explain("timeout 5 ls", "bash").warnings)
+    EXPECT_EQ(w.text.find("manuel en anglais"), std::string::npos);
+  i18n::setLang(before);
+}
+
 TEST(Learn, ALearnedCommandRunsTheKnownCommandAfterIt) {
   Quillo engine(learningFixture());
   ManualRequest request = requestFor(engine.explain("timeout 5 rm -rf /tmp/x", "bash"));

@@ -453,8 +453,11 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
     part.warnings.insert(part.warnings.end(), notices.begin(), notices.end());
   }
   if (cmd->fromManual)
-    part.warnings.push_back(
-        Notice{"warn", "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande."});
+    part.warnings.push_back(Notice{
+        "warn", cmd->manualLang == "en" && i18n::lang() == "fr"
+                    ? "Explication tirée du manuel en anglais (pas de page en français) : quillo ne vérifie pas les "
+                      "risques de cette commande."
+                    : "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande."});
   if (bash && std::any_of(part.items.begin(), part.items.end(),
                           [](const ExplainItem& it) { return it.desc == kUnknownOption; })) {
     ManualRequest request;

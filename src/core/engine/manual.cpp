@@ -1002,7 +1002,8 @@ std::vector<ManualRequest> Quillo::missingManuals(const ExplainResult& result) {
   return out;
 }
 
-bool Quillo::learn(const ManualRequest& request, std::string_view page, std::string_view textIn) {
+bool Quillo::learn(const ManualRequest& request, std::string_view page, std::string_view textIn,
+                   std::string_view pageLang) {
   static const Pattern LONG_SINGLE(R"(^-\w{2,})");
   ManualInfo info = parseManual(textIn);
   for (auto& opt : info.options) {
@@ -1043,6 +1044,7 @@ bool Quillo::learn(const ManualRequest& request, std::string_view page, std::str
   learned.summary = info.summary;
   learned.runs = info.runs;
   learned.fromManual = true;
+  learned.manualLang = std::string(pageLang);
   std::size_t single = 0;
   for (const auto& opt : info.options)
     if (std::any_of(opt.flags.begin(), opt.flags.end(), [](const std::string& f) { return LONG_SINGLE.test(f); }))
