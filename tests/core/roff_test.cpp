@@ -233,15 +233,17 @@ TEST(RoffSource, SynopsisFromTheSourceSaysWhatRuns) {
 // Sources that do not end, or grow without end, when read naively: they end, with bounded output.
 TEST(RoffSource, HostileSourcesAreBounded) {
   std::string selfCalling = ".TH X 1\n.SH NAME\nx \\- y\n.de X\n.X\n.X\n..\n.X\n";
+  std::string amplifying = ".TH X 1\n.SH NAME\nx \\- y\n.de X\nsome text\n.X\n.X\n..\n.X\n";
   std::string growing = ".TH X 1\n.SH NAME\nx \\- y\n.ds a \\*a\\*a\\*a\\*a\n\\*a\n";
   std::string openBlock = ".TH X 1\n.if t \\{\\\n" + std::string(100000, 'x') + "\n";
   std::string manyLines = ".TH X 1\n.SH OPTIONS\n";
   for (int k = 0; k < 30000; ++k)
     manyLines += ".TP\n.B \\-o" + std::to_string(k) + "\ndoes " + std::to_string(k) + ".\n";
-  for (const std::string* src : {&selfCalling, &growing, &openBlock, &manyLines}) {
+  for (const std::string* src : {&selfCalling, &amplifying, &growing, &openBlock, &manyLines}) {
     auto laidOut = detail::roffToText(*src);
     ASSERT_TRUE(laidOut.has_value());
-    EXPECT_LT(laidOut->size(), 16u << 20);
+    // In proportion to the source: a few bytes never make megabytes.
+    EXPECT_LT(laidOut->size(), (128u << 10) + 8 * src->size());
     (void)Quillo::parseManual(*src);
   }
   EXPECT_EQ(Quillo::parseManual(manyLines).options.size(), 30000u);

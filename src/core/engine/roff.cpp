@@ -2,7 +2,7 @@
 // and mdoc (.Dd .Sh .Nm .Nd .Op .Fl .Ar .Bl/.It/.El…), with strings, simple macros,
 // conditionals and tables, laid out as `man` lays them out without filling to a width: every
 // filled paragraph is one line. Work is bounded: a macro expands at most kMacroDepth deep, at most
-// kLineBudget lines are read in all, and the output stops at kOutputLimit.
+// kLineBudget lines and kByteBudget bytes are read in all, and the output stops at kOutputLimit.
 #include "core/engine/roff.h"
 
 #include <algorithm>
@@ -17,8 +17,11 @@ namespace quillo::detail {
 
 namespace {
 
-constexpr std::size_t kOutputLimit = 8u << 20;
+// Limits for the largest sources; a small source gets limits in proportion (macros that call
+// themselves must not turn a few bytes into megabytes).
+constexpr std::size_t kOutputLimit = 4u << 20;
 constexpr std::size_t kLineBudget = 300000;
+constexpr std::size_t kByteBudget = 16u << 20;  // bytes of lines read, macro expansions included
 constexpr int kMacroDepth = 8;
 constexpr std::size_t kDefinitionLimit = 2000;  // strings and macros defined by one page
 constexpr int kStep = 7;                        // the indentation of a paragraph and of a tag's text
@@ -209,6 +212,8 @@ bool openingPunct(std::string_view w) { return w == "(" || w == "["; }
 class Reader {
  public:
   std::optional<std::string> run(std::string_view src) {
+    outputLimit_ = std::min(kOutputLimit, (64u << 10) + 8 * src.size());
+    bytes_ = std::min(kByteBudget, (1u << 20) + 32 * src.size());
     std::vector<std::string> lines = sourceLines(src);
     process(lines, 0);
     flush();
@@ -233,6 +238,8 @@ class Reader {
   int sections_ = 0;
   bool stopped_ = false;
   std::size_t budget_ = kLineBudget;
+  std::size_t bytes_ = kByteBudget;
+  std::size_t outputLimit_ = kOutputLimit;
   std::unordered_map<std::string, std::string> strings_ = {{"R", "®"},  {"Tm", "™"}, {"lq", "“"},
                                                            {"rq", "”"}, {"S", ""},   {"HF", ""}};
   std::unordered_map<std::string, std::vector<std::string>> macros_;
@@ -266,7 +273,7 @@ class Reader {
     out_.append(static_cast<std::size_t>(std::max(indent, 0)), ' ');
     out_ += text;
     out_ += '\n';
-    if (out_.size() > kOutputLimit) stopped_ = true;
+    if (out_.size() > outputLimit_) stopped_ = true;
   }
   void blankLine() {
     if (!out_.empty() && !text::endsWith(out_, "\n\n")) out_ += '\n';
@@ -689,11 +696,12 @@ class Reader {
   // ---- the main loop ----
   void process(const std::vector<std::string>& lines, int depth) {
     for (std::size_t k = 0; k < lines.size() && !stopped_; ++k) {
-      if (budget_ == 0) {
+      if (budget_ == 0 || bytes_ < lines[k].size()) {
         stopped_ = true;
         return;
       }
       --budget_;
+      bytes_ -= lines[k].size();
       std::string line = lines[k];
       // A block's end mark: its block is already read.
       for (std::size_t p = line.find("\\}"); p != std::string::npos; p = line.find("\\}"))
