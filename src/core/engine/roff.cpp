@@ -731,13 +731,19 @@ class Reader {
         if (name.empty()) continue;
         if (name == "de" || name == "de1" || name == "am" || name == "ig" || name == "am1") {
           std::vector<std::string> args = splitArgs(rest);
-          std::string end = args.size() > 1 ? "." + args[1] : "..";
+          // The definition ends at a line of its end name, ".." by default; blanks may stand after
+          // the control character (".  ." in Asciidoctor's pages).
+          std::string end = args.size() > 1 ? args[1] : ".";
           std::vector<std::string> body;
           while (k + 1 < lines.size()) {
             std::string_view l = lines[++k];
             std::string_view t = l;
             while (!t.empty() && isBlank(t.back())) t.remove_suffix(1);
-            if (t == end || (end == ".." && (t == "'.." || t == ". ."))) break;
+            if (!t.empty() && (t[0] == '.' || t[0] == '\'')) {
+              std::string_view rest = t.substr(1);
+              while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
+              if (rest == end) break;
+            }
             body.emplace_back(l);
           }
           if (name != "ig" && !args.empty() && macros_.size() < kDefinitionLimit) {
