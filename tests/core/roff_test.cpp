@@ -115,6 +115,16 @@ TEST(RoffSource, LayoutsOfRealPages) {
        "APT package handling utility -- command-line interface",
        {{{"--no-install-recommends"}, "Do not consider recommended packages", 0},
         {{"-d", "--download-only"}, "Download only; package files are only retrieved, not unpacked or installed", 0}}},
+      {"swapon (Asciidoctor): definitions inside a groff-only block, ended by '.  .'",
+       "'\\\" t\n.TH \"SWAPON\" \"8\" \"2022-05-11\" \"util\\-linux 2.38.1\" \"System Administration\"\n"
+       ".de URL\n\\fI\\\\$2\\fP <\\\\$1>\\\\$3\n..\n.als MTO URL\n.if \\n[.g] \\{\\\n.  mso www.tmac\n.  am URL\n.    "
+       "ad l\n"
+       ".  .\n.  am MTO\n.    ad l\n.  .\n.  LINKSTYLE blue R < >\n.\\}\n.SH \"NAME\"\n"
+       "swapon, swapoff \\- enable/disable devices and files for paging and swapping\n.SH \"OPTIONS\"\n"
+       ".sp\n\\fB\\-a\\fP, \\fB\\-\\-all\\fP\n.RS 4\nAll devices marked as \"swap\" in \\fI/etc/fstab\\fP are made "
+       "available.\n.RE\n",
+       "enable/disable devices and files for paging and swapping",
+       {{{"-a", "--all"}, "All devices marked as \"swap\" in /etc/fstab are made available", 0}}},
       {"conjure (ImageMagick): a hand-aligned list in filled text keeps its blanks",
        ".TH conjure 1\n.SH NAME\nconjure \\- interprets and executes scripts\n.SH DESCRIPTION\nImage Settings:\n"
        "  \\-monitor             monitor progress\n  \\-seed value          seed a new sequence of pseudo-random "
