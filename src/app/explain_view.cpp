@@ -815,7 +815,8 @@ void ExplainView::continueManuals(const std::shared_ptr<ManualRun>& run) {
           // A failure counts as no page.
           if (answer.ok() && answer.value->has_value()) {
             const auto& page = **answer.value;
-            if (session_.learn(run->requests[request], page.page.toStdString(), page.text.toStdString()))
+            if (session_.learn(run->requests[request], page.page.toStdString(), page.text.toStdString(),
+                              page.lang.toStdString()))
               run->learned = true;
           }
           continueManuals(run);
