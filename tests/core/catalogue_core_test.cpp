@@ -31,7 +31,7 @@ using namespace quillo::catalogue;
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
 // The command list: category by category, the records in list order.
-constexpr std::size_t kFinalBashRecords = 451;
+constexpr std::size_t kFinalBashRecords = 639;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOrder() {
@@ -149,11 +149,19 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "nmcli device connect",
         "nmcli device disconnect",
         "nmcli radio wifi",
-        "nmcli general status"}},
+        "nmcli general status",
+        "tc qdisc show", "tc qdisc add", "tc qdisc change", "tc qdisc del", "tc class show", "tc class add",
+        "tc filter show", "tc filter add", "tcpdump", "nmap", "route", "route add", "route del", "arp",
+        "ifconfig", "netstat", "iwconfig", "iw dev", "iw list", "iw reg get", "iw reg set", "ethtool", "mtr",
+        "whois", "telnet", "socat"}},
       {"Pare-feu",
        {"ufw status", "ufw enable", "ufw disable", "ufw allow", "ufw deny", "ufw limit", "ufw delete", "ufw default",
-        "ufw reset"}},
-      {"SSH et transferts", {"ssh", "scp", "rsync", "ssh-keygen", "ssh-copy-id", "sftp"}},
+        "ufw reset",
+        "iptables", "ip6tables", "iptables-save", "iptables-restore", "nft", "nft list ruleset",
+        "nft list tables", "nft list table", "nft list chain", "nft add table", "nft add chain", "nft add rule",
+        "nft insert rule", "nft delete rule", "nft delete table", "nft flush ruleset", "nft flush chain"}},
+      {"SSH et transferts", {"ssh", "scp", "rsync", "ssh-keygen", "ssh-copy-id", "sftp",
+        "sshpass", "smbclient", "ssh-agent"}},
       {"Services et journaux",
        {"systemctl status",
         "systemctl start",
@@ -181,7 +189,13 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "systemctl poweroff",
         "systemctl reboot",
         "systemctl suspend",
-        "systemctl hibernate"}},
+        "systemctl hibernate",
+        "nginx", "apache2ctl", "certbot", "certbot certonly", "certbot renew", "certbot certificates",
+        "certbot delete", "certbot revoke", "service", "start-stop-daemon", "systemd-analyze blame",
+        "systemd-analyze", "systemd-analyze critical-chain", "systemd-analyze plot", "systemd-analyze verify",
+        "systemd-analyze security", "systemd-analyze calendar", "systemd-analyze timespan",
+        "systemd-analyze cat-config", "systemd-analyze dot", "systemd-analyze unit-paths",
+        "systemd-analyze dump", "logger", "mysql", "mysqldump", "mysqladmin", "psql", "pg_dump", "sqlite3"}},
       {"Système et disques",
        {"du",
         "ps",
@@ -239,13 +253,29 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "timedatectl show",
         "timedatectl set-local-rtc",
         "hostnamectl hostname",
+        "poweroff", "halt", "init", "telinit", "last", "lastlog", "parted", "sgdisk", "gdisk", "badblocks",
+        "hdparm", "wipefs", "mdadm", "pvs", "vgs", "lvs", "pvdisplay", "vgdisplay", "lvdisplay", "pvcreate",
+        "pvremove", "pvresize", "pvmove", "vgcreate", "vgextend", "vgreduce", "vgchange", "vgrename", "vgremove",
+        "lvcreate", "lvextend", "lvresize", "lvreduce", "lvremove", "lvrename", "lvchange", "lvconvert", "lvm",
+        "btrfs subvolume create", "btrfs subvolume delete", "btrfs subvolume list", "btrfs subvolume snapshot",
+        "btrfs subvolume show", "btrfs subvolume get-default", "btrfs subvolume set-default",
+        "btrfs filesystem show", "btrfs filesystem df", "btrfs filesystem usage", "btrfs filesystem resize",
+        "btrfs filesystem defragment", "btrfs balance start", "btrfs balance status", "btrfs balance cancel",
+        "btrfs scrub start", "btrfs scrub status", "btrfs scrub cancel", "btrfs device stats",
+        "btrfs device add", "btrfs device remove", "btrfs property get", "btrfs property set",
+        "btrfs quota enable", "btrfs qgroup show", "at", "atq", "atrm", "batch", "flock", "nproc", "apropos",
+        "whatis",
         "bash",
         "sh"}},
       {"Droits et utilisateurs",
        {"chmod", "chown", "passwd", "adduser", "deluser", "usermod", "id", "whoami", "su", "groups", "chgrp", "useradd",
-        "groupadd", "umask"}},
+        "groupadd", "umask",
+        "visudo", "getent"}},
       {"Archives", {"tar", "zip", "unzip", "gzip", "gunzip", "xz", "bzip2", "7z a", "7z x", "7z l"}},
-      {"Variables et raccourcis", {"source", "export", "alias", "unalias", "env", "printenv", "unset"}},
+      {"Variables et raccourcis", {"source", "export", "alias", "unalias", "env", "printenv", "unset",
+        "xdotool key", "xdotool type", "xdotool mousemove", "xdotool click", "xdotool search",
+        "xdotool getactivewindow", "xdotool windowactivate", "xdotool getmouselocation", "xdotool getwindowname",
+        "dircolors", "notify-send", "xclip", "xsel", "mail"}},
       {"Git",
        {"git init",
         "git clone",
@@ -385,7 +415,13 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "docker compose top",
         "docker compose images",
         "docker compose exec",
-        "docker compose run"}},
+        "docker compose run",
+        "dockerd", "kubectl", "kubectl get", "kubectl describe", "kubectl apply", "kubectl create",
+        "kubectl delete", "kubectl logs", "kubectl exec", "kubectl port-forward", "kubectl scale",
+        "kubectl rollout status", "kubectl rollout restart", "kubectl rollout undo", "kubectl rollout history",
+        "kubectl config get-contexts", "kubectl config use-context", "kubectl config current-context",
+        "kubectl config view", "kubectl top", "kubectl cluster-info", "kubectl version", "kubectl completion",
+        "kubectl edit", "kubectl run", "kubectl expose"}},
       {"Tâches planifiées", {"ligne crontab", "crontab"}},
       {"Scripts et shell", {"read",    "printf", "mapfile",  "test",     "[",     "[[",    "set",     "shopt",
                             "trap",    "local",  "declare",  "readonly", "let",   "shift", "getopts", "return",
@@ -421,7 +457,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     EXPECT_EQ(listed, names) << category;
   }
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 769 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 1043 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -435,7 +471,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 769u);
+  EXPECT_EQ(bashKeys.size(), 1043u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;

@@ -295,7 +295,7 @@ TEST(DevCatalogue, ListedRecordsAndFields) {
     if (r.category == "Tâches planifiées") ++scheduled;
   }
   EXPECT_EQ(git, 68u);
-  EXPECT_EQ(docker, 70u);
+  EXPECT_EQ(docker, 96u);  // with dockerd and the kubectl records
   EXPECT_EQ(scheduled, 2u);
 
   // Manual pages: git-<first word>, docker-<words joined by "-">.
