@@ -31,7 +31,7 @@ using namespace quillo::catalogue;
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
 // The command list: category by category, the records in list order.
-constexpr std::size_t kFinalBashRecords = 639;
+constexpr std::size_t kFinalBashRecords = 668;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOrder() {
@@ -101,7 +101,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "snap restart",
         "snap logs",
         "snap connections",
-        "snap revert"}},
+        "snap revert",
+        "update-alternatives"}},
       {"Réseau",
        {"ip address show",
         "ip route show",
@@ -195,7 +196,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "systemd-analyze", "systemd-analyze critical-chain", "systemd-analyze plot", "systemd-analyze verify",
         "systemd-analyze security", "systemd-analyze calendar", "systemd-analyze timespan",
         "systemd-analyze cat-config", "systemd-analyze dot", "systemd-analyze unit-paths",
-        "systemd-analyze dump", "logger", "mysql", "mysqldump", "mysqladmin", "psql", "pg_dump", "sqlite3"}},
+        "systemd-analyze dump", "logger", "mysql", "mysqldump", "mysqladmin", "psql", "pg_dump", "sqlite3",
+        "systemd-run", "loginctl"}},
       {"Système et disques",
        {"du",
         "ps",
@@ -265,12 +267,16 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "btrfs device add", "btrfs device remove", "btrfs property get", "btrfs property set",
         "btrfs quota enable", "btrfs qgroup show", "at", "atq", "atrm", "batch", "flock", "nproc", "apropos",
         "whatis",
+        "cryptsetup", "swapon", "swapoff", "mkswap", "e2fsck", "resize2fs", "tune2fs", "smartctl", "findmnt",
+        "fuser", "mountpoint", "sysctl", "modprobe", "lsmod", "rmmod", "modinfo", "udevadm", "hwclock", "vmstat",
+        "iostat", "iotop", "lshw", "dmidecode", "sensors", "pidof",
         "bash",
         "sh"}},
       {"Droits et utilisateurs",
        {"chmod", "chown", "passwd", "adduser", "deluser", "usermod", "id", "whoami", "su", "groups", "chgrp", "useradd",
         "groupadd", "umask",
-        "visudo", "getent"}},
+        "visudo", "getent",
+        "chage"}},
       {"Archives", {"tar", "zip", "unzip", "gzip", "gunzip", "xz", "bzip2", "7z a", "7z x", "7z l"}},
       {"Variables et raccourcis", {"source", "export", "alias", "unalias", "env", "printenv", "unset",
         "xdotool key", "xdotool type", "xdotool mousemove", "xdotool click", "xdotool search",
@@ -457,7 +463,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     EXPECT_EQ(listed, names) << category;
   }
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 1043 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 1075 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -471,7 +477,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 1043u);
+  EXPECT_EQ(bashKeys.size(), 1075u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;

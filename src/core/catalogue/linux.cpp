@@ -10,6 +10,7 @@ void addLinuxSystemComplements(LinuxThemes& themes); // system, network, SSH and
 void addLinuxSubcommands(LinuxThemes& themes);       // more sub-commands of the system tools
 void addLinuxAdminNetwork(LinuxThemes& themes);      // network, firewall, web servers, desktop typing
 void addLinuxAdminSystem(LinuxThemes& themes);       // services, databases, disks, RAID, volumes
+void addLinuxAdminStorage(LinuxThemes& themes);      // encrypted disks, swap, ext checks, kernel, hardware
 
 // Base records of every theme come first; the complements follow them within each theme.
 void addLinuxBase(LinuxThemes& themes) {
@@ -23,6 +24,7 @@ void addLinuxComplements(LinuxThemes& themes) {
   addLinuxSubcommands(themes);
   addLinuxAdminNetwork(themes);
   addLinuxAdminSystem(themes);
+  addLinuxAdminStorage(themes);
 }
 
 }  // namespace quillo::catalogue
