@@ -204,7 +204,9 @@ std::vector<Notice> ifconfigDownRule(const ParseContext& ctx) {
 // ---- shared pieces -------------------------------------------------------------------------------
 
 OptionRecord card(std::string_view flags = "-i") {
-  return o(flags, "Carte réseau", val("carte", "eth0", suggestions({{"any", "toutes les cartes"}})));
+  return o(flags, "Carte réseau",
+           val("carte", "eth0",
+               suggestions({{"any", "toutes les cartes"}}) + describe(wordTable({{"any", "toutes les cartes"}}))));
 }
 
 // iptables and ip6tables share their options.

@@ -399,6 +399,11 @@ void addLinuxAdminSystem(LinuxThemes& themes) {
                      o("-f --facility", "Seulement ces sources", val("sources", "kern") + hidden),
                      o("-e --reltime", "Heure lisible et écart entre messages", hidden),
                      o("-L --color", "Couleurs", val("quand", "always", optional) + hidden)});
+    } else if (r.name == "reboot") {
+      addMissing(r, {o("-f --force", "Tout de suite, sans arrêter proprement les services"),
+                     o("-p --poweroff", "Éteint au lieu de redémarrer", hidden),
+                     o("-w --wtmp-only", "Note seulement l'arrêt dans le journal, sans arrêter", hidden),
+                     o("--no-wall", "Sans prévenir les utilisateurs", hidden)});
     } else if (r.name == "fdisk") {
       addMissing(r, {o("-x --list-details", "Affiche les partitions en détail, sans rien modifier"),
                      o("-s --getsz", "Taille de la partition", hidden),
