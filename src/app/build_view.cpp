@@ -242,7 +242,15 @@ void BuildView::renderList() {
   Children sections;
   if (QWidget* recipes = recipeSection(recipes_, search_->text(), [this](const Recipe& r) { openRecipe(r); }))
     sections.push_back(recipes);
-  for (const auto& title : session_.engine().data().categories) {
+  // With a query, the category of the best answer comes first, each in the order of its best.
+  std::vector<std::string> titles = session_.engine().data().categories;
+  if (!query.empty()) {
+    std::vector<std::string> ordered;
+    for (const CommandRecord* r : found)
+      if (std::find(ordered.begin(), ordered.end(), r->category) == ordered.end()) ordered.push_back(r->category);
+    titles = std::move(ordered);
+  }
+  for (const auto& title : titles) {
     std::vector<const CommandRecord*> inCategory;
     for (const CommandRecord* r : found)
       if (r->category == title) inCategory.push_back(r);

@@ -99,15 +99,15 @@ class FavoritesViewTest : public QObject {
 
   QWidget* container() const { return window_->view(QStringLiteral("favorites")); }
 
+  static QString storePath() { return FavoritesStore::defaultPath(); }
   static void setStored(const QString& json) {
-    QSettings s;
+    const FavoritesStore store(storePath());
     if (json.isNull())
-      s.remove(QLatin1String(kFavoritesKey));
+      QVERIFY(store.remove());
     else
-      s.setValue(QLatin1String(kFavoritesKey), json);
-    s.sync();
+      QVERIFY(store.write(json));
   }
-  static QString stored() { return QSettings().value(QLatin1String(kFavoritesKey)).toString(); }
+  static QString stored() { return FavoritesStore(storePath()).read().text; }
 
   /// The list of favourites on show, if any.
   RowList* favList() const { return container()->findChild<RowList*>(u("fav-list")); }
@@ -169,6 +169,8 @@ class FavoritesViewTest : public QObject {
     QStandardPaths::setTestModeEnabled(true);
     configureApplication();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    // The favourites file goes with the settings, away from the real home.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(settingsDir_.path()));
     applyStyle(*qApp, Appearance::light);
   }
 
@@ -453,7 +455,7 @@ class FavoritesViewTest : public QObject {
     const QString blocked = files_.filePath(u("blocked-store"));
     QVERIFY(QDir().mkpath(blocked));
     FavoritesOptions options;
-    options.openStore = [blocked] { return std::make_unique<QSettings>(blocked, QSettings::IniFormat); };
+    options.storePath = blocked;
     options.confirm = [](const QString&) { return true; };
     const QString file = writeFile(R"([{"name":"n","command":"c"}])");
     options.chooseFile = [file] { return file; };
@@ -489,7 +491,7 @@ class FavoritesViewTest : public QObject {
     QFETCH(QString, action);
     const QString damaged = u(R"([{"name":"a","command":"ls"},)");
     setStored(damaged);
-    const QString why = u("les favoris enregistrés dans ") + QSettings().fileName() + u(" sont illisibles");
+    const QString why = u("les favoris enregistrés dans ") + storePath() + u(" sont illisibles");
     if (action == u("save")) {
       view_->editFavorite(Favorite{u("b"), u("pwd")});
       button(u("fav-save"))->click();
@@ -514,7 +516,7 @@ class FavoritesViewTest : public QObject {
     QFETCH(QString, damaged);
     setStored(damaged);
     view_->renderFavorites();
-    const QString path = QSettings().fileName();
+    const QString path = storePath();
     auto* warning = container()->findChild<QLabel*>(u("fav-unreadable"));
     QVERIFY(warning);
     QVERIFY2(warning->text().contains(u("les favoris enregistrés dans ") + path + u(" sont illisibles")),
@@ -534,6 +536,86 @@ class FavoritesViewTest : public QObject {
     QVERIFY(!container()->findChild<QLabel*>(u("fav-unreadable")));
     QVERIFY(view_->storeFavorites({Favorite{u("b"), u("pwd")}}));
     QCOMPARE(view_->loadFavorites().size(), std::size_t{1});
+  }
+
+  // ---- the move out of the settings file -----------------------------------------------------
+
+  // Earlier versions kept the favourites in the settings file. They move into their own file
+  // once; the settings' copy goes only when the file holds the same text, and a file that a
+  // killed move left half-written is set aside, never lost.
+  void favoritesMoveOutOfTheSettings_data() {
+    QTest::addColumn<QString>("old");        // in the settings; null: none
+    QTest::addColumn<QByteArray>("file");    // in the store before the move; null: no file
+    QTest::addColumn<bool>("folder");        // a folder in the file's place
+    QTest::addColumn<int>("move");           // StoreMove
+    QTest::addColumn<QString>("after");      // the store's text after the move
+    QTest::addColumn<bool>("oldKept");       // the settings still hold their copy
+    QTest::addColumn<QByteArray>("setAside"); // the bytes found in a set-aside file; null: none
+    const QString list = u(R"([{"name":"journal","command":"journalctl -f"}])");
+    const QString other = u(R"([{"name":"autre","command":"ls"}])");
+    QTest::newRow("first start") << list << QByteArray() << false << int(StoreMove::moved) << list << false
+                                 << QByteArray();
+    QTest::newRow("killed after writing, before removing")
+        << list << list.toUtf8() << false << int(StoreMove::alreadyThere) << list << false << QByteArray();
+    QTest::newRow("killed while writing: a partial file")
+        << list << list.toUtf8().left(20) << false << int(StoreMove::moved) << list << false
+        << list.toUtf8().left(20);
+    QTest::newRow("a list saved since") << list << other.toUtf8() << false << int(StoreMove::kept) << other << true
+                                        << QByteArray();
+    QTest::newRow("a folder in the way") << list << QByteArray() << true << int(StoreMove::failed) << QString()
+                                         << true << QByteArray();
+    QTest::newRow("nothing to move") << QString() << other.toUtf8() << false << int(StoreMove::nothing) << other
+                                     << false << QByteArray();
+    QTest::newRow("an unreadable text moves as it is")
+        << u("[{") << QByteArray() << false << int(StoreMove::moved) << u("[{") << false << QByteArray();
+  }
+  void favoritesMoveOutOfTheSettings() {
+    QFETCH(QString, old);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, folder);
+    QFETCH(int, move);
+    QFETCH(QString, after);
+    QFETCH(bool, oldKept);
+    QFETCH(QByteArray, setAside);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u("quillo/favorites.json"));
+    const FavoritesStore store(path);
+    QSettings settings(dir.filePath(u("settings.ini")), QSettings::IniFormat);
+    if (!old.isNull()) settings.setValue(QLatin1String(kFavoritesKey), old);
+    if (!file.isNull()) {
+      QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(file);
+    }
+    if (folder) QVERIFY(QDir().mkpath(path));
+    const auto isList = [](const QString& text) { return parseFavorites(text.toUtf8()).has_value(); };
+    QCOMPARE(int(moveFavoritesFromSettings(settings, store, isList)), move);
+    QCOMPARE(store.read().text, after);
+    QCOMPARE(settings.value(QLatin1String(kFavoritesKey)).isValid(), oldKept);
+    if (oldKept) QCOMPARE(settings.value(QLatin1String(kFavoritesKey)).toString(), old);
+    const QStringList aside =
+        QFileInfo(path).dir().entryList({u("favorites.json.unfinished-*")}, QDir::Files);
+    QCOMPARE(aside.size(), setAside.isNull() ? 0 : 1);
+    if (!setAside.isNull()) {
+      QFile f(QFileInfo(path).dir().filePath(aside[0]));
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(f.readAll(), setAside);
+    }
+    // A second start finds nothing more to do, or leaves what it could not move where it is.
+    const int again = int(moveFavoritesFromSettings(settings, store, isList));
+    QCOMPARE(again, oldKept ? move : int(StoreMove::nothing));
+  }
+
+  // Favourites that stayed behind are said, with where they are.
+  void earlierCopyIsSaid() {
+    FavoritesOptions options;
+    options.earlierCopy = u("/etc/xdg/quillo.conf");
+    FavoritesView view(*window_, *session_, *desktop_, options);
+    view.renderFavorites();
+    auto* said = container()->findChild<QLabel*>(u("fav-earlier-copy"));
+    QVERIFY(said);
+    QVERIFY2(said->text().contains(u("/etc/xdg/quillo.conf")), qPrintable(said->text()));
   }
 
   // The deletion question quotes a name as written: markup in it is not read.
@@ -727,42 +809,57 @@ class FavoritesViewTest : public QObject {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QByteArray>("file");  // null: the file does not exist
     QTest::addColumn<QString>("level");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message");  // "{file}" stands for the file's name
     QTest::addColumn<QString>("after");
     const QString before = u(R"([{"name":"a","command":"ls"}])");
-    const QString notOurs = u("Ce fichier ne contient pas de favoris quillo.");
-    QTest::newRow("new ones appended unsorted, reduced, invalid skipped")
+    const QString notOurs = u("Import impossible : {file} n'est pas un fichier de favoris quillo (une liste de "
+                              "favoris, chacun avec un nom et une commande).");
+    const QString notJson = u("Import impossible : {file} n'est pas un fichier JSON valide.");
+    QTest::newRow("new ones appended unsorted, reduced, invalid skipped and said")
         << before
         << QByteArray(R"([{"name":"z","command":"pwd","extra":1},{"name":"a","command":"ls"},)"
                       R"({"name":"b","command":""},{"name":3,"command":"x"},"ls",)"
                       R"({"command":"id","name":"","run":true}])")
-        << u("info") << u("2 favori(s) importé(s), 1 doublon(s) ignoré(s).")
+        << u("warn")
+        << u("2 favori(s) importé(s) de {file}. 1 doublon(s) ignoré(s). 3 entrée(s) ignorée(s) : sans nom ou "
+             "sans commande.")
         << u(R"([{"name":"a","command":"ls"},{"name":"z","command":"pwd"},{"name":"","command":"id"}])");
     QTest::newRow("the same file again: none") << before << QByteArray(R"([{"name":"a","command":"ls"}])") << u("info")
-                                               << u("0 favori(s) importé(s), 1 doublon(s) ignoré(s).") << before;
+                                               << u("0 favori(s) importé(s) de {file}. 1 doublon(s) ignoré(s).")
+                                               << before;
     QTest::newRow("twice in the file: one")
         << before << QByteArray(R"([{"name":"b","command":"id"},{"name":"b","command":"id"}])") << u("info")
-        << u("1 favori(s) importé(s), 1 doublon(s) ignoré(s).")
+        << u("1 favori(s) importé(s) de {file}. 1 doublon(s) ignoré(s).")
         << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"id"}])");
     QByteArray copies = "[";
     for (int i = 0; i < 10000; ++i) copies += i ? R"(,{"name":"b","command":"id"})" : R"({"name":"b","command":"id"})";
     QTest::newRow("10,000 copies of one: one")
-        << before << copies + "]" << u("info") << u("1 favori(s) importé(s), 9999 doublon(s) ignoré(s).")
+        << before << copies + "]" << u("info") << u("1 favori(s) importé(s) de {file}. 9999 doublon(s) ignoré(s).")
         << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"id"}])");
     QTest::newRow("same command, another name: both kept")
         << before << QByteArray(R"([{"name":"A","command":"ls"},{"name":"","command":"ls"}])") << u("info")
-        << u("2 favori(s) importé(s).")
+        << u("2 favori(s) importé(s) de {file}.")
         << u(R"([{"name":"a","command":"ls"},{"name":"A","command":"ls"},{"name":"","command":"ls"}])");
-    QTest::newRow("an array without favourites")
-        << before << QByteArray(R"([1,{"name":"x"}])") << u("info") << u("0 favori(s) importé(s).") << before;
-    QTest::newRow("not JSON") << before << QByteArray("[{\"name\":") << u("warn") << notOurs << before;
+    QTest::newRow("a list without favourites: what was left out and why")
+        << before << QByteArray(R"([1,{"name":"x"},[]])") << u("warn")
+        << u("0 favori(s) importé(s) de {file}. 3 entrée(s) ignorée(s) : sans nom ou sans commande.") << before;
+    QTest::newRow("an empty list") << before << QByteArray(" [ ] ") << u("info") << u("{file} ne contient aucun favori.")
+                                   << before;
+    QTest::newRow("an empty file") << before << QByteArray(" \n") << u("warn") << u("Import impossible : {file} est vide.")
+                                   << before;
+    QTest::newRow("not JSON") << before << QByteArray("[{\"name\":") << u("warn") << notJson << before;
+    QTest::newRow("random bytes") << before << QByteArray("\x89PNG\r\n\x1a\n\0\0") << u("warn") << notJson << before;
     QTest::newRow("an object") << before << QByteArray(R"({"name":"x","command":"ls"})") << u("warn") << notOurs
                                << before;
+    QTest::newRow("another program's JSON") << before << QByteArray(R"({"a":1})") << u("warn") << notOurs << before;
     QTest::newRow("not UTF-8") << before << QByteArray("[{\"name\":\"\xff\",\"command\":\"ls\"}]") << u("warn")
-                               << notOurs << before;
-    QTest::newRow("missing file") << before << QByteArray() << u("warn") << notOurs << before;
+                               << notJson << before;
+    QTest::newRow("missing file") << before << QByteArray() << u("warn")
+                                  << u("Import impossible : {file} ne peut pas être lu (il n'existe pas).")
+                                  << before;
     QTest::newRow("into an empty store") << QString() << QByteArray(R"([{"name":"x","command":"ls"}])") << u("info")
-                                         << u("1 favori(s) importé(s).") << u(R"([{"name":"x","command":"ls"}])");
+                                         << u("1 favori(s) importé(s) de {file}.")
+                                         << u(R"([{"name":"x","command":"ls"}])");
   }
   void importFile() {
     QFETCH(QString, before);
@@ -775,7 +872,7 @@ class FavoritesViewTest : public QObject {
     view_->renderFavorites();
     button(u("fav-import"))->click();
     QTRY_VERIFY(!view_->importing());
-    QCOMPARE(notices(level), QStringList{message});
+    QCOMPARE(notices(level), QStringList{QString(message).replace(u("{file}"), QFileInfo(chosen_).fileName())});
     QCOMPARE(stored().isEmpty() ? QString() : stored(), after);
   }
 
@@ -783,13 +880,14 @@ class FavoritesViewTest : public QObject {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
     QTest::newRow("/dev/zero") << u("zero")
-                               << u("Import impossible : c'est un périphérique, pas un fichier ordinaire.");
+                               << u("Import impossible : {file} est un périphérique, pas un fichier ordinaire.");
     QTest::newRow("a FIFO with no writer")
-        << u("fifo") << u("Import impossible : c'est un tube (FIFO), pas un fichier ordinaire.");
-    QTest::newRow("a folder") << u("folder") << u("Import impossible : c'est un dossier, pas un fichier.");
-    QTest::newRow("one byte past 8 MiB") << u("large") << u("Import impossible : le fichier dépasse 8 Mo.");
+        << u("fifo") << u("Import impossible : {file} est un tube (FIFO), pas un fichier ordinaire.");
+    QTest::newRow("a folder") << u("folder") << u("Import impossible : {file} est un dossier, pas un fichier.");
+    QTest::newRow("one byte past 8 MiB")
+        << u("large") << u("Import impossible : {file} dépasse 8 Mo, la taille que peuvent avoir des favoris.");
     QTest::newRow("100,001 entries") << u("entries")
-                                     << u("Import impossible : le fichier contient plus de 100\u202f000 favoris.");
+                                     << u("Import impossible : {file} contient plus de 100\u202f000 favoris.");
     QTest::newRow("the store would pass 100,000")
         << u("total") << u("Import impossible : vous auriez plus de 100\u202f000 favoris.");
   }
@@ -841,7 +939,7 @@ class FavoritesViewTest : public QObject {
     done = true;
     writer.join();
     QVERIFY(!unblocked);
-    QCOMPARE(notices(u("warn")), QStringList{message});
+    QCOMPARE(notices(u("warn")), QStringList{QString(message).replace(u("{file}"), QFileInfo(path).fileName())});
     QCOMPARE(stored(), before);
   }
 
@@ -869,7 +967,7 @@ class FavoritesViewTest : public QObject {
     view_->importFavorites(path);
     QTRY_VERIFY_WITH_TIMEOUT(!view_->importing(), 120000);  // slow under the sanitizers
     QCoreApplication::processEvents();
-    QCOMPARE(notices(), QStringList{u("60000 favori(s) importé(s).")});
+    QCOMPARE(notices(), QStringList{u("60000 favori(s) importé(s) de ") + QFileInfo(path).fileName() + u(".")});
     window_->findChild<QPushButton*>(QStringLiteral("tab-build"))->click();
     window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
     QCoreApplication::processEvents();
@@ -907,7 +1005,8 @@ class FavoritesViewTest : public QObject {
       if (slow) released.wait_for(std::chrono::seconds(20));  // the test lets it go on
       return readFavoritesFile(path);
     };
-    view_->importFavorites(writeFile(R"([{"name":"b","command":"pwd"}])"));
+    const QString path = writeFile(R"([{"name":"b","command":"pwd"}])");
+    view_->importFavorites(path);
     auto* dialog = window_->findChild<QProgressDialog*>(u("fav-progress"));
     QCOMPARE(view_->importing(), slow);
     QCOMPARE(dialog != nullptr && dialog->isVisible(), slow);
@@ -921,7 +1020,7 @@ class FavoritesViewTest : public QObject {
       QTRY_VERIFY(!view_->importing());
     }
     QTRY_VERIFY(!window_->findChild<QProgressDialog*>(u("fav-progress")));
-    QCOMPARE(notices(), QStringList{u("1 favori(s) importé(s).")});
+    QCOMPARE(notices(), QStringList{u("1 favori(s) importé(s) de ") + QFileInfo(path).fileName() + u(".")});
     QCOMPARE(stored(), u(R"([{"name":"a","command":"ls"},{"name":"b","command":"pwd"}])"));
   }
 
