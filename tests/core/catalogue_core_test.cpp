@@ -31,7 +31,7 @@ using namespace quillo::catalogue;
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
 // The command list: category by category, the records in list order.
-constexpr std::size_t kFinalBashRecords = 668;
+constexpr std::size_t kFinalBashRecords = 670;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOrder() {
@@ -102,6 +102,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "snap logs",
         "snap connections",
         "snap revert",
+        "add-apt-repository",
         "update-alternatives"}},
       {"Réseau",
        {"ip address show",
@@ -269,7 +270,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "whatis",
         "cryptsetup", "swapon", "swapoff", "mkswap", "e2fsck", "resize2fs", "tune2fs", "smartctl", "findmnt",
         "fuser", "mountpoint", "sysctl", "modprobe", "lsmod", "rmmod", "modinfo", "udevadm", "hwclock", "vmstat",
-        "iostat", "iotop", "lshw", "dmidecode", "sensors", "pidof",
+        "iostat", "iotop", "lshw", "dmidecode", "sensors",
+        "ncdu", "pidof",
         "bash",
         "sh"}},
       {"Droits et utilisateurs",
@@ -463,7 +465,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     EXPECT_EQ(listed, names) << category;
   }
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 1075 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 1087 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -477,7 +479,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 1075u);
+  EXPECT_EQ(bashKeys.size(), 1087u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;

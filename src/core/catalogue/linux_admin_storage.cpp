@@ -125,6 +125,25 @@ void addLinuxAdminStorage(LinuxThemes& themes) {
                      o("--sd-param", "Donnée structurée", val("nom=valeur") + hidden)});
     }
   }
+  for (auto& r : system) {
+    if (r.name != "mkfs") continue;
+    // mkfs.TYPE is how the tools are called most often; their usual options are shared.
+    for (const char* form : {"mkfs.ext4", "mkfs.ext3", "mkfs.ext2", "mkfs.vfat", "mkfs.fat", "mkfs.exfat", "mkfs.btrfs",
+                             "mkfs.xfs", "mkfs.ntfs", "mkfs.f2fs"})
+      if (std::find(r.aliases.begin(), r.aliases.end(), form) == r.aliases.end()) r.aliases.push_back(form);
+    addMissing(r, {o("-L", "Nom donné à la partition", val("nom", "donnees")),
+                   o("-F", "Force (ext4 : même sur un disque entier ; vfat : taille FAT)",
+                     val("valeur", "", optional) + attached + hidden),
+                   o("-f --force", "Force, même si le disque contient déjà un système de fichiers", hidden),
+                   o("-n", "Nom de la partition (vfat)", val("nom", "USB") + hidden),
+                   o("-m", "Part réservée à l'administrateur, en % (ext4)", val("pourcentage", "1") + hidden),
+                   o("-d --data", "Répartition des données (btrfs)", val("profil", "raid1") + hidden),
+                   o("-O --features", "Fonctions du système de fichiers", val("fonctions") + hidden),
+                   o("-R --runtime-features", "Fonctions de marche (btrfs)", val("fonctions") + hidden),
+                   o("-U --uuid", "Identifiant", val("uuid") + hidden), o("-q --quiet", "Moins de messages", hidden),
+                   o("-v --verbose", "Plus de détails", hidden)});
+    r.args.front().many = true;
+  }
   for (auto& r : themes.network)
     if (r.name == "nc")
       addMissing(r, {o("-r", "Ports dans le désordre", hidden),
@@ -392,6 +411,31 @@ void addLinuxAdminStorage(LinuxThemes& themes) {
                      {}, sudo));
   system.push_back(c("Système et disques", "sensors", "Affiche les températures et les ventilateurs.",
                      "température ventilateur chaleur", {}, {}));
+  system.push_back(c(
+      "Système et disques", "ncdu",
+      "Montre ce qui prend de la place sur le disque, dossier par dossier (q pour quitter).",
+      "place disque taille dossiers plein",
+      {o("-x --one-file-system", "Reste sur le même disque"), o("-r", "Lecture seule : rien ne peut être supprimé"),
+       o("-o", "Enregistre l'analyse dans ce fichier (- : la sortie)",
+         val("fichier", "analyse.ncdu", dash("la sortie standard")) + attached),
+       o("-f", "Lit une analyse enregistrée", val("fichier", "analyse.ncdu", dash("l'entrée standard")) + attached),
+       o("-q", "Rafraîchit moins souvent (par SSH)", hidden), o("-0", "Sans rien afficher pendant l'analyse", hidden),
+       o("-1", "Une ligne de progression", hidden), o("--exclude", "Sans ces fichiers", val("motif", "*.iso") + hidden),
+       o("-e --extended", "Garde plus de détails (dates, droits)", hidden),
+       o("--color", "Couleurs", val("thème", "dark") + hidden)},
+      {arg("dir", "Dossier", "/")}));
+  themes.packages.push_back(
+      c("Mises à jour et logiciels", "add-apt-repository", "Ajoute une source de logiciels (PPA, dépôt) à apt.",
+        "ppa dépôt source ajouter logiciels ubuntu",
+        {o("-r --remove", "Retire la source au lieu de l'ajouter"), o("-y --yes", "Répond oui à toutes les questions"),
+         o("-n --no-update", "Sans relire les listes de paquets ensuite"),
+         o("-P --ppa", "PPA à ajouter", val("ppa", "ppa:user/repository") + hidden),
+         o("-C --cloud", "Archive cloud à ajouter", val("archive") + hidden),
+         o("-U --uri", "Adresse du dépôt", val("adresse") + hidden),
+         o("-c --component", "Composant (main, universe…)", val("composant", "universe", many) + hidden),
+         o("-S --sourceslist", "Ligne de source complète", val("ligne") + hidden),
+         o("-s --enable-source", "Aussi les sources des paquets", hidden), o("-L --list", "Liste les sources", hidden)},
+        {arg("source", "Source (ppa:…, ou une ligne deb)", "ppa:deadsnakes/ppa", many + noGlob)}, sudo));
   system.push_back(
       c("Système et disques", "pidof", "Donne le numéro d'un programme lancé, à partir de son nom exact.",
         "numéro processus pid programme",
