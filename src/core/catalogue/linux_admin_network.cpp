@@ -210,8 +210,8 @@ OptionRecord card(std::string_view flags = "-i") {
 }
 
 // iptables and ip6tables share their options.
-std::vector<OptionRecord> firewallOptions() {
-  return {
+const std::vector<OptionRecord>& firewallOptions() {
+  static const std::vector<OptionRecord> list = {
       o("-A --append", "Ajoute une règle à la fin de cette chaîne", val("chaîne", "INPUT", describe(firewallWord()))),
       o("-I --insert", "Ajoute une règle au début de cette chaîne", val("chaîne", "INPUT", describe(firewallWord()))),
       o("-D --delete", "Retire une règle de cette chaîne", val("chaîne", "INPUT", describe(firewallWord()))),
@@ -271,6 +271,7 @@ std::vector<OptionRecord> firewallOptions() {
       o("--set-mark", "Marque les paquets", val("marque", "1") + hidden),
       o("-w --wait", "Attend que le verrou des règles soit libre", hidden),
   };
+  return list;
 }
 
 ArgRecord firewallTail() {
@@ -278,8 +279,8 @@ ArgRecord firewallTail() {
 }
 
 // certbot's options, shared by its sub-commands.
-std::vector<OptionRecord> certbotOptions() {
-  return {
+const std::vector<OptionRecord>& certbotOptions() {
+  static const std::vector<OptionRecord> list = {
       o("-d --domain --domains", "Nom de domaine du certificat", val("domaine", "example.org", many)),
       o("--nginx", "Passe par nginx (et le règle)"),
       o("--apache", "Passe par Apache (et le règle)"),
@@ -305,12 +306,20 @@ std::vector<OptionRecord> certbotOptions() {
         val("commande", "systemctl reload nginx") + hidden),
       o("--deploy-hook", "Commande lancée après chaque certificat renouvelé", val("commande") + hidden),
   };
+  return list;
 }
 
 CommandRecord certbot(std::string_view sub, std::string_view summary, std::string_view keywords,
                       std::vector<ArgRecord> args = {}) {
   std::string name = sub.empty() ? std::string("certbot") : "certbot " + std::string(sub);
-  return c("Services et journaux", name, summary, keywords, certbotOptions(), std::move(args), sudo + man("certbot"));
+  // The commands that get a certificate take every option; the others, those that pick one.
+  static const std::vector<std::string> picking = {"-d", "--dry-run",       "--cert-name", "-n",
+                                                   "-q", "--force-renewal", "--post-hook", "--deploy-hook"};
+  std::vector<OptionRecord> options;
+  for (const auto& opt : certbotOptions())
+    if (sub.empty() || sub == "certonly" || std::find(picking.begin(), picking.end(), opt.key()) != picking.end())
+      options.push_back(opt);
+  return c("Services et journaux", name, summary, keywords, std::move(options), std::move(args), sudo + man("certbot"));
 }
 
 CommandRecord nft(std::string_view sub, std::string_view summary, std::string_view keywords,
@@ -326,8 +335,8 @@ ArgRecord nftWords(std::string_view label, std::string_view placeholderText) {
 }
 
 // tc: the options before the object and the settings after it.
-std::vector<OptionRecord> tcOptions() {
-  return {
+const std::vector<OptionRecord>& tcOptions() {
+  static const std::vector<OptionRecord> list = {
       o("dev", "Carte réseau", val("carte", "eth0")),
       o("parent", "File parente", val("numéro", "1:") + hidden),
       o("handle", "Numéro donné à cette file", val("numéro", "1:") + hidden),
@@ -338,6 +347,7 @@ std::vector<OptionRecord> tcOptions() {
       o("-j -json", "Au format JSON", hidden),
       o("-p -pretty", "Lisible (avec -j)", hidden),
   };
+  return list;
 }
 
 CommandRecord tc(std::string_view name, std::string_view summary, std::string_view keywords,

@@ -1,6 +1,7 @@
 #include "core/catalogue/linux_admin_shared.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/i18n.h"
@@ -10,11 +11,13 @@
 namespace quillo::catalogue::admin {
 
 Describer wordTable(std::initializer_list<std::pair<std::string_view, std::string_view>> table) {
-  std::map<std::string, std::string, std::less<>> words;
-  for (const auto& [word, text] : table) words.emplace(word, text);
-  return [words = std::move(words)](const std::string& value) -> std::optional<std::string> {
-    auto it = words.find(value);
-    if (it == words.end()) return std::nullopt;
+  // Shared, so that the describer is copied from record to record without copying its table.
+  auto words = std::make_shared<std::map<std::string, std::string, std::less<>>>();
+  for (const auto& [word, text] : table) words->emplace(word, text);
+  return [words = std::shared_ptr<const std::map<std::string, std::string, std::less<>>>(std::move(words))](
+             const std::string& value) -> std::optional<std::string> {
+    auto it = words->find(value);
+    if (it == words->end()) return std::nullopt;
     return it->second;
   };
 }

@@ -164,23 +164,21 @@ std::optional<std::string> describeExtents(const std::string& value) {
 // ---- shared pieces -------------------------------------------------------------------------------
 
 // The LVM tools share their common options.
-std::vector<OptionRecord> lvmCommon() {
-  return {
+const std::vector<OptionRecord>& lvmCommon() {
+  static const std::vector<OptionRecord> list = {
       o("-v --verbose", "Plus de détails", hidden),
       o("-y --yes", "Répond oui à toutes les questions", hidden),
       o("-f --force", "Force l'opération, sans les vérifications habituelles", hidden),
       o("-t --test", "Essai : montre ce qui serait fait, sans rien écrire", hidden),
-      o("-q --quiet", "Moins de messages", hidden),
-      o("-A --autobackup", "Garde une copie de la configuration", val("y ou n", "y") + hidden),
   };
+  return list;
 }
 
 CommandRecord lvm(std::string_view name, std::string_view summary, std::string_view keywords,
                   std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
-  auto common = lvmCommon();
-  for (auto& opt : common)
+  for (const auto& opt : lvmCommon())
     if (std::none_of(options.begin(), options.end(), [&](const OptionRecord& r) { return r.key() == opt.key(); }))
-      options.push_back(std::move(opt));
+      options.push_back(opt);
   return c("Système et disques", name, summary, keywords, std::move(options), std::move(args), sudo + extra);
 }
 
@@ -218,8 +216,8 @@ CommandRecord analyze(std::string_view sub, std::string_view summary, std::strin
 }
 
 // kubectl: the options of every sub-command.
-std::vector<OptionRecord> kubeCommon() {
-  return {
+const std::vector<OptionRecord>& kubeCommon() {
+  static const std::vector<OptionRecord> list = {
       o("-n --namespace", "Espace de noms", val("espace", "default")),
       o("-A --all-namespaces", "Tous les espaces de noms"),
       o("-o --output", "Présentation",
@@ -228,54 +226,67 @@ std::vector<OptionRecord> kubeCommon() {
                 {{"wide", "plus de colonnes"}, {"yaml", "YAML"}, {"json", "JSON"}, {"name", "seulement les noms"}}))),
       o("-l --selector", "Seulement ce qui porte ces étiquettes", val("étiquettes", "app=web")),
       o("-f --filename", "Fichier ou dossier de description", val("fichier", "deploiement.yaml", many)),
-      o("-w --watch", "Suit les changements en direct", hidden),
       o("--context", "Grappe à utiliser (contexte)", val("contexte") + hidden),
       o("--kubeconfig", "Fichier de connexion", val("fichier") + hidden),
+  };
+  return list;
+}
+
+// The options of the listings (get) and of the commands that write (apply, create, delete).
+std::vector<OptionRecord> kubeListing() {
+  return {
+      o("-w --watch", "Suit les changements en direct", hidden),
       o("--show-labels", "Ajoute les étiquettes", hidden),
       o("--sort-by", "Trie selon ce champ", val("champ", ".metadata.creationTimestamp") + hidden),
       o("--field-selector", "Seulement ce qui a ces valeurs", val("champs", "status.phase=Running") + hidden),
-      o("--dry-run", "Essai, sans rien changer", val("mode", "client", optional) + hidden),
-      o("-R --recursive", "Aussi les sous-dossiers (avec -f)", hidden),
   };
+}
+std::vector<OptionRecord> kubeWriting(std::vector<OptionRecord> more = {}) {
+  more.push_back(o("--dry-run", "Essai, sans rien changer", val("mode", "client", optional) + hidden));
+  more.push_back(o("-R --recursive", "Aussi les sous-dossiers (avec -f)", hidden));
+  return more;
 }
 
 CommandRecord kubectl(std::string_view sub, std::string_view summary, std::string_view keywords,
                       std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
-  auto common = kubeCommon();
-  for (auto& opt : common)
+  for (const auto& opt : kubeCommon())
     if (std::none_of(options.begin(), options.end(), [&](const OptionRecord& r) { return r.key() == opt.key(); }))
-      options.push_back(std::move(opt));
+      options.push_back(opt);
   std::string name = sub.empty() ? std::string("kubectl") : "kubectl " + std::string(sub);
   return c("Docker", name, summary, keywords, std::move(options), std::move(args), man("kubectl") + extra);
 }
 
+// The sorts of objects of kubectl, said once for all its records.
+const Describer& kubeObject() {
+  static const Describer d = wordTable({{"pods", "les conteneurs en marche (pods)"},
+                                        {"po", "les conteneurs en marche (pods)"},
+                                        {"pod", "un conteneur en marche (pod)"},
+                                        {"deployments", "les déploiements"},
+                                        {"deploy", "les déploiements"},
+                                        {"deployment", "un déploiement"},
+                                        {"services", "les services"},
+                                        {"svc", "les services"},
+                                        {"nodes", "les machines de la grappe"},
+                                        {"no", "les machines de la grappe"},
+                                        {"namespaces", "les espaces de noms"},
+                                        {"ns", "les espaces de noms"},
+                                        {"all", "les objets courants"},
+                                        {"configmaps", "les réglages"},
+                                        {"cm", "les réglages"},
+                                        {"secrets", "les secrets"},
+                                        {"ingress", "les entrées web"},
+                                        {"pvc", "les demandes de stockage"},
+                                        {"events", "les événements"}});
+  return d;
+}
+
 ArgRecord kubeObjects(std::string_view label = "Sorte d'objet et noms") {
-  return arg("objects", label, "pods",
-             many + noGlob +
-                 describe(wordTable({{"pods", "les conteneurs en marche (pods)"},
-                                     {"po", "les conteneurs en marche (pods)"},
-                                     {"pod", "un conteneur en marche (pod)"},
-                                     {"deployments", "les déploiements"},
-                                     {"deploy", "les déploiements"},
-                                     {"deployment", "un déploiement"},
-                                     {"services", "les services"},
-                                     {"svc", "les services"},
-                                     {"nodes", "les machines de la grappe"},
-                                     {"no", "les machines de la grappe"},
-                                     {"namespaces", "les espaces de noms"},
-                                     {"ns", "les espaces de noms"},
-                                     {"all", "les objets courants"},
-                                     {"configmaps", "les réglages"},
-                                     {"cm", "les réglages"},
-                                     {"secrets", "les secrets"},
-                                     {"ingress", "les entrées web"},
-                                     {"pvc", "les demandes de stockage"},
-                                     {"events", "les événements"}})));
+  return arg("objects", label, "pods", many + noGlob + describe(kubeObject()));
 }
 
 // The databases' client options.
-std::vector<OptionRecord> mysqlOptions() {
-  return {
+const std::vector<OptionRecord>& mysqlOptions() {
+  static const std::vector<OptionRecord> list = {
       o("-u --user", "Utilisateur de la base", val("utilisateur", "root")),
       o("-p --password", "Demande le mot de passe (collé à -p, il est écrit en clair)",
         val("mot de passe", "", optional) + attached),
@@ -294,14 +305,15 @@ std::vector<OptionRecord> mysqlOptions() {
       o("--ssl-mode", "Chiffrement de la connexion", val("mode", "REQUIRED") + hidden),
       o("--protocol", "Sorte de connexion", val("sorte", "tcp") + hidden),
   };
+  return list;
 }
 
 ArgRecord database(std::string_view label = "Base de données", const Extra& extra = {}) {
   return arg("database", label, "boutique", extra);
 }
 
-std::vector<OptionRecord> pgOptions() {
-  return {
+const std::vector<OptionRecord>& pgOptions() {
+  static const std::vector<OptionRecord> list = {
       o("-U --username", "Utilisateur de la base", val("utilisateur", "postgres")),
       o("-h --host", "Machine du serveur", val("machine", "localhost")),
       o("-p --port", "Port du serveur", val("port", "5432") + hidden),
@@ -309,6 +321,7 @@ std::vector<OptionRecord> pgOptions() {
       o("-W --password", "Demande le mot de passe"),
       o("-w --no-password", "Ne demande jamais le mot de passe", hidden),
   };
+  return list;
 }
 
 }  // namespace
@@ -1096,20 +1109,21 @@ void addContainerAdmin(DevThemes& themes) {
                    {}, sudo));
 
   list.push_back(kubectl("", "Pilote une grappe Kubernetes.", "kubernetes grappe conteneurs pods", {}, {}));
-  list.push_back(
-      kubectl("get", "Liste des objets de la grappe (pods, services…).", "lister pods services", {}, {kubeObjects()}));
+  list.push_back(kubectl("get", "Liste des objets de la grappe (pods, services…).", "lister pods services",
+                         kubeListing(), {kubeObjects()}));
   list.push_back(kubectl("describe", "Affiche un objet en détail, avec ses événements.", "détail pod événements", {},
                          {kubeObjects()}));
   list.push_back(kubectl("apply", "Crée ou met à jour les objets décrits dans un fichier.",
                          "appliquer déployer fichier yaml",
-                         {o("-k --kustomize", "Dossier kustomize", val("dossier") + hidden),
-                          o("--prune", "Retire ce qui n'est plus décrit", hidden)},
+                         kubeWriting({o("-k --kustomize", "Dossier kustomize", val("dossier") + hidden),
+                                      o("--prune", "Retire ce qui n'est plus décrit", hidden)}),
                          {}));
-  list.push_back(kubectl("create", "Crée un objet.", "créer objet", {}, {kubeObjects()}));
-  list.push_back(kubectl("delete", "Supprime des objets de la grappe.", "supprimer pod objet",
-                         {o("--all", "Tous ceux de cette sorte"), o("--force", "Sans attendre l'arrêt propre", hidden),
-                          o("--grace-period", "Attente de l'arrêt, en secondes", val("secondes", "0") + hidden)},
-                         {kubeObjects()}));
+  list.push_back(kubectl("create", "Crée un objet.", "créer objet", kubeWriting(), {kubeObjects()}));
+  list.push_back(
+      kubectl("delete", "Supprime des objets de la grappe.", "supprimer pod objet",
+              kubeWriting({o("--all", "Tous ceux de cette sorte"), o("--force", "Sans attendre l'arrêt propre", hidden),
+                           o("--grace-period", "Attente de l'arrêt, en secondes", val("secondes", "0") + hidden)}),
+              {kubeObjects()}));
   list.push_back(kubectl("logs", "Affiche les messages d'un pod.", "journal messages pod",
                          {o("-f --follow", "Affiche les nouvelles lignes en direct (Ctrl+C pour arrêter)"),
                           o("--tail", "Seulement les N dernières lignes", val("lignes", "100")),
