@@ -31,7 +31,7 @@ using namespace quillo::catalogue;
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
 // The command list: category by category, the records in list order.
-constexpr std::size_t kFinalBashRecords = 720;
+constexpr std::size_t kFinalBashRecords = 938;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
 // The tools for programming, text and files, keys, terminals and media: appended to the
@@ -700,7 +700,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     EXPECT_EQ(listed, names) << category;
   }
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 1128 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 1445 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -714,7 +714,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 1128u);
+  EXPECT_EQ(bashKeys.size(), 1445u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;

@@ -57,9 +57,9 @@ const std::vector<OptionRecord>* globalsFor(std::string_view key) {
       o("-n -netns", "Dans cet espace de noms réseau", val("espace")),
   };
   static const std::vector<OptionRecord> kubectl = {
-      o("-n --namespace", "Espace de noms"),
-      o("--context", "Grappe à utiliser (contexte)"),
-      o("--kubeconfig", "Fichier de connexion"),
+      o("-n --namespace", "Espace de noms", val("espace")),
+      o("--context", "Grappe à utiliser (contexte)", val("contexte")),
+      o("--kubeconfig", "Fichier de connexion", val("fichier")),
   };
   if (key == "git") return &git;
   if (key == "ip") return &ip;
