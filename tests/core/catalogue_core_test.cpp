@@ -37,21 +37,21 @@ constexpr std::size_t kFinalPowerShellRecords = 8;
 
 // The monitoring, debugging, systemd, package-manager, file and archive tools: appended to the
 // theme lists, in this order within each category (the records above keep theirs).
-constexpr std::size_t kLinuxToolRecords = 134;
+constexpr std::size_t kLinuxToolRecords = 140;
 const std::vector<std::pair<std::string, std::vector<std::string>>>& linuxToolRecords() {
   static const std::vector<std::pair<std::string, std::vector<std::string>>> tools = {
       {"Fichiers et dossiers",
        {"rg", "fd", "fzf", "updatedb", "csplit", "sha1sum", "sha224sum", "sha384sum", "sha512sum", "b2sum", "cksum"}},
       {"Archives",
-       {"7z e", "7z t", "7z d", "7z u", "unrar x", "unrar e", "unrar l", "unrar t", "lz4", "cpio", "ar"}},
+       {"7z e", "7z t", "7z d", "7z u", "unrar x", "unrar e", "unrar l", "unrar t", "zcat", "bzcat", "xzcat", "zstdcat", "lz4", "cpio", "ar"}},
       {"Mises à jour et logiciels",
        {"dnf install", "dnf remove", "dnf upgrade", "dnf search", "dnf info", "dnf list", "dnf provides", "dnf check-update", "dnf autoremove", "dnf clean", "dnf history", "dnf repolist", "dnf makecache", "dnf reinstall", "dnf downgrade", "dnf groupinstall", "dnf config-manager", "pacman", "zypper install", "zypper remove", "zypper update", "zypper dist-upgrade", "zypper search", "zypper info", "zypper refresh", "zypper repos", "zypper addrepo", "zypper removerepo", "zypper patch", "zypper clean", "apk add", "apk del", "apk update", "apk upgrade", "apk search", "apk info", "apk fix", "rpm", "brew install", "brew uninstall", "brew update", "brew upgrade", "brew search", "brew info", "brew list", "brew outdated", "brew cleanup", "brew doctor", "brew tap", "brew services"}},
       {"Réseau",
-       {"resolvectl status", "resolvectl query", "resolvectl flush-caches", "resolvectl statistics", "resolvectl dns", "resolvectl domain", "networkctl list", "networkctl status", "networkctl up", "networkctl down", "networkctl reload", "networkctl reconfigure"}},
+       {"resolvectl status", "resolvectl query", "resolvectl flush-caches", "systemd-resolve", "resolvectl statistics", "resolvectl dns", "resolvectl domain", "networkctl list", "networkctl status", "networkctl up", "networkctl down", "networkctl reload", "networkctl reconfigure"}},
       {"Services et journaux",
        {"busctl list", "busctl status", "busctl tree", "busctl introspect", "busctl call", "busctl get-property", "busctl monitor", "coredumpctl list", "coredumpctl info", "coredumpctl dump", "coredumpctl debug"}},
       {"Système et disques",
-       {"mpstat", "sar", "strace", "ltrace", "gdb", "valgrind", "perf record", "perf report", "perf stat", "perf top", "perf list", "perf annotate", "perf script", "perf trace", "ldd", "ldconfig", "insmod", "update-grub", "grub-install", "update-initramfs", "dpkg-reconfigure", "locale", "cal", "chroot", "stdbuf", "localectl status", "localectl set-locale", "localectl set-keymap", "localectl set-x11-keymap", "localectl list-locales", "localectl list-keymaps", "localectl list-x11-keymap-layouts", "bootctl status", "bootctl list", "bootctl install", "bootctl update", "bootctl remove", "bootctl set-default", "bootctl set-oneshot"}},
+       {"mpstat", "sar", "strace", "ltrace", "gdb", "valgrind", "perf record", "perf report", "perf stat", "perf top", "perf list", "perf annotate", "perf script", "perf trace", "ldd", "ldconfig", "insmod", "update-grub", "grub-mkconfig", "grub-install", "update-initramfs", "dpkg-reconfigure", "locale", "cal", "chroot", "stdbuf", "localectl status", "localectl set-locale", "localectl set-keymap", "localectl set-x11-keymap", "localectl list-locales", "localectl list-keymaps", "localectl list-x11-keymap-layouts", "bootctl status", "bootctl list", "bootctl install", "bootctl update", "bootctl remove", "bootctl set-default", "bootctl set-oneshot"}},
   };
   return tools;
 }
@@ -450,7 +450,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
   for (const auto& [category, names] : finalListOrder()) EXPECT_EQ(inCategory(category, false), names) << category;
   for (const auto& [category, names] : linuxToolRecords()) EXPECT_EQ(inCategory(category, true), names) << category;
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 1026 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 1030 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -464,7 +464,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 1026u);
+  EXPECT_EQ(bashKeys.size(), 1030u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;

@@ -20,6 +20,12 @@ namespace {
 
 using linuxShared::commandToRun;
 
+// Appends the options that the record does not have yet.
+template <typename... Options>
+void addMissing(CommandRecord& r, Options&&... options) {
+  ((r.findOption(options.key()) ? void() : r.options.push_back(std::forward<Options>(options))), ...);
+}
+
 // A command that a tool starts and watches (strace ls, perf stat make): optional, run here.
 ArgRecord watched(std::string_view label = "Commande à lancer et observer", std::string_view example = "ls") {
   ArgRecord r = commandToRun(label, example);
@@ -413,7 +419,10 @@ void addLinuxTools(LinuxThemes& themes) {
          arg("params", "Réglages du module", "debug=1", many + noGlob)},
         sudo + man("insmod")),
       c("Système et disques", "update-grub", "Refait le menu de démarrage (après un changement de /etc/default/grub).",
-        "grub démarrage menu", {}, {}, sudo + man("update-grub") + aliases({"grub-mkconfig", "grub2-mkconfig"})),
+        "grub démarrage menu", {}, {}, sudo + man("update-grub")),
+      c("Système et disques", "grub-mkconfig", "Écrit le menu de démarrage de GRUB (update-grub le fait pour vous).",
+        "grub démarrage menu", {o("-o --output", "Fichier du menu à écrire", val("fichier", "/boot/grub/grub.cfg"))},
+        {}, sudo + man("grub-mkconfig") + aliases({"grub2-mkconfig"})),
       c("Système et disques", "grub-install", "Installe le chargeur de démarrage GRUB sur un disque.",
         "grub démarrage chargeur installer",
         {o("--target", "Sorte de machine",
@@ -488,8 +497,11 @@ void addLinuxTools(LinuxThemes& themes) {
                   {o("-t --type", "Sorte d'enregistrement", val("type", "MX") + hidden),
                    o("-4", "Seulement IPv4", hidden), o("-6", "Seulement IPv6", hidden)},
                   {arg("names", "Noms ou adresses", "example.org", must + many + noGlob)}),
-      systemdTool("Réseau", "resolvectl", "flush-caches", "Vide le cache DNS.", "dns cache vider", {}, {},
-                  aliases({"systemd-resolve --flush-caches"})),
+      systemdTool("Réseau", "resolvectl", "flush-caches", "Vide le cache DNS.", "dns cache vider", {}, {}),
+      c("Réseau", "systemd-resolve", "Ancien nom de resolvectl : cache et serveurs DNS.", "dns cache vider serveur",
+        {o("--flush-caches", "Vide le cache DNS"), o("--statistics", "Affiche les chiffres du cache DNS"),
+         o("--status", "Affiche les serveurs DNS utilisés")},
+        {arg("names", "Noms à chercher", "example.org", many + noGlob)}, man("systemd-resolve resolvectl")),
       systemdTool("Réseau", "resolvectl", "statistics", "Affiche les chiffres du cache DNS.", "dns statistiques cache",
                   {}, {}),
       systemdTool("Réseau", "resolvectl", "dns", "Affiche ou change les serveurs DNS d'une carte.",
@@ -909,9 +921,15 @@ void addLinuxTools(LinuxThemes& themes) {
            o("-y", "Répond oui à toutes les questions", hidden)},
           {arg("archive", "Archive", "photos.rar", must), arg("dest", "Dossier où extraire", "sortie/")},
           exact + man("unrar") + check(passwordRule)));
+  for (const char* name : {"zcat", "bzcat", "xzcat", "zstdcat"})
+    archives.push_back(c("Archives", name, "Affiche le contenu d'un fichier compressé, sans toucher au fichier.",
+                         "lire fichier compressé gz afficher",
+                         {o("-f --force", "Aussi les fichiers non compressés", hidden)},
+                         {arg("files", "Fichiers compressés", "journal.log.gz", many)}, man(name)));
   appendAll(
       archives,
-      c("Archives", "lz4", "Compresse ou décompresse très vite (.lz4).", "compresser décompresser rapide lz4",
+      c("Archives", "lz4", "Compresse très vite en .lz4 (-d pour retrouver l'original).",
+        "compresser décompresser rapide lz4",
         {o("-d --decompress", "Décompresse"), o("-z --compress", "Compresse", hidden),
          o("-c --stdout", "Écrit le résultat à l'écran ou dans un tube"), o("-f --force", "Remplace sans demander"),
          o("-k --keep", "Garde l'original (par défaut)", hidden), o("--rm", "Supprime l'original après"),
@@ -951,6 +969,45 @@ void addLinuxTools(LinuxThemes& themes) {
                   {'u', "seulement les fichiers plus récents"},
                   {'p', "affiche le contenu des fichiers"}}) +
             man("ar")));
+
+  // ---- options of records already there, as people type them ----
+  for (auto* list : {&themes.files, &themes.system, &themes.text, &themes.variables}) {
+    for (auto& r : *list) {
+      if (r.name == "lsof") {
+        addMissing(
+            r, o("-a", "Toutes les conditions à la fois (et, au lieu de ou)"),
+            o("-c", "Programmes dont le nom commence par ce mot", val("nom", "firefox")),
+            o("-d", "Descripteurs de fichiers", val("numéros", "1-3") + hidden),
+            o("-s", "Avec -i : état des connexions (-sTCP:LISTEN = en écoute)", val("état", "TCP:LISTEN") + hidden),
+            o("-r", "Recommence toutes les N secondes", val("secondes", "2") + hidden),
+            o("-U", "Sockets locales (Unix)", hidden), o("-w", "Sans les avertissements", hidden),
+            o("-b", "Sans attendre les fichiers qui bloquent", hidden),
+            o("-Q", "Sans erreur quand rien n'est trouvé", hidden),
+            o("-F", "Sortie pour un script", val("champs", "pcn", optional) + hidden));
+      } else if (r.name == "df") {
+        addMissing(r, o("-B --block-size", "Unité des tailles (1 = en octets)", val("unité", "1M") + hidden),
+                   o("--output", "Colonnes à afficher", val("colonnes", "source,pcent", optional) + hidden));
+      } else if (r.name == "readlink") {
+        addMissing(r, o("--silent", "Sans messages d'erreur", hidden));
+      } else if (r.name == "dmesg") {
+        addMissing(r, o("-f --facility", "Seulement cette origine", val("origine", "kern") + hidden));
+      } else if (r.name == "date") {
+        addMissing(r, o("-r --reference", "Date de modification de ce fichier", val("fichier", "notes.txt")));
+      } else if (r.name == "touch") {
+        addMissing(r, o("-t", "Date écrite [[SS]AA]MMJJhhmm[.ss]", val("date", "202612221030") + hidden));
+      } else if (r.name == "env") {
+        addMissing(r, o("-C --chdir", "Lance la commande dans ce dossier", val("dossier", "/tmp") + hidden));
+      } else if (r.name == "top") {
+        addMissing(r, o("-H", "Montre chaque fil d'exécution", hidden));
+      } else if (r.name == "ln") {
+        addMissing(r, o("-r --relative", "Lien écrit par rapport à son dossier", hidden));
+      } else if (r.name == "sha256sum" || r.name == "md5sum") {
+        addMissing(r, o("--ignore-missing", "Ignore les fichiers absents", hidden),
+                   o("--quiet", "Seulement les fichiers qui ne correspondent pas", hidden),
+                   o("--status", "Rien à l'écran, seulement le code de retour", hidden));
+      }
+    }
+  }
 }
 
 }  // namespace quillo::catalogue
