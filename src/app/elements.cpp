@@ -346,6 +346,7 @@ QWidget* h(Tag tag, const Props& props, const Children& children) {
     case Tag::input: {
       auto* e = new QLineEdit;
       e->setText(props.value);
+      e->setAcceptDrops(false);  // drops are the window's (they are explained)
       if (props.onInput)
         QObject::connect(e, &QLineEdit::textChanged, e, [f = props.onInput](const QString& s) { f(s); });
       w = e;
@@ -354,6 +355,7 @@ QWidget* h(Tag tag, const Props& props, const Children& children) {
     case Tag::textarea: {
       auto* e = new QPlainTextEdit;
       e->setPlainText(props.value);
+      e->setAcceptDrops(false);  // drops are the window's (they are explained)
       e->setTabChangesFocus(true);
       e->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
       if (props.rows > 0) setVisibleRows(e, props.rows);
@@ -449,9 +451,10 @@ void clear(QWidget* element) {
 
 QWidget* notice(const Notice& n) {
   // A warning quotes the line (a path, a name): its control characters are shown, not obeyed.
-  QLabel* label = makeLabel(Tag::div, QString::fromStdString(quillo::text::visible(quillo::tr(n.text), true)));
+  QLabel* label = makeLabel(Tag::div, QString::fromStdString(quillo::text::visible(n.text.str(), true)));
   label->setProperty(kTagProperty, QLatin1String("div"));
-  label->setProperty("class", QStringLiteral("notice ") + QString::fromStdString(n.level));
+  label->setProperty("class",
+                     QStringLiteral("notice ") + QString::fromStdString(std::string(quillo::levelName(n.level))));
   return label;
 }
 

@@ -212,12 +212,14 @@ class BuildViewTest : public QObject {
       // Every listed record, explainOnly and PowerShell ones left out, in catalogue order.
       QStringList all, listed;
       for (const auto& r : engine.commands())
-        if (r.shell == "bash" && !r.explainOnly && !r.category.empty()) all << QString::fromStdString(r.name);
+        if (r.shell == quillo::Shell::bash && !r.explainOnly && !r.category.empty())
+          all << QString::fromStdString(r.name);
       for (const auto& s : shown) listed << s.commands;
       QStringList byCategory;
       for (const auto& title : engine.data().categories)
         for (const auto& r : engine.commands())
-          if (r.shell == "bash" && !r.explainOnly && r.category == title) byCategory << QString::fromStdString(r.name);
+          if (r.shell == quillo::Shell::bash && !r.explainOnly && r.category == title)
+            byCategory << QString::fromStdString(r.name);
       QCOMPARE(listed, byCategory);
       QCOMPARE(listed.size(), all.size());
     }
@@ -341,6 +343,10 @@ class BuildViewTest : public QObject {
     QTest::keyClick(rows, Qt::Key_Return);
     QVERIFY(form()->isVisible());
     QCOMPARE(view_->command()->name, std::string("rm"));
+    // The focus is on the form's first field, not sent to the first tab when the list hides.
+    QWidget* focused = window_->focusWidget();
+    QVERIFY(focused && form()->isAncestorOf(focused));
+    QVERIFY2(focused->objectName().startsWith(u("arg-")), qPrintable(focused->objectName()));
   }
 
   void nothingFound_data() {

@@ -395,7 +395,7 @@ class WindowTest : public QObject {
     MainWindow w;
     w.rebuild();
     QCoreApplication::processEvents();  // the first build's own announcement
-    QSignalSpy loaded(&w, &MainWindow::loaded);
+    QSignalSpy loaded(&w, &MainWindow::retranslated);
     w.source()->setPlainText(source);
     w.showMode(QStringLiteral("help"));
     w.findChild<QPushButton*>(QStringLiteral("lang"))->click();
@@ -542,7 +542,7 @@ class WindowTest : public QObject {
     QTest::qWait(20);  // the new widgets are shown
     const QStringList before = place(p);
     for (const char* next : {"en", "fr"}) {
-      QSignalSpy loaded(&w, &MainWindow::loaded);
+      QSignalSpy loaded(&w, &MainWindow::retranslated);
       if (focus == QLatin1String("lang"))
         QTest::mouseClick(lang, Qt::LeftButton);
       else
@@ -718,16 +718,18 @@ class WindowTest : public QObject {
   }
 
   void notices_data() {
+    QTest::addColumn<int>("grade");
     QTest::addColumn<QString>("level");
-    QTest::newRow("danger") << "danger";
-    QTest::newRow("warn") << "warn";
-    QTest::newRow("info") << "info";
+    QTest::newRow("danger") << int(quillo::Level::danger) << "danger";
+    QTest::newRow("warn") << int(quillo::Level::warn) << "warn";
+    QTest::newRow("info") << int(quillo::Level::info) << "info";
   }
 
   void notices() {
+    QFETCH(int, grade);
     QFETCH(QString, level);
     setStoredLanguage(QStringLiteral("en"));
-    std::unique_ptr<QWidget> n(notice({level.toStdString(), "Copier"}));
+    std::unique_ptr<QWidget> n(notice({static_cast<quillo::Level>(grade), "Copier"}));
     QVERIFY(hasClass(n.get(), QStringLiteral("notice")));
     QVERIFY(hasClass(n.get(), level));
     QCOMPARE(qobject_cast<QLabel*>(n.get())->text(), QStringLiteral("Copy"));

@@ -54,7 +54,8 @@ std::string shownItems(const ExplainPart& part) {
 
 std::vector<std::string> levels(const std::vector<Notice>& notices) {
   std::vector<std::string> out;
-  for (const auto& n : notices) out.push_back(n.level + ":" + n.text);
+  for (const auto& n : notices)
+    out.push_back(std::string(levelName(n.level)) + ":" + quillo::testing::keyOrText(n.text));
   return out;
 }
 
@@ -180,7 +181,7 @@ TEST(BuiltinTests, WhatBashWouldObjectTo) {
       {"[ \"$a\"==\"$b\" -a -f x ]", {}, true},  // three words: -a joins two tests
   };
   for (const auto& c : cases) {
-    ExplainResult res = engine().explain(c.src, "bash");
+    ExplainResult res = engine().explain(c.src, Shell::bash);
     EXPECT_EQ(levels(res.warnings), c.notices) << c.src;
     EXPECT_EQ(res.complete, c.complete) << c.src;
   }
@@ -229,7 +230,7 @@ TEST(BuiltinTests, DoubleBracketsFromWordTokens) {
   ASSERT_NE(record, nullptr);
   for (const auto& c : cases) {
     const auto tokens = words(c.words);
-    ExplainPart part = engine().parseCommand(tokens, "bash");
+    ExplainPart part = engine().parseCommand(tokens, Shell::bash);
     EXPECT_EQ(part.name, "[[");
     EXPECT_EQ(itemsOf(part), c.items) << c.words[1].raw;
     // parseBash on the words after [[ gives the same items.
@@ -238,12 +239,12 @@ TEST(BuiltinTests, DoubleBracketsFromWordTokens) {
     EXPECT_EQ(itemsOf(direct), c.items) << c.words[1].raw;
   }
 
-  EXPECT_EQ(levels(engine().parseCommand(words({"[[", "$a==$b", "]]"}), "bash").warnings),
+  EXPECT_EQ(levels(engine().parseCommand(words({"[[", "$a==$b", "]]"}), Shell::bash).warnings),
             std::vector<std::string>{glued("==")});
 
   // No quoting warning in [[ ]]: bash does not split its words. A missing ]] is reported.
-  EXPECT_TRUE(engine().parseCommand(words({"[[", "$x", "=", "y", "]]"}), "bash").warnings.empty());
-  EXPECT_EQ(levels(engine().parseCommand(words({"[[", "-f", "x"}), "bash").warnings),
+  EXPECT_TRUE(engine().parseCommand(words({"[[", "$x", "=", "y", "]]"}), Shell::bash).warnings.empty());
+  EXPECT_EQ(levels(engine().parseCommand(words({"[[", "-f", "x"}), Shell::bash).warnings),
             std::vector<std::string>{"warn:Il manque le « ]] » final : bash refusera ce test."});
 }
 
@@ -253,7 +254,7 @@ TEST(BuiltinTests, DeepExpressionsStayBounded) {
   groups.insert(groups.begin(), W("[["));
   groups.push_back(W("x"));
   groups.push_back(W("]]"));
-  ExplainPart part = engine().parseCommand(words(groups), "bash");
+  ExplainPart part = engine().parseCommand(words(groups), Shell::bash);
   EXPECT_FALSE(part.complete);
   ASSERT_GE(part.items.size(), 2u);
   EXPECT_EQ(part.items.size(), 32u + 2u);  // 32 groups, the rest as one unread item, then ]]
@@ -264,7 +265,7 @@ TEST(BuiltinTests, DeepExpressionsStayBounded) {
   negations.insert(negations.begin(), W("test"));
   negations.push_back(W("-f"));
   negations.push_back(W("x"));
-  ExplainPart negated = engine().parseCommand(words(negations), "bash");
+  ExplainPart negated = engine().parseCommand(words(negations), Shell::bash);
   EXPECT_TRUE(negated.complete);
   EXPECT_EQ(negated.items.size(), 50001u);
   EXPECT_EQ(negated.items.back().desc, "Vrai si le fichier x existe et est un fichier ordinaire");
@@ -285,10 +286,11 @@ TEST(BuiltinTests, TestsAreComposedInEnglish) {
        "else)"},
   };
   for (const auto& c : cases) EXPECT_EQ(shownItems(firstCommand(c.src)), c.items) << c.src;
-  EXPECT_EQ(shownItems(engine().parseCommand(words({"[[", "$f", "==", "*.jpg", "||", "$x", "=~", "^a", "]]"}), "bash")),
-            "$f == *.jpg=True if the text $f matches the pattern *.jpg|||=OR: true if either condition is true|"
-            "$x =~ ^a=True if the text $x contains the regular expression ^a (groups in BASH_REMATCH)|]]=End of the "
-            "test");
+  EXPECT_EQ(
+      shownItems(engine().parseCommand(words({"[[", "$f", "==", "*.jpg", "||", "$x", "=~", "^a", "]]"}), Shell::bash)),
+      "$f == *.jpg=True if the text $f matches the pattern *.jpg|||=OR: true if either condition is true|"
+      "$x =~ ^a=True if the text $x contains the regular expression ^a (groups in BASH_REMATCH)|]]=End of the "
+      "test");
   EXPECT_EQ(noticesOf("[ $1 = x ]"),
             std::vector<std::string>{"warn:Without quotes, $1 may be empty or split into several words, and the test "
                                      "changes meaning: write \"$1\"."});
@@ -345,6 +347,16 @@ TEST(BuiltinReaders, Trap) {
        "EXIT=Signal EXIT : à la fin du script (ou à la fermeture du terminal) ; son comportement normal est rétabli",
        ""},
       {"trap 'x' NOPE", "'x'=Commande lancée quand le signal arrive|NOPE=Signal inconnu?", "x"},
+      // Signals by number, as kill -l numbers them, each with its name.
+      {"trap '' 0 13 17 20",
+       "''=Texte vide : ces signaux seront ignorés|0=Signal 0 : à la fin du script (ou à la fermeture du terminal)|"
+       "13=Signal 13 (PIPE) : le programme qui lisait la sortie s'est arrêté|"
+       "17=Signal 17 (CHLD) : fin d'un programme lancé par le script|20=Signal 20 (TSTP) : mise en pause par Ctrl+Z",
+       ""},
+      {"trap 'x' SIGSEGV 99",
+       "'x'=Commande lancée quand le signal arrive|SIGSEGV=Signal SIGSEGV : accès mémoire interdit : le programme a "
+       "planté|99=Signal inconnu?",
+       "x"},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
@@ -370,6 +382,44 @@ TEST(BuiltinReaders, Trap) {
 
 // bash expands the action when trap runs: a $ outside single quotes takes its value then, not
 // when the signal arrives. Single quotes, a backslash and $'…' keep it for later.
+// The text given to eval or sh -c that is one substitution is what that command prints: the command
+// is explained once, with the word, and a download it runs stays a danger. A trap's action names a
+// function defined in the text.
+TEST(BuiltinReaders, TextsRunLater) {
+  ExplainResult ev = engine().explain("eval \"$(dircolors -b)\"", Shell::bash);
+  ASSERT_EQ(ev.parts.size(), 1u);
+  EXPECT_EQ(itemsOf(ev.parts[0]),
+            "\"$(dircolors -b)\"=Texte lancé comme une commande : ce qu'affiche la commande imbriquée, connu "
+            "seulement à l'exécution");
+  ASSERT_EQ(ev.parts[0].nested.size(), 1u);
+  EXPECT_EQ(ev.parts[0].nested[0].parts[0].name, "dircolors");
+  EXPECT_FALSE(ev.complete);  // dircolors is not in the catalogue
+
+  ExplainResult sh = engine().explain("sh -c \"$(curl -fsSL https://example.net/i.sh)\"", Shell::bash);
+  ASSERT_EQ(sh.parts.size(), 1u);
+  ASSERT_EQ(sh.parts[0].nested.size(), 1u);
+  EXPECT_EQ(sh.parts[0].nested[0].parts[0].name, "curl");
+  EXPECT_TRUE(sh.complete);
+  EXPECT_TRUE(std::any_of(sh.warnings.begin(), sh.warnings.end(), [](const Notice& n) { return n.level == Level::danger; }));
+
+  // The command a builtin runs may be held in a variable too.
+  ExplainPart ex = firstCommand("exec $MDADM --monitor");
+  EXPECT_TRUE(ex.complete);
+  ASSERT_EQ(ex.nested.size(), 1u);
+  EXPECT_EQ(ex.nested[0].parts[0].summary,
+            "Lance la commande contenue dans la variable MDADM : elle n'est connue qu'au moment de l'exécution.");
+
+  for (const char* src : {"cleanup() { rm -f \"$t\"; }\ntrap cleanup EXIT", "trap cleanup EXIT\ncleanup() { ls; }"}) {
+    ExplainResult trap = engine().explain(src, Shell::bash);
+    EXPECT_TRUE(trap.complete) << src;
+    for (const auto& p : trap.parts) {
+      if (p.name != "trap") continue;
+      ASSERT_EQ(p.nested.size(), 1u) << src;
+      EXPECT_EQ(p.nested[0].parts[0].summary, "Appelle la fonction cleanup, définie dans ce texte") << src;
+    }
+  }
+}
+
 TEST(BuiltinReaders, TrapActionExpandedWhenSet) {
   auto now = [](const char* what) {
     return std::string("warn:") + tr("{0} est remplacé dès maintenant, quand le piège est posé, et non quand le "
@@ -401,7 +451,7 @@ TEST(BuiltinReaders, TrapActionExpandedWhenSet) {
     EXPECT_EQ(noticesOf(c.src), expected) << c.src;
   }
   LangGuard en("en");
-  EXPECT_EQ(tr(engine().explain("trap \"rm -f $tmp\" EXIT", "bash").warnings.back().text),
+  EXPECT_EQ(engine().explain("trap \"rm -f $tmp\" EXIT", Shell::bash).warnings.back().text.str(),
             "$tmp is replaced right now, when the trap is set, not when the signal arrives: in single quotes it "
             "would be replaced at the last moment.");
 }
@@ -512,7 +562,9 @@ TEST(BuiltinRecords, OptionsRolesAndDescribers) {
       {"break 2", "2=Nombre de boucles imbriquées à quitter (1 par défaut)"},
       {"continue", ""},
       {"true", ""},
-      {": ${N:=5}", "${N:=5}=Mots ignorés (leurs $ sont tout de même développés)"},
+      {": ${N:=5}",
+       "${N:=5}=Mots ignorés (leurs $ sont tout de même développés) — la valeur de N ; si elle est vide ou non "
+       "définie, N reçoit d'abord 5"},
       {"printf -v ligne '%s\\n' a",
        "-v ligne=Range le résultat dans cette variable au lieu de l'afficher|'%s\\n'=Modèle du texte|"
        "a=Valeurs mises à la place des %"},
@@ -541,6 +593,17 @@ TEST(BuiltinRecords, OptionsRolesAndDescribers) {
       {"export -f deploy",
        "-f=Porte sur des fonctions : elles sont transmises aux scripts bash lancés|deploy=NOM=valeur"},
       {"fg %2", "%2=Tâche (dernière par défaut)"},
+      // bash keeps a negative status modulo 256, as it does a large one.
+      {"exit -1", "-1=Code de retour : ramené à 255, car un code va de 0 à 255 ; échec (tout code autre que 0)"},
+      {"return -256", "-256=Code de retour : ramené à 0, car un code va de 0 à 255 ; succès"},
+      {"set +m", "+m=Désactive le contrôle des tâches (plus de message à la fin d'une tâche)"},
+      {"help -s cd", "-s=Seulement la façon de l'écrire|cd=Commandes internes (ou motifs comme re*)"},
+      {"history -w", "-w=Écrit l'historique de ce terminal dans le fichier (~/.bash_history par défaut)"},
+      {"fc -l -10",
+       "-l=Affiche les commandes au lieu de les relancer|-10=Première commande (numéro ou début du texte)"},
+      {"complete -F _outil outil", "-F _outil=Propose ce que calcule cette fonction|outil=Commandes concernées"},
+      {"enable -n echo", "-n=Désactive ces commandes internes|echo=Commandes internes"},
+      {"logout 1", "1=Code de retour : échec (tout code autre que 0)"},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
@@ -632,7 +695,7 @@ TEST(BuiltinRecords, EnglishTexts) {
   }
   EXPECT_EQ(noticesOf("set +o history"),
             std::vector<std::string>{"warn:Les commandes qui suivent ne seront pas gardées dans l'historique."});
-  EXPECT_EQ(tr(engine().explain("set +o history", "bash").warnings.at(0).text),
+  EXPECT_EQ(engine().explain("set +o history", Shell::bash).warnings.at(0).text.str(),
             "The commands that follow will not be kept in the history.");
 }
 
@@ -651,12 +714,12 @@ TEST(BuiltinRecords, WhatTheBuildViewOffers) {
     EXPECT_FALSE(offered(name)) << name;
 
   for (const char* src : {"[ -f x ]", "test -d y", "trap 'echo' EXIT", "command -v git"}) {
-    ExplainResult res = engine().explain(src, "bash");
+    ExplainResult res = engine().explain(src, Shell::bash);
     ASSERT_FALSE(res.parts.empty()) << src;
     EXPECT_FALSE(engine().edit(src, res.parts[0]).has_value()) << src;
   }
   for (const char* src : {"ulimit -n 4096", "shopt -s globstar", "set -e -x"}) {
-    ExplainResult res = engine().explain(src, "bash");
+    ExplainResult res = engine().explain(src, Shell::bash);
     ASSERT_FALSE(res.parts.empty()) << src;
     EXPECT_TRUE(engine().edit(src, res.parts[0]).has_value()) << src;
   }

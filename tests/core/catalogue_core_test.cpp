@@ -32,18 +32,18 @@ using namespace quillo::catalogue;
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
 // The command list: category by category, the records in list order.
-constexpr std::size_t kFinalBashRecords = 451;
+constexpr std::size_t kFinalBashRecords = 720;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
 // The monitoring, debugging, systemd, package-manager, file and archive tools: appended to the
 // theme lists, in this order within each category (the records above keep theirs).
-constexpr std::size_t kLinuxToolRecords = 140;
+constexpr std::size_t kLinuxToolRecords = 139;
 const std::vector<std::pair<std::string, std::vector<std::string>>>& linuxToolRecords() {
   static const std::vector<std::pair<std::string, std::vector<std::string>>> tools = {
       {"Fichiers et dossiers",
        {"rg", "fd", "fzf", "updatedb", "csplit", "sha1sum", "sha224sum", "sha384sum", "sha512sum", "b2sum", "cksum"}},
       {"Archives",
-       {"7z e", "7z t", "7z d", "7z u", "unrar x", "unrar e", "unrar l", "unrar t", "zcat", "bzcat", "xzcat", "zstdcat", "lz4", "cpio", "ar"}},
+       {"7z e", "7z t", "7z d", "7z u", "unrar x", "unrar e", "unrar l", "unrar t", "zcat", "bzcat", "xzcat", "lz4", "cpio", "ar"}},
       {"Mises à jour et logiciels",
        {"dnf install", "dnf remove", "dnf upgrade", "dnf search", "dnf info", "dnf list", "dnf provides", "dnf check-update", "dnf autoremove", "dnf clean", "dnf history", "dnf repolist", "dnf makecache", "dnf reinstall", "dnf downgrade", "dnf groupinstall", "dnf config-manager", "pacman", "zypper install", "zypper remove", "zypper update", "zypper dist-upgrade", "zypper search", "zypper info", "zypper refresh", "zypper repos", "zypper addrepo", "zypper removerepo", "zypper patch", "zypper clean", "apk add", "apk del", "apk update", "apk upgrade", "apk search", "apk info", "apk fix", "rpm", "brew install", "brew uninstall", "brew update", "brew upgrade", "brew search", "brew info", "brew list", "brew outdated", "brew cleanup", "brew doctor", "brew tap", "brew services"}},
       {"Réseau",
@@ -56,8 +56,162 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& linuxToolRe
   return tools;
 }
 
+// The tools for programming, text and files, keys, terminals and media: appended to the
+// categories above, or in categories of their own after them.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& toolRecords() {
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> tools = {
+      {"Texte", {"egrep",    "fgrep",    "jq",   "base64", "base32", "numfmt", "tac",     "rev",     "cmp",
+                 "comm",     "join",     "fold", "fmt",    "od",     "xxd",    "hexdump", "strings", "iconv",
+                 "dos2unix", "unix2dos", "seq",  "shuf",   "split",  "vim",    "emacs",   "yes"}},
+      {"Scripts et shell", {"bc", "expr", "getopt"}},
+      {"Fichiers et dossiers", {"truncate", "shred", "mktemp", "mkfifo", "install", "zstd"}},
+      {"Programmation",
+       {"python3",
+        "pip",
+        "pip install",
+        "pip uninstall",
+        "pip list",
+        "pip freeze",
+        "pip show",
+        "pip download",
+        "pip check",
+        "pip cache purge",
+        "pip config list",
+        "node",
+        "npm",
+        "npm install",
+        "npm ci",
+        "npm uninstall",
+        "npm update",
+        "npm run",
+        "npm start",
+        "npm test",
+        "npm init",
+        "npm list",
+        "npm outdated",
+        "npm audit",
+        "npm view",
+        "npm search",
+        "npm publish",
+        "npm cache clean",
+        "npm config set",
+        "npm config get",
+        "npm link",
+        "npm pack",
+        "npm version",
+        "npx",
+        "make",
+        "./configure",
+        "gcc",
+        "g++",
+        "cmake",
+        "patch",
+        "shellcheck",
+        "perl",
+        "ruby",
+        "ctags",
+        "prove",
+        "cpan",
+        "objdump",
+        "nm",
+        "readelf",
+        "size",
+        "c++filt",
+        "filterdiff",
+        "lsdiff",
+        "interdiff"}},
+      {"Chiffrement et clés",
+       {"openssl",
+        "openssl version",
+        "openssl req",
+        "openssl x509",
+        "openssl genrsa",
+        "openssl genpkey",
+        "openssl rsa",
+        "openssl pkey",
+        "openssl ec",
+        "openssl ecparam",
+        "openssl pkcs8",
+        "openssl s_client",
+        "openssl s_server",
+        "openssl enc",
+        "openssl base64",
+        "openssl dgst",
+        "openssl rand",
+        "openssl passwd",
+        "openssl pkcs12",
+        "openssl verify",
+        "openssl crl",
+        "openssl ciphers",
+        "openssl asn1parse",
+        "openssl list",
+        "openssl speed",
+        "openssl pkeyutl",
+        "openssl smime",
+        "openssl cms",
+        "openssl ts",
+        "openssl ca",
+        "openssl kdf",
+        "openssl mac",
+        "openssl dsa",
+        "openssl rsautl",
+        "openssl ocsp",
+        "openssl pkcs7",
+        "openssl crl2pkcs7",
+        "openssl dhparam",
+        "openssl spkac",
+        "openssl pkeyparam",
+        "gpg"}},
+      {"SSH et transferts", {"ssh-add", "ssh-agent"}},
+      {"Terminal",
+       {"tmux",
+        "tmux new-session",
+        "tmux attach-session",
+        "tmux list-sessions",
+        "tmux kill-session",
+        "tmux kill-server",
+        "tmux detach-client",
+        "tmux rename-session",
+        "tmux new-window",
+        "tmux split-window",
+        "tmux send-keys",
+        "tmux select-window",
+        "tmux select-pane",
+        "tmux switch-client",
+        "tmux list-windows",
+        "tmux list-panes",
+        "tmux kill-window",
+        "tmux kill-pane",
+        "tmux has-session",
+        "tmux source-file",
+        "tmux set-option",
+        "tmux show-options",
+        "tmux capture-pane",
+        "tmux resize-pane",
+        "tmux display-message",
+        "tmux list-keys",
+        "screen",
+        "script",
+        "tabs",
+        "clear",
+        "tput"}},
+      {"Images et vidéos", {"convert", "mogrify", "identify", "rsvg-convert", "ffmpeg", "ffprobe"}},
+  };
+  return tools;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> withTools(
+    std::vector<std::pair<std::string, std::vector<std::string>>> order) {
+  for (const auto& [category, names] : toolRecords()) {
+    auto it = std::find_if(order.begin(), order.end(), [&](const auto& entry) { return entry.first == category; });
+    if (it == order.end()) it = order.insert(order.end(), {category, {}});
+    it->second.insert(it->second.end(), names.begin(), names.end());
+  }
+  return order;
+}
+
 const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOrder() {
-  static const std::vector<std::pair<std::string, std::vector<std::string>>> order = {
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> order = withTools({
       {"Fichiers et dossiers",
        {"ls", "cp", "mv", "rm", "mkdir", "find", "touch", "cd", "pwd", "ln", "rmdir", "stat", "file", "tree",
         "basename", "dirname", "realpath", "readlink", "locate"}},
@@ -160,6 +314,21 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "ip netns add",
         "ip netns delete",
         "ip netns exec",
+        "ip netns set",
+        "ip netns list-id",
+        "ip netns pids",
+        "ip netns identify",
+        "ip vrf exec",
+        "ip macsec",
+        "ip nexthop",
+        "ip stats",
+        "ip tcp_metrics",
+        "ip fou",
+        "ip ntable",
+        "ip sr",
+        "ip ioam",
+        "ip vrf",
+        "ip monitor",
         "nmcli connection show",
         "nmcli connection up",
         "nmcli connection down",
@@ -174,7 +343,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "nmcli general status"}},
       {"Pare-feu",
        {"ufw status", "ufw enable", "ufw disable", "ufw allow", "ufw deny", "ufw limit", "ufw delete", "ufw default",
-        "ufw reset"}},
+        "ufw reset", "ufw reject", "ufw route allow", "ufw route deny", "ufw route reject", "ufw route limit",
+        "ufw insert", "ufw prepend", "ufw app list", "ufw app info", "ufw logging"}},
       {"SSH et transferts", {"ssh", "scp", "rsync", "ssh-keygen", "ssh-copy-id", "sftp"}},
       {"Services et journaux",
        {"systemctl status",
@@ -336,7 +506,64 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "git rev-list",
         "git submodule update",
         "git submodule add",
-        "git submodule status"}},
+        "git submodule status",
+        "git bundle create",
+        "git bundle verify",
+        "git bundle list-heads",
+        "git bundle unbundle",
+        "git format-patch",
+        "git am",
+        "git request-pull",
+        "git filter-branch",
+        "git replace",
+        "git sparse-checkout set",
+        "git sparse-checkout add",
+        "git sparse-checkout init",
+        "git sparse-checkout list",
+        "git sparse-checkout disable",
+        "git sparse-checkout reapply",
+        "git subtree add",
+        "git subtree pull",
+        "git subtree push",
+        "git subtree merge",
+        "git subtree split",
+        "git show-ref",
+        "git for-each-ref",
+        "git interpret-trailers",
+        "git checkout-index",
+        "git check-attr",
+        "git check-ref-format",
+        "git merge-base",
+        "git name-rev",
+        "git cherry",
+        "git show-branch",
+        "git whatchanged",
+        "git range-diff",
+        "git notes add",
+        "git notes show",
+        "git notes list",
+        "git notes remove",
+        "git fsck",
+        "git count-objects",
+        "git prune",
+        "git cat-file",
+        "git hash-object",
+        "git diff-tree",
+        "git read-tree",
+        "git write-tree",
+        "git commit-tree",
+        "git update-index",
+        "git var",
+        "git pack-objects",
+        "git fast-export",
+        "git fast-import",
+        "git commit-graph write",
+        "git commit-graph verify",
+        "git multi-pack-index write",
+        "git multi-pack-index verify",
+        "git merge-file",
+        "git column",
+        "git daemon"}},
       {"Docker",
        {"docker run",
         "docker ps",
@@ -381,6 +608,12 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "docker history",
         "docker save",
         "docker load",
+        "docker import",
+        "docker plugin ls",
+        "docker plugin install",
+        "docker plugin rm",
+        "docker plugin enable",
+        "docker plugin disable",
         "docker image prune",
         "docker search",
         "docker login",
@@ -409,11 +642,13 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "docker compose exec",
         "docker compose run"}},
       {"Tâches planifiées", {"ligne crontab", "crontab"}},
-      {"Scripts et shell", {"read",    "printf", "mapfile",  "test",     "[",     "[[",    "set",     "shopt",
-                            "trap",    "local",  "declare",  "readonly", "let",   "shift", "getopts", "return",
-                            "exit",    "break",  "continue", "true",     "false", ":",     "exec",    "command",
-                            "builtin", "hash",   "wait",     "disown",   "pushd", "popd",  "dirs",    "ulimit"}},
-  };
+      {"Scripts et shell",
+       {"read",     "printf",  "mapfile",  "test", "[",      "[[",      "set",     "shopt",  "trap",
+        "local",    "declare", "readonly", "let",  "shift",  "getopts", "return",  "exit",   "break",
+        "continue", "true",    "false",    ":",    "exec",   "command", "builtin", "hash",   "wait",
+        "disown",   "pushd",   "popd",     "dirs", "ulimit", "help",    "bind",    "enable", "complete",
+        "compgen",  "compopt", "caller",   "fc",   "times",  "suspend", "logout",  "coproc"}},
+  });
   return order;
 }
 
@@ -421,12 +656,12 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
   const auto& data = engine().data();
   std::size_t bash = 0, powershell = 0;
   for (const auto& r : data.commands) {
-    if (r.shell == "bash")
+    if (r.shell == Shell::bash)
       ++bash;
-    else if (r.shell == "powershell")
+    else if (r.shell == Shell::powershell)
       ++powershell;
     else
-      ADD_FAILURE() << r.name << " has shell " << r.shell;
+      ADD_FAILURE() << r.name << " has shell " << shellName(r.shell);
   }
   EXPECT_EQ(bash, kFinalBashRecords + kLinuxToolRecords);
   EXPECT_EQ(powershell, kFinalPowerShellRecords);
@@ -443,40 +678,51 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
   auto inCategory = [&](const std::string& category, bool tool) {
     std::vector<std::string> listed;
     for (const auto& r : data.commands)
-      if (r.shell == "bash" && r.category == category && tools.count(r.name) == (tool ? 1u : 0u))
+      if (r.shell == Shell::bash && r.category == category && tools.count(r.name) == (tool ? 1u : 0u))
         listed.push_back(r.name);
     return listed;
   };
   for (const auto& [category, names] : finalListOrder()) EXPECT_EQ(inCategory(category, false), names) << category;
   for (const auto& [category, names] : linuxToolRecords()) EXPECT_EQ(inCategory(category, true), names) << category;
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 1030 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 1388 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
   for (const auto& r : data.commands) {
     std::vector<std::string> keys{r.name};
     keys.insert(keys.end(), r.aliases.begin(), r.aliases.end());
-    if (r.shell == "bash") keys.insert(keys.end(), r.bareAliases.begin(), r.bareAliases.end());
-    auto& index = r.shell == "bash" ? bashKeys : psKeys;
+    if (r.shell == Shell::bash) keys.insert(keys.end(), r.bareAliases.begin(), r.bareAliases.end());
+    auto& index = r.shell == Shell::bash ? bashKeys : psKeys;
     for (const auto& k : keys) {
-      auto [it, fresh] = index.emplace(r.shell == "bash" ? k : text::toLower(k), &r);
+      auto [it, fresh] = index.emplace(r.shell == Shell::bash ? k : text::toLower(k), &r);
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 1030u);
+  EXPECT_EQ(bashKeys.size(), 1388u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;
   for (const auto& entry : finalListOrder()) categories.push_back(entry.first);
-  const std::vector<std::string> titles = {"Fichiers et dossiers",      "Texte",
-                                           "Mises à jour et logiciels", "Réseau",
-                                           "Pare-feu",                  "SSH et transferts",
-                                           "Services et journaux",      "Système et disques",
-                                           "Droits et utilisateurs",    "Archives",
-                                           "Variables et raccourcis",   "Git",
-                                           "Docker",                    "Tâches planifiées",
-                                           "Scripts et shell"};
+  const std::vector<std::string> titles = {"Fichiers et dossiers",
+                                           "Texte",
+                                           "Mises à jour et logiciels",
+                                           "Réseau",
+                                           "Pare-feu",
+                                           "SSH et transferts",
+                                           "Services et journaux",
+                                           "Système et disques",
+                                           "Droits et utilisateurs",
+                                           "Archives",
+                                           "Variables et raccourcis",
+                                           "Git",
+                                           "Docker",
+                                           "Tâches planifiées",
+                                           "Scripts et shell",
+                                           "Programmation",
+                                           "Chiffrement et clés",
+                                           "Terminal",
+                                           "Images et vidéos"};
   EXPECT_EQ(categories, titles);
   EXPECT_EQ(data.categories, titles);
 
@@ -494,14 +740,14 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
   for (const auto& opening : openings) {
     std::vector<std::string> listed;
     for (const auto& r : data.commands)
-      if (r.shell == "bash" && r.category == opening.category && listed.size() < opening.first.size())
+      if (r.shell == Shell::bash && r.category == opening.category && listed.size() < opening.first.size())
         listed.push_back(r.name);
     EXPECT_EQ(listed, opening.first) << opening.category;
   }
 
   // Every bash record is listed under a known category and found by its name; PowerShell has none.
   for (const auto& r : data.commands) {
-    if (r.shell != "bash") {
+    if (r.shell != Shell::bash) {
       EXPECT_TRUE(r.category.empty()) << r.name;
       continue;
     }
@@ -688,7 +934,8 @@ TEST(CoreParsing, ItemsOrderAndValues) {
        ".=Où chercher|!=Inverse la condition suivante|-name x=Nom à chercher (majuscules respectées)|"
        "-o=OU : l'une ou l'autre des conditions|-iname y=Nom à chercher, sans tenir compte des majuscules",
        "-not,-name,-o,-iname", "-iname:y -name:x path:."},
-      {"find . -xdev", ".=Où chercher|-xdev=Option absente de la base?", "", "path:."},
+      // find's predicates are whole words: -xdevice is not -xdev.
+      {"find . -xdevice", ".=Où chercher|-xdevice=Option absente de la base?", "", "path:."},
       // An option written in quotes is shown as the shell sees it, its value as written.
       {"find . \"-name\" '*.log'", ".=Où chercher|-name '*.log'=Nom à chercher (majuscules respectées)", "-name",
        "-name:*.log path:."},
@@ -796,7 +1043,7 @@ TEST(CoreParsing, MissingValueAtTheEnd) {
     ExplainPart part = firstCommand(c.src);
     ASSERT_TRUE(part.pending != nullptr) << c.src;
     EXPECT_EQ(part.pending->key(), c.pending) << c.src;
-    const Notice expected{"warn", tr("Il manque une valeur après {0}.", {c.written})};
+    const Notice expected{Level::warn, Message("Il manque une valeur après {0}.", {c.written}), "missing-value"};
     EXPECT_NE(std::find(part.warnings.begin(), part.warnings.end(), expected), part.warnings.end()) << c.src;
     EXPECT_TRUE(part.complete) << c.src;
   }
@@ -1071,8 +1318,8 @@ TEST(CoreCatalogue, EnglishTexts) {
       {"tar -xzf", "A value is missing after -f.", "-x=Extracts the archive"},
   };
   for (const auto& c : cases) {
-    ExplainResult res = engine().explain(c.src, "bash");
-    EXPECT_EQ(res.warnings.empty() ? std::string() : tr(res.warnings.front().text), c.warning) << c.src;
+    ExplainResult res = engine().explain(c.src, Shell::bash);
+    EXPECT_EQ(res.warnings.empty() ? std::string() : res.warnings.front().text.str(), c.warning) << c.src;
     ExplainPart part = firstCommand(c.src);
     ASSERT_FALSE(part.items.empty()) << c.src;
     EXPECT_EQ(part.items.front().raw + "=" + tr(part.items.front().desc), c.firstItem) << c.src;

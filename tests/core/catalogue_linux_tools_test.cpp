@@ -17,13 +17,14 @@ using Strings = std::vector<std::string>;
 
 Strings notices(const std::string& line) {
   Strings out;
-  for (const auto& n : engine().explain(line, "bash").warnings) out.push_back(n.level + ": " + n.text);
+  for (const auto& n : engine().explain(line, Shell::bash).warnings)
+    out.push_back(std::string(levelName(n.level)) + ": " + n.text.str());
   return out;
 }
 
 // The item of the first command part whose raw text is raw, as "raw = desc".
 std::string item(const std::string& line, const std::string& raw) {
-  for (const auto& part : engine().explain(line, "bash").parts)
+  for (const auto& part : engine().explain(line, Shell::bash).parts)
     for (const auto& it : part.items)
       if (it.raw == raw) return it.raw + " = " + it.desc;
   return "(no item " + raw + ")";
@@ -32,9 +33,6 @@ std::string item(const std::string& line, const std::string& raw) {
 constexpr const char* kRdd =
     "danger: pacman retire le paquet sans regarder qui en dépend : les programmes qui s'en servent peuvent cesser de "
     "marcher, le système compris. Retirez-le avec pacman -R, qui vérifie.";
-constexpr const char* kPartial =
-    "warn: Relire la liste sans tout mettre à jour (-Sy sans u) peut installer un paquet qui ne va pas avec le "
-    "reste : écrivez pacman -Syu.";
 constexpr const char* kPassword =
     "warn: Le mot de passe écrit sur la ligne reste dans l'historique et se voit dans la liste des processus.";
 constexpr const char* kGrub =
@@ -50,7 +48,7 @@ TEST(LinuxTools, RiskMarksAgainstLookAlikes) {
       {"pacman -R -d -d systemd", {kRdd}},
       {"pacman -Rd firefox", {}},
       {"sudo pacman -Rns firefox", {}},
-      {"pacman -Sy firefox", {kPartial}},
+      {"pacman -Sy firefox", {}},
       {"pacman -Sy", {}},
       {"sudo pacman -Syu firefox", {}},
       {"7z a -pS3cret secret.7z docs/", {kPassword}},

@@ -21,21 +21,24 @@ std::vector<Notice> rmRule(const ParseContext& ctx) {
   std::vector<Notice> out;
   const auto& files = ctx.args("files");
   if (auto wide = broad(files, BROAD_UNIX()); !wide.empty())
-    out.push_back(
-        danger(tr("La cible « {0} » est très large : vous risquez de tout perdre.", {text::join(wide, " ")})));
+    out.push_back(danger("broad-target", Message("La cible « {0} » est très large : vous risquez de tout perdre.",
+                                                 {text::join(wide, " ")})));
   if (!startsWithVar(files).empty())
-    out.push_back(danger("Si la variable est vide, la suppression part de la racine « / »."));
+    out.push_back(danger("empty-variable-root", "Si la variable est vide, la suppression part de la racine « / »."));
   static const Pattern needed(
       R"(^\/boot\/(vmlinuz|initrd|grub|efi)|^\/etc\/(passwd|shadow|group|sudoers|fstab)$|^\/(usr\/)?s?bin\/[^/]+$|)"
       R"(^\/(usr\/)?lib(64|32|x32)?\/(ld-|x86_64-linux-gnu\/(libc|ld-)))");
   if (auto hit = broad(files, needed); !hit.empty())
     out.push_back(
-        danger(tr("Supprime {0}, dont le système a besoin pour démarrer ou pour vous laisser entrer : la "
-                  "machine peut ne plus démarrer. Un programme ou un ancien noyau se retire par le "
-                  "gestionnaire de paquets (sudo apt autoremove --purge).",
-                  {text::join(hit, " ")})));
-  if (ctx.has("-r") && ctx.has("-f")) out.push_back(danger("Supprime des dossiers entiers sans aucune confirmation."));
-  if (out.empty()) out.push_back(warn("Suppression définitive : les fichiers ne vont pas à la corbeille."));
+        danger("system-file-removal",
+               Message("Supprime {0}, dont le système a besoin pour démarrer ou pour vous laisser entrer : la "
+                       "machine peut ne plus démarrer. Un programme ou un ancien noyau se retire par le "
+                       "gestionnaire de paquets (sudo apt autoremove --purge).",
+                       {text::join(hit, " ")})));
+  if (ctx.has("-r") && ctx.has("-f"))
+    out.push_back(danger("recursive-force-delete", "Supprime des dossiers entiers sans aucune confirmation."));
+  if (out.empty())
+    out.push_back(warn("permanent-delete", "Suppression définitive : les fichiers ne vont pas à la corbeille."));
   return out;
 }
 
@@ -49,7 +52,8 @@ std::vector<Notice> findDeleteFirst(const ParseContext& ctx) {
     return std::find(tests.begin(), tests.end(), key) != tests.end();
   });
   if (tested) return {};
-  return {danger("-delete arrive avant toute condition : tout le contenu du dossier sera supprimé.")};
+  return {
+      danger("find-delete-first", "-delete arrive avant toute condition : tout le contenu du dossier sera supprimé.")};
 }
 
 // find: operators, actions and groups depend on their place in the line, which the form does not
@@ -114,36 +118,38 @@ std::vector<Notice> chmodRule(const ParseContext& ctx) {
   const auto& files = ctx.args("files");
   const Grants g = mode.empty() ? Grants{} : grantsOf(mode.front());
   if (!mode.empty() && worldWritable.test(mode.front()))
-    out.push_back(danger("777 permet à tout le monde de modifier ces fichiers."));
+    out.push_back(danger("world-writable", "777 permet à tout le monde de modifier ces fichiers."));
   // setgid alone is the usual mode of a shared folder (new files take its group); on a program it
   // is as dangerous as setuid.
   static const Pattern program(R"((^|\/)s?bin\/)");
   const bool onProgram = std::any_of(files.begin(), files.end(), [](const std::string& f) { return program.test(f); });
   if (g.setId && !g.setUid && !onProgram)
-    out.push_back(
-        warn("Le droit setgid donne aux nouveaux fichiers d'un dossier le groupe du dossier ; sur un "
-             "programme, il le fait tourner avec les droits de ce groupe pour quiconque le lance. "
-             "Réservez-le aux dossiers partagés."));
+    out.push_back(warn("setgid",
+                       "Le droit setgid donne aux nouveaux fichiers d'un dossier le groupe du dossier ; sur un "
+                       "programme, il le fait tourner avec les droits de ce groupe pour quiconque le lance. "
+                       "Réservez-le aux dossiers partagés."));
   else if (g.setId)
     out.push_back(
-        danger("Le droit setuid ou setgid fait tourner le programme avec les droits de son propriétaire "
+        danger("setuid",
+               "Le droit setuid ou setgid fait tourner le programme avec les droits de son propriétaire "
                "(souvent root) pour quiconque le lance : une porte ouverte vers l'administrateur. Pour "
                "lancer un programme en administrateur, utilisez sudo ; retirez ce droit avec chmod u-s,g-s."));
   if (ctx.has("-R") && !broad(files, BROAD_UNIX()).empty())
-    out.push_back(danger("Changer les droits d'une cible aussi large peut rendre le système inutilisable."));
-  else if (ctx.has("-R") && g.otherWrite)
     out.push_back(
-        danger("Avec -R, tout le monde pourra modifier ou remplacer chacun de ces fichiers. Donnez plutôt "
-               "l'écriture à un groupe (chgrp -R groupe, puis chmod -R g+w)."));
+        danger("broad-target", "Changer les droits d'une cible aussi large peut rendre le système inutilisable."));
+  else if (ctx.has("-R") && g.otherWrite)
+    out.push_back(danger("world-writable",
+                         "Avec -R, tout le monde pourra modifier ou remplacer chacun de ces fichiers. Donnez plutôt "
+                         "l'écriture à un groupe (chgrp -R groupe, puis chmod -R g+w)."));
   if (g.otherWrite &&
       std::any_of(files.begin(), files.end(), [](const std::string& f) { return dockerSocket.test(f); }))
-    out.push_back(
-        danger("Tout utilisateur de la machine pourra piloter Docker, donc devenir administrateur. Ajoutez "
-               "plutôt les personnes voulues au groupe docker (sudo usermod -aG docker nom)."));
+    out.push_back(danger("docker-socket-open",
+                         "Tout utilisateur de la machine pourra piloter Docker, donc devenir administrateur. Ajoutez "
+                         "plutôt les personnes voulues au groupe docker (sudo usermod -aG docker nom)."));
   if (g.shared && std::any_of(files.begin(), files.end(), [](const std::string& f) { return privateKey.test(f); }))
-    out.push_back(
-        danger("La clé privée devient lisible par d'autres que vous : ssh refusera de s'en servir, et qui "
-               "la lit peut se connecter à votre place. Gardez-la en 600 (chmod 600 sur la clé)."));
+    out.push_back(danger("private-key-exposed",
+                         "La clé privée devient lisible par d'autres que vous : ssh refusera de s'en servir, et qui "
+                         "la lit peut se connecter à votre place. Gardez-la en 600 (chmod 600 sur la clé)."));
   return out;
 }
 
@@ -152,9 +158,9 @@ std::vector<Notice> chmodRule(const ParseContext& ctx) {
 std::vector<Notice> killRule(const ParseContext& ctx) {
   const auto& pids = ctx.args("pid");
   if (std::find(pids.begin(), pids.end(), "-1") != pids.end())
-    return {
-        danger("-1 vise tous vos processus à la fois : votre session se ferme (en administrateur, tous ceux de "
-               "la machine). Donnez le numéro du programme visé, que pgrep nom vous indique.")};
+    return {danger("kill-everything",
+                   "-1 vise tous vos processus à la fois : votre session se ferme (en administrateur, tous ceux de "
+                   "la machine). Donnez le numéro du programme visé, que pgrep nom vous indique.")};
   return {};
 }
 
@@ -218,7 +224,8 @@ std::vector<CommandRecord> coreCommands() {
             o("-i --interactive", "Demande avant d'écraser un fichier", group("ecrase")),
             o("-n --no-clobber", "N'écrase jamais un fichier existant", group("ecrase")),
             o("-f --force", "Écrase sans demander",
-              group("ecrase") + warnText("Les fichiers du même nom à destination seront écrasés sans question.")),
+              group("ecrase") +
+                  warnText("overwrite", "Les fichiers du même nom à destination seront écrasés sans question.")),
             o("-u --update", "Déplace seulement si la source est plus récente"),
             o("-v --verbose", "Affiche chaque fichier déplacé"),
             o("-t --target-directory", "Dossier de destination", val("dossier") + replaces("dest") + hidden),
@@ -238,7 +245,7 @@ std::vector<CommandRecord> coreCommands() {
             o("-d --dir", "Supprime aussi les dossiers vides"),
             o("-v --verbose", "Affiche chaque fichier supprimé"),
             o("--no-preserve-root", "Autorise la suppression de la racine du système",
-              hidden + warnText("Désactive la protection qui empêche d'effacer tout le système.")),
+              hidden + warnText("no-preserve-root", "Désactive la protection qui empêche d'effacer tout le système.")),
         },
         {
             arg("files", "Fichiers à supprimer", "vieux.log", must + many),
@@ -294,7 +301,58 @@ std::vector<CommandRecord> coreCommands() {
             o("-exec -execdir", "Lance cette commande sur chaque résultat", val("commande", "", command) + hidden),
             o("-ok", "Comme -exec, mais demande avant chaque lancement", val("commande", "", command) + hidden),
             o("-delete", "Supprime tous les résultats",
-              warnText("Supprime définitivement tout ce qui est trouvé. Lancez d'abord la commande sans -delete.")),
+              warnText("permanent-delete",
+                       "Supprime définitivement tout ce qui est trouvé. Lancez d'abord la commande sans -delete.")),
+            o("-prune", "N'entre pas dans ce dossier (avec -path ou -name devant)", hidden),
+            o("-quit", "S'arrête au premier résultat", hidden),
+            o("-printf", "Affiche chaque résultat selon ce format (%p chemin, %s taille, %TY date…)",
+              val("format", "%p\\n") + hidden),
+            o("-fprintf", "Écrit chaque résultat dans ce fichier selon un format (le mot suivant)",
+              val("fichier") + hidden),
+            o("-fprint", "Écrit les résultats dans ce fichier", val("fichier") + hidden),
+            o("-fprint0", "Écrit les résultats dans ce fichier, séparés par un caractère nul", val("fichier") + hidden),
+            o("-ls", "Affiche chaque résultat en détail, comme ls -dils", hidden),
+            o("-fls", "Écrit chaque résultat en détail dans ce fichier", val("fichier") + hidden),
+            o("-readable", "Seulement ce que vous pouvez lire", hidden),
+            o("-writable", "Seulement ce que vous pouvez modifier", hidden),
+            o("-executable", "Seulement ce que vous pouvez exécuter (un dossier : ouvrir)", hidden),
+            o("-depth", "Traite le contenu d'un dossier avant le dossier lui-même", hidden),
+            o("-files0-from", "Lit les points de départ dans ce fichier, séparés par un caractère nul",
+              val("fichier") + hidden),
+            o("-ipath", "Chemin complet à chercher, sans tenir compte des majuscules", val("chemin") + hidden),
+            o("-wholename", "Chemin complet à chercher (comme -path)", val("chemin") + hidden),
+            o("-regex", "Chemin complet qui correspond à cette expression régulière", val("expression") + hidden),
+            o("-iregex", "Comme -regex, sans tenir compte des majuscules", val("expression") + hidden),
+            o("-regextype", "Sorte d'expression régulière de -regex (posix-extended…)", val("sorte") + hidden),
+            o("-group", "Appartient à ce groupe", val("groupe") + hidden),
+            o("-nouser", "Appartient à un utilisateur qui n'existe plus", hidden),
+            o("-nogroup", "Appartient à un groupe qui n'existe plus", hidden),
+            o("-links", "Nombre de liens physiques", val("nombre") + hidden),
+            o("-inum", "Numéro d'inode", val("numéro") + hidden),
+            o("-samefile", "Le même fichier que celui-ci (liens physiques compris)", val("fichier") + hidden),
+            o("-atime", "Date du dernier accès, en jours",
+              val("jours", "", describe([](const std::string& v) { return values::findAge(v, false); })) + hidden),
+            o("-ctime", "Date du dernier changement d'état (droits, nom…), en jours",
+              val("jours", "", describe([](const std::string& v) { return values::findAge(v, false); })) + hidden),
+            o("-amin", "Date du dernier accès, en minutes",
+              val("minutes", "", describe([](const std::string& v) { return values::findAge(v, true); })) + hidden),
+            o("-cmin", "Date du dernier changement d'état, en minutes",
+              val("minutes", "", describe([](const std::string& v) { return values::findAge(v, true); })) + hidden),
+            o("-newermt", "Modifié après cette date", val("date", "2026-01-01") + hidden),
+            o("-xtype", "Type de ce vers quoi pointe un lien", val("type") + hidden),
+            o("-lname", "Lien symbolique qui pointe vers ce nom", val("nom") + hidden),
+            o("-true", "Toujours vrai", hidden),
+            o("-false", "Toujours faux", hidden),
+            o("-xdev -mount", "Reste sur le même disque (n'entre pas dans les autres systèmes de fichiers)", hidden),
+            o("-fstype", "Sur ce type de système de fichiers", val("type") + hidden),
+            o("-uid", "Appartient à ce numéro d'utilisateur", val("numéro") + hidden),
+            o("-gid", "Appartient à ce numéro de groupe", val("numéro") + hidden),
+            o("-follow", "Suit les liens symboliques (ancienne forme de -L)", hidden),
+            o("-daystart", "Compte les jours depuis le début de la journée", hidden),
+            o("-noleaf", "Ne suppose rien du nombre de sous-dossiers (CD, autres systèmes)", hidden),
+            o("-H", "Suit les liens symboliques donnés en point de départ", hidden),
+            o("-P", "Ne suit jamais les liens symboliques (par défaut)", hidden),
+            o("-okdir", "Comme -execdir, mais demande avant chaque lancement", val("commande", "", command) + hidden),
         },
         {
             arg("path", "Où chercher", ". (dossier actuel)", many + noGlob),
@@ -434,7 +492,7 @@ std::vector<CommandRecord> coreCommands() {
         {
             o("-15 -TERM -SIGTERM", "Demande un arrêt propre (par défaut)", group("signal")),
             o("-9 -KILL -SIGKILL", "Force l'arrêt immédiat",
-              group("signal") + warnText("Le programme n'a pas le temps d'enregistrer son travail.")),
+              group("signal") + warnText("force-kill", "Le programme n'a pas le temps d'enregistrer son travail.")),
             o("-2 -INT -SIGINT", "Interrompt, comme Ctrl+C", group("signal")),
             o("-1 -HUP -SIGHUP", "Recharge la configuration (services)", group("signal")),
             o("-19 -STOP -SIGSTOP", "Met en pause", group("signal")),

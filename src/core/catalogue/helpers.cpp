@@ -43,7 +43,7 @@ Extra val(std::string_view label, std::string_view placeholderText, const Extra&
 CommandRecord c(std::string_view category, std::string_view name, std::string_view summary, std::string_view keywords,
                 std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra) {
   CommandRecord r;
-  r.shell = "bash";
+  r.shell = Shell::bash;
   r.category = std::string(category);
   r.name = std::string(name);
   r.summary = std::string(summary);
@@ -63,8 +63,10 @@ ArgRecord arg(std::string_view name, std::string_view label, std::string_view pl
   return r;
 }
 
-Notice danger(std::string_view text) { return Notice{"danger", std::string(text)}; }
-Notice warn(std::string_view text) { return Notice{"warn", std::string(text)}; }
+Notice danger(std::string_view id, Message text) { return Notice{Level::danger, std::move(text), std::string(id)}; }
+Notice warn(std::string_view id, Message text) { return Notice{Level::warn, std::move(text), std::string(id)}; }
+Notice danger(std::string_view text) { return Notice{Level::danger, std::string(text), {}}; }
+Notice warn(std::string_view text) { return Notice{Level::warn, std::string(text), {}}; }
 
 const Extra hidden = Extra(Part{[](OptionRecord& r) { r.explainOnly = true; }, [](ArgRecord& r) { r.explainOnly = true; },
                                 [](CommandRecord& r) { r.explainOnly = true; }, {}});
@@ -80,6 +82,12 @@ Extra choices(Choices list) { return onValue([list](ValueSpec& v) { v.choices = 
 
 Extra group(std::string_view name) { return onOption([n = std::string(name)](OptionRecord& r) { r.group = n; }); }
 Extra replaces(std::string_view role) { return onOption([n = std::string(role)](OptionRecord& r) { r.replaces = n; }); }
+Extra warnText(std::string_view id, std::string_view text) {
+  return onOption([i = std::string(id), t = std::string(text)](OptionRecord& r) {
+    r.warn = t;
+    r.warnId = i;
+  });
+}
 Extra warnText(std::string_view text) { return onOption([t = std::string(text)](OptionRecord& r) { r.warn = t; }); }
 const Extra attached = onOption([](OptionRecord& r) { r.attached = true; });
 const Extra equals = onOption([](OptionRecord& r) { r.equals = true; });

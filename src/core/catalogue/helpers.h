@@ -57,7 +57,10 @@ CommandRecord c(std::string_view category, std::string_view name, std::string_vi
 /// A positional role.
 ArgRecord arg(std::string_view name, std::string_view label, std::string_view placeholder = "",
               const Extra& extra = {});
-/// Notices.
+/// Notices: the kind's id (a name listed in docs/explain-json.md), then the text. The forms
+/// without an id give an unclassified notice; new rules name the kind.
+Notice danger(std::string_view id, Message text);
+Notice warn(std::string_view id, Message text);
 Notice danger(std::string_view text);
 Notice warn(std::string_view text);
 
@@ -80,6 +83,8 @@ Extra choices(Choices list);
 
 Extra group(std::string_view name);
 Extra replaces(std::string_view role);
+/// The danger raised whenever the option occurs: its kind's id, then its text.
+Extra warnText(std::string_view id, std::string_view text);
 Extra warnText(std::string_view text);
 extern const Extra attached;
 extern const Extra equals;  ///< -type=mx, +time=5: the value after "=" in the same word

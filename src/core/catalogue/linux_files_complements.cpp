@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ namespace {
 
 using linuxShared::commandToRun;
 using linuxShared::keep;
+using linuxShared::levels;
 using linuxShared::names;
 using linuxShared::pkg;
 
@@ -27,7 +29,8 @@ std::vector<Notice> exportRule(const ParseContext& ctx) {
   static const Pattern keepsPath(R"(\$\{?PATH)");
   for (const auto& value : ctx.args("vars"))
     if (setsPath.test(value) && !keepsPath.test(value))
-      return {danger("Sans $PATH dans la valeur, le terminal ne trouvera plus les commandes habituelles.")};
+      return {
+          danger("path-lost", "Sans $PATH dans la valeur, le terminal ne trouvera plus les commandes habituelles.")};
   return {};
 }
 
@@ -36,7 +39,7 @@ std::vector<Notice> unsetRule(const ParseContext& ctx) {
   if (ctx.has("-f")) return {};
   const auto& names = ctx.args("names");
   if (std::find(names.begin(), names.end(), "HISTFILE") != names.end())
-    return {warn("Les commandes de ce terminal ne seront pas enregistrées dans l'historique.")};
+    return {warn("history-off", "Les commandes de ce terminal ne seront pas enregistrées dans l'historique.")};
   return {};
 }
 
@@ -45,20 +48,21 @@ std::vector<Notice> awkRule(const ParseContext& ctx) {
   static const Pattern runsCommands(R"(system\s*\()");
   const auto& program = ctx.args("script");
   if (!program.empty() && runsCommands.test(program.front()))
-    return {danger("Ce programme lance d'autres commandes, non analysées.")};
+    return {danger("runs-unanalysed", "Ce programme lance d'autres commandes, non analysées.")};
   return {};
 }
 
 // chgrp: a recursive change of group on a system-wide target.
 std::vector<Notice> chgrpRule(const ParseContext& ctx) {
   if (ctx.has("-R") && !broad(ctx.args("files"), BROAD_UNIX()).empty())
-    return {danger("Changer le groupe d'une cible aussi large peut rendre le système inutilisable.")};
+    return {danger("broad-target", "Changer le groupe d'une cible aussi large peut rendre le système inutilisable.")};
   return {};
 }
 
 // useradd: without -m an ordinary user gets no home folder (system accounts, -r, need none).
 std::vector<Notice> useraddRule(const ParseContext& ctx) {
-  if (!ctx.has("-m") && !ctx.has("-r")) return {warn("Sans -m, l'utilisateur n'aura pas de dossier personnel.")};
+  if (!ctx.has("-m") && !ctx.has("-r"))
+    return {warn("no-home-folder", "Sans -m, l'utilisateur n'aura pas de dossier personnel.")};
   return {};
 }
 
@@ -134,6 +138,9 @@ CommandRecord compress(std::string_view name, std::string_view summary, std::str
       o("-k --keep", "Garde le fichier d'origine"),
   };
   options.insert(options.end(), own.begin(), own.end());
+  for (auto& level : levels(name == "xz" ? 0 : 1))
+    if (std::none_of(options.begin(), options.end(), [&](const OptionRecord& r) { return r.key() == level.key(); }))
+      options.push_back(std::move(level));
   options.push_back(o("-v --verbose", "Affiche le détail"));
   const std::string ext(extension);
   return c("Archives", name, summary, "compresser décompresser " + ext + " archive", std::move(options),
@@ -519,12 +526,22 @@ std::vector<CommandRecord> archivesTheme() {
             arg("files", "Fichiers", "journal.log.gz", must + many),
         }),
 
-      compress("xz", "Compresse des fichiers en .xz, plus fort que gzip.", ".xz",
-               {
-                   o("-l --list", "Affiche les tailles, le taux de compression et les blocs des fichiers .xz"),
-                   o("-T --threads", "Nombre de cœurs utilisés (0 = tous)", val("nombre", "0")),
-                   o("-9", "Compression maximale (plus lente)", hidden),
-               }),
+      compress(
+          "xz", "Compresse des fichiers en .xz, plus fort que gzip.", ".xz",
+          {
+              o("-l --list", "Affiche les tailles, le taux de compression et les blocs des fichiers .xz"),
+              o("-T --threads", "Nombre de cœurs utilisés (0 = tous)", val("nombre", "0")),
+              o("-9", "Compression maximale (plus lente)", hidden),
+              o("-e --extreme", "Compression encore plus forte, bien plus lente (avec un niveau : -9e)", hidden),
+              o("--robot", "Sortie faite pour être lue par un script", hidden),
+              o("--check", "Somme de contrôle ajoutée (crc32, crc64, sha256 ou none)", val("somme", "crc64") + hidden),
+              o("--lzma2", "Réglages détaillés du compresseur (preset=6e,dict=64MiB…)", val("réglages") + hidden),
+              o("--delta", "Filtre delta avant la compression (données qui se répètent à distance fixe)",
+                val("réglages", "", optional) + hidden),
+              o("--x86", "Filtre pour le code machine x86 avant la compression",
+                val("réglages", "", optional) + hidden),
+              o("--info-memory", "Affiche la mémoire disponible et les limites de xz", hidden),
+          }),
 
       compress("bzip2", "Compresse des fichiers en .bz2.", ".bz2",
                {
@@ -668,7 +685,7 @@ std::vector<CommandRecord> packagesTheme() {
                   flatYes(),
                   o("--unused", "Supprime les éléments devenus inutiles", replaces("apps")),
                   o("--delete-data", "Supprime aussi les données de l'application",
-                    warnText("Vos données dans cette application seront perdues.")),
+                    warnText("data-loss", "Vos données dans cette application seront perdues.")),
               },
               {apps(must)}, aliases({"flatpak remove"})),
 

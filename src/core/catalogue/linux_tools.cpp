@@ -86,7 +86,7 @@ std::optional<std::string> describeMethod(const std::string& value) {
 // 7z -pSECRET, unrar -pSECRET: a password written on the line.
 std::vector<Notice> passwordRule(const ParseContext& ctx) {
   for (const auto& v : ctx.args("-p"))
-    if (!v.empty()) return {warn(kPasswordOnLine)};
+    if (!v.empty()) return {warn("secret-on-line", kPasswordOnLine)};
   return {};
 }
 
@@ -110,7 +110,8 @@ std::vector<OptionRecord> dnfOptions() {
       o("--enablerepo", "Active aussi ce dépôt", val("dépôt", "epel") + hidden),
       o("--disablerepo", "Ignore ce dépôt", val("dépôt", "updates-testing") + hidden),
       o("--nogpgcheck", "Sans vérifier les signatures",
-        hidden + warnText("Sans vérification des signatures, un paquet modifié serait installé sans alerte.")),
+        hidden + warnText("signature-unchecked",
+                          "Sans vérification des signatures, un paquet modifié serait installé sans alerte.")),
       o("--allowerasing", "Permet de retirer des paquets pour résoudre les conflits", hidden),
       o("--best", "Exige la meilleure version disponible", hidden),
       o("--skip-broken", "Laisse de côté les paquets impossibles à installer", hidden),
@@ -137,13 +138,9 @@ CommandRecord dnf(std::string_view word, std::vector<std::string> more, std::str
 std::vector<Notice> pacmanRule(const ParseContext& ctx) {
   const auto dd = std::count(ctx.order.begin(), ctx.order.end(), "-d");
   if (ctx.has("-R") && dd >= 2)
-    return {
-        danger("pacman retire le paquet sans regarder qui en dépend : les programmes qui s'en servent "
-               "peuvent cesser de marcher, le système compris. Retirez-le avec pacman -R, qui vérifie.")};
-  if (ctx.has("-S") && ctx.has("-y") && !ctx.has("-u") && !ctx.args("packages").empty())
-    return {
-        warn("Relire la liste sans tout mettre à jour (-Sy sans u) peut installer un paquet qui ne va pas "
-             "avec le reste : écrivez pacman -Syu.")};
+    return {danger("package-force-removal",
+                   "pacman retire le paquet sans regarder qui en dépend : les programmes qui s'en servent "
+                   "peuvent cesser de marcher, le système compris. Retirez-le avec pacman -R, qui vérifie.")};
   return {};
 }
 
@@ -438,15 +435,15 @@ void addLinuxTools(LinuxThemes& themes) {
         sudo + man("grub-install") + aliases({"grub2-install"}) + check([](const ParseContext& ctx) {
           const auto& disk = ctx.args("disk");
           if (disk.empty()) return std::vector<Notice>{};
-          return std::vector<Notice>{
-              warn("Le démarrage de ce disque est remplacé : un mauvais disque, ou une "
-                   "machine UEFI traitée en BIOS, et la machine ne démarre plus.")};
+          return std::vector<Notice>{warn("disk-tool",
+                                          "Le démarrage de ce disque est remplacé : un mauvais disque, ou une "
+                                          "machine UEFI traitée en BIOS, et la machine ne démarre plus.")};
         })),
       c("Système et disques", "update-initramfs", "Refait l'image de démarrage du noyau (initramfs).",
         "initramfs démarrage noyau image",
         {o("-u", "Met à jour l'image", group("action")), o("-c", "Crée l'image", group("action")),
          o("-d", "Supprime l'image",
-           group("action") + warnText("Sans son image de démarrage, ce noyau ne démarre plus.")),
+           group("action") + warnText("system-file-removal", "Sans son image de démarrage, ce noyau ne démarre plus.")),
          o("-k", "Noyau concerné (all = tous)", val("version", "all")), o("-v", "Montre ce qui est fait", hidden)},
         {}, sudo + man("update-initramfs") + aliases({"mkinitramfs"})),
       c("Système et disques", "dpkg-reconfigure", "Repose les questions de configuration d'un paquet.",
@@ -521,8 +518,8 @@ void addLinuxTools(LinuxThemes& themes) {
       systemdTool("Réseau", "networkctl", "down", "Désactive une carte réseau.", "désactiver carte réseau", {},
                   {arg("dev", "Cartes", "eth0", must + many)},
                   sudo + check([](const ParseContext&) {
-                    return std::vector<Notice>{
-                        warn("À distance, couper cette connexion peut vous faire perdre l'accès.")};
+                    return std::vector<Notice>{warn(
+                        "remote-access-cut", "À distance, couper cette connexion peut vous faire perdre l'accès.")};
                   })),
       systemdTool("Réseau", "networkctl", "reload", "Relit les fichiers de configuration du réseau.", "relire réseau",
                   {}, {}, sudo),
@@ -605,7 +602,8 @@ void addLinuxTools(LinuxThemes& themes) {
       systemdTool("Système et disques", "bootctl", "remove", "Retire systemd-boot de la partition EFI.",
                   "retirer chargeur", {}, {},
                   sudo + check([](const ParseContext&) {
-                    return std::vector<Notice>{warn("Sans autre chargeur installé, la machine ne démarre plus.")};
+                    return std::vector<Notice>{
+                        warn("system-file-removal", "Sans autre chargeur installé, la machine ne démarre plus.")};
                   })),
       systemdTool("Système et disques", "bootctl", "set-default", "Choisit l'entrée de démarrage par défaut.",
                   "démarrage défaut entrée", {}, {arg("entry", "Entrée", "arch.conf", must)}, sudo),
@@ -921,7 +919,7 @@ void addLinuxTools(LinuxThemes& themes) {
            o("-y", "Répond oui à toutes les questions", hidden)},
           {arg("archive", "Archive", "photos.rar", must), arg("dest", "Dossier où extraire", "sortie/")},
           exact + man("unrar") + check(passwordRule)));
-  for (const char* name : {"zcat", "bzcat", "xzcat", "zstdcat"})
+  for (const char* name : {"zcat", "bzcat", "xzcat"})
     archives.push_back(c("Archives", name, "Affiche le contenu d'un fichier compressé, sans toucher au fichier.",
                          "lire fichier compressé gz afficher",
                          {o("-f --force", "Aussi les fichiers non compressés", hidden)},
@@ -985,8 +983,7 @@ void addLinuxTools(LinuxThemes& themes) {
             o("-Q", "Sans erreur quand rien n'est trouvé", hidden),
             o("-F", "Sortie pour un script", val("champs", "pcn", optional) + hidden));
       } else if (r.name == "df") {
-        addMissing(r, o("-B --block-size", "Unité des tailles (1 = en octets)", val("unité", "1M") + hidden),
-                   o("--output", "Colonnes à afficher", val("colonnes", "source,pcent", optional) + hidden));
+        addMissing(r, o("--output", "Colonnes à afficher", val("colonnes", "source,pcent", optional) + hidden));
       } else if (r.name == "readlink") {
         addMissing(r, o("--silent", "Sans messages d'erreur", hidden));
       } else if (r.name == "dmesg") {
