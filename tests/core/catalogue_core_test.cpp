@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,27 @@ using namespace quillo::catalogue;
 // The command list: category by category, the records in list order.
 constexpr std::size_t kFinalBashRecords = 938;
 constexpr std::size_t kFinalPowerShellRecords = 8;
+
+// The monitoring, debugging, systemd, package-manager, file and archive tools: appended to the
+// theme lists, in this order within each category (the records above keep theirs).
+constexpr std::size_t kLinuxToolRecords = 139;
+const std::vector<std::pair<std::string, std::vector<std::string>>>& linuxToolRecords() {
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> tools = {
+      {"Fichiers et dossiers",
+       {"rg", "fd", "fzf", "updatedb", "csplit", "sha1sum", "sha224sum", "sha384sum", "sha512sum", "b2sum", "cksum"}},
+      {"Archives",
+       {"7z e", "7z t", "7z d", "7z u", "unrar x", "unrar e", "unrar l", "unrar t", "zcat", "bzcat", "xzcat", "lz4", "cpio", "ar"}},
+      {"Mises à jour et logiciels",
+       {"dnf install", "dnf remove", "dnf upgrade", "dnf search", "dnf info", "dnf list", "dnf provides", "dnf check-update", "dnf autoremove", "dnf clean", "dnf history", "dnf repolist", "dnf makecache", "dnf reinstall", "dnf downgrade", "dnf groupinstall", "dnf config-manager", "pacman", "zypper install", "zypper remove", "zypper update", "zypper dist-upgrade", "zypper search", "zypper info", "zypper refresh", "zypper repos", "zypper addrepo", "zypper removerepo", "zypper patch", "zypper clean", "apk add", "apk del", "apk update", "apk upgrade", "apk search", "apk info", "apk fix", "rpm", "brew install", "brew uninstall", "brew update", "brew upgrade", "brew search", "brew info", "brew list", "brew outdated", "brew cleanup", "brew doctor", "brew tap", "brew services"}},
+      {"Réseau",
+       {"resolvectl status", "resolvectl query", "resolvectl flush-caches", "systemd-resolve", "resolvectl statistics", "resolvectl dns", "resolvectl domain", "networkctl list", "networkctl status", "networkctl up", "networkctl down", "networkctl reload", "networkctl reconfigure"}},
+      {"Services et journaux",
+       {"busctl list", "busctl status", "busctl tree", "busctl introspect", "busctl call", "busctl get-property", "busctl monitor", "coredumpctl list", "coredumpctl info", "coredumpctl dump", "coredumpctl debug"}},
+      {"Système et disques",
+       {"mpstat", "sar", "strace", "ltrace", "gdb", "valgrind", "perf record", "perf report", "perf stat", "perf top", "perf list", "perf annotate", "perf script", "perf trace", "ldd", "ldconfig", "insmod", "update-grub", "grub-mkconfig", "grub-install", "update-initramfs", "dpkg-reconfigure", "locale", "cal", "chroot", "stdbuf", "localectl status", "localectl set-locale", "localectl set-keymap", "localectl set-x11-keymap", "localectl list-locales", "localectl list-keymaps", "localectl list-x11-keymap-layouts", "bootctl status", "bootctl list", "bootctl install", "bootctl update", "bootctl remove", "bootctl set-default", "bootctl set-oneshot"}},
+  };
+  return tools;
+}
 
 // The tools for programming, text and files, keys, terminals and media: appended to the
 // categories above, or in categories of their own after them.
@@ -685,20 +707,27 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     else
       ADD_FAILURE() << r.name << " has shell " << shellName(r.shell);
   }
-  EXPECT_EQ(bash, kFinalBashRecords);
+  EXPECT_EQ(bash, kFinalBashRecords + kLinuxToolRecords);
   EXPECT_EQ(powershell, kFinalPowerShellRecords);
 
-  std::size_t expectedTotal = 0;
+  std::size_t expectedTotal = 0, expectedTools = 0;
   for (const auto& [category, names] : finalListOrder()) expectedTotal += names.size();
+  for (const auto& [category, names] : linuxToolRecords()) expectedTools += names.size();
   EXPECT_EQ(expectedTotal, kFinalBashRecords);
+  EXPECT_EQ(expectedTools, kLinuxToolRecords);
 
-  // Within each category, exactly these records, in this order.
-  for (const auto& [category, names] : finalListOrder()) {
+  // Within each category, exactly these records, in this order; the tool records apart.
+  std::set<std::string> tools;
+  for (const auto& [category, names] : linuxToolRecords()) tools.insert(names.begin(), names.end());
+  auto inCategory = [&](const std::string& category, bool tool) {
     std::vector<std::string> listed;
     for (const auto& r : data.commands)
-      if (r.shell == Shell::bash && r.category == category) listed.push_back(r.name);
-    EXPECT_EQ(listed, names) << category;
-  }
+      if (r.shell == Shell::bash && r.category == category && tools.count(r.name) == (tool ? 1u : 0u))
+        listed.push_back(r.name);
+    return listed;
+  };
+  for (const auto& [category, names] : finalListOrder()) EXPECT_EQ(inCategory(category, false), names) << category;
+  for (const auto& [category, names] : linuxToolRecords()) EXPECT_EQ(inCategory(category, true), names) << category;
 
   // Names, aliases and bare aliases are the keys of the name indexes: 1445 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a

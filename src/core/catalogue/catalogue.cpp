@@ -28,6 +28,7 @@ QuilloData buildCatalogue() {
   LinuxThemes t;
   addLinuxBase(t);
   addLinuxComplements(t);
+  addLinuxTools(t);
   for (auto* list : {&t.variables, &t.files, &t.text, &t.archives, &t.users, &t.packages, &t.network, &t.firewall,
                      &t.ssh, &t.services, &t.system})
     appendAll(data.commands, *list);
