@@ -729,7 +729,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
   for (const auto& [category, names] : finalListOrder()) EXPECT_EQ(inCategory(category, false), names) << category;
   for (const auto& [category, names] : linuxToolRecords()) EXPECT_EQ(inCategory(category, true), names) << category;
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 1445 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 1705 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -743,7 +743,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 1445u);
+  EXPECT_EQ(bashKeys.size(), 1705u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;
