@@ -242,10 +242,11 @@ void BuildView::renderList() {
   Children sections;
   if (QWidget* recipes = recipeSection(recipes_, search_->text(), [this](const Recipe& r) { openRecipe(r); }))
     sections.push_back(recipes);
-  for (const auto& title : session_.engine().data().categories) {
+  for (const Category category : session_.engine().data().categories) {
+    const std::string title(categoryTitle(category));
     std::vector<const CommandRecord*> inCategory;
     for (const CommandRecord* r : found)
-      if (r->category == title) inCategory.push_back(r);
+      if (r->category == category) inCategory.push_back(r);
     if (inCategory.empty()) continue;
     auto* section =
         h(Tag::details, {.open = !query.empty()},

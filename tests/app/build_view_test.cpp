@@ -182,7 +182,8 @@ class BuildViewTest : public QObject {
     const auto found = engine.search(query.trimmed().toStdString());
     std::vector<Section> expected;
     for (const auto& title : engine.data().categories) {
-      Section s{qtr(QString::fromStdString(title)), {}, !query.trimmed().isEmpty(), {}};
+      Section s{
+          qtr(QString::fromStdString(std::string(quillo::categoryTitle(title)))), {}, !query.trimmed().isEmpty(), {}};
       for (const auto* r : found)
         if (r->category == title) s.commands << QString::fromStdString(r->name);
       s.count = QString::number(s.commands.size());
@@ -201,7 +202,8 @@ class BuildViewTest : public QObject {
       // Every listed record, explainOnly and PowerShell ones left out, in catalogue order.
       QStringList all, listed;
       for (const auto& r : engine.commands())
-        if (r.shell == "bash" && !r.explainOnly && !r.category.empty()) all << QString::fromStdString(r.name);
+        if (r.shell == "bash" && !r.explainOnly && r.category != quillo::Category::none)
+          all << QString::fromStdString(r.name);
       for (const auto& s : shown) listed << s.commands;
       QStringList byCategory;
       for (const auto& title : engine.data().categories)

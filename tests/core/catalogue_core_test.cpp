@@ -449,7 +449,9 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
                                            "Docker",                    "Tâches planifiées",
                                            "Scripts et shell"};
   EXPECT_EQ(categories, titles);
-  EXPECT_EQ(data.categories, titles);
+  std::vector<std::string> listedTitles;
+  for (const Category c : data.categories) listedTitles.emplace_back(categoryTitle(c));
+  EXPECT_EQ(listedTitles, titles);
 
   // The core records open their categories, in this order.
   const struct {
@@ -473,10 +475,10 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
   // Every bash record is listed under a known category and found by its name; PowerShell has none.
   for (const auto& r : data.commands) {
     if (r.shell != "bash") {
-      EXPECT_TRUE(r.category.empty()) << r.name;
+      EXPECT_EQ(r.category, Category::none) << r.name;
       continue;
     }
-    EXPECT_NE(std::find(categories.begin(), categories.end(), r.category), categories.end()) << r.name;
+    EXPECT_NE(std::find(categories.begin(), categories.end(), categoryTitle(r.category)), categories.end()) << r.name;
     EXPECT_EQ(engine().bashRecord(r.name), &r) << r.name;
   }
 }

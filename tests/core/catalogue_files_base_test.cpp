@@ -67,7 +67,7 @@ std::string optionsOf(const CommandRecord& r) {
     }
     if (!o.group.empty()) s += " [" + o.group + "]";
     if (!o.replaces.empty()) s += " →" + o.replaces;
-    if (o.attached) s += " att";
+    if (o.attached()) s += " att";
     if (o.tail) s += " tail";
     if (!o.before.empty()) s += " before";
     if (o.explainOnly) s += " h";
@@ -107,8 +107,8 @@ std::string fieldsOf(const CommandRecord& r) {
   if (!r.number.empty()) out.push_back("number " + r.number);
   if (!r.man.empty()) out.push_back("man " + r.man);
   if (r.check) out.push_back("check");
-  if (r.exact || r.argsFirst || r.preSub || r.bareFirst || r.runs || r.ordered || r.explainOnly || r.format ||
-      r.canEdit || !r.mergeLast.empty() || !r.needs.empty() || !r.bareAliases.empty())
+  if (r.exact || r.order != BuildOrder::subOptionsArgs || r.bareFirst || r.runs || r.ordered || r.explainOnly ||
+      r.format || r.canEdit || !r.mergeLast.empty() || !r.needs.empty() || !r.bareAliases.empty())
     out.push_back("unexpected");
   return joined(out, "; ");
 }

@@ -52,7 +52,7 @@ std::string optionRow(const OptionRecord& o) {
   }
   if (!o.group.empty()) out += " [" + o.group + "]";
   if (!o.replaces.empty()) out += " →" + o.replaces;
-  if (o.attached) out += " att";
+  if (o.attached()) out += " att";
   if (o.explainOnly) out += " h";
   if (!o.warn.empty()) out += " !";
   return out;
@@ -81,8 +81,8 @@ std::string fieldsRow(const CommandRecord& r) {
   if (!r.bareAliases.empty()) f.push_back("bareAliases " + joined(r.bareAliases));
   if (r.sudo) f.push_back("sudo");
   if (r.exact) f.push_back("exact");
-  if (r.argsFirst) f.push_back("argsFirst");
-  if (r.preSub) f.push_back("preSub");
+  if (r.order == BuildOrder::subArgsOptions) f.push_back("argsFirst");
+  if (r.order == BuildOrder::optionsSubArgs) f.push_back("preSub");
   if (r.ordered) f.push_back("ordered");
   if (!r.man.empty()) f.push_back("man " + r.man);
   if (r.check) f.push_back("check");

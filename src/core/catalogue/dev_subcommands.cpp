@@ -53,14 +53,14 @@ OptionRecord pruneFilter() {
 }
 
 ArgRecord stashEntry(std::string_view label) { return arg("stash", label, "stash@{0}"); }
-ArgRecord gitFiles(const Extra& extra = {}) { return arg("files", "Fichiers", "index.html", many + extra); }
-ArgRecord commits(std::string_view label, const Extra& extra = {}) {
+ArgRecord gitFiles(const RoleExtra& extra = {}) { return arg("files", "Fichiers", "index.html", many + extra); }
+ArgRecord commits(std::string_view label, const RoleExtra& extra = {}) {
   return arg("commits", label, "a1b2c3d", list() + extra);
 }
-ArgRecord network(std::string_view label, const Extra& extra = {}) {
+ArgRecord network(std::string_view label, const RoleExtra& extra = {}) {
   return arg("network", label, "mon-reseau", extra);
 }
-ArgRecord image(std::string_view label, const Extra& extra = {}) { return arg("image", label, "nginx", extra); }
+ArgRecord image(std::string_view label, const RoleExtra& extra = {}) { return arg("image", label, "nginx", extra); }
 
 }  // namespace
 
