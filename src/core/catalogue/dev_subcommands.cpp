@@ -316,7 +316,7 @@ void addDevSubcommands(DevThemes& themes) {
 
       // ---- images ----
       docker("tag", "Donne un autre nom à une image.", "nommer étiquette image version", {},
-             {image("Image", must), image("Nouveau nom", must + placeholder("registre.example.org/nginx:1.0"))},
+             {image("Image", must), arg("target", "Nouveau nom", "registre.example.org/nginx:1.0", must)},
              aliases({"docker image tag"})),
       docker("push", "Envoie une image vers un registre.", "envoyer publier image registre",
              {o("-a --all-tags", "Tous ses noms", hidden)},

@@ -241,11 +241,11 @@ void addLinuxSubcommands(LinuxThemes& themes) {
     }
   }
 
-  network.push_back(
-      ip("ip link show", "Affiche les cartes réseau et leur état.", "carte réseau interface état",
-         {o("up", "Seulement les cartes actives"), dev(), o("-br -brief", "Affichage court"), o("-c", "En couleurs")},
-         {arg("dev", "Carte réseau", "eth0")}, ipForms(LINK(), LINK_SHOW), "ip-link",
-         preSub + bareAliases({"ip link", "ip l"})));
+  network.push_back(ip("ip link show", "Affiche les cartes réseau et leur état.", "carte réseau interface état",
+                       {o("up", "Seulement les cartes actives", tail), dev(), o("-br -brief", "Affichage court"),
+                        o("-c", "En couleurs")},
+                       {arg("dev", "Carte réseau", "eth0")}, ipForms(LINK(), LINK_SHOW), "ip-link",
+                       preSub + bareAliases({"ip link", "ip l"})));
   network.push_back(ip("ip link add", "Crée une carte réseau virtuelle (pont, VLAN…).",
                        "créer carte virtuelle pont vlan",
                        {o("name", "Nom de la carte", val("nom", "br0") + replaces("dev")),
