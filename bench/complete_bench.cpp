@@ -35,6 +35,18 @@ void BM_CompleteTyped(benchmark::State& state) {
 }
 BENCHMARK(BM_CompleteTyped)->DenseRange(0, static_cast<int>(std::size(kTyped)) - 1);
 
+// The Build list's search, run on every keystroke in its field: a name, words of a summary, and
+// a typing error, which only the slower near-match pass finds.
+const char* const kSearched[] = {"tar", "copier fichier", "decompreser", "suprimer", "zzzzzz"};
+
+void BM_Search(benchmark::State& state) {
+  const std::string query = kSearched[state.range(0)];
+  engine().search(query);  // the search forms are made on the first search
+  for (auto _ : state) benchmark::DoNotOptimize(engine().search(query));
+  state.SetLabel(query);
+}
+BENCHMARK(BM_Search)->DenseRange(0, static_cast<int>(std::size(kSearched)) - 1)->Unit(benchmark::kMicrosecond);
+
 void BM_CompleteOneLiner(benchmark::State& state) {
   const std::string src = bench::kOneLiner + " ";
   engine();

@@ -21,10 +21,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # man-db: the manual-page reader runs man with man-db's options. The Qt GUI library only
-# recommends its platform plugins, without which the window cannot open.
+# recommends its platform plugins, without which the window cannot open, and Qt's own texts
+# (context menus, dialogs) in French come with qt6-translations-l10n. Without qt6-wayland the
+# window still opens under Wayland, through XWayland.
 set(QUILLO_RUN_DEPENDS "man-db")
 if(TARGET quillo)
-  string(APPEND QUILLO_RUN_DEPENDS ", qt6-qpa-plugins")
+  string(APPEND QUILLO_RUN_DEPENDS ", qt6-qpa-plugins, qt6-translations-l10n")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS ${QUILLO_RUN_DEPENDS})
 # The synopsis line is CPACK_PACKAGE_DESCRIPTION_SUMMARY; this is the extended description.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/activation.h"
 #include "app/build_view.h"
 #include "app/desktop_services.h"
 #include "app/explain_view.h"
@@ -83,15 +84,27 @@ int runChecked(int argc, char** argv) {
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session] { BuildView::attach(window, session); });
   QObject::connect(&window, &MainWindow::loaded, &window,
                    [&window, &services] { HelpView::attach(window, *services); });
-  QObject::connect(&window, &MainWindow::loaded, &window,
-                   [&window, &session, &services] { FavoritesView::attach(window, session, *services); });
+  // Favourites that earlier versions kept in the settings move into their own file, once.
+  FavoritesOptions favorites;
+  {
+    const std::unique_ptr<QSettings> settings = openSettings();
+    const StoreMove moved =
+        moveFavoritesFromSettings(*settings, FavoritesStore(FavoritesStore::defaultPath()),
+                                  [](const QString& text) { return parseFavorites(text.toUtf8()).has_value(); });
+    if (moved == StoreMove::moved) trace("favorites-moved");
+    if (moved == StoreMove::failed || moved == StoreMove::kept) favorites.earlierCopy = settings->fileName();
+  }
+  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session, &services, &favorites] {
+    FavoritesView::attach(window, session, *services, favorites);
+  });
   // After every complete build of the views; the flag makes the entry point run at most once.
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag, &arguments] {
     if (launchFlag.take()) applyLaunchArguments(window, arguments);
   });
   QObject::connect(&guard, &SingleInstance::secondLaunch, &window,
-                   [&window](const QStringList& args, const QString& /*workingDirectory*/) {
-                     window.bringToFront();
+                   [&window](const QStringList& args, const QString& /*workingDirectory*/, const QString& token,
+                             const QString& startupId) {
+                     raiseWithActivation(window, {token, startupId}, [&window] { window.bringToFront(); });
                      applyLaunchArguments(window, args);
                    });
   window.rebuild();

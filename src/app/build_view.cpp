@@ -242,7 +242,15 @@ void BuildView::renderList() {
   Children sections;
   if (QWidget* recipes = recipeSection(recipes_, search_->text(), [this](const Recipe& r) { openRecipe(r); }))
     sections.push_back(recipes);
-  for (const Category category : session_.engine().data().categories) {
+  // With a query, the category of the best answer comes first, each in the order of its best.
+  std::vector<Category> categories = session_.engine().data().categories;
+  if (!query.empty()) {
+    std::vector<Category> ordered;
+    for (const CommandRecord* r : found)
+      if (std::find(ordered.begin(), ordered.end(), r->category) == ordered.end()) ordered.push_back(r->category);
+    categories = std::move(ordered);
+  }
+  for (const Category category : categories) {
     const std::string title(categoryTitle(category));
     std::vector<const CommandRecord*> inCategory;
     for (const CommandRecord* r : found)

@@ -327,7 +327,7 @@ FavoritesView::FavoritesView(MainWindow& window, Session& session, DesktopServic
       options_(std::move(options)),
       container_(window.view(QStringLiteral("favorites"))) {
   setObjectName(QStringLiteral("favorites-view"));
-  if (!options_.openStore) options_.openStore = openSettings;
+  if (options_.storePath.isEmpty()) options_.storePath = FavoritesStore::defaultPath();
   if (!options_.readFile) options_.readFile = readFavoritesFile;
   if (!container_) return;
   container_->setStyleSheet(viewSheet());
@@ -359,14 +359,25 @@ FavoritesView* FavoritesView::attach(MainWindow& window, Session& session, Deskt
   return new FavoritesView(window, session, services, std::move(options));
 }
 
+namespace {
+
+// A path as the user knows it: the home folder written "~".
+QString shownPath(const QString& path) {
+  const QString home = QDir::homePath();
+  if (!home.isEmpty() && home != QLatin1String("/") && path.startsWith(home + QLatin1Char('/')))
+    return QLatin1Char('~') + path.mid(home.size());
+  return path;
+}
+
+}  // namespace
+
 // ---- the store ----------------------------------------------------------------------------------
 
 std::optional<FavoritesView::List> FavoritesView::readStore() const {
-  const std::unique_ptr<QSettings> store = options_.openStore();
-  if (!store || store->status() != QSettings::NoError) return std::nullopt;
-  const QVariant value = store->value(QLatin1String(kFavoritesKey));
-  if (!value.isValid()) return std::make_shared<const std::vector<Favorite>>();
-  const QString text = value.toString();
+  const FavoritesStore::Read stored = FavoritesStore(options_.storePath).read();
+  if (stored.status == FavoritesStore::Read::Status::failed) return std::nullopt;
+  if (stored.status == FavoritesStore::Read::Status::absent) return std::make_shared<const std::vector<Favorite>>();
+  const QString& text = stored.text;
   if (storedList_ && text == storedText_) return storedList_;
   std::optional<std::vector<Favorite>> list = parseFavorites(text.toUtf8());
   if (!list) return std::nullopt;
@@ -381,11 +392,7 @@ std::vector<Favorite> FavoritesView::loadFavorites() const {
 }
 
 bool FavoritesView::writeStore(const List& list, const QString& json) const {
-  const std::unique_ptr<QSettings> store = options_.openStore();
-  if (!store || store->status() != QSettings::NoError) return false;
-  store->setValue(QLatin1String(kFavoritesKey), json);
-  store->sync();
-  if (store->status() != QSettings::NoError) return false;
+  if (!FavoritesStore(options_.storePath).write(json)) return false;
   storedText_ = json;
   storedList_ = list;
   return true;
@@ -411,6 +418,14 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
     n->setText(message->text);
     kids.emplace_back(n);
   }
+  if (!options_.earlierCopy.isEmpty()) {
+    auto* n = static_cast<QLabel*>(notice(Notice{"warn", {}}));
+    n->setText(trArgs("Des favoris d'une version précédente n'ont pas pu être repris : ils restent dans {0}, "
+                      "où quillo n'y touche pas.",
+                      {shownPath(options_.earlierCopy)}));
+    n->setObjectName(QStringLiteral("fav-earlier-copy"));
+    kids.emplace_back(n);
+  }
   const std::optional<List> read = readStore();
   const List list = read.value_or(std::make_shared<const std::vector<Favorite>>());
   model_->setList(list);
@@ -424,8 +439,7 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
                {storeProblem(false)}));
     n->setObjectName(QStringLiteral("fav-unreadable"));
     kids.emplace_back(n);
-    const std::unique_ptr<QSettings> store = options_.openStore();
-    if (store && store->status() == QSettings::NoError && store->value(QLatin1String(kFavoritesKey)).isValid())
+    if (FavoritesStore(options_.storePath).read().status == FavoritesStore::Read::Status::ok)
       kids.emplace_back(h(Tag::button,
                           {.id = QStringLiteral("fav-set-aside"),
                            .cls = QStringLiteral("link"),
@@ -601,28 +615,15 @@ void FavoritesView::showFormError() {
     hint->setText(trArgs("Enregistrement impossible : {0}.", {storeProblem(true)}));
 }
 
-namespace {
-
-// A path as the user knows it: the home folder written "~".
-QString shownPath(const QString& path) {
-  const QString home = QDir::homePath();
-  if (!home.isEmpty() && home != QLatin1String("/") && path.startsWith(home + QLatin1Char('/')))
-    return QLatin1Char('~') + path.mid(home.size());
-  return path;
-}
-
-}  // namespace
-
 QString FavoritesView::storeProblem(bool writing) const {
-  const std::unique_ptr<QSettings> store = options_.openStore();
-  if (!store) return qtr(QStringLiteral("aucun emplacement pour les favoris"));
-  const QString path = store->fileName();
+  const FavoritesStore store(options_.storePath);
+  const QString path = store.fileName();
   const QString where = shownPath(path);
   const QFileInfo file(path);
   if (file.isDir()) return trArgs("un dossier occupe la place du fichier {0}", {where});
   if (file.exists() && !file.isReadable()) return trArgs("{0} n'est pas lisible (droits d'accès)", {where});
-  if (store->status() == QSettings::FormatError) return trArgs("{0} est mal formé", {where});
-  if (store->status() == QSettings::NoError && !readStore())
+  if (file.size() > kMaxStoreBytes) return trArgs("{0} est trop grand pour être des favoris", {where});
+  if (store.read().status == FavoritesStore::Read::Status::ok && !readStore())
     return trArgs("les favoris enregistrés dans {0} sont illisibles", {where});
   if (!writing) return trArgs("impossible de lire {0}", {where});
   if (file.exists() && !file.isWritable()) return trArgs("{0} est en lecture seule", {where});
@@ -637,12 +638,11 @@ QString FavoritesView::storeProblem(bool writing) const {
 }
 
 bool FavoritesView::setAsideUnreadable(QString* kept) {
-  const std::unique_ptr<QSettings> store = options_.openStore();
-  if (!store || store->status() != QSettings::NoError) return false;
-  const QVariant value = store->value(QLatin1String(kFavoritesKey));
-  if (!value.isValid()) return false;
-  const QByteArray text = value.toString().toUtf8();
-  const QString folder = QFileInfo(store->fileName()).absolutePath();
+  const FavoritesStore store(options_.storePath);
+  const FavoritesStore::Read stored = store.read();
+  if (stored.status != FavoritesStore::Read::Status::ok) return false;
+  const QByteArray& text = stored.bytes;  // kept byte for byte, even when it is not UTF-8
+  const QString folder = QFileInfo(store.fileName()).absolutePath();
   const QString name = QStringLiteral("quillo-favoris-illisibles-%1.txt")
                            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
   const QString path = QDir(folder).filePath(name);
@@ -651,9 +651,7 @@ bool FavoritesView::setAsideUnreadable(QString* kept) {
   // The copy is read back before the store lets go of the text.
   QFile check(path);
   if (!check.open(QIODevice::ReadOnly) || check.readAll() != text) return false;
-  store->remove(QLatin1String(kFavoritesKey));
-  store->sync();
-  if (store->status() != QSettings::NoError) return false;
+  if (!store.remove()) return false;
   storedList_.reset();
   storedText_.clear();
   *kept = shownPath(path);

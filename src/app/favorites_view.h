@@ -22,6 +22,8 @@ namespace quillo {
 class Quillo;
 }
 
+#include "app/favorites_store.h"
+
 namespace quillo::app {
 
 class DesktopServices;
@@ -30,9 +32,6 @@ class Session;
 class RowList;
 class StepSheet;
 class FavoritesModel;
-
-/// The settings key of the favourites.
-inline constexpr const char* kFavoritesKey = "quillo.favoris";
 
 /// An imported file larger than this is not read: no list of favourites is that long.
 inline constexpr qint64 kMaxImportBytes = 8 * 1024 * 1024;
@@ -73,8 +72,11 @@ ImportRead readFavoritesFile(const QString& path);
 
 /// What the view depends on; tests replace each part.
 struct FavoritesOptions {
-  /// Opens the settings store (the program's own by default).
-  std::function<std::unique_ptr<QSettings>()> openStore{};
+  /// The favourites file (FavoritesStore::defaultPath() when empty).
+  QString storePath{};
+  /// Where favourites of an earlier version stay because they could not be moved into the
+  /// file (empty when there are none): the list says so.
+  QString earlierCopy{};
   /// Asks for the file to import; an empty text when none was chosen.
   std::function<QString()> chooseFile{};
   /// Asks a yes-or-no question (the deletion); true when accepted.

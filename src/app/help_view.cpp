@@ -265,6 +265,11 @@ void HelpView::drawShortcut(QWidget* box, std::optional<QString> keys, const QSt
     static_cast<QBoxLayout*>(row->layout())->addStretch(1);
     content.push_back(row);
   }
+  // What the window system lets a program read, said where the user sets the key up.
+  content.push_back(h(Tag::p, {.cls = QStringLiteral("note")},
+                     {"Sous X11, quillo lit la sélection dès qu'il s'ouvre. Sous Wayland, le bureau ne la donne "
+                      "qu'à la fenêtre au premier plan : quillo attend un instant de l'être ; si rien "
+                      "n'apparaît, copiez la commande (Ctrl+Maj+C dans un terminal) puis collez-la dans quillo."}));
   append(box, content);
   emit shortcutDrawn();
 }

@@ -1,5 +1,7 @@
 #include "app/single_instance.h"
 
+#include "app/activation.h"
+
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -52,12 +54,13 @@ bool peerIsSameUser([[maybe_unused]] QLocalSocket* socket) {
 #endif
 }
 
-QByteArray encode(const QStringList& arguments, const QString& workingDirectory) {
+QByteArray encode(const QStringList& arguments, const QString& workingDirectory, const LaunchActivation& activation) {
   QByteArray payload;
   {
     QDataStream out(&payload, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
-    out << kMagic << arguments << workingDirectory;
+    // The activation comes last: a copy that reads only the first three fields still works.
+    out << kMagic << arguments << workingDirectory << activation.token << activation.startupId;
   }
   QByteArray message;
   QDataStream head(&message, QIODevice::WriteOnly);
@@ -146,7 +149,7 @@ SingleInstance::Start SingleInstance::handOver(const QStringList& arguments, con
   const QDeadlineTimer startDeadline(startWait_);
   bool locked = lock_->tryLock(std::min(startWait_, 3000));
 
-  const QByteArray message = encode(arguments, workingDirectory);
+  const QByteArray message = encode(arguments, workingDirectory, activationFromEnvironment());
 #ifdef Q_OS_UNIX
   const QByteArray path = QFile::encodeName(name_);
   sockaddr_un addr{};
@@ -274,8 +277,18 @@ void SingleInstance::accept() {
         socket->abort();
         return;
       }
+      // A launch of an earlier version sends no activation.
+      QString token;
+      QString startupId;
+      if (!in.atEnd()) {
+        in >> token >> startupId;
+        if (in.status() != QDataStream::Ok) {
+          token.clear();
+          startupId.clear();
+        }
+      }
       // Handled first, answered after: when the later launch ends, its work is done here.
-      emit secondLaunch(arguments, workingDirectory);
+      emit secondLaunch(arguments, workingDirectory, token, startupId);
       if (!socket) return;
       socket->write("k");
       socket->flush();

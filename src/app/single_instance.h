@@ -23,7 +23,8 @@ class SingleInstance : public QObject {
   explicit SingleInstance(QString key, QObject* parent = nullptr);
   ~SingleInstance() override;
 
-  /// Hands `arguments` and `workingDirectory` to a running copy (handedOver), or finds none
+  /// Hands `arguments`, `workingDirectory` and this launch's permission to take the focus
+  /// (XDG_ACTIVATION_TOKEN, DESKTOP_STARTUP_ID) to a running copy (handedOver), or finds none
   /// (primary: call listen() next, once the application object exists). Needs no application
   /// object, so that a second launch ends without starting the window system.
   Start handOver(const QStringList& arguments, const QString& workingDirectory, QString* error);
@@ -39,8 +40,10 @@ class SingleInstance : public QObject {
   QString socketName(QString* error = nullptr) const;
 
  signals:
-  /// In the running copy: a later launch's argument list (program name first) and its folder.
-  void secondLaunch(const QStringList& arguments, const QString& workingDirectory);
+  /// In the running copy: a later launch's argument list (program name first), its folder, and
+  /// the activation token and startup identifier its launcher gave it (empty when none).
+  void secondLaunch(const QStringList& arguments, const QString& workingDirectory, const QString& activationToken,
+                    const QString& startupId);
 
  private:
   void accept();

@@ -2,6 +2,8 @@
 // fields, groups and administrator box, the live command line, what is missing and the warnings.
 #include "app/build_view.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,6 +144,8 @@ class BuildViewTest : public QObject {
     QStandardPaths::setTestModeEnabled(true);
     configureApplication();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    // The favourites file goes with the settings, away from the real home.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(settingsDir_.path()));
     applyStyle(*qApp, Appearance::light);
   }
 
@@ -178,10 +182,17 @@ class BuildViewTest : public QObject {
     QFETCH(QString, query);
     window_->search()->setText(query);
     const auto& engine = view_->engine();
-    // The expected list: for each category title in order, the matching records in catalogue order.
+    // The expected list: for each category title in order, the matching records in the search's
+    // order; with a query, the categories come in the order of their best answer.
     const auto found = engine.search(query.trimmed().toStdString());
+    std::vector<quillo::Category> titles = engine.data().categories;
+    if (!query.trimmed().isEmpty()) {
+      titles.clear();
+      for (const auto* r : found)
+        if (std::find(titles.begin(), titles.end(), r->category) == titles.end()) titles.push_back(r->category);
+    }
     std::vector<Section> expected;
-    for (const auto& title : engine.data().categories) {
+    for (const auto& title : titles) {
       Section s{
           qtr(QString::fromStdString(std::string(quillo::categoryTitle(title)))), {}, !query.trimmed().isEmpty(), {}};
       for (const auto* r : found)
@@ -212,6 +223,28 @@ class BuildViewTest : public QObject {
       QCOMPARE(listed, byCategory);
       QCOMPARE(listed.size(), all.size());
     }
+  }
+
+  void searchPutsTheBestAnswerFirst_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("first");
+    // tar's own category comes before those whose commands only say "start" or "tard".
+    QTest::newRow("a name") << u("tar") << u("Archives") << u("tar");
+    QTest::newRow("a short name is a whole word") << u("ls") << u("Fichiers et dossiers") << u("ls");
+    QTest::newRow("a typing error") << u("suprimer") << u("Fichiers et dossiers") << u("rm");
+  }
+  void searchPutsTheBestAnswerFirst() {
+    QFETCH(QString, query);
+    QFETCH(QString, section);
+    QFETCH(QString, first);
+    window_->search()->setText(query);
+    const auto shown = shownSections(listBox());
+    QVERIFY(!shown.empty());
+    QCOMPARE(shown.front().title, section);
+    QCOMPARE(shown.front().commands.value(0), first);
+    if (query == u("ls"))  // "logiciels", in apt update's summary, holds "ls" but not as a word
+      for (const auto& s : shown) QVERIFY2(!s.commands.contains(u("apt update")), qPrintable(s.title));
   }
 
   void listCategoriesAndRowTexts() {

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -137,6 +138,8 @@ class EditTest : public QObject {
     QStandardPaths::setTestModeEnabled(true);
     configureApplication();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    // The favourites file goes with the settings, away from the real home.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(settingsDir_.path()));
     applyStyle(*qApp, Appearance::light);
   }
 

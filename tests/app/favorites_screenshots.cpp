@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   QTemporaryDir settingsDir;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+  // The favourites file goes with the settings, away from the real home.
+  qputenv("XDG_DATA_HOME", QFile::encodeName(settingsDir.path()));
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(out);
   quillo::i18n::setLang("fr");

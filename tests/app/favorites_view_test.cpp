@@ -99,15 +99,15 @@ class FavoritesViewTest : public QObject {
 
   QWidget* container() const { return window_->view(QStringLiteral("favorites")); }
 
+  static QString storePath() { return FavoritesStore::defaultPath(); }
   static void setStored(const QString& json) {
-    QSettings s;
+    const FavoritesStore store(storePath());
     if (json.isNull())
-      s.remove(QLatin1String(kFavoritesKey));
+      QVERIFY(store.remove());
     else
-      s.setValue(QLatin1String(kFavoritesKey), json);
-    s.sync();
+      QVERIFY(store.write(json));
   }
-  static QString stored() { return QSettings().value(QLatin1String(kFavoritesKey)).toString(); }
+  static QString stored() { return FavoritesStore(storePath()).read().text; }
 
   /// The list of favourites on show, if any.
   RowList* favList() const { return container()->findChild<RowList*>(u("fav-list")); }
@@ -169,6 +169,8 @@ class FavoritesViewTest : public QObject {
     QStandardPaths::setTestModeEnabled(true);
     configureApplication();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    // The favourites file goes with the settings, away from the real home.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(settingsDir_.path()));
     applyStyle(*qApp, Appearance::light);
   }
 
@@ -453,7 +455,7 @@ class FavoritesViewTest : public QObject {
     const QString blocked = files_.filePath(u("blocked-store"));
     QVERIFY(QDir().mkpath(blocked));
     FavoritesOptions options;
-    options.openStore = [blocked] { return std::make_unique<QSettings>(blocked, QSettings::IniFormat); };
+    options.storePath = blocked;
     options.confirm = [](const QString&) { return true; };
     const QString file = writeFile(R"([{"name":"n","command":"c"}])");
     options.chooseFile = [file] { return file; };
@@ -489,7 +491,7 @@ class FavoritesViewTest : public QObject {
     QFETCH(QString, action);
     const QString damaged = u(R"([{"name":"a","command":"ls"},)");
     setStored(damaged);
-    const QString why = u("les favoris enregistrés dans ") + QSettings().fileName() + u(" sont illisibles");
+    const QString why = u("les favoris enregistrés dans ") + storePath() + u(" sont illisibles");
     if (action == u("save")) {
       view_->editFavorite(Favorite{u("b"), u("pwd")});
       button(u("fav-save"))->click();
@@ -514,7 +516,7 @@ class FavoritesViewTest : public QObject {
     QFETCH(QString, damaged);
     setStored(damaged);
     view_->renderFavorites();
-    const QString path = QSettings().fileName();
+    const QString path = storePath();
     auto* warning = container()->findChild<QLabel*>(u("fav-unreadable"));
     QVERIFY(warning);
     QVERIFY2(warning->text().contains(u("les favoris enregistrés dans ") + path + u(" sont illisibles")),
@@ -534,6 +536,86 @@ class FavoritesViewTest : public QObject {
     QVERIFY(!container()->findChild<QLabel*>(u("fav-unreadable")));
     QVERIFY(view_->storeFavorites({Favorite{u("b"), u("pwd")}}));
     QCOMPARE(view_->loadFavorites().size(), std::size_t{1});
+  }
+
+  // ---- the move out of the settings file -----------------------------------------------------
+
+  // Earlier versions kept the favourites in the settings file. They move into their own file
+  // once; the settings' copy goes only when the file holds the same text, and a file that a
+  // killed move left half-written is set aside, never lost.
+  void favoritesMoveOutOfTheSettings_data() {
+    QTest::addColumn<QString>("old");        // in the settings; null: none
+    QTest::addColumn<QByteArray>("file");    // in the store before the move; null: no file
+    QTest::addColumn<bool>("folder");        // a folder in the file's place
+    QTest::addColumn<int>("move");           // StoreMove
+    QTest::addColumn<QString>("after");      // the store's text after the move
+    QTest::addColumn<bool>("oldKept");       // the settings still hold their copy
+    QTest::addColumn<QByteArray>("setAside"); // the bytes found in a set-aside file; null: none
+    const QString list = u(R"([{"name":"journal","command":"journalctl -f"}])");
+    const QString other = u(R"([{"name":"autre","command":"ls"}])");
+    QTest::newRow("first start") << list << QByteArray() << false << int(StoreMove::moved) << list << false
+                                 << QByteArray();
+    QTest::newRow("killed after writing, before removing")
+        << list << list.toUtf8() << false << int(StoreMove::alreadyThere) << list << false << QByteArray();
+    QTest::newRow("killed while writing: a partial file")
+        << list << list.toUtf8().left(20) << false << int(StoreMove::moved) << list << false
+        << list.toUtf8().left(20);
+    QTest::newRow("a list saved since") << list << other.toUtf8() << false << int(StoreMove::kept) << other << true
+                                        << QByteArray();
+    QTest::newRow("a folder in the way") << list << QByteArray() << true << int(StoreMove::failed) << QString()
+                                         << true << QByteArray();
+    QTest::newRow("nothing to move") << QString() << other.toUtf8() << false << int(StoreMove::nothing) << other
+                                     << false << QByteArray();
+    QTest::newRow("an unreadable text moves as it is")
+        << u("[{") << QByteArray() << false << int(StoreMove::moved) << u("[{") << false << QByteArray();
+  }
+  void favoritesMoveOutOfTheSettings() {
+    QFETCH(QString, old);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, folder);
+    QFETCH(int, move);
+    QFETCH(QString, after);
+    QFETCH(bool, oldKept);
+    QFETCH(QByteArray, setAside);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u("quillo/favorites.json"));
+    const FavoritesStore store(path);
+    QSettings settings(dir.filePath(u("settings.ini")), QSettings::IniFormat);
+    if (!old.isNull()) settings.setValue(QLatin1String(kFavoritesKey), old);
+    if (!file.isNull()) {
+      QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(file);
+    }
+    if (folder) QVERIFY(QDir().mkpath(path));
+    const auto isList = [](const QString& text) { return parseFavorites(text.toUtf8()).has_value(); };
+    QCOMPARE(int(moveFavoritesFromSettings(settings, store, isList)), move);
+    QCOMPARE(store.read().text, after);
+    QCOMPARE(settings.value(QLatin1String(kFavoritesKey)).isValid(), oldKept);
+    if (oldKept) QCOMPARE(settings.value(QLatin1String(kFavoritesKey)).toString(), old);
+    const QStringList aside =
+        QFileInfo(path).dir().entryList({u("favorites.json.unfinished-*")}, QDir::Files);
+    QCOMPARE(aside.size(), setAside.isNull() ? 0 : 1);
+    if (!setAside.isNull()) {
+      QFile f(QFileInfo(path).dir().filePath(aside[0]));
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(f.readAll(), setAside);
+    }
+    // A second start finds nothing more to do, or leaves what it could not move where it is.
+    const int again = int(moveFavoritesFromSettings(settings, store, isList));
+    QCOMPARE(again, oldKept ? move : int(StoreMove::nothing));
+  }
+
+  // Favourites that stayed behind are said, with where they are.
+  void earlierCopyIsSaid() {
+    FavoritesOptions options;
+    options.earlierCopy = u("/etc/xdg/quillo.conf");
+    FavoritesView view(*window_, *session_, *desktop_, options);
+    view.renderFavorites();
+    auto* said = container()->findChild<QLabel*>(u("fav-earlier-copy"));
+    QVERIFY(said);
+    QVERIFY2(said->text().contains(u("/etc/xdg/quillo.conf")), qPrintable(said->text()));
   }
 
   // The deletion question quotes a name as written: markup in it is not read.

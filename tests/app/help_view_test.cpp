@@ -407,6 +407,10 @@ class HelpViewTest : public QObject {
                                          "quillo s'ouvre et l'explique.");
     QStringList shown = texts(box);
     QCOMPARE(shown.value(0), explanation);
+    // Last, what works where: the selection under X11 and Wayland.
+    QVERIFY2(shown.last().startsWith(lang == QLatin1String("en") ? u8("Under X11, quillo reads the selection")
+                                                                 : u8("Sous X11, quillo lit la sélection")),
+             qPrintable(shown.last()));
     QCOMPARE(shown.value(1), state);
     auto* toggle = box->findChild<QPushButton*>(QStringLiteral("shortcut-toggle"));
     if (button.isEmpty()) {
@@ -414,12 +418,12 @@ class HelpViewTest : public QObject {
       // desktop keeps its shortcuts, and nothing to click.
       QCOMPARE(shown.value(2), gsettings::selectionCommand(QCoreApplication::applicationFilePath()));
       QVERIFY2(shown.value(2).startsWith(QLatin1Char('/')), qPrintable(shown.value(2)));
-      QCOMPARE(shown.size(), 7);
+      QCOMPARE(shown.size(), 8);
       QVERIFY2(shown.value(3).startsWith(QLatin1String("KDE Plasma")), qPrintable(shown.value(3)));
       QVERIFY(!toggle);
       return;
     }
-    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown.size(), 4);
     QVERIFY(toggle);
     QCOMPARE(toggle->text(), button);
     QVERIFY(hasClass(toggle, QStringLiteral("save")));

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/activation.h"
 #include "app/application.h"
 #include "app/single_instance.h"
 
@@ -62,7 +63,10 @@ class InstanceTest : public QObject {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("HOME"), root_.filePath(QStringLiteral("home")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), root_.filePath(QStringLiteral("home/.config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), root_.filePath(QStringLiteral("home/.local/share")));
     env.insert(QStringLiteral("QUILLO_TRACE"), QStringLiteral("1"));
+    env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
     return env;
   }
 
@@ -261,6 +265,51 @@ class InstanceTest : public QObject {
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(QString::fromUtf8(second.readAllStandardOutput()).contains(QLatin1String("handed-over")));
+  }
+
+  void activationTravelsWithTheHandOver() {
+    // The launcher's permission to take the focus reaches the running copy, which raises its
+    // window with it; a launch without one hands over empty values.
+    quillo::app::SingleInstance probe{QLatin1String(quillo::app::kApplicationId)};
+    const QString socket = probe.socketName();
+    QVERIFY(!socket.isEmpty());
+    QFile::remove(socket);
+    quillo::app::SingleInstance first{QLatin1String(quillo::app::kApplicationId)};
+    QSignalSpy handed(&first, &quillo::app::SingleInstance::secondLaunch);
+    QString error;
+    QVERIFY2(first.listen(&error), qPrintable(error));
+    const struct {
+      QString token, startupId;
+    } launches[] = {{QStringLiteral("wl-token 7"), QStringLiteral("launcher-1_TIME4242")}, {{}, {}}};
+    for (const auto& launch : launches) {
+      handed.clear();
+      QProcessEnvironment env = environment(runtime_);
+      if (!launch.token.isEmpty()) env.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), launch.token);
+      if (!launch.startupId.isEmpty()) env.insert(QStringLiteral("DESKTOP_STARTUP_ID"), launch.startupId);
+      QProcess second;
+      second.setProcessEnvironment(env);
+      second.start(QStringLiteral(QUILLO_BINARY), {QStringLiteral("--selection")});
+      QVERIFY(handed.wait(10000));
+      QVERIFY(second.waitForFinished(10000));
+      QCOMPARE(second.exitCode(), 0);
+      QCOMPARE(handed.first().at(2).toString(), launch.token);
+      QCOMPARE(handed.first().at(3).toString(), launch.startupId);
+    }
+  }
+
+  void startupRemoveMessage_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("plain") << QStringLiteral("gnome-shell-1234_TIME99") << QByteArray("remove: ID=gnome-shell-1234_TIME99");
+    QTest::newRow("blank") << QStringLiteral("a b") << QByteArray("remove: ID=\"a b\"");
+    QTest::newRow("quote and backslash") << QStringLiteral("a\"b\\c") << QByteArray("remove: ID=\"a\\\"b\\\\c\"");
+  }
+
+  void startupRemoveMessage() {
+    QFETCH(QString, id);
+    QFETCH(QByteArray, message);
+    const QByteArray sent = quillo::app::startupRemoveMessage(id);
+    QCOMPARE(sent, message + QByteArray(1, '\0'));  // the receiver reads up to the zero
   }
 
   void startFailure() {

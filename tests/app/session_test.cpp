@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -86,6 +87,8 @@ class SessionTest : public QObject {
     QStandardPaths::setTestModeEnabled(true);
     configureApplication();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    // The favourites file goes with the settings, away from the real home.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(settingsDir_.path()));
     applyStyle(*qApp, Appearance::light);
     quillo::i18n::setLang("fr");
   }

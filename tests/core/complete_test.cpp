@@ -265,6 +265,40 @@ TEST(Search, MatchesEveryWordOverNamesSummariesKeywordsAndCategories) {
   EXPECT_EQ(engine().search("  ").size(), engine().visible().size());
 }
 
+TEST(Search, NamesFirstThenSummariesThenTheRestAndATypoOnlyWhenNothingElse) {
+  struct Case {
+    const char* lang;
+    const char* query;
+    std::vector<std::string> names;
+  } cases[] = {
+      // ls holds "fichiers" only in its category: after the summaries that say it.
+      {"fr", "fichier", {"tar", "tail", "rm", "ls"}},
+      // A short word is a whole word: "rm" is not in "permissions", "tar" not in "tard".
+      {"fr", "rm", {"rm"}},
+      {"fr", "git", {"git status", "git stash push", "git stash pop", "git stash list"}},
+      {"fr", "git  stash", {"git stash push", "git stash pop", "git stash list"}},
+      // The name before its summary words: "se connecte" also names ssh, but ssh is first anyway.
+      {"fr", "ssh", {"ssh"}},
+      // Grammatical forms meet at their stem; accents do not count.
+      {"fr", "decompression", {"tar"}},
+      {"fr", "supprimer", {"rm"}},
+      // One letter missing, wrong or extra, when nothing answers the words as typed.
+      {"fr", "suprime", {"rm"}},
+      {"fr", "archve", {"tar"}},
+      {"fr", "remisser", {"git stash push", "git stash pop", "git stash list"}},
+      // A typo is not supposed when the words find something as typed; the summary that holds the
+      // word comes before the keywords that do.
+      {"fr", "remiser", {"git stash list", "git stash push", "git stash pop"}},
+      {"fr", "zzzzzz", {}},
+  };
+  for (const auto& c : cases) {
+    LangGuard lang(c.lang);
+    std::vector<std::string> got;
+    for (const CommandRecord* r : engine().search(c.query)) got.push_back(r->name);
+    EXPECT_EQ(got, c.names) << c.lang << " " << c.query;
+  }
+}
+
 TEST(Search, VisibleRecordsAreBashAndNotHidden) {
   std::vector<std::string> names;
   for (const CommandRecord* r : engine().visible()) names.push_back(r->name);

@@ -1,10 +1,12 @@
 // Typing assistance: command names, sub-commands, options and values at the cursor, and the
-// catalogue search. Offered in catalogue order; nothing is scored, ranked or truncated.
+// catalogue search. Proposals come in catalogue order; search results best first (the name, then
+// the summary, then the other texts, then with a typing error), in catalogue order within each.
 #include "core/engine/complete.h"
 
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
@@ -66,16 +68,85 @@ std::vector<std::string> queryWords(std::string_view plainQuery) {
     while (i < cps.size() && text::isSpace(cps[i])) ++i;
     std::size_t j = i;
     while (j < cps.size() && !text::isSpace(cps[j])) ++j;
-    if (j > i) words.push_back(text::encode(std::u32string_view(cps).substr(i, j - i)));
+    if (j > i) words.push_back(stem(text::encode(std::u32string_view(cps).substr(i, j - i))));
     i = j;
   }
   return words;
 }
 
+std::string stem(std::string_view word) {
+  // Longest first; what is left keeps at least four letters.
+  static constexpr std::string_view endings[] = {"ations", "ation", "ements", "ement", "ments", "ment", "ions",
+                                                 "ion",    "ages",  "age",    "ings",  "ing",  "euses", "euse",
+                                                 "eurs",   "eur",   "ers",    "ees",   "ee",   "es",    "er",
+                                                 "ez",     "ed",    "e",      "s"};
+  if (word.size() < 6) return std::string(word);
+  for (std::string_view end : endings)
+    if (word.size() >= end.size() + 4 && word.ends_with(end)) return std::string(word.substr(0, word.size() - end.size()));
+  return std::string(word);
+}
+
+namespace {
+bool wordByte(char c) { return static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c)); }
+}  // namespace
+
+bool wordIn(std::string_view word, std::string_view text) {
+  if (word.empty()) return true;
+  const bool anywhere = word.size() > 3;
+  for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    if (anywhere) return true;
+    const std::size_t end = at + word.size();
+    if ((at == 0 || !wordByte(text[at - 1])) && (end == text.size() || !wordByte(text[end]))) return true;
+  }
+  return false;
+}
+
+bool wordNear(std::string_view word, std::string_view text) {
+  if (word.size() < 5) return false;
+  // From each start of a word of the text: the edit distance of the query word to the best
+  // beginning of the text there (the match may end anywhere, but starts where a word starts).
+  const std::size_t m = word.size();
+  std::vector<unsigned> prev(m + 2), cur(m + 2);
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (at > 0 && wordByte(text[at - 1])) continue;
+    if (!wordByte(text[at])) continue;
+    // Row i: the first i letters of the text piece; column j: the first j letters of the word.
+    const std::size_t longest = std::min(text.size() - at, m + 1);
+    for (std::size_t j = 0; j <= m; ++j) prev[j] = static_cast<unsigned>(j);
+    unsigned best = prev[m];
+    for (std::size_t i = 1; i <= longest; ++i) {
+      cur[0] = static_cast<unsigned>(i);
+      for (std::size_t j = 1; j <= m; ++j) {
+        const unsigned change = prev[j - 1] + (word[j - 1] == text[at + i - 1] ? 0U : 1U);
+        cur[j] = std::min({change, prev[j] + 1, cur[j - 1] + 1});
+      }
+      best = std::min(best, cur[m]);
+      std::swap(prev, cur);
+    }
+    if (best <= 1) return true;
+  }
+  return false;
+}
+
 bool matchesWords(const std::vector<std::string>& words, std::string_view form) {
   for (const auto& w : words)
-    if (form.find(w) == std::string_view::npos) return false;
+    if (!wordIn(w, form)) return false;
   return true;
+}
+
+std::optional<int> searchRank(std::string_view plainQuery, const std::vector<std::string>& words,
+                              const SearchForm& form, bool nearToo) {
+  if (words.empty()) return 3;
+  for (const std::string& name : form.names)
+    if (name == plainQuery) return 0;
+  for (const std::string& name : form.names)
+    if (text::startsWith(name, plainQuery)) return 1;
+  if (matchesWords(words, form.summary)) return 2;
+  if (matchesWords(words, form.all)) return 3;
+  if (!nearToo) return std::nullopt;
+  for (const auto& w : words)
+    if (!wordIn(w, form.all) && !wordNear(w, form.all)) return std::nullopt;
+  return 4;
 }
 
 bool matchesForm(std::string_view plainQuery, std::string_view form) {
@@ -123,8 +194,8 @@ void Quillo::indexVisible() {
     if (r.shell == "bash" && !r.explainOnly) visible_.push_back(&r);
 }
 
-const std::vector<std::string>& Quillo::searchForms(bool english) const {
-  std::vector<std::string>& forms = english ? searchEn_ : searchFr_;
+const std::vector<detail::SearchForm>& Quillo::searchForms(bool english) const {
+  std::vector<detail::SearchForm>& forms = english ? searchEn_ : searchFr_;
   if (forms.size() == visible_.size()) return forms;
   forms.clear();
   forms.reserve(visible_.size());
@@ -132,7 +203,15 @@ const std::vector<std::string>& Quillo::searchForms(bool english) const {
     std::vector<std::string> texts = searchTexts(*r);
     if (english)
       for (auto& t : texts) t = englishOf(t);
-    forms.push_back(detail::searchForm(texts));
+    detail::SearchForm form;
+    // A builder's name (the crontab line) is a label that is translated; a command name is not.
+    const std::string name = r->format ? texts[0] : r->name;
+    form.names.push_back(detail::plain(name));
+    if (firstWord(name) != name) form.names.push_back(detail::plain(firstWord(name)));
+    for (const auto& alias : r->aliases) form.names.push_back(detail::plain(alias));
+    form.summary = detail::plain(english ? englishOf(r->summary) : r->summary);
+    form.all = detail::searchForm(texts);
+    forms.push_back(std::move(form));
   }
   return forms;
 }
@@ -145,11 +224,22 @@ bool Quillo::matches(std::string_view query, const std::vector<std::string>& tex
 }
 
 std::vector<const CommandRecord*> Quillo::search(std::string_view query) const {
-  const std::vector<std::string>& forms = searchForms(i18n::lang() == "en");
-  const std::vector<std::string> words = detail::queryWords(detail::plain(query));
+  const std::vector<detail::SearchForm>& forms = searchForms(i18n::lang() == "en");
+  // The query with its blanks made single, to be compared with names ("git  stash" is "git stash").
+  const std::string plainQuery = text::join(text::splitBlanks(detail::plain(query)), " ");
+  const std::vector<std::string> words = detail::queryWords(plainQuery);
+  std::vector<std::pair<int, const CommandRecord*>> ranked;
+  // A typing error is supposed only when the words as typed find nothing.
+  for (const bool nearToo : {false, true}) {
+    for (std::size_t i = 0; i < visible_.size(); ++i)
+      if (const std::optional<int> rank = detail::searchRank(plainQuery, words, forms[i], nearToo))
+        ranked.emplace_back(*rank, visible_[i]);
+    if (!ranked.empty()) break;
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<const CommandRecord*> out;
-  for (std::size_t i = 0; i < visible_.size(); ++i)
-    if (detail::matchesWords(words, forms[i])) out.push_back(visible_[i]);
+  out.reserve(ranked.size());
+  for (const auto& [rank, r] : ranked) out.push_back(r);
   return out;
 }
 

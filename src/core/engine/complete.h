@@ -1,6 +1,7 @@
 #pragma once
 // Typing assistance: what can come at the cursor of a command line, and the catalogue search.
 // Everything is offered in catalogue order; nothing is ranked and no list is truncated.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,9 +45,37 @@ std::string searchForm(const std::vector<std::string>& translated);
 /// Whether every white-space separated piece of the plain query occurs in a search form.
 bool matchesForm(std::string_view plainQuery, std::string_view form);
 
-/// The words of a plain query (split at white space), and whether a search form holds them all.
+/// The words of a plain query (split at white space), each reduced to its stem, and whether a
+/// search form holds them all.
 std::vector<std::string> queryWords(std::string_view plainQuery);
 bool matchesWords(const std::vector<std::string>& words, std::string_view form);
+
+/// A plain word without the French or English ending of its grammatical form, for words of six
+/// letters or more: "decompression", "decompresser" and "decompresse" all give "decompress".
+std::string stem(std::string_view word);
+
+/// Whether a query word occurs in a plain text: a word of three letters or fewer only as a whole
+/// word of the text ("ls" is not found in "logiciels", "tar" not in "tard"), a longer one anywhere.
+bool wordIn(std::string_view word, std::string_view text);
+
+/// Whether a query word of five letters or more begins one of the words of a plain text with one
+/// letter wrong, missing or extra ("suprim" in "supprime").
+bool wordNear(std::string_view word, std::string_view text);
+
+/// What one record is searched by, in one language: plain forms of its names, of its summary,
+/// and of all its texts together.
+struct SearchForm {
+  std::vector<std::string> names;  ///< the name, its first word, and the aliases
+  std::string summary;
+  std::string all;
+};
+
+/// How well a record answers a query, best first: 0 its name is the query, 1 its name starts
+/// with it, 2 its summary holds every word, 3 its texts hold every word, 4 they hold every word
+/// with at most one typing error in each (looked for only with `nearToo`); nothing when it does
+/// not answer.
+std::optional<int> searchRank(std::string_view plainQuery, const std::vector<std::string>& words,
+                              const SearchForm& form, bool nearToo);
 
 }  // namespace detail
 

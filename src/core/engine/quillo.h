@@ -136,9 +136,9 @@ class Quillo {
   std::vector<const CommandRecord*> visible_;
   // Search form of each visible record, with its texts in French and in English: made on the
   // first search in that language, so that a start that only explains does not pay for them.
-  mutable std::vector<std::string> searchFr_;
-  mutable std::vector<std::string> searchEn_;
-  const std::vector<std::string>& searchForms(bool english) const;
+  mutable std::vector<detail::SearchForm> searchFr_;
+  mutable std::vector<detail::SearchForm> searchEn_;
+  const std::vector<detail::SearchForm>& searchForms(bool english) const;
   std::unordered_map<std::string, const CommandRecord*> bashIndex_;
   std::unordered_map<std::string, const CommandRecord*> psIndex_;
 };
