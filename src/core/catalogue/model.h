@@ -37,7 +37,7 @@ enum class Category : std::uint8_t {
 };
 
 /// Every category with its French title, in the order of the Build view.
-inline constexpr std::array<std::pair<Category, std::string_view>, 16> kCategoryTitles{{
+inline constexpr auto kCategoryTitles = std::to_array<std::pair<Category, std::string_view>>({
     {Category::none, ""},
     {Category::files, "Fichiers et dossiers"},
     {Category::text, "Texte"},
@@ -54,7 +54,7 @@ inline constexpr std::array<std::pair<Category, std::string_view>, 16> kCategory
     {Category::docker, "Docker"},
     {Category::scheduled, "Tâches planifiées"},
     {Category::shell, "Scripts et shell"},
-}};
+});
 
 /// The French title of a category ("" for none).
 constexpr std::string_view categoryTitle(Category c) {
