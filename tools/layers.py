@@ -4,7 +4,8 @@
 quillo_text (i18n, text, pattern) <- quillo_catalogue (src/core/catalogue and the parse context,
 src/core/engine/context.*) <- quillo_engine (the rest of src/core/engine, src/core/content).
 Nothing in src/core includes the programs (src/app, src/cli) or the system services (src/sys).
-Prints each include that reaches up a layer and fails when there is one.
+Every file of src/core is listed once in the top CMakeLists.txt, which names the sources of each
+layer. Prints each include that reaches up a layer and each file not listed, and fails on one.
 Usage: tools/layers.py [src]
 """
 import pathlib
@@ -40,6 +41,13 @@ def main():
             target = layerOf(pathlib.Path(m.group(1)))
             if target and RANK[target] > RANK[own]:
                 faults.append(f"{f.relative_to(src)} ({own}) includes {m.group(1)} ({target})")
+    cmake = (src.parent / "CMakeLists.txt").read_text(encoding="utf-8")
+    listed = re.findall(r"\bsrc/(core/[A-Za-z0-9_/]+\.(?:cpp|h))\b", cmake)
+    for f in sorted((src / "core").rglob("*")):
+        if f.suffix in (".h", ".cpp"):
+            rel = f.relative_to(src).as_posix()
+            if listed.count(rel) != 1:
+                faults.append(f"{rel} is listed {listed.count(rel)} times in CMakeLists.txt (once in its layer's sources)")
     for fault in faults:
         print(fault)
     return 1 if faults else 0

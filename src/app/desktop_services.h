@@ -67,9 +67,11 @@ class DesktopServices {
   /// Tests choose the download folder; an empty text returns to the system's.
   void setDownloadFolderForTesting(QString folder) { testDownloadFolder_ = std::move(folder); }
 
- protected:
-  /// The download folder (or the test's), else the home folder, else empty.
+  /// Where favourites are saved: the download folder (or the test's), else the home folder,
+  /// else empty.
   QString favoritesFolder() const;
+
+ protected:
 
  private:
   QString testDownloadFolder_;

@@ -24,6 +24,9 @@
 #include <nlohmann/json.hpp>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -116,6 +119,8 @@ class FavoritesReader : public nlohmann::json_sax<nlohmann::json> {
   std::vector<Favorite> favorites;
   bool array = false;
   bool tooMany = false;
+  bool refused = false;      ///< valid JSON so far, but not a list: parsing stopped here
+  std::size_t dropped = 0;  ///< elements of the list that are not favourites
 
   bool null() override { return scalar(nullptr); }
   bool boolean(bool) override { return scalar(nullptr); }
@@ -148,14 +153,17 @@ class FavoritesReader : public nlohmann::json_sax<nlohmann::json> {
     if (key_ == "command") command_ = value ? std::optional<std::string>(*value) : std::nullopt;
   }
   bool scalar(const std::string* value) {
-    if (depth_ == 0) return false;  // not an array
-    if (depth_ == 1) return entry();
+    if (depth_ == 0) return refuse();  // not an array
+    if (depth_ == 1) {
+      ++dropped;
+      return entry();
+    }
     if (depth_ == 2 && inEntry_) assign(value);
     return true;
   }
   bool open(bool isArray) {
     if (depth_ == 0) {
-      if (!isArray) return false;
+      if (!isArray) return refuse();
       array = true;
     } else if (depth_ == 1) {
       if (!entry()) return false;
@@ -172,12 +180,18 @@ class FavoritesReader : public nlohmann::json_sax<nlohmann::json> {
     --depth_;
     if (depth_ == 1 && inEntry_) {
       inEntry_ = false;
-      if (name_ && command_) {
-        Favorite f{qs(*name_), qs(*command_)};
-        if (!f.command.trimmed().isEmpty()) favorites.push_back(std::move(f));
-      }
+      if (name_ && command_ && !qs(*command_).trimmed().isEmpty())
+        favorites.push_back(Favorite{qs(*name_), qs(*command_)});
+      else
+        ++dropped;
+    } else if (depth_ == 1) {
+      ++dropped;  // a list inside the list
     }
     return true;
+  }
+  bool refuse() {
+    refused = true;
+    return false;
   }
 
   std::size_t cap_;
@@ -190,16 +204,25 @@ class FavoritesReader : public nlohmann::json_sax<nlohmann::json> {
 
 /// The favourites of a JSON text with at most `cap` entries.
 ImportRead parseEntries(const QByteArray& json, std::size_t cap) {
+  ImportRead out;
+  if (json.trimmed().isEmpty()) {
+    out.status = ImportRead::Status::empty;
+    return out;
+  }
   FavoritesReader reader(cap);
   const bool parsed = nlohmann::json::sax_parse(json.constData(), json.constData() + json.size(), &reader);
-  ImportRead out;
   if (reader.tooMany)
     out.status = ImportRead::Status::tooMany;
-  else if (!parsed || !reader.array)
+  else if (reader.refused || (parsed && !reader.array))
     out.status = ImportRead::Status::notFavorites;
+  else if (!parsed)
+    out.status = ImportRead::Status::notJson;
   else
     out.status = ImportRead::Status::ok;
-  if (out.status == ImportRead::Status::ok) out.favorites = std::move(reader.favorites);
+  if (out.status == ImportRead::Status::ok) {
+    out.favorites = std::move(reader.favorites);
+    out.dropped = reader.dropped;
+  }
   return out;
 }
 
@@ -232,7 +255,14 @@ ImportRead readFavoritesFile(const QString& path) {
   // Opened without waiting (a FIFO with no writer would block), then checked on the open file:
   // what is read is what was checked.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return out;
+  if (fd < 0) {
+    const int why = errno;
+    out.status = ImportRead::Status::unreadable;
+    out.error = why == ENOENT                    ? qtr(QStringLiteral("il n'existe pas"))
+                : why == EACCES || why == EPERM ? qtr(QStringLiteral("accès refusé"))
+                                                : QString::fromLocal8Bit(std::strerror(why));
+    return out;
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -246,6 +276,8 @@ ImportRead readFavoritesFile(const QString& path) {
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
+    out.status = ImportRead::Status::unreadable;
+    out.error = file.errorString();
     return out;
   }
 #else
@@ -256,7 +288,11 @@ ImportRead readFavoritesFile(const QString& path) {
     return out;
   }
   file.setFileName(path);
-  if (!file.open(QIODevice::ReadOnly)) return out;
+  if (!file.open(QIODevice::ReadOnly)) {
+    out.status = ImportRead::Status::unreadable;
+    out.error = file.errorString();
+    return out;
+  }
   if (file.isSequential()) {
     out.status = ImportRead::Status::notRegular;
     out.kind = ImportRead::Kind::other;
@@ -268,7 +304,11 @@ ImportRead readFavoritesFile(const QString& path) {
     return out;
   }
   const std::optional<QByteArray> data = readBounded(file, kMaxImportBytes);
-  if (!data) return out;
+  if (!data) {
+    out.status = ImportRead::Status::unreadable;
+    out.error = file.errorString();
+    return out;
+  }
   if (data->size() > kMaxImportBytes) {
     out.status = ImportRead::Status::tooLarge;
     return out;
@@ -773,11 +813,29 @@ void FavoritesView::exportFavorites() {
     renderFavorites(FavoritesMessage{"warn", trArgs("Sauvegarde impossible : {0}", {saved.failure})});
 }
 
+namespace {
+constexpr const char* kImportFolderKey = "quillo.dossier-import";
+}  // namespace
+
 void FavoritesView::chooseAndImport() {
-  const QString path = options_.chooseFile
-                           ? options_.chooseFile()
-                           : QFileDialog::getOpenFileName(window_, qtr(QStringLiteral("Importer un fichier")),
-                                                          QString(), qtr(QStringLiteral("Favoris quillo (*.json)")));
+  QString path;
+  if (options_.chooseFile) {
+    path = options_.chooseFile();
+  } else {
+    // Qt's own dialog, so that it speaks the window's language; it opens where the last import
+    // was chosen, else where exports are written.
+    const std::unique_ptr<QSettings> settings = openSettings();
+    QString folder = settings->value(QLatin1String(kImportFolderKey)).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = services_.favoritesFolder();
+    QFileDialog dialog(window_, qtr(QStringLiteral("Importer un fichier")), folder,
+                       qtr(QStringLiteral("Favoris quillo (*.json)")));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    path = dialog.selectedFiles().constFirst();
+    settings->setValue(QLatin1String(kImportFolderKey), QFileInfo(path).absolutePath());
+  }
   importFavorites(path);
 }
 
@@ -787,7 +845,9 @@ struct FavoritesView::Merge {
   ImportRead::Kind kind = ImportRead::Kind::file;
   bool storeRead = false;
   bool overCap = false;
-  std::size_t fresh = 0, skipped = 0;
+  std::size_t fresh = 0, skipped = 0, dropped = 0;
+  QString file;   ///< the file's name, as the messages give it
+  QString error;  ///< why it could not be opened
   List all;
   QString json;
 };
@@ -802,6 +862,9 @@ void FavoritesView::importFavorites(const QString& path) {
     ImportRead read = readFile(path);
     m->status = read.status;
     m->kind = read.kind;
+    m->dropped = read.dropped;
+    m->error = read.error;
+    m->file = QFileInfo(path).fileName();
     m->storeRead = stored.has_value();
     if (read.status != ImportRead::Status::ok || !stored) return m;
     const std::vector<Favorite>& old = **stored;
@@ -858,26 +921,35 @@ void FavoritesView::finishImport() {
   }
   const QLocale locale(i18n::lang() == "en" ? QLocale::English : QLocale::French);
   const auto warn = [this](const QString& text) { renderFavorites(FavoritesMessage{"warn", text}); };
+  const QString& file = m->file;
   switch (m->status) {
     case ImportRead::Status::notRegular:
       switch (m->kind) {
         case ImportRead::Kind::folder:
-          return warn(qtr(QStringLiteral("Import impossible : c'est un dossier, pas un fichier.")));
+          return warn(trArgs("Import impossible : {0} est un dossier, pas un fichier.", {file}));
         case ImportRead::Kind::device:
-          return warn(qtr(QStringLiteral("Import impossible : c'est un périphérique, pas un fichier ordinaire.")));
+          return warn(trArgs("Import impossible : {0} est un périphérique, pas un fichier ordinaire.", {file}));
         case ImportRead::Kind::fifo:
-          return warn(qtr(QStringLiteral("Import impossible : c'est un tube (FIFO), pas un fichier ordinaire.")));
+          return warn(trArgs("Import impossible : {0} est un tube (FIFO), pas un fichier ordinaire.", {file}));
         default:
-          return warn(qtr(QStringLiteral("Import impossible : ce n'est pas un fichier ordinaire.")));
+          return warn(trArgs("Import impossible : {0} n'est pas un fichier ordinaire.", {file}));
       }
+    case ImportRead::Status::unreadable:
+      return warn(trArgs("Import impossible : {0} ne peut pas être lu ({1}).", {file, m->error}));
+    case ImportRead::Status::empty:
+      return warn(trArgs("Import impossible : {0} est vide.", {file}));
+    case ImportRead::Status::notJson:
+      return warn(trArgs("Import impossible : {0} n'est pas un fichier JSON valide.", {file}));
     case ImportRead::Status::tooLarge:
-      return warn(
-          trArgs("Import impossible : le fichier dépasse {0} Mo.", {QString::number(kMaxImportBytes / (1024 * 1024))}));
+      return warn(trArgs("Import impossible : {0} dépasse {1} Mo, la taille que peuvent avoir des favoris.",
+                         {file, QString::number(kMaxImportBytes / (1024 * 1024))}));
     case ImportRead::Status::tooMany:
-      return warn(trArgs("Import impossible : le fichier contient plus de {0} favoris.",
-                         {locale.toString(static_cast<qulonglong>(kMaxFavorites))}));
+      return warn(trArgs("Import impossible : {0} contient plus de {1} favoris.",
+                         {file, locale.toString(static_cast<qulonglong>(kMaxFavorites))}));
     case ImportRead::Status::notFavorites:
-      return warn(qtr(QStringLiteral("Ce fichier ne contient pas de favoris quillo.")));
+      return warn(trArgs("Import impossible : {0} n'est pas un fichier de favoris quillo (une liste de favoris, "
+                         "chacun avec un nom et une commande).",
+                         {file}));
     case ImportRead::Status::ok:
       break;
   }
@@ -886,10 +958,14 @@ void FavoritesView::finishImport() {
     return warn(trArgs("Import impossible : vous auriez plus de {0} favoris.",
                        {locale.toString(static_cast<qulonglong>(kMaxFavorites))}));
   if (m->fresh && !writeStore(m->all, m->json)) return warn(trArgs("Import impossible : {0}.", {storeProblem(true)}));
-  const QString count = QString::number(m->fresh);
-  renderFavorites(FavoritesMessage{"info", m->skipped ? trArgs("{0} favori(s) importé(s), {1} doublon(s) ignoré(s).",
-                                                               {count, QString::number(m->skipped)})
-                                                      : trArgs("{0} favori(s) importé(s).", {count})});
+  if (!m->fresh && !m->skipped && !m->dropped)
+    return renderFavorites(FavoritesMessage{"info", trArgs("{0} ne contient aucun favori.", {file})});
+  // What came in, then what was left out and why, each in a sentence of its own.
+  QStringList said{trArgs("{0} favori(s) importé(s) de {1}.", {QString::number(m->fresh), file})};
+  if (m->skipped) said << trArgs("{0} doublon(s) ignoré(s).", {QString::number(m->skipped)});
+  if (m->dropped)
+    said << trArgs("{0} entrée(s) ignorée(s) : sans nom ou sans commande.", {QString::number(m->dropped)});
+  renderFavorites(FavoritesMessage{m->dropped ? "warn" : "info", said.join(QLatin1Char(' '))});
 }
 
 }  // namespace quillo::app

@@ -58,12 +58,16 @@ std::optional<std::vector<Favorite>> parseFavorites(const QByteArray& json);
 
 /// What reading a favourites file found.
 struct ImportRead {
-  enum class Status { ok, notFavorites, notRegular, tooLarge, tooMany };
+  enum class Status { ok, unreadable, empty, notJson, notFavorites, notRegular, tooLarge, tooMany };
   /// What a path that is not a regular file names.
   enum class Kind { file, folder, device, fifo, other };
   Status status = Status::notFavorites;
   Kind kind = Kind::file;
   std::vector<Favorite> favorites;
+  /// Entries of the list that are not favourites: not an object, or without a name or a command.
+  std::size_t dropped = 0;
+  /// Why the file could not be opened (unreadable).
+  QString error;
 };
 
 /// Reads a favourites file: only a regular file (a device, a FIFO or a folder is refused before

@@ -232,8 +232,14 @@ void HelpView::drawShortcut(QWidget* box, std::optional<QString> keys, const QSt
                      {"Sélectionnez une commande dans le terminal, puis utilisez le raccourci : quillo s'ouvre et "
                       "l'explique."})};
   if (!keys) {
-    content.push_back(textThenCode("Dans les réglages de votre système, associez un raccourci à cette commande : ",
-                                   gsettings::ownSelectionCommand()));
+    // The sentence, then the command on a line of its own: side by side, the sentence did not
+    // wrap and pushed the command out of the window.
+    content.push_back(h(Tag::p, {}, {"Dans les réglages de votre système, associez un raccourci à cette commande : "}));
+    auto* command = qobject_cast<QLabel*>(h(Tag::code, {}, {raw(gsettings::ownSelectionCommand())}));
+    command->setObjectName(QStringLiteral("shortcut-command"));
+    command->setWordWrap(false);  // a path is not cut at its slashes
+    command->setContentsMargins(8, 1, 4, 1);
+    content.push_back(command);
     // Where each desktop keeps its own shortcuts.
     for (const char* where :
          {"KDE Plasma : Configuration du système → Clavier → Raccourcis → Ajouter une nouvelle → Commande ou script.",

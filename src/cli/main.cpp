@@ -416,7 +416,8 @@ int runExplain(const std::vector<std::string>& argv) {
   } else if (args.warningsOnly) {
     std::cout << quillo::cli::warningsText(result, wantColour(args), terminalWidth(args));
   } else {
-    std::cout << quillo::cli::explainText(result, wantColour(args), now, engine.data().cronNames, terminalWidth(args));
+    quillo::cli::writeExplainText(std::cout, result, wantColour(args), now, engine.data().cronNames,
+                                  terminalWidth(args));
   }
   // --fail-on: a status that scripts and editors can test; the explanation is printed all the same.
   for (const auto& w : result.warnings)

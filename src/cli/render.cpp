@@ -83,11 +83,29 @@ ordered_json partJson(const ExplainPart& p, std::time_t now) {
 // from outside and could otherwise carry escape sequences that clear the screen or hide a warning.
 std::string v(const std::string& s) { return text::visible(s); }
 
+// The columns of v(s), without keeping v(s).
+std::size_t visibleWidth(std::string_view s) {
+  thread_local std::string shown;
+  shown.clear();
+  text::appendVisible(shown, s);
+  return text::displayWidth(shown);
+}
+
 struct Style {
   bool on;
   // Styles a text, made visible first: the only escape sequences written are these.
   std::string operator()(const char* code, const std::string& s) const {
     return on ? std::string("\033[") + code + "m" + v(s) + "\033[0m" : v(s);
+  }
+  // The same, appended to out.
+  void append(std::string& out, const char* code, std::string_view s) const {
+    if (on) {
+      out += "\033[";
+      out += code;
+      out += 'm';
+    }
+    text::appendVisible(out, s);
+    if (on) out += "\033[0m";
   }
 };
 
@@ -101,6 +119,12 @@ struct Clock {
 // The text cut at blanks into lines of at most `first` columns, then `rest` columns (0: no
 // limit). A word longer than a line (an address, a path) stays whole on its own line.
 std::vector<std::string> wrapWords(const std::string& text, std::size_t first, std::size_t rest) {
+  if (first == 0 && rest == 0) {
+    // No limit: one line, the words joined as they were, less a blank that ends the text.
+    std::vector<std::string> one{text};
+    if (!text.empty() && text.back() == ' ') one.front().pop_back();
+    return one;
+  }
   std::vector<std::string> lines(1);
   std::size_t used = 0;
   std::size_t limit = first;
@@ -130,21 +154,30 @@ std::vector<std::string> wrapWords(const std::string& text, std::size_t first, s
 // terminal, its further lines starting under the text's first column; when the lead leaves too
 // little room, they start a third of the way in, and when it leaves almost none, the text starts
 // on the next line.
-std::string hanging(const std::string& lead, std::size_t leadWidth, const std::string& text, std::size_t width,
-                    const Style& style, const char* code) {
+// Appended to out.
+void hanging(std::string& out, std::string_view lead, std::size_t leadWidth, const std::string& text, std::size_t width,
+             const Style& style, const char* code) {
   auto styled = [&](const std::string& line) { return code ? style(code, line) : line; };
-  if (width == 0) return lead + styled(v(text)) + "\n";
+  if (width == 0) {
+    // v(v(text)) is v(text): the text is made visible once.
+    out += lead;
+    if (code)
+      style.append(out, code, text);
+    else
+      text::appendVisible(out, text);
+    out += '\n';
+    return;
+  }
   const std::size_t hang = width >= leadWidth + 20 ? leadWidth : std::min(leadWidth, width / 3);
   const std::size_t first = width > leadWidth ? width - leadWidth : 0;
   const std::size_t rest = width > hang ? width - hang : 1;
   const bool nextLine = first < 10 && text::displayWidth(v(text)) > first;
   const std::vector<std::string> lines = wrapWords(v(text), nextLine ? rest : first, rest);
-  std::string out = lead;
+  out += lead;
   std::size_t k = 0;
   if (!nextLine) out += styled(lines[k++]);
   out += "\n";
   for (; k < lines.size(); ++k) out += std::string(hang, ' ') + styled(lines[k]) + "\n";
-  return out;
 }
 
 int localYear(std::time_t t) {
@@ -153,51 +186,84 @@ int localYear(std::time_t t) {
   return tm.tm_year + 1900;
 }
 
+const std::string kLineFeedShown = "↵";
+
+// sink: the text rendered so far is written there now and then, so that a long explanation is
+// never held whole as text too.
 void renderParts(const std::vector<ExplainPart>& parts, const Style& style, const std::string& indent,
-                 const Clock& clock, std::string& out) {
+                 const Clock& clock, std::string& out, std::ostream* sink = nullptr) {
+  constexpr std::size_t kFlushAt = std::size_t{64} << 10;
+  std::string lead;  // the start of an item's line, made again for each
   for (const auto& p : parts) {
+    if (sink && out.size() >= kFlushAt) {
+      *sink << out;
+      out.clear();
+    }
     if (p.isOp()) {
-      std::string shown = p.raw == "\n" ? "↵" : p.raw;
-      out += hanging(indent + style("1;36", shown) + "  ", indent.size() + text::displayWidth(v(shown)) + 2, tr(p.desc),
-                     clock.width, style, nullptr);
+      const std::string& shown = p.raw == "\n" ? kLineFeedShown : p.raw;
+      lead.clear();
+      lead += indent;
+      style.append(lead, "1;36", shown);
+      lead += "  ";
+      hanging(out, lead, indent.size() + visibleWidth(shown) + 2, tr(p.desc), clock.width, style, nullptr);
       continue;
     }
-    std::string head = p.name.empty() ? std::string() : style("1", p.name);
-    const std::string dash = head.empty() || p.summary.empty() ? "" : " — ";
+    const std::string dash = p.name.empty() || p.summary.empty() ? "" : " — ";
+    out += indent;
+    if (!p.name.empty()) style.append(out, "1", p.name);
     if (p.summary.empty()) {
-      out += indent + head + "\n";
+      out += "\n";
     } else {
       // The summary's further lines start four columns in, under the pieces.
-      const std::size_t lead = indent.size() + text::displayWidth(v(p.name)) + text::displayWidth(dash);
+      const std::size_t lead = indent.size() + visibleWidth(p.name) + text::displayWidth(dash);
       const std::size_t room = clock.width > indent.size() + 24 ? clock.width : 0;
       const std::vector<std::string> lines =
           wrapWords(v(tr(p.summary)), room > lead ? room - lead : 0, room ? room - indent.size() - 4 : 0);
-      auto styled = [&](const std::string& line) { return p.known ? line : style("35", line); };
-      out += indent + head + dash + styled(lines.front()) + "\n";
-      for (std::size_t k = 1; k < lines.size(); ++k) out += indent + "    " + styled(lines[k]) + "\n";
+      auto styled = [&](const std::string& line) {
+        if (p.known)
+          out += line;
+        else
+          style.append(out, "35", line);
+      };
+      out += dash;
+      styled(lines.front());
+      out += "\n";
+      for (std::size_t k = 1; k < lines.size(); ++k) {
+        out += indent;
+        out += "    ";
+        styled(lines[k]);
+        out += "\n";
+      }
     }
     if (auto runs = nextRuns(p, clock.now); !runs.empty())
-      out += hanging(indent + "    ", indent.size() + 4,
-                     tr("Prochaines exécutions : {0}", {cronRunsText(runs, clock.names, clock.year)}), clock.width,
-                     style, "36");
+      hanging(out, indent + "    ", indent.size() + 4,
+              tr("Prochaines exécutions : {0}", {cronRunsText(runs, clock.names, clock.year)}), clock.width, style,
+              "36");
     // Descriptions line up in a column after the pieces, up to a width beyond which a long piece
     // simply pushes its own description along.
     constexpr std::size_t kMaxColumn = 24;
     std::size_t column = 0;
     for (const auto& it : p.items) {
-      std::size_t width = text::displayWidth(v(it.raw));
+      std::size_t width = visibleWidth(it.raw);
       if (width <= kMaxColumn) column = std::max(column, width);
     }
     for (const auto& it : p.items) {
-      std::size_t width = text::displayWidth(v(it.raw));
-      std::string pad(width < column ? column - width : 0, ' ');
+      std::size_t width = visibleWidth(it.raw);
       std::string desc = tr(it.desc);
       if (!it.warn.empty()) desc += "  ⚠";
-      out += hanging(indent + "    " + style(it.unknown ? "35" : "32", it.raw) + pad + "  ",
-                     indent.size() + 4 + std::max(width, column) + 2, desc, clock.width, style, nullptr);
+      lead.clear();
+      lead += indent;
+      lead += "    ";
+      style.append(lead, it.unknown ? "35" : "32", it.raw);
+      lead.append(width < column ? column - width : 0, ' ');
+      lead += "  ";
+      hanging(out, lead, indent.size() + 4 + std::max(width, column) + 2, desc, clock.width, style, nullptr);
     }
     for (const auto& n : p.nested) {
-      out += indent + "    " + style("2", tr(n.label) + tr(" : ")) + "\n";
+      out += indent;
+      out += "    ";
+      style.append(out, "2", tr(n.label) + tr(" : "));
+      out += "\n";
       renderParts(n.parts, style, indent + "      ", clock, out);
     }
   }
@@ -227,26 +293,43 @@ std::string warningsText(const ExplainResult& result, bool colour, std::size_t w
   for (const auto& w : result.warnings) {
     bool isDanger = w.level == "danger";
     std::string label = "⚠ " + tr(isDanger ? "Danger" : "Attention");
-    out += hanging(style(isDanger ? "1;31" : "1;33", label) + "  ", text::displayWidth(label) + 2, tr(w.text), width,
-                   style, nullptr);
+    hanging(out, style(isDanger ? "1;31" : "1;33", label) + "  ", text::displayWidth(label) + 2, tr(w.text), width,
+            style, nullptr);
   }
   return out;
 }
 
+namespace {
+
+void renderText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names, std::size_t width,
+                std::string& out, std::ostream* sink) {
+  Style style{colour};
+  out += warningsText(result, colour, width);
+  if (!result.warnings.empty()) out += "\n";
+  renderParts(result.parts, style, "", Clock{now, names, localYear(now), width}, out, sink);
+  if (!result.complete) {
+    out += "\n";
+    hanging(out, "", 0,
+            tr("Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit pas que la "
+               "commande est sans danger."),
+            width, style, "33");
+  }
+}
+
+}  // namespace
+
 std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names,
                         std::size_t width) {
-  Style style{colour};
-  std::string out = warningsText(result, colour, width);
-  if (!result.warnings.empty()) out += "\n";
-  renderParts(result.parts, style, "", Clock{now, names, localYear(now), width}, out);
-  if (!result.complete) {
-    out +=
-        "\n" + hanging("", 0,
-                       tr("Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit pas "
-                          "que la commande est sans danger."),
-                       width, style, "33");
-  }
+  std::string out;
+  renderText(result, colour, now, names, width, out, nullptr);
   return out;
+}
+
+void writeExplainText(std::ostream& to, const ExplainResult& result, bool colour, std::time_t now,
+                      const CronNames& names, std::size_t width) {
+  std::string out;
+  renderText(result, colour, now, names, width, out, &to);
+  to << out;
 }
 
 ordered_json completionJson(const std::optional<Completion>& completion) {

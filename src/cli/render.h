@@ -2,6 +2,7 @@
 // Renders explanations for the terminal: readable text, or JSON.
 #include <ctime>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ nlohmann::ordered_json explainJson(const ExplainResult& result, std::time_t now)
 /// columns (0: no wrapping), their further lines starting under their first column.
 std::string explainText(const ExplainResult& result, bool colour, std::time_t now, const CronNames& names,
                         std::size_t width = 0);
+
+/// explainText written to a stream as it is rendered, piece by piece.
+void writeExplainText(std::ostream& to, const ExplainResult& result, bool colour, std::time_t now,
+                      const CronNames& names, std::size_t width = 0);
 
 /// Only the warnings of the explanation, one per line, dangers labelled as in explainText.
 std::string warningsText(const ExplainResult& result, bool colour, std::size_t width = 0);

@@ -2,6 +2,9 @@
 
 #include <utf8proc.h>
 
+#include <cstdint>
+#include <cstring>
+
 namespace quillo::text {
 
 namespace {
@@ -40,10 +43,44 @@ std::size_t decodeOne(std::string_view s, std::size_t i, char32_t& cp) {
   return len;
 }
 
+// Calls f with each code point of s, invalid bytes read as U+FFFD, without building the decoded
+// text.
+template <typename F>
+void forEachCodePoint(std::string_view s, F&& f) {
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t cp;
+    std::size_t n = decodeOne(s, i, cp);
+    if (n) {
+      i += n;
+    } else {
+      cp = U'\uFFFD';
+      ++i;
+    }
+    f(cp);
+  }
+}
+
+// Length of the leading run of ASCII bytes of s, eight bytes at a time.
+std::size_t asciiPrefix(std::string_view s) {
+  std::size_t i = 0;
+  constexpr std::uint64_t high = 0x8080808080808080ULL;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t chunk;
+    std::memcpy(&chunk, s.data() + i, 8);
+    if (chunk & high) break;
+  }
+  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
+
 }  // namespace
 
 bool isValidUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
+  for (std::size_t i = asciiPrefix(s); i < s.size();) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     char32_t cp;
     std::size_t n = decodeOne(s, i, cp);
     if (!n) return false;
@@ -182,7 +219,8 @@ std::string toLower(std::string_view s) {
     for (char ch : s) out += (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
     return out;
   }
-  for (char32_t cp : decode(s)) append(out, static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(cp))));
+  forEachCodePoint(
+      s, [&](char32_t cp) { append(out, static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(cp)))); });
   return out;
 }
 
@@ -227,6 +265,12 @@ bool endsWith(std::string_view s, std::string_view suffix) {
 }
 
 std::string visible(std::string_view s, bool keepLines) {
+  std::string out;
+  appendVisible(out, s, keepLines);
+  return out;
+}
+
+void appendVisible(std::string& out, std::string_view s, bool keepLines) {
   // Fast path: nothing below 0x20, no DEL and no byte of a multi-byte sequence.
   bool plain = true;
   for (unsigned char c : s)
@@ -234,10 +278,30 @@ std::string visible(std::string_view s, bool keepLines) {
       plain = false;
       break;
     }
-  if (plain) return std::string(s);
-  std::string out;
-  out.reserve(s.size() + 16);
-  for (char32_t cp : decode(s)) {
+  if (plain) {
+    out += s;
+    return;
+  }
+  out.reserve(out.size() + s.size() + 16);
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c < 0x7f) {
+      // A run of printable ASCII is copied as it is.
+      std::size_t end = i + 1;
+      while (end < s.size() && static_cast<unsigned char>(s[end]) >= 0x20 && static_cast<unsigned char>(s[end]) < 0x7f)
+        ++end;
+      out.append(s.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    char32_t cp;
+    std::size_t n = decodeOne(s, i, cp);
+    if (n) {
+      i += n;
+    } else {
+      cp = U'\uFFFD';
+      ++i;
+    }
     if (keepLines && (cp == '\n' || cp == '\t')) {
       append(out, cp);
     } else if (cp < 0x20) {
@@ -254,12 +318,26 @@ std::string visible(std::string_view s, bool keepLines) {
       append(out, cp);
     }
   }
-  return out;
 }
 
 std::size_t displayWidth(std::string_view s) {
   std::size_t width = 0;
-  for (char32_t cp : decode(s)) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c < 0x7f) {
+      // Printable ASCII: one column each.
+      ++width;
+      ++i;
+      continue;
+    }
+    char32_t cp;
+    std::size_t n = decodeOne(s, i, cp);
+    if (n) {
+      i += n;
+    } else {
+      cp = U'\uFFFD';
+      ++i;
+    }
     const int w = utf8proc_charwidth(static_cast<utf8proc_int32_t>(cp));
     width += w > 0 ? static_cast<std::size_t>(w) : 0;
   }
@@ -269,14 +347,14 @@ std::size_t displayWidth(std::string_view s) {
 std::vector<std::string> splitBlanks(std::string_view s) {
   std::vector<std::string> out;
   std::string current;
-  for (char32_t cp : decode(s)) {
+  forEachCodePoint(s, [&](char32_t cp) {
     if (isSpace(cp)) {
       if (!current.empty()) out.push_back(std::move(current));
       current.clear();
     } else {
       append(current, cp);
     }
-  }
+  });
   if (!current.empty()) out.push_back(std::move(current));
   return out;
 }

@@ -16,6 +16,8 @@ std::string sanitizeUtf8(std::string_view s);
 /// shown (U+202A-U+202E, U+2066-U+2069, U+200E, U+200F). Invalid UTF-8 becomes U+FFFD.
 /// keepLines leaves line feeds and tabs as they are, for a view that lays out lines itself.
 std::string visible(std::string_view s, bool keepLines = false);
+/// visible(s, keepLines) appended to out.
+void appendVisible(std::string& out, std::string_view s, bool keepLines = false);
 
 /// Columns a terminal gives the text: 2 for wide characters (CJK, most emoji), 0 for combining
 /// marks and other zero-width characters, 1 otherwise.

@@ -809,42 +809,57 @@ class FavoritesViewTest : public QObject {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QByteArray>("file");  // null: the file does not exist
     QTest::addColumn<QString>("level");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message");  // "{file}" stands for the file's name
     QTest::addColumn<QString>("after");
     const QString before = u(R"([{"name":"a","command":"ls"}])");
-    const QString notOurs = u("Ce fichier ne contient pas de favoris quillo.");
-    QTest::newRow("new ones appended unsorted, reduced, invalid skipped")
+    const QString notOurs = u("Import impossible : {file} n'est pas un fichier de favoris quillo (une liste de "
+                              "favoris, chacun avec un nom et une commande).");
+    const QString notJson = u("Import impossible : {file} n'est pas un fichier JSON valide.");
+    QTest::newRow("new ones appended unsorted, reduced, invalid skipped and said")
         << before
         << QByteArray(R"([{"name":"z","command":"pwd","extra":1},{"name":"a","command":"ls"},)"
                       R"({"name":"b","command":""},{"name":3,"command":"x"},"ls",)"
                       R"({"command":"id","name":"","run":true}])")
-        << u("info") << u("2 favori(s) importé(s), 1 doublon(s) ignoré(s).")
+        << u("warn")
+        << u("2 favori(s) importé(s) de {file}. 1 doublon(s) ignoré(s). 3 entrée(s) ignorée(s) : sans nom ou "
+             "sans commande.")
         << u(R"([{"name":"a","command":"ls"},{"name":"z","command":"pwd"},{"name":"","command":"id"}])");
     QTest::newRow("the same file again: none") << before << QByteArray(R"([{"name":"a","command":"ls"}])") << u("info")
-                                               << u("0 favori(s) importé(s), 1 doublon(s) ignoré(s).") << before;
+                                               << u("0 favori(s) importé(s) de {file}. 1 doublon(s) ignoré(s).")
+                                               << before;
     QTest::newRow("twice in the file: one")
         << before << QByteArray(R"([{"name":"b","command":"id"},{"name":"b","command":"id"}])") << u("info")
-        << u("1 favori(s) importé(s), 1 doublon(s) ignoré(s).")
+        << u("1 favori(s) importé(s) de {file}. 1 doublon(s) ignoré(s).")
         << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"id"}])");
     QByteArray copies = "[";
     for (int i = 0; i < 10000; ++i) copies += i ? R"(,{"name":"b","command":"id"})" : R"({"name":"b","command":"id"})";
     QTest::newRow("10,000 copies of one: one")
-        << before << copies + "]" << u("info") << u("1 favori(s) importé(s), 9999 doublon(s) ignoré(s).")
+        << before << copies + "]" << u("info") << u("1 favori(s) importé(s) de {file}. 9999 doublon(s) ignoré(s).")
         << u(R"([{"name":"a","command":"ls"},{"name":"b","command":"id"}])");
     QTest::newRow("same command, another name: both kept")
         << before << QByteArray(R"([{"name":"A","command":"ls"},{"name":"","command":"ls"}])") << u("info")
-        << u("2 favori(s) importé(s).")
+        << u("2 favori(s) importé(s) de {file}.")
         << u(R"([{"name":"a","command":"ls"},{"name":"A","command":"ls"},{"name":"","command":"ls"}])");
-    QTest::newRow("an array without favourites")
-        << before << QByteArray(R"([1,{"name":"x"}])") << u("info") << u("0 favori(s) importé(s).") << before;
-    QTest::newRow("not JSON") << before << QByteArray("[{\"name\":") << u("warn") << notOurs << before;
+    QTest::newRow("a list without favourites: what was left out and why")
+        << before << QByteArray(R"([1,{"name":"x"},[]])") << u("warn")
+        << u("0 favori(s) importé(s) de {file}. 3 entrée(s) ignorée(s) : sans nom ou sans commande.") << before;
+    QTest::newRow("an empty list") << before << QByteArray(" [ ] ") << u("info") << u("{file} ne contient aucun favori.")
+                                   << before;
+    QTest::newRow("an empty file") << before << QByteArray(" \n") << u("warn") << u("Import impossible : {file} est vide.")
+                                   << before;
+    QTest::newRow("not JSON") << before << QByteArray("[{\"name\":") << u("warn") << notJson << before;
+    QTest::newRow("random bytes") << before << QByteArray("\x89PNG\r\n\x1a\n\0\0") << u("warn") << notJson << before;
     QTest::newRow("an object") << before << QByteArray(R"({"name":"x","command":"ls"})") << u("warn") << notOurs
                                << before;
+    QTest::newRow("another program's JSON") << before << QByteArray(R"({"a":1})") << u("warn") << notOurs << before;
     QTest::newRow("not UTF-8") << before << QByteArray("[{\"name\":\"\xff\",\"command\":\"ls\"}]") << u("warn")
-                               << notOurs << before;
-    QTest::newRow("missing file") << before << QByteArray() << u("warn") << notOurs << before;
+                               << notJson << before;
+    QTest::newRow("missing file") << before << QByteArray() << u("warn")
+                                  << u("Import impossible : {file} ne peut pas être lu (il n'existe pas).")
+                                  << before;
     QTest::newRow("into an empty store") << QString() << QByteArray(R"([{"name":"x","command":"ls"}])") << u("info")
-                                         << u("1 favori(s) importé(s).") << u(R"([{"name":"x","command":"ls"}])");
+                                         << u("1 favori(s) importé(s) de {file}.")
+                                         << u(R"([{"name":"x","command":"ls"}])");
   }
   void importFile() {
     QFETCH(QString, before);
@@ -857,7 +872,7 @@ class FavoritesViewTest : public QObject {
     view_->renderFavorites();
     button(u("fav-import"))->click();
     QTRY_VERIFY(!view_->importing());
-    QCOMPARE(notices(level), QStringList{message});
+    QCOMPARE(notices(level), QStringList{QString(message).replace(u("{file}"), QFileInfo(chosen_).fileName())});
     QCOMPARE(stored().isEmpty() ? QString() : stored(), after);
   }
 
@@ -865,13 +880,14 @@ class FavoritesViewTest : public QObject {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
     QTest::newRow("/dev/zero") << u("zero")
-                               << u("Import impossible : c'est un périphérique, pas un fichier ordinaire.");
+                               << u("Import impossible : {file} est un périphérique, pas un fichier ordinaire.");
     QTest::newRow("a FIFO with no writer")
-        << u("fifo") << u("Import impossible : c'est un tube (FIFO), pas un fichier ordinaire.");
-    QTest::newRow("a folder") << u("folder") << u("Import impossible : c'est un dossier, pas un fichier.");
-    QTest::newRow("one byte past 8 MiB") << u("large") << u("Import impossible : le fichier dépasse 8 Mo.");
+        << u("fifo") << u("Import impossible : {file} est un tube (FIFO), pas un fichier ordinaire.");
+    QTest::newRow("a folder") << u("folder") << u("Import impossible : {file} est un dossier, pas un fichier.");
+    QTest::newRow("one byte past 8 MiB")
+        << u("large") << u("Import impossible : {file} dépasse 8 Mo, la taille que peuvent avoir des favoris.");
     QTest::newRow("100,001 entries") << u("entries")
-                                     << u("Import impossible : le fichier contient plus de 100\u202f000 favoris.");
+                                     << u("Import impossible : {file} contient plus de 100\u202f000 favoris.");
     QTest::newRow("the store would pass 100,000")
         << u("total") << u("Import impossible : vous auriez plus de 100\u202f000 favoris.");
   }
@@ -923,7 +939,7 @@ class FavoritesViewTest : public QObject {
     done = true;
     writer.join();
     QVERIFY(!unblocked);
-    QCOMPARE(notices(u("warn")), QStringList{message});
+    QCOMPARE(notices(u("warn")), QStringList{QString(message).replace(u("{file}"), QFileInfo(path).fileName())});
     QCOMPARE(stored(), before);
   }
 
@@ -951,7 +967,7 @@ class FavoritesViewTest : public QObject {
     view_->importFavorites(path);
     QTRY_VERIFY_WITH_TIMEOUT(!view_->importing(), 120000);  // slow under the sanitizers
     QCoreApplication::processEvents();
-    QCOMPARE(notices(), QStringList{u("60000 favori(s) importé(s).")});
+    QCOMPARE(notices(), QStringList{u("60000 favori(s) importé(s) de ") + QFileInfo(path).fileName() + u(".")});
     window_->findChild<QPushButton*>(QStringLiteral("tab-build"))->click();
     window_->findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
     QCoreApplication::processEvents();
@@ -989,7 +1005,8 @@ class FavoritesViewTest : public QObject {
       if (slow) released.wait_for(std::chrono::seconds(20));  // the test lets it go on
       return readFavoritesFile(path);
     };
-    view_->importFavorites(writeFile(R"([{"name":"b","command":"pwd"}])"));
+    const QString path = writeFile(R"([{"name":"b","command":"pwd"}])");
+    view_->importFavorites(path);
     auto* dialog = window_->findChild<QProgressDialog*>(u("fav-progress"));
     QCOMPARE(view_->importing(), slow);
     QCOMPARE(dialog != nullptr && dialog->isVisible(), slow);
@@ -1003,7 +1020,7 @@ class FavoritesViewTest : public QObject {
       QTRY_VERIFY(!view_->importing());
     }
     QTRY_VERIFY(!window_->findChild<QProgressDialog*>(u("fav-progress")));
-    QCOMPARE(notices(), QStringList{u("1 favori(s) importé(s).")});
+    QCOMPARE(notices(), QStringList{u("1 favori(s) importé(s) de ") + QFileInfo(path).fileName() + u(".")});
     QCOMPARE(stored(), u(R"([{"name":"a","command":"ls"},{"name":"b","command":"pwd"}])"));
   }
 

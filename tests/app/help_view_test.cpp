@@ -419,6 +419,11 @@ class HelpViewTest : public QObject {
       QCOMPARE(shown.value(2), gsettings::selectionCommand(QCoreApplication::applicationFilePath()));
       QVERIFY2(shown.value(2).startsWith(QLatin1Char('/')), qPrintable(shown.value(2)));
       QCOMPARE(shown.size(), 8);
+      // The command fits in the section: beside its long sentence it was pushed out of the window.
+      auto* command = box->findChild<QLabel*>(QStringLiteral("shortcut-command"));
+      QVERIFY(command);
+      QVERIFY2(box->minimumSizeHint().width() <= command->sizeHint().width() + 40,
+               qPrintable(QString::number(box->minimumSizeHint().width())));
       QVERIFY2(shown.value(3).startsWith(QLatin1String("KDE Plasma")), qPrintable(shown.value(3)));
       QVERIFY(!toggle);
       return;

@@ -301,6 +301,26 @@ std::optional<Setting> readSetting(const std::string& line) {
   return Setting{(*m)[1], value};
 }
 
+// False when line (from its first character that is no blank or tab) cannot be a setting: it
+// does not start with a name followed, after blanks, by "=". Only plain ASCII is decided here;
+// anything else is left to readSetting.
+bool mayBeSetting(std::string_view line) {
+  auto asciiSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+  auto nameChar = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  if (line.empty()) return true;
+  const char first = line[0];
+  if (static_cast<unsigned char>(first) >= 0x80 || asciiSpace(first)) return true;
+  if (!nameChar(first) || (first >= '0' && first <= '9')) return false;
+  std::size_t i = 1;
+  while (i < line.size() && nameChar(line[i])) ++i;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  if (i >= line.size()) return false;
+  const char next = line[i];
+  return next == '=' || static_cast<unsigned char>(next) >= 0x80 || asciiSpace(next);
+}
+
 std::string settingText(const Setting& s) {
   if (s.name == "MAILTO")
     return s.value.empty() ? tr("N'envoie aucun courriel avec ce que les tâches affichent")
@@ -392,7 +412,8 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
       continue;
     }
     const auto c = static_cast<unsigned char>(line[b]);
-    if (c < 0x80 && (c < '0' || c > '9') && c != '*' && c != '@' && !readSetting(std::string(line)))
+    if (c < 0x80 && (c < '0' || c > '9') && c != '*' && c != '@' &&
+        (!mayBeSetting(line.substr(b)) || !readSetting(std::string(line))))
       return std::nullopt;
     break;
   }

@@ -44,6 +44,42 @@ const Pattern& wrapperValuePattern(const Wrapper& w) {
   return std::string_view(w.name) == "sudo" ? sudoP : timeP;
 }
 
+// A dash and one more character, as ^-. reads it (a line break is no character there).
+bool optionLike(std::string_view v) { return v.size() >= 2 && v[0] == '-' && v[1] != '\n' && v[1] != '\r'; }
+
+bool isWordChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Starts with name=, name+=, name[…]= or name[…]+= (what bash reads as an assignment).
+bool startsWithAssignment(std::string_view s) {
+  if (s.empty() || !(isWordChar(s[0]) && !(s[0] >= '0' && s[0] <= '9'))) return false;
+  std::size_t i = 1;
+  while (i < s.size() && isWordChar(s[i])) ++i;
+  if (i < s.size() && s[i] == '[') {
+    const std::size_t close = s.find(']', i + 1);
+    if (close == std::string_view::npos) return false;
+    i = close + 1;
+  }
+  if (i < s.size() && s[i] == '+') ++i;
+  return i < s.size() && s[i] == '=';
+}
+
+// dd, mkfs and mkfs.TYPE, fdisk, sfdisk, parted, wipefs or shred, by name or from /bin, /sbin,
+// /usr/bin or /usr/sbin.
+bool isDiskTool(std::string_view v) {
+  for (std::string_view dir : {"/usr/sbin/", "/usr/bin/", "/sbin/", "/bin/"})
+    if (text::startsWith(v, dir)) {
+      v.remove_prefix(dir.size());
+      break;
+    }
+  if (v == "dd" || v == "fdisk" || v == "sfdisk" || v == "parted" || v == "wipefs" || v == "shred") return true;
+  if (!text::startsWith(v, "mkfs")) return false;
+  v.remove_prefix(4);
+  if (v.empty()) return true;
+  return v.size() >= 2 && v[0] == '.' && std::all_of(v.begin() + 1, v.end(), isWordChar);
+}
+
 bool isKeyword(std::string_view raw) {
   static const std::unordered_set<std::string_view> keywords = {"if",    "then", "elif", "else", "fi", "while",
                                                                 "until", "do",   "done", "{",    "}",  "!"};
@@ -63,7 +99,7 @@ std::string operatorDesc(std::string_view op) {
   return "";
 }
 
-std::string joinRaw(const std::vector<Token>& words, std::size_t from = 0) {
+std::string joinRaw(std::span<const Token> words, std::size_t from = 0) {
   std::string out;
   for (std::size_t i = from; i < words.size(); ++i) {
     if (i > from) out += ' ';
@@ -71,7 +107,6 @@ std::string joinRaw(const std::vector<Token>& words, std::size_t from = 0) {
   }
   return out;
 }
-
 
 std::string baseName(const std::string& value) {
   auto slash = value.rfind('/');
@@ -100,12 +135,29 @@ struct DepthGuard {
 };
 }  // namespace
 
-std::vector<Notice> dedupe(const std::vector<Notice>& warnings) {
-  std::vector<Notice> out;
-  std::unordered_set<std::string> seen;
-  for (const auto& w : warnings)
-    if (seen.insert(w.text).second) out.push_back(w);
-  return out;
+std::vector<Notice> dedupe(const std::vector<Notice>& warnings) { return dedupe(std::vector<Notice>(warnings)); }
+
+std::vector<Notice> dedupe(std::vector<Notice>&& warnings) {
+  // Kept notices are moved to the front; a few are compared one by one, many through a set of
+  // views of the texts already kept (taken after the move, where they stay).
+  constexpr std::size_t kFew = 16;
+  std::unordered_set<std::string_view> seen;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < warnings.size(); ++i) {
+    const std::string& text = warnings[i].text;
+    bool again = false;
+    if (warnings.size() <= kFew) {
+      for (std::size_t k = 0; k < kept && !again; ++k) again = warnings[k].text == text;
+    } else {
+      again = seen.count(text) > 0;
+    }
+    if (again) continue;
+    if (kept != i) warnings[kept] = std::move(warnings[i]);
+    if (warnings.size() > kFew) seen.insert(warnings[kept].text);
+    ++kept;
+  }
+  warnings.erase(warnings.begin() + static_cast<std::ptrdiff_t>(kept), warnings.end());
+  return std::move(warnings);
 }
 
 void Quillo::absorb(ExplainPart& out, const ExplainResult& inner, const std::string& label) {
@@ -135,12 +187,10 @@ void Quillo::absorb(ExplainPart& out, ExplainPart&& inner, const std::string& la
 }
 
 std::size_t Quillo::readPrefix(const std::vector<Token>& words, std::vector<ExplainItem>& items) {
-  static const Pattern assignment(R"(^[A-Za-z_]\w*(\[[^\]]*\])?\+?=)");
-  static const Pattern optionLike(R"(^-.)");
   std::size_t i = 0;
   while (i < words.size()) {
     const Token& w = words[i];
-    if (assignment.test(w.raw)) {
+    if (startsWithAssignment(w.raw)) {
       items.push_back(ExplainItem{w.raw, "Définit une variable"});
       ++i;
     } else if (isKeyword(w.raw)) {
@@ -149,7 +199,7 @@ std::size_t Quillo::readPrefix(const std::vector<Token>& words, std::vector<Expl
     } else if (const Wrapper* wrapper = wrapperFor(w.value)) {
       items.push_back(ExplainItem{w.raw, wrapper->desc});
       ++i;
-      while (i < words.size() && optionLike.test(words[i].value)) {
+      while (i < words.size() && optionLike(words[i].value)) {
         ExplainItem item{words[i].raw, tr("Option de {0}", {wrapper->name})};
         bool takesValue = wrapperValuePattern(*wrapper).test(words[i].value);
         ++i;
@@ -346,7 +396,7 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
     if (use == "powershell" && !p.isOp() && !dl.isOp() && op.isOp() && op.raw == "|")
       if (auto n = risks::powershellPipe(dl.name, p.name)) res.warnings.push_back(*n);
   }
-  res.warnings = dedupe(res.warnings);
+  res.warnings = dedupe(std::move(res.warnings));
   return res;
 }
 
@@ -381,24 +431,24 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
   }
 
   const Token& headTok = words[head];
-  std::vector<Token> rest(words.begin() + static_cast<std::ptrdiff_t>(head) + 1, words.end());
+  // The words after the command word, read in place: `words` stays as it is until the end.
+  const std::span<const Token> rest = std::span<const Token>(words).subspan(head + 1);
   part.name = headTok.value;
 
-  std::optional<LookupResult> lookup;
+  std::optional<Found> lookup;
   const CommandRecord* cmd = nullptr;
   if (bash) {
-    lookup = lookupBash(headTok.value, rest);
+    lookup = findBash(headTok.value, rest);
     if (lookup) cmd = lookup->cmd;
   } else {
     cmd = powershellRecord(headTok.value);
   }
 
   if (bash) {
-    static const Pattern diskTools(R"(^(\/(usr\/)?s?bin\/)?(dd|mkfs(\.\w+)?|fdisk|sfdisk|parted|wipefs|shred)$)");
-    static const Pattern listing(R"(^(-l|--list)$)");
-    if (diskTools.test(headTok.value)) {
-      bool onlyLists = text::endsWith(headTok.value, "fdisk") &&
-                       std::any_of(rest.begin(), rest.end(), [](const Token& t) { return listing.test(t.value); });
+    if (isDiskTool(headTok.value)) {
+      bool onlyLists =
+          text::endsWith(headTok.value, "fdisk") &&
+          std::any_of(rest.begin(), rest.end(), [](const Token& t) { return t.value == "-l" || t.value == "--list"; });
       if (!onlyLists)
         part.warnings.push_back(Notice{"danger", tr("{0} peut effacer un disque entier.", {headTok.value})});
     }
@@ -442,11 +492,12 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
 
   part.summary = cmd->summary;
   std::vector<ExplainItem> globals;
-  if (lookup) globals = lookup->globals;
+  if (lookup) globals = std::move(lookup->globals);
   part.items.insert(part.items.end(), globals.begin(), globals.end());
   if (!bash && text::toLower(headTok.value) != text::toLower(cmd->name)) part.alias = cmd->name;
 
-  ParseContext ctx = bash ? parseBashAt(*cmd, lookup->rest, part, walk) : parsePowerShell(*cmd, rest, part);
+  ParseContext ctx = bash ? parseBashAt(*cmd, lookup->rest(), part, walk)
+                          : parsePowerShell(*cmd, std::vector<Token>(rest.begin(), rest.end()), part);
   if (lookup && !lookup->sub.empty()) part.name = headTok.value + " " + text::join(lookup->sub, " ");
   if (cmd->check) {
     auto notices = cmd->check(ctx);

@@ -67,6 +67,16 @@ std::string quoted(std::string_view src) {
   return out;
 }
 
+// /dev/null or $null, in any case.
+bool isNullTarget(std::string_view v) {
+  auto same = [&](std::string_view want) {
+    return v.size() == want.size() && std::equal(v.begin(), v.end(), want.begin(), [](char a, char b) {
+             return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+           });
+  };
+  return same("/dev/null") || same("$null");
+}
+
 std::string subjectOf(int fd) {
   if (fd == 2) return tr("les erreurs");
   if (fd == 0) return tr("l'entrée");
@@ -106,7 +116,7 @@ class TreeExplainer {
       res.warnings.insert(res.warnings.begin(), Notice{"warn", errorText(*t_.error)});
       res.errorAt = t_.u16(t_.error->at.begin);
     }
-    res.warnings = dedupe(res.warnings);
+    res.warnings = dedupe(std::move(res.warnings));
     return res;
   }
 
@@ -365,7 +375,6 @@ class TreeExplainer {
 
   // Items for the redirections of a command; commands inside a target are lifted before it.
   void redirects(const std::vector<Redirect>& rs, ExplainPart& part, std::vector<ExplainPart>& lifted) {
-    static const Pattern nullTarget(R"(^(\/dev\/null|\$null)$)", Pattern::CaseInsensitive);
     for (const auto& r : rs) {
       const std::string op(t_.at(r.opSpan));
       const std::string target(t_.at(r.target.span));
@@ -409,7 +418,7 @@ class TreeExplainer {
         case RedirOp::clobber:
         case RedirOp::outErr: {
           std::string subject = r.op == RedirOp::outErr ? tr("le résultat et les erreurs") : subjectOf(r.fd);
-          if (nullTarget.test(value)) {
+          if (isNullTarget(value)) {
             desc = tr("Ignore {0}", {subject});
           } else {
             // What the write destroys is said by the data flow (flow.cpp).

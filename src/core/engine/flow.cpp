@@ -4,9 +4,11 @@
 // raises a finding on itself.
 #include "core/engine/flow.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/i18n.h"
 #include "core/pattern.h"
@@ -75,14 +77,12 @@ bool isDownloader(std::string_view n) {
 
 // Commands that pass what they read on to what they write.
 bool passesThrough(std::string_view n) {
-  static const std::string_view names[] = {
+  static const std::unordered_set<std::string_view> names = {
       "cat",   "tee",  "gunzip", "zcat",    "gzip",   "xz",     "unxz",   "xzcat",  "bzip2",    "bunzip2",
       "bzcat", "zstd", "unzstd", "zstdcat", "tr",     "sed",    "head",   "tail",   "dos2unix", "iconv",
       "sort",  "uniq", "grep",   "awk",     "cut",    "base64", "base32", "xxd",    "openssl",  "rev",
       "lz4",   "lzma", "unlzma", "pv",      "stdbuf", "col",    "fold",   "expand", "busybox"};
-  for (auto s : names)
-    if (n == s) return true;
-  return false;
+  return names.count(n) > 0;
 }
 
 // ---- what a writer overwrites ------------------------------------------------------------------
@@ -385,16 +385,22 @@ class Flow {
   // ---- simple commands -----------------------------------------------------------------------
 
   Out simple(const Command& c, const Out& in) {
-    std::vector<Taint> text;
-    std::vector<Taint> file;
-    text.reserve(c.words.size());
-    file.reserve(c.words.size());
+    // The taint of each word's text and of the file it names: on the stack for a command of a
+    // few words.
+    constexpr std::size_t kFew = 16;
+    Taint fewTaints[2 * kFew];
+    std::vector<Taint> manyTaints;
+    const std::size_t count = c.words.size();
+    if (count > kFew) manyTaints.resize(2 * count);
+    Taint* taints = count > kFew ? manyTaints.data() : fewTaints;
+    const std::span<Taint> text(taints, count);
+    const std::span<Taint> file(taints + count, count);
     Taint any = 0;
-    for (const auto& w : c.words) {
+    for (std::size_t i = 0; i < count; ++i) {
       Taint f = 0;
-      text.push_back(wordTaint(w, &f));
-      file.push_back(f);
-      any |= text.back() | f;
+      text[i] = wordTaint(c.words[i], &f);
+      file[i] = f;
+      any |= text[i] | f;
     }
     // The words' values are needed only for the commands the flow looks at (or a tainted word).
     std::size_t first = 0;
@@ -576,14 +582,12 @@ class Flow {
     if (word.find('/') != std::string_view::npos || isShell(n) || isInterpreter(n) || isDownloader(n) ||
         passesThrough(n))
       return true;
-    static const std::string_view names[] = {
+    static const std::unordered_set<std::string_view> names = {
         "sudo",    "doas",    "pkexec",   "run0",    "env",  "nice",    "ionice",   "nohup",
         "builtin", "setsid",  "time",     "command", "exec", "stdbuf",  "timeout",  "export",
         "local",   "declare", "readonly", "typeset", "eval", "source",  ".",        "crontab",
         "echo",    "printf",  "dd",       "cp",      "mv",   "install", "truncate", "shred"};
-    for (auto s : names)
-      if (n == s) return true;
-    return false;
+    return names.count(n) > 0;
   }
 
   // The index of the command a wrapper runs (sudo, env, nice, nohup, time, command, exec…).
@@ -785,8 +789,8 @@ class Flow {
 
  private:
   // sh, bash…: -c runs its text; otherwise the first word is the script file, or the input.
-  void shell(const Command& c, const std::vector<std::string>& v, const std::vector<Taint>& text,
-             const std::vector<Taint>& file, std::size_t h, Taint stdinTaint) {
+  void shell(const Command& c, const std::vector<std::string>& v, std::span<const Taint> text,
+             std::span<const Taint> file, std::size_t h, Taint stdinTaint) {
     std::size_t i = 0;
     switch (shellRuns(v, h, i)) {
       case Runs::nothing:
@@ -811,7 +815,7 @@ class Flow {
 
   // python, perl, ruby, node, php: -c / -e / -r run their text; -m runs a module.
   void interpreter(const Command& c, std::string_view name, const std::vector<std::string>& v,
-                   const std::vector<Taint>& text, const std::vector<Taint>& file, std::size_t h, Taint stdinTaint) {
+                   std::span<const Taint> text, std::span<const Taint> file, std::size_t h, Taint stdinTaint) {
     const bool python = isPython(name);
     std::size_t i = h + 1;
     for (; i < v.size(); ++i) {

@@ -83,9 +83,8 @@ class Parser {
 
   char at(std::uint32_t i) const { return i < end_ ? s_[i] : '\0'; }
   bool has(std::uint32_t i) const { return i < end_; }
-  bool startsAt(std::uint32_t i, const char* lit) const {
-    std::size_t n = std::strlen(lit);
-    return i + n <= end_ && s_.compare(i, n, lit) == 0;
+  bool startsAt(std::uint32_t i, std::string_view lit) const {
+    return i + lit.size() <= end_ && std::memcmp(s_.data() + i, lit.data(), lit.size()) == 0;
   }
 
   // Skips blanks, line continuations and comments (up to the line feed).
@@ -165,16 +164,31 @@ class Parser {
       tk.opSpan = tk.span;
       return tk;
     }
-    static const char* const ops[] = {";;&", ";;", ";&", "&&", "||", "|&", ";", "&", "|", "(", ")"};
-    if (!(c == '<' || c == '>') || at(pos_ + 1) != '(') {
-      for (const char* op : ops) {
-        if (startsAt(pos_, op)) {
-          pos_ += static_cast<std::uint32_t>(std::strlen(op));
-          tk.kind = Tok::op;
-          tk.span.end = pos_;
-          return tk;
-        }
-      }
+    // Control operators, the longest first: ;;& ;; ;& && || |& ; & | ( ).
+    std::uint32_t opLen = 0;
+    const char next = at(pos_ + 1);
+    switch (c) {
+      case ';':
+        opLen = next == ';' ? (at(pos_ + 2) == '&' ? 3 : 2) : next == '&' ? 2 : 1;
+        break;
+      case '&':
+        opLen = next == '&' ? 2 : 1;
+        break;
+      case '|':
+        opLen = next == '|' || next == '&' ? 2 : 1;
+        break;
+      case '(':
+      case ')':
+        opLen = 1;
+        break;
+      default:
+        break;
+    }
+    if (opLen) {
+      pos_ += opLen;
+      tk.kind = Tok::op;
+      tk.span.end = pos_;
+      return tk;
     }
     tk.kind = Tok::word;
     tk.word = readWord();
@@ -603,11 +617,11 @@ class Parser {
       }
     }
     if (p.op.empty()) {
-      static const char* const ops[] = {":-", ":=", ":?", ":+", "//", "/#", "/%", "##", "%%", "^^", ",,",
-                                        "-",  "=",  "?",  "+",  "/",  "#",  "%",  "^",  ",",  ":",  "@"};
-      for (const char* op : ops) {
+      static constexpr std::string_view ops[] = {":-", ":=", ":?", ":+", "//", "/#", "/%", "##", "%%", "^^", ",,",
+                                                 "-",  "=",  "?",  "+",  "/",  "#",  "%",  "^",  ",",  ":",  "@"};
+      for (std::string_view op : ops) {
         if (startsAt(i, op)) {
-          std::uint32_t len = static_cast<std::uint32_t>(std::strlen(op));
+          std::uint32_t len = static_cast<std::uint32_t>(op.size());
           p.op = Span{i, i + len};
           i += len;
           break;
@@ -673,7 +687,7 @@ class Parser {
   }
 
   // $(( … )) / $[ … ]: parameters and substitutions inside are parts.
-  WordPart readArithmetic(std::uint32_t start, std::uint32_t skip, const char* closer) {
+  WordPart readArithmetic(std::uint32_t start, std::uint32_t skip, std::string_view closer) {
     WordPart p;
     p.kind = PartKind::arithmetic;
     p.span.begin = start;
@@ -691,17 +705,17 @@ class Parser {
     readArithParts(p.parts, closer);
     --depth_;
     p.inner.end = pos_;
-    std::uint32_t len = static_cast<std::uint32_t>(std::strlen(closer));
+    std::uint32_t len = static_cast<std::uint32_t>(closer.size());
     if (startsAt(pos_, closer)) {
       pos_ += len;
     } else {
-      fail(ErrorKind::unclosedSubst, Span{end_, end_}, Span{start, start + skip}, closer);
+      fail(ErrorKind::unclosedSubst, Span{end_, end_}, Span{start, start + skip}, std::string(closer));
     }
     p.span.end = pos_;
     return p;
   }
 
-  void readArithParts(std::vector<WordPart>& parts, const char* closer) {
+  void readArithParts(std::vector<WordPart>& parts, std::string_view closer) {
     std::uint32_t textStart = pos_;
     auto flush = [&](std::uint32_t upTo) {
       if (upTo > textStart) parts.push_back(textPart(PartKind::literal, {textStart, upTo}, {textStart, upTo}));
@@ -903,9 +917,13 @@ class Parser {
   bool startsCommand(const Token& tk) const {
     switch (tk.kind) {
       case Tok::word: {
-        static const char* const closers[] = {"then", "elif", "else", "fi", "do", "done", "esac", "}", "in"};
-        for (const char* c : closers)
-          if (isReserved(tk, c)) return false;
+        // The words that close a list: then elif else fi do done esac } in.
+        if (tk.span.end - tk.span.begin > 4 || tk.word.parts.size() != 1 || tk.word.parts[0].kind != PartKind::literal)
+          return true;
+        static constexpr std::string_view closers[] = {"then", "elif", "else", "fi", "do", "done", "esac", "}", "in"};
+        const std::string_view w = t_.at(tk.span);
+        for (std::string_view c : closers)
+          if (w == c) return false;
         return true;
       }
       case Tok::redir:
@@ -1033,8 +1051,9 @@ class Parser {
     Command c;
     if (tk.kind == Tok::word && !tk.word.has(word::quoted)) {
       std::string_view w = t_.at(tk.span);
-      static const char* const openers[] = {"if", "for", "while", "until", "case", "select", "function", "{", "[["};
-      for (const char* o : openers) {
+      static constexpr std::string_view openers[] = {"if",     "for",      "while", "until", "case",
+                                                     "select", "function", "{",     "[["};
+      for (std::string_view o : openers) {
         if (isReserved(tk, o)) {
           if (depth_ >= kMaxDepth && w != "[[") return unread(tk.span.begin, w);
           if (w == "if")
@@ -1183,8 +1202,8 @@ class Parser {
     const Token& tk = peek();
     bool compound = isOp(tk, "(");
     if (tk.kind == Tok::word) {
-      static const char* const openers[] = {"if", "for", "while", "until", "case", "select", "{", "[["};
-      for (const char* o : openers)
+      static constexpr std::string_view openers[] = {"if", "for", "while", "until", "case", "select", "{", "[["};
+      for (std::string_view o : openers)
         if (isReserved(tk, o)) compound = true;
     }
     if (!compound) {
@@ -1808,6 +1827,10 @@ void appendValue(const Tree& tree, const std::vector<WordPart>& parts, std::stri
     std::string_view in = tree.at(p.inner);
     switch (p.kind) {
       case PartKind::literal:
+        if (in.find('\\') == std::string_view::npos) {
+          out += in;
+          break;
+        }
         for (std::size_t i = 0; i < in.size(); ++i) {
           if (in[i] == '\\' && i + 1 < in.size()) {
             ++i;
@@ -1824,6 +1847,10 @@ void appendValue(const Tree& tree, const std::vector<WordPart>& parts, std::stri
         appendAnsiC(in, out);
         break;
       case PartKind::quotedText:
+        if (in.find('\\') == std::string_view::npos) {
+          out += in;
+          break;
+        }
         for (std::size_t i = 0; i < in.size(); ++i) {
           char c = in[i];
           if (c == '\\' && i + 1 < in.size()) {

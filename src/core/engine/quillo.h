@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -121,8 +122,19 @@ class Quillo {
   friend class TreeExplainer;
   ExplainResult explainAt(std::string_view src, std::string_view shell, Walk& walk) const;
   ExplainPart parseCommandAt(std::vector<Token> words, std::string_view shell, Walk& walk, bool withSubs = true) const;
-  ParseContext parseBashAt(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out,
-                           Walk& walk) const;
+  ParseContext parseBashAt(const CommandRecord& cmd, std::span<const Token> words, ExplainPart& out, Walk& walk) const;
+  /// What lookupBash finds, the remaining words kept as a view of rest when none is set aside
+  /// (the usual case) and copied only otherwise.
+  struct Found {
+    const CommandRecord* cmd = nullptr;
+    std::vector<ExplainItem> globals;
+    std::vector<std::string> sub;
+    bool copied = false;
+    std::vector<Token> kept;      ///< copied: the remaining words
+    std::span<const Token> view;  ///< otherwise: all of rest
+    std::span<const Token> rest() const { return copied ? std::span<const Token>(kept) : view; }
+  };
+  std::optional<Found> findBash(std::string_view name, std::span<const Token> rest) const;
   std::optional<ExplainResult> explainCron(std::string_view src, Walk& walk) const;
   /// Explains a bash text from its tree (explain_tree.cpp).
   ExplainResult explainTree(std::string_view src, Walk& walk) const;
@@ -139,7 +151,12 @@ class Quillo {
   mutable std::vector<detail::SearchForm> searchFr_;
   mutable std::vector<detail::SearchForm> searchEn_;
   const std::vector<detail::SearchForm>& searchForms(bool english) const;
-  std::unordered_map<std::string, const CommandRecord*> bashIndex_;
+  // Looked up by string_view without making a string of the key.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, const CommandRecord*, NameHash, std::equal_to<>> bashIndex_;
   std::unordered_map<std::string, const CommandRecord*> psIndex_;
 };
 
@@ -152,5 +169,6 @@ std::vector<int> assignRoles(const std::vector<const ArgRecord*>& roles, std::si
 
 /// Removes repeated warnings (same text), keeping the first of each.
 std::vector<Notice> dedupe(const std::vector<Notice>& warnings);
+std::vector<Notice> dedupe(std::vector<Notice>&& warnings);
 
 }  // namespace quillo

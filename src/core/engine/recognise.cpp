@@ -57,7 +57,7 @@ const std::vector<OptionRecord>* globalsFor(std::string_view key) {
   return nullptr;
 }
 
-std::string joinValues(const std::vector<Token>& words, std::size_t from, bool raw) {
+std::string joinValues(std::span<const Token> words, std::size_t from, bool raw) {
   std::string out;
   for (std::size_t i = from; i < words.size(); ++i) {
     if (i > from) out += ' ';
@@ -65,6 +65,28 @@ std::string joinValues(const std::vector<Token>& words, std::size_t from, bool r
   }
   return out;
 }
+
+// A dash and one more character, as ^-. reads it (a line break is no character there).
+bool optionLike(std::string_view v) { return v.size() >= 2 && v[0] == '-' && v[1] != '\n' && v[1] != '\r'; }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool isLetter(char c) { return isUpper(c) || (c >= 'a' && c <= 'z'); }
+
+// -5, --10: a dash or two, then digits only.
+bool digitsOption(std::string_view v) {
+  if (v.empty() || v[0] != '-') return false;
+  v.remove_prefix(v.size() > 1 && v[1] == '-' ? 2 : 1);
+  return !v.empty() && std::all_of(v.begin(), v.end(), isDigit);
+}
+
+// -HUP, -SIGTERM, -RTMIN2: a dash, a capital, then capitals and digits.
+bool nameOption(std::string_view v) {
+  return v.size() >= 2 && v[0] == '-' && isUpper(v[1]) &&
+         std::all_of(v.begin() + 2, v.end(), [](char c) { return isUpper(c) || isDigit(c); });
+}
+
+bool onlyLetters(std::string_view v) { return !v.empty() && std::all_of(v.begin(), v.end(), isLetter); }
 
 bool containsSpace(const std::string& s) {
   for (char32_t cp : text::decode(s))
@@ -102,7 +124,7 @@ void Quillo::index() {
 }
 
 const CommandRecord* Quillo::bashRecord(std::string_view key) const {
-  auto it = bashIndex_.find(std::string(key));
+  auto it = bashIndex_.find(key);
   return it == bashIndex_.end() ? nullptr : it->second;
 }
 
@@ -142,25 +164,50 @@ std::vector<int> assignRoles(const std::vector<const ArgRecord*>& roles, std::si
   return out;
 }
 
-std::optional<LookupResult> Quillo::lookupBash(std::string_view name, const std::vector<Token>& rest) const {
+namespace {
+
+// The role assignRoles(roles, words) gives to the last word, without the others'.
+int lastRole(const std::vector<const ArgRecord*>& roles, std::size_t words) {
+  int m = -1;
+  for (std::size_t k = 0; k < roles.size(); ++k)
+    if (roles[k]->many) {
+      m = static_cast<int>(k);
+      break;
+    }
+  const std::size_t i = words - 1;
+  const std::size_t after = m < 0 ? 0 : roles.size() - static_cast<std::size_t>(m) - 1;
+  if (m < 0 || static_cast<int>(i) < m) return i < roles.size() ? static_cast<int>(i) : -1;
+  if (i + after >= words && static_cast<int>(i) > m) return static_cast<int>(roles.size() - (words - i));
+  return m;
+}
+
+}  // namespace
+
+std::optional<Quillo::Found> Quillo::findBash(std::string_view name, std::span<const Token> rest) const {
   static const Pattern binPrefix(R"(^\/(usr\/)?(local\/)?s?bin\/)");
-  std::string key(name);
-  if (auto m = binPrefix.matchAt(key, 0)) key = key.substr(*m);
+  std::string_view key = name;
+  if (!key.empty() && key.front() == '/')
+    if (auto m = binPrefix.matchAt(key, 0)) key.remove_prefix(*m);
 
   const CommandRecord* best = bashRecord(key);
-  std::vector<std::size_t> bestWords;
+  // At most three words name a sub-command: their indexes in rest.
+  constexpr std::size_t kMaxSub = 3;
+  std::size_t bestWords[kMaxSub];
+  std::size_t bestCount = 0;
+  std::size_t used[kMaxSub];
+  std::size_t usedCount = 0;
   const std::vector<OptionRecord>* globals = globalsFor(key);
   std::vector<ExplainItem> globalItems;
-  std::vector<bool> setAside(rest.size(), false);
-  std::vector<std::size_t> used;
-  std::string current = key;
+  std::vector<bool> setAside;  // global options and their values; sized when one is met
+  std::string current;
   std::size_t i = 0;
-  while (i < rest.size() && used.size() < 3) {
+  while (i < rest.size() && usedCount < kMaxSub) {
     const Token& w = rest[i];
-    if (bestWords.empty() && globals && i + 1 < rest.size()) {
+    if (bestCount == 0 && globals && i + 1 < rest.size()) {
       auto g = std::find_if(globals->begin(), globals->end(), [&](const OptionRecord& o) { return o.hasFlag(w.value); });
       if (g != globals->end()) {
         globalItems.push_back(ExplainItem{w.raw + " " + rest[i + 1].raw, g->desc});
+        if (setAside.empty()) setAside.assign(rest.size(), false);
         setAside[i] = setAside[i + 1] = true;
         i += 2;
         continue;
@@ -170,41 +217,56 @@ std::optional<LookupResult> Quillo::lookupBash(std::string_view name, const std:
       ++i;
       continue;
     }
+    if (usedCount == 0) current = key;
     current += ' ';
     current += w.value;
-    used.push_back(i);
+    used[usedCount++] = i;
     if (const CommandRecord* rec = bashRecord(current)) {
       bool isBare = std::find(rec->bareAliases.begin(), rec->bareAliases.end(), current) != rec->bareAliases.end();
       bool laterPlainWord = std::any_of(rest.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest.end(),
                                         [](const Token& t) { return !text::startsWith(t.value, "-"); });
       if (!(isBare && laterPlainWord)) {
         best = rec;
-        bestWords = used;
+        std::copy(used, used + usedCount, bestWords);
+        bestCount = usedCount;
       }
     }
     ++i;
   }
   if (!best) return std::nullopt;
 
-  LookupResult out;
+  Found out;
   out.cmd = best;
   out.globals = std::move(globalItems);
-  std::vector<bool> isSub(rest.size(), false);
-  for (std::size_t k : bestWords) {
-    isSub[k] = true;
-    out.sub.push_back(rest[k].value);
+  for (std::size_t k = 0; k < bestCount; ++k) out.sub.push_back(rest[bestWords[k]].value);
+  if (bestCount == 0 && setAside.empty()) {
+    out.view = rest;
+    return out;
   }
-  for (std::size_t k = 0; k < rest.size(); ++k)
-    if (!isSub[k] && !setAside[k]) out.rest.push_back(rest[k]);
+  out.copied = true;
+  for (std::size_t k = 0; k < rest.size(); ++k) {
+    const bool isSub = std::find(bestWords, bestWords + bestCount, k) != bestWords + bestCount;
+    if (!isSub && (setAside.empty() || !setAside[k])) out.kept.push_back(rest[k]);
+  }
   return out;
 }
 
-ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Token>& words, ExplainPart& out,
+std::optional<LookupResult> Quillo::lookupBash(std::string_view name, const std::vector<Token>& rest) const {
+  std::optional<Found> found = findBash(name, rest);
+  if (!found) return std::nullopt;
+  LookupResult out;
+  out.cmd = found->cmd;
+  out.globals = std::move(found->globals);
+  out.sub = std::move(found->sub);
+  if (found->copied)
+    out.rest = std::move(found->kept);
+  else
+    out.rest.assign(found->view.begin(), found->view.end());
+  return out;
+}
+
+ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token> words, ExplainPart& out,
                                  Walk& walk) const {
-  static const Pattern optionLike(R"(^-.)");
-  static const Pattern digitsOption(R"(^--?\d+$)");
-  static const Pattern nameOption(R"(^-[A-Z][A-Z0-9]*$)");
-  static const Pattern letters(R"(^[A-Za-z]+$)");
   static const Pattern shortcut(R"(^[^=]+=(.+)$)", Pattern::DotAll);
 
   ParseContext ctx;
@@ -215,6 +277,8 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
   };
   std::vector<Positional> positionals;
   bool onlyArgs = false;
+  // About one item per word.
+  out.items.reserve(out.items.size() + words.size());
 
   auto find = [&](std::string_view flag) -> const OptionRecord* {
     if (const OptionRecord* opt = cmd.findOption(flag)) return opt;
@@ -320,7 +384,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
   while (cmd.bareFirst && i < words.size() && (i == 0 || !cmd.bareOptions.empty())) {
     std::string first = words[i].value;
     if (auto it = cmd.same.find(first); it != cmd.same.end()) first = it->second;
-    bool candidate = letters.test(first);
+    bool candidate = onlyLetters(first);
     for (std::size_t k = 0; candidate && k < first.size(); ++k)
       candidate = cmd.bare.empty() ? find(std::string("-") + first[k]) != nullptr
                                    : cmd.bareLetter(first[k]) != nullptr || cmd.bareOption(first[k]) != nullptr;
@@ -359,7 +423,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
     const std::string& v = w.value;
     const OptionRecord* exactOpt = onlyArgs ? nullptr : find(v);
     const ArgRecord* role = positionals.size() < cmd.args.size() ? &cmd.args[positionals.size()] : nullptr;
-    const bool dashed = optionLike.test(v);
+    const bool dashed = optionLike(v);
 
     if (role && role->remote == Remote::exec) {
       std::string joined = joinValues(words, i, true);
@@ -399,7 +463,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
       break;
     }
     if (!onlyArgs && !exactOpt && !cmd.number.empty() &&
-        (digitsOption.test(v) || (cmd.numberForm == NumberForm::digitsOrNames && nameOption.test(v)))) {
+        (digitsOption(v) || (cmd.numberForm == NumberForm::digitsOrNames && nameOption(v)))) {
       if (const OptionRecord* opt = find(cmd.number)) {
         add(*opt, w.raw, cmd.numberForm == NumberForm::signedDigits ? v : v.substr(1));
         if (!cmd.endsOptions.empty() && opt->group == cmd.endsOptions) onlyArgs = true;
@@ -515,6 +579,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
 
   // Roles.
   std::vector<const ArgRecord*> roles;
+  roles.reserve(cmd.args.size());
   for (const auto& r : cmd.args)
     if (!replaced.count(r.name)) roles.push_back(&r);
   std::vector<int> assigned = assignRoles(roles, positionals.size());
@@ -545,8 +610,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, const std::vector<Tok
       if (auto m = shortcut.exec(value)) absorb(out, explainAt((*m)[1], "bash", walk), "Commande du raccourci");
     }
   }
-  std::vector<int> withOneMore = assignRoles(roles, positionals.size() + 1);
-  int nextRole = withOneMore.back();
+  int nextRole = lastRole(roles, positionals.size() + 1);
   ctx.next = nextRole < 0 ? nullptr : roles[static_cast<std::size_t>(nextRole)];
   return ctx;
 }
