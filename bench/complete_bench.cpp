@@ -67,7 +67,7 @@ void BM_KeystrokeOneLiner(benchmark::State& state) {
   const std::string src = bench::kOneLiner + " -";
   engine();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(engine().explain(src, "bash"));
+    benchmark::DoNotOptimize(engine().explain(src, Shell::bash));
     benchmark::DoNotOptimize(engine().complete(src));
   }
 }
@@ -77,7 +77,7 @@ void BM_KeystrokeScript2000(benchmark::State& state) {
   const std::string src = bench::script2000() + "\nls -";
   engine();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(engine().explain(src, "bash"));
+    benchmark::DoNotOptimize(engine().explain(src, Shell::bash));
     benchmark::DoNotOptimize(engine().complete(src));
   }
   state.SetLabel(std::to_string(src.size()) + " bytes");

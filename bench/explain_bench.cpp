@@ -14,39 +14,39 @@ const Quillo& engine() {
 }
 
 void BM_TokenizeOneLiner(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(tokenize(bench::kOneLiner, "bash"));
+  for (auto _ : state) benchmark::DoNotOptimize(tokenize(bench::kOneLiner, Shell::bash));
 }
 BENCHMARK(BM_TokenizeOneLiner);
 
 void BM_TokenizePipeline20(benchmark::State& state) {
   std::string line = bench::pipeline20();
-  for (auto _ : state) benchmark::DoNotOptimize(tokenize(line, "bash"));
+  for (auto _ : state) benchmark::DoNotOptimize(tokenize(line, Shell::bash));
 }
 BENCHMARK(BM_TokenizePipeline20);
 
 void BM_TokenizeScript2000(benchmark::State& state) {
   std::string script = bench::script2000();
-  for (auto _ : state) benchmark::DoNotOptimize(tokenize(script, "bash"));
+  for (auto _ : state) benchmark::DoNotOptimize(tokenize(script, Shell::bash));
 }
 BENCHMARK(BM_TokenizeScript2000);
 
 void BM_ExplainOneLiner(benchmark::State& state) {
   engine();
-  for (auto _ : state) benchmark::DoNotOptimize(engine().explain(bench::kOneLiner, "bash"));
+  for (auto _ : state) benchmark::DoNotOptimize(engine().explain(bench::kOneLiner, Shell::bash));
 }
 BENCHMARK(BM_ExplainOneLiner);
 
 void BM_ExplainPipeline20(benchmark::State& state) {
   std::string line = bench::pipeline20();
   engine();
-  for (auto _ : state) benchmark::DoNotOptimize(engine().explain(line, "bash"));
+  for (auto _ : state) benchmark::DoNotOptimize(engine().explain(line, Shell::bash));
 }
 BENCHMARK(BM_ExplainPipeline20);
 
 void BM_ExplainScript2000(benchmark::State& state) {
   std::string script = bench::script2000();
   engine();
-  for (auto _ : state) benchmark::DoNotOptimize(engine().explain(script, "bash"));
+  for (auto _ : state) benchmark::DoNotOptimize(engine().explain(script, Shell::bash));
 }
 BENCHMARK(BM_ExplainScript2000);
 

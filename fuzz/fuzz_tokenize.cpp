@@ -7,8 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view src(reinterpret_cast<const char*>(data), size);
-  auto bash = quillo::tokenize(src, "bash");
-  auto ps = quillo::tokenize(src, "powershell");
+  auto bash = quillo::tokenize(src, quillo::Shell::bash);
+  auto ps = quillo::tokenize(src, quillo::Shell::powershell);
   for (const auto& t : bash.tokens)
     if (t.isWord() && t.end < t.start) __builtin_trap();
   (void)ps;

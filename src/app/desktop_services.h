@@ -72,7 +72,6 @@ class DesktopServices {
   QString favoritesFolder() const;
 
  protected:
-
  private:
   QString testDownloadFolder_;
 };

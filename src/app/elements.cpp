@@ -449,9 +449,10 @@ void clear(QWidget* element) {
 
 QWidget* notice(const Notice& n) {
   // A warning quotes the line (a path, a name): its control characters are shown, not obeyed.
-  QLabel* label = makeLabel(Tag::div, QString::fromStdString(quillo::text::visible(quillo::tr(n.text), true)));
+  QLabel* label = makeLabel(Tag::div, QString::fromStdString(quillo::text::visible(n.text.str(), true)));
   label->setProperty(kTagProperty, QLatin1String("div"));
-  label->setProperty("class", QStringLiteral("notice ") + QString::fromStdString(n.level));
+  label->setProperty("class",
+                     QStringLiteral("notice ") + QString::fromStdString(std::string(quillo::levelName(n.level))));
   return label;
 }
 

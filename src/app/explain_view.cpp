@@ -145,7 +145,7 @@ QString shown(const std::string& text) { return QString::fromStdString(text::vis
 /// What a part shows, as one text: two parts with the same signature render the same card.
 void signature(const ExplainPart& part, std::string& out) {
   const char sep = '\x1f';
-  out += part.type;
+  out += static_cast<char>('0' + static_cast<int>(part.type));
   for (const std::string* f : {&part.raw, &part.desc, &part.name, &part.summary}) (out += sep) += *f;
   for (const ExplainItem& item : part.items) {
     ((out += '\x1e') += item.raw) += sep;
@@ -341,7 +341,7 @@ void ExplainView::renderExplanation() {
     return;
   }
   const std::string text = src.toStdString();
-  const ExplainResult r = session_.engine().explain(text, "bash");
+  const ExplainResult r = session_.engine().explain(text, Shell::bash);
 
   manualTimer_.stop();
   if (options_.linuxApp) {
@@ -369,7 +369,7 @@ void ExplainView::renderExplanation() {
   // What becomes visible once the list is in place: new blocks, and buttons new in kept cards.
   std::vector<QWidget*> shown;
   auto addNotice = [&](const Notice& n) {
-    std::string key = "\x01" + n.level + '\x1f' + n.text;
+    std::string key = "\x01" + std::string(levelName(n.level)) + '\x1f' + n.text.str();
     std::optional<Block> kept = take(key);
     Block b = kept ? std::move(*kept) : Block{key, notice(n), nullptr, std::nullopt};
     if (!kept) shown.push_back(b.widget);
@@ -402,7 +402,7 @@ void ExplainView::renderExplanation() {
     cards_.push_back(std::move(b));
   }
   if (!r.complete)
-    addNotice({"warn",
+    addNotice({Level::warn,
                "Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit "
                "pas que la commande est sans danger."});
 
@@ -527,7 +527,7 @@ void ExplainView::updateNarrow() {
 void ExplainView::renderBlankDrop() {
   if (!result_) return;
   clearResult();
-  append(result_, {notice({"warn", "Glissez le texte d'une commande, pas un fichier."})});
+  append(result_, {notice({Level::warn, "Glissez le texte d'une commande, pas un fichier."})});
   emit rendered();
 }
 

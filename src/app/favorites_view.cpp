@@ -24,12 +24,12 @@
 #include <nlohmann/json.hpp>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #endif
 
 #include "app/desktop_services.h"
@@ -119,7 +119,7 @@ class FavoritesReader : public nlohmann::json_sax<nlohmann::json> {
   std::vector<Favorite> favorites;
   bool array = false;
   bool tooMany = false;
-  bool refused = false;      ///< valid JSON so far, but not a list: parsing stopped here
+  bool refused = false;     ///< valid JSON so far, but not a list: parsing stopped here
   std::size_t dropped = 0;  ///< elements of the list that are not favourites
 
   bool null() override { return scalar(nullptr); }
@@ -258,7 +258,7 @@ ImportRead readFavoritesFile(const QString& path) {
   if (fd < 0) {
     const int why = errno;
     out.status = ImportRead::Status::unreadable;
-    out.error = why == ENOENT                    ? qtr(QStringLiteral("il n'existe pas"))
+    out.error = why == ENOENT                   ? qtr(QStringLiteral("il n'existe pas"))
                 : why == EACCES || why == EPERM ? qtr(QStringLiteral("accès refusé"))
                                                 : QString::fromLocal8Bit(std::strerror(why));
     return out;
@@ -459,7 +459,7 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
     kids.emplace_back(n);
   }
   if (!options_.earlierCopy.isEmpty()) {
-    auto* n = static_cast<QLabel*>(notice(Notice{"warn", {}}));
+    auto* n = static_cast<QLabel*>(notice(Notice{Level::warn, {}}));
     n->setText(trArgs("Des favoris d'une version précédente n'ont pas pu être repris : ils restent dans {0}, "
                       "où quillo n'y touche pas.",
                       {shownPath(options_.earlierCopy)}));
@@ -472,7 +472,7 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
   if (!read) {
     // Nothing is shown as if there were no favourites: the store is said to be unreadable, left
     // as it is, and its text can be kept aside so that new favourites can be saved.
-    auto* n = static_cast<QLabel*>(notice(Notice{"warn", {}}));
+    auto* n = static_cast<QLabel*>(notice(Notice{Level::warn, {}}));
     n->setText(
         trArgs("Favoris illisibles : {0}. quillo n'y touche pas ; les nouveaux favoris ne peuvent pas être "
                "enregistrés tant qu'il en est ainsi.",
@@ -488,13 +488,15 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
                                  QString kept;
                                  if (setAsideUnreadable(&kept))
                                    renderFavorites(FavoritesMessage{
-                                       "info", trArgs("Les favoris illisibles sont gardés dans {0} ; les nouveaux "
-                                                      "favoris s'enregistrent à nouveau.",
-                                                      {kept})});
+                                       quillo::Level::info,
+                                       trArgs("Les favoris illisibles sont gardés dans {0} ; les nouveaux "
+                                              "favoris s'enregistrent à nouveau.",
+                                              {kept})});
                                  else
                                    renderFavorites(FavoritesMessage{
-                                       "warn", trArgs("Impossible de mettre de côté les favoris illisibles : {0}.",
-                                                      {storeProblem(true)})});
+                                       quillo::Level::warn,
+                                       trArgs("Impossible de mettre de côté les favoris illisibles : {0}.",
+                                              {storeProblem(true)})});
                                }},
                           {"Garder une copie à part et repartir d'une liste vide"}));
   } else if (list->empty()) {
@@ -808,9 +810,9 @@ void FavoritesView::exportFavorites() {
   const QString json = favoritesJson(loadFavorites(), true);
   const Outcome<QString> saved = services_.saveFavorites(json);
   if (saved.ok())
-    renderFavorites(FavoritesMessage{"info", trArgs("Favoris sauvegardés dans {0}", {*saved.value})});
+    renderFavorites(FavoritesMessage{quillo::Level::info, trArgs("Favoris sauvegardés dans {0}", {*saved.value})});
   else
-    renderFavorites(FavoritesMessage{"warn", trArgs("Sauvegarde impossible : {0}", {saved.failure})});
+    renderFavorites(FavoritesMessage{quillo::Level::warn, trArgs("Sauvegarde impossible : {0}", {saved.failure})});
 }
 
 namespace {
@@ -920,7 +922,7 @@ void FavoritesView::finishImport() {
     progress_->deleteLater();
   }
   const QLocale locale(i18n::lang() == "en" ? QLocale::English : QLocale::French);
-  const auto warn = [this](const QString& text) { renderFavorites(FavoritesMessage{"warn", text}); };
+  const auto warn = [this](const QString& text) { renderFavorites(FavoritesMessage{quillo::Level::warn, text}); };
   const QString& file = m->file;
   switch (m->status) {
     case ImportRead::Status::notRegular:
@@ -947,9 +949,10 @@ void FavoritesView::finishImport() {
       return warn(trArgs("Import impossible : {0} contient plus de {1} favoris.",
                          {file, locale.toString(static_cast<qulonglong>(kMaxFavorites))}));
     case ImportRead::Status::notFavorites:
-      return warn(trArgs("Import impossible : {0} n'est pas un fichier de favoris quillo (une liste de favoris, "
-                         "chacun avec un nom et une commande).",
-                         {file}));
+      return warn(
+          trArgs("Import impossible : {0} n'est pas un fichier de favoris quillo (une liste de favoris, "
+                 "chacun avec un nom et une commande).",
+                 {file}));
     case ImportRead::Status::ok:
       break;
   }
@@ -959,13 +962,14 @@ void FavoritesView::finishImport() {
                        {locale.toString(static_cast<qulonglong>(kMaxFavorites))}));
   if (m->fresh && !writeStore(m->all, m->json)) return warn(trArgs("Import impossible : {0}.", {storeProblem(true)}));
   if (!m->fresh && !m->skipped && !m->dropped)
-    return renderFavorites(FavoritesMessage{"info", trArgs("{0} ne contient aucun favori.", {file})});
+    return renderFavorites(FavoritesMessage{quillo::Level::info, trArgs("{0} ne contient aucun favori.", {file})});
   // What came in, then what was left out and why, each in a sentence of its own.
   QStringList said{trArgs("{0} favori(s) importé(s) de {1}.", {QString::number(m->fresh), file})};
   if (m->skipped) said << trArgs("{0} doublon(s) ignoré(s).", {QString::number(m->skipped)});
   if (m->dropped)
     said << trArgs("{0} entrée(s) ignorée(s) : sans nom ou sans commande.", {QString::number(m->dropped)});
-  renderFavorites(FavoritesMessage{m->dropped ? "warn" : "info", said.join(QLatin1Char(' '))});
+  renderFavorites(
+      FavoritesMessage{m->dropped ? quillo::Level::warn : quillo::Level::info, said.join(QLatin1Char(' '))});
 }
 
 }  // namespace quillo::app

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/model.h"
+
 namespace quillo {
 class Quillo;
 }
@@ -94,7 +96,7 @@ struct FavoritesOptions {
 std::unique_ptr<QMessageBox> confirmationBox(const QString& question, QWidget* parent);
 
 struct FavoritesMessage {
-  std::string level;
+  quillo::Level level = quillo::Level::info;
   QString text;
 };
 

@@ -256,7 +256,7 @@ void HelpView::drawShortcut(QWidget* box, std::optional<QString> keys, const QSt
     content.push_back(h(Tag::p, {}, {"Raccourci proposé : Super+B (Super est la touche Windows)."}));
   }
   if (!error.isEmpty())
-    content.push_back(notice({"warn", quillo::tr("Réglage impossible : {0}", {error.toStdString()})}));
+    content.push_back(notice({quillo::Level::warn, quillo::tr("Réglage impossible : {0}", {error.toStdString()})}));
   if (keys) {
     const bool on = keys->isEmpty();
     QWidget* button =

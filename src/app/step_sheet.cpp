@@ -192,7 +192,7 @@ void StepSheet::updateSteps() {
             textBlock(QStringLiteral("hint"), qs(quillo::tr("Impossible à écrire à cet endroit de la commande : {0}",
                                                             {text::join(unwritable, quillo::tr(" ; "))}))));
     } else {
-      for (const Notice& n : engine_.explain(filled, "bash").warnings) b.notes->layout()->addWidget(notice(n));
+      for (const Notice& n : engine_.explain(filled, Shell::bash).warnings) b.notes->layout()->addWidget(notice(n));
     }
     b.notes->setVisible(b.notes->layout()->count() > 0);
   }

@@ -165,7 +165,8 @@ std::string readStdin() {
 // Learns from the installed manual pages what the explanation of src lacks, as the window does:
 // explain, ask for each missing page group once, learn, and explain again while something new
 // was learned. The pages of one round are read in parallel, and the whole line has one deadline.
-quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::string& src, const std::string& shell) {
+quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::string& src,
+                                         std::optional<quillo::Shell> shell) {
   constexpr auto kLineDeadline = std::chrono::seconds(15);
   constexpr std::size_t kParallelReads = 16;
   quillo::sys::ManualLimits limits;
@@ -225,7 +226,9 @@ quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::stri
   }
   if (late) {
     result.warnings.push_back(quillo::Notice{
-        "warn", "Des pages de manuel n'ont pas été lues à temps : l'explication se passe de ce qu'elles apprennent."});
+        quillo::Level::warn,
+        "Des pages de manuel n'ont pas été lues à temps : l'explication se passe de ce qu'elles apprennent.",
+        "manual-late"});
     result.complete = false;
   }
   return result;
@@ -262,7 +265,7 @@ struct Args {
   bool guard = false;
   bool help = false;
   std::optional<int> cursor;
-  std::string shell = "bash";
+  std::optional<quillo::Shell> shell = quillo::Shell::bash;  // nothing: detect it
   std::optional<std::time_t> now;
   std::string failOn;  // "", "danger" or "warn"
   std::string color = "auto";
@@ -322,9 +325,9 @@ Args readArgs(const std::vector<std::string>& args, const std::set<std::string>&
     } else if (name == "--guard") {
       out.guard = true;
     } else if (name == "--shell") {
-      out.shell = *value;
-      if (out.shell != "auto" && out.shell != "bash" && out.shell != "powershell") {
-        out.error = "--shell needs auto, bash or powershell, not " + out.shell;
+      out.shell = quillo::shellNamed(*value);
+      if (!out.shell && *value != "auto") {
+        out.error = "--shell needs auto, bash or powershell, not " + *value;
         return out;
       }
     } else if (name == "--now") {
@@ -421,7 +424,7 @@ int runExplain(const std::vector<std::string>& argv) {
   }
   // --fail-on: a status that scripts and editors can test; the explanation is printed all the same.
   for (const auto& w : result.warnings)
-    if (args.failOn == "warn" || (args.failOn == "danger" && w.level == "danger")) return 3;
+    if (args.failOn == "warn" || (args.failOn == "danger" && w.level == quillo::Level::danger)) return 3;
   return 0;
 }
 

@@ -12,9 +12,25 @@ namespace {
 
 using nlohmann::ordered_json;
 
-ordered_json noticeJson(const Notice& n) { return ordered_json{{"level", n.level}, {"text", tr(n.text)}}; }
+// The kind's id comes last: it was added after the other fields, which keep their places.
+ordered_json noticeJson(const Notice& n) {
+  return ordered_json{{"level", levelName(n.level)}, {"text", n.text.str()}, {"id", n.id}};
+}
 
 ordered_json partJson(const ExplainPart& p, std::time_t now);
+
+// A part's "type" in the JSON answer.
+const char* partTypeName(PartType type) {
+  switch (type) {
+    case PartType::command:
+      return "command";
+    case PartType::op:
+      return "op";
+    case PartType::structure:
+      return "structure";
+  }
+  return "command";
+}
 
 ordered_json partsJson(const std::vector<ExplainPart>& parts, std::time_t now) {
   ordered_json out = ordered_json::array();
@@ -30,9 +46,9 @@ std::vector<CronTime> nextRuns(const ExplainPart& p, std::time_t now) {
 }
 
 ordered_json partJson(const ExplainPart& p, std::time_t now) {
-  if (p.isOp()) return ordered_json{{"type", "op"}, {"raw", p.raw}, {"desc", tr(p.desc)}};
+  if (p.isOp()) return ordered_json{{"type", partTypeName(p.type)}, {"raw", p.raw}, {"desc", tr(p.desc)}};
   ordered_json j;
-  j["type"] = p.isStructure() ? "structure" : "command";
+  j["type"] = partTypeName(p.type);
   j["name"] = p.name;
   j["summary"] = tr(p.summary);
   j["known"] = p.known;
@@ -276,14 +292,14 @@ ordered_json explainJson(const ExplainResult& result, std::time_t now) {
   // The version of this answer's shape: it grows fields without changing this number, and only a
   // change that breaks a reader raises it.
   j["version"] = 1;
-  j["shell"] = result.shell;
+  j["shell"] = shellName(result.shell);
   j["parts"] = partsJson(result.parts, now);
   ordered_json warnings = ordered_json::array();
   for (const auto& w : result.warnings) warnings.push_back(noticeJson(w));
   j["warnings"] = std::move(warnings);
   j["complete"] = result.complete;
   if (result.errorAt >= 0)
-    j["error"] = ordered_json{{"at", result.errorAt}, {"text", tr(result.warnings.front().text)}};
+    j["error"] = ordered_json{{"at", result.errorAt}, {"text", result.warnings.front().text.str()}};
   return j;
 }
 
@@ -291,9 +307,9 @@ std::string warningsText(const ExplainResult& result, bool colour, std::size_t w
   Style style{colour};
   std::string out;
   for (const auto& w : result.warnings) {
-    bool isDanger = w.level == "danger";
+    bool isDanger = w.level == Level::danger;
     std::string label = "⚠ " + tr(isDanger ? "Danger" : "Attention");
-    hanging(out, style(isDanger ? "1;31" : "1;33", label) + "  ", text::displayWidth(label) + 2, tr(w.text), width,
+    hanging(out, style(isDanger ? "1;31" : "1;33", label) + "  ", text::displayWidth(label) + 2, w.text.str(), width,
             style, nullptr);
   }
   return out;

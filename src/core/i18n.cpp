@@ -104,4 +104,30 @@ std::string tr(std::string_view key, const std::vector<std::string>& values) {
   return out;
 }
 
+Message::Message(std::string k, const std::vector<std::string>& values) : key(std::move(k)) {
+  args.reserve(values.size());
+  for (const auto& v : values) args.push_back(shown(v));
+}
+
+Message Message::of(std::string k, std::vector<Message> values) {
+  Message m(std::move(k));
+  m.args = std::move(values);
+  return m;
+}
+
+Message Message::shown(std::string text) {
+  Message m(std::move(text));
+  m.verbatim = true;
+  return m;
+}
+
+std::string Message::str() const {
+  if (verbatim) return key;
+  if (args.empty()) return tr(key);
+  std::vector<std::string> values;
+  values.reserve(args.size());
+  for (const auto& a : args) values.push_back(a.str());
+  return tr(key, values);
+}
+
 }  // namespace quillo::i18n

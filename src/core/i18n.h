@@ -37,8 +37,34 @@ std::string tr(std::string_view text);
 /// pass, and inserted values are never scanned again.
 std::string tr(std::string_view key, const std::vector<std::string>& values);
 
+/// A text kept untranslated until it is shown: a French reference key (with {0}..{9} slots) and
+/// the values that fill them. A value is itself a message: a translated key, or a text shown as
+/// written (a path, a command name). Results carry messages so that the language is chosen once,
+/// by whoever displays them, and so that code never compares displayed texts.
+struct Message {
+  std::string key;
+  std::vector<Message> args;
+  bool verbatim = false;  ///< key is shown as written, never looked up
+
+  Message() = default;
+  Message(const char* k) : key(k) {}             // NOLINT: a French key reads as a message
+  Message(std::string k) : key(std::move(k)) {}  // NOLINT
+  /// A template and values shown as written.
+  Message(std::string k, const std::vector<std::string>& values);
+  /// A template whose values are messages (translated ones among them).
+  static Message of(std::string k, std::vector<Message> values);
+  /// A text shown as written in every language.
+  static Message shown(std::string text);
+
+  bool empty() const { return key.empty(); }
+  /// The text in the current language.
+  std::string str() const;
+  bool operator==(const Message&) const = default;
+};
+
 }  // namespace quillo::i18n
 
 namespace quillo {
+using i18n::Message;
 using i18n::tr;
 }

@@ -213,13 +213,14 @@ class BuildViewTest : public QObject {
       // Every listed record, explainOnly and PowerShell ones left out, in catalogue order.
       QStringList all, listed;
       for (const auto& r : engine.commands())
-        if (r.shell == "bash" && !r.explainOnly && r.category != quillo::Category::none)
+        if (r.shell == quillo::Shell::bash && !r.explainOnly && r.category != quillo::Category::none)
           all << QString::fromStdString(r.name);
       for (const auto& s : shown) listed << s.commands;
       QStringList byCategory;
       for (const auto& title : engine.data().categories)
         for (const auto& r : engine.commands())
-          if (r.shell == "bash" && !r.explainOnly && r.category == title) byCategory << QString::fromStdString(r.name);
+          if (r.shell == quillo::Shell::bash && !r.explainOnly && r.category == title)
+            byCategory << QString::fromStdString(r.name);
       QCOMPARE(listed, byCategory);
       QCOMPARE(listed.size(), all.size());
     }

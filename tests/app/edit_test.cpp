@@ -301,7 +301,7 @@ class EditTest : public QObject {
     // The form stays open, and the explanation is that of the new text.
     QVERIFY(build_->editing());
     QVERIFY(form()->isVisibleTo(window_.get()));
-    const quillo::ExplainResult expected = explain_->engine().explain(written.toStdString(), "bash");
+    const quillo::ExplainResult expected = explain_->engine().explain(written.toStdString(), quillo::Shell::bash);
     qsizetype commands = 0;
     for (const auto& p : expected.parts) commands += p.isOp() ? 0 : 1;
     QCOMPARE(cards().size(), commands);

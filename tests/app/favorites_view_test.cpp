@@ -711,8 +711,8 @@ class FavoritesViewTest : public QObject {
     // Complete: the warnings of the filled command; incomplete: none, and no copy.
     QStringList expected;
     if (hints.isEmpty())
-      for (const auto& n : engine().explain(filled.toStdString(), "bash").warnings)
-        expected << QString::fromStdString(quillo::tr(n.text));
+      for (const auto& n : engine().explain(filled.toStdString(), quillo::Shell::bash).warnings)
+        expected << QString::fromStdString(n.text.str());
     QCOMPARE(notices(), expected);
 
     QPushButton* copy = buttonWithText(u("Copier"));
@@ -812,8 +812,9 @@ class FavoritesViewTest : public QObject {
     QTest::addColumn<QString>("message");  // "{file}" stands for the file's name
     QTest::addColumn<QString>("after");
     const QString before = u(R"([{"name":"a","command":"ls"}])");
-    const QString notOurs = u("Import impossible : {file} n'est pas un fichier de favoris quillo (une liste de "
-                              "favoris, chacun avec un nom et une commande).");
+    const QString notOurs =
+        u("Import impossible : {file} n'est pas un fichier de favoris quillo (une liste de "
+          "favoris, chacun avec un nom et une commande).");
     const QString notJson = u("Import impossible : {file} n'est pas un fichier JSON valide.");
     QTest::newRow("new ones appended unsorted, reduced, invalid skipped and said")
         << before
@@ -824,9 +825,9 @@ class FavoritesViewTest : public QObject {
         << u("2 favori(s) importé(s) de {file}. 1 doublon(s) ignoré(s). 3 entrée(s) ignorée(s) : sans nom ou "
              "sans commande.")
         << u(R"([{"name":"a","command":"ls"},{"name":"z","command":"pwd"},{"name":"","command":"id"}])");
-    QTest::newRow("the same file again: none") << before << QByteArray(R"([{"name":"a","command":"ls"}])") << u("info")
-                                               << u("0 favori(s) importé(s) de {file}. 1 doublon(s) ignoré(s).")
-                                               << before;
+    QTest::newRow("the same file again: none")
+        << before << QByteArray(R"([{"name":"a","command":"ls"}])") << u("info")
+        << u("0 favori(s) importé(s) de {file}. 1 doublon(s) ignoré(s).") << before;
     QTest::newRow("twice in the file: one")
         << before << QByteArray(R"([{"name":"b","command":"id"},{"name":"b","command":"id"}])") << u("info")
         << u("1 favori(s) importé(s) de {file}. 1 doublon(s) ignoré(s).")
@@ -843,10 +844,10 @@ class FavoritesViewTest : public QObject {
     QTest::newRow("a list without favourites: what was left out and why")
         << before << QByteArray(R"([1,{"name":"x"},[]])") << u("warn")
         << u("0 favori(s) importé(s) de {file}. 3 entrée(s) ignorée(s) : sans nom ou sans commande.") << before;
-    QTest::newRow("an empty list") << before << QByteArray(" [ ] ") << u("info") << u("{file} ne contient aucun favori.")
-                                   << before;
-    QTest::newRow("an empty file") << before << QByteArray(" \n") << u("warn") << u("Import impossible : {file} est vide.")
-                                   << before;
+    QTest::newRow("an empty list") << before << QByteArray(" [ ] ") << u("info")
+                                   << u("{file} ne contient aucun favori.") << before;
+    QTest::newRow("an empty file") << before << QByteArray(" \n") << u("warn")
+                                   << u("Import impossible : {file} est vide.") << before;
     QTest::newRow("not JSON") << before << QByteArray("[{\"name\":") << u("warn") << notJson << before;
     QTest::newRow("random bytes") << before << QByteArray("\x89PNG\r\n\x1a\n\0\0") << u("warn") << notJson << before;
     QTest::newRow("an object") << before << QByteArray(R"({"name":"x","command":"ls"})") << u("warn") << notOurs
@@ -855,8 +856,7 @@ class FavoritesViewTest : public QObject {
     QTest::newRow("not UTF-8") << before << QByteArray("[{\"name\":\"\xff\",\"command\":\"ls\"}]") << u("warn")
                                << notJson << before;
     QTest::newRow("missing file") << before << QByteArray() << u("warn")
-                                  << u("Import impossible : {file} ne peut pas être lu (il n'existe pas).")
-                                  << before;
+                                  << u("Import impossible : {file} ne peut pas être lu (il n'existe pas).") << before;
     QTest::newRow("into an empty store") << QString() << QByteArray(R"([{"name":"x","command":"ls"}])") << u("info")
                                          << u("1 favori(s) importé(s) de {file}.")
                                          << u(R"([{"name":"x","command":"ls"}])");

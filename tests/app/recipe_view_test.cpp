@@ -364,9 +364,9 @@ class RecipeViewTest : public QObject {
     for (int i = 0; i < values.size(); ++i) field(i)->setText(values[i]);
     const auto steps = shownSteps(form());
     for (int i = 0; i < int(steps.size()); ++i) {
-      const auto expected = view_->engine().explain(steps[i].command.toStdString(), "bash").warnings;
+      const auto expected = view_->engine().explain(steps[i].command.toStdString(), quillo::Shell::bash).warnings;
       QStringList texts;
-      for (const auto& n : expected) texts << qtr(QString::fromStdString(n.text));
+      for (const auto& n : expected) texts << QString::fromStdString(n.text.str());
       QCOMPARE(steps[i].notes, texts);
       if (i != step) continue;
       QCOMPARE(steps[i].notes.size(), 1);

@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
       QWidget* result = window.view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("result"));
       QWidget* code = h(Tag::code, {}, {"rm -rf ./build"});
       append(result,
-             {notice({"danger", "Supprime des dossiers entiers sans aucune confirmation."}),
-              notice({"warn", "Attention"}), notice({"info", "Information"}), h(Tag::h3, {}, {"rm"}), code,
-              h(Tag::p, {.cls = QStringLiteral("hint")}, {"Un indice"}),
+             {notice({quillo::Level::danger, "Supprime des dossiers entiers sans aucune confirmation."}),
+              notice({quillo::Level::warn, "Attention"}), notice({quillo::Level::info, "Information"}),
+              h(Tag::h3, {}, {"rm"}), code, h(Tag::p, {.cls = QStringLiteral("hint")}, {"Un indice"}),
               copyButton([] { return QStringLiteral("x"); }, code), saveButton([] { return QStringLiteral("x"); })});
     }
     for (const char* mode : MainWindow::kModes) {

@@ -152,7 +152,8 @@ class SessionTest : public QObject {
     // and a switch starts again from the catalogue, to read them in the new language.
     Session session;
     auto learnFrobtool = [&session] {
-      const auto requests = quillo::Quillo::missingManuals(session.engine().explain("frobtool -x", "bash"));
+      const auto requests =
+          quillo::Quillo::missingManuals(session.engine().explain("frobtool -x", quillo::Shell::bash));
       return !requests.empty() && session.learn(requests.front(), "frobtool", kFrobtoolPage);
     };
     QSignalSpy learned(&session, &Session::learned);

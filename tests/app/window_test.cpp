@@ -718,16 +718,18 @@ class WindowTest : public QObject {
   }
 
   void notices_data() {
+    QTest::addColumn<int>("grade");
     QTest::addColumn<QString>("level");
-    QTest::newRow("danger") << "danger";
-    QTest::newRow("warn") << "warn";
-    QTest::newRow("info") << "info";
+    QTest::newRow("danger") << int(quillo::Level::danger) << "danger";
+    QTest::newRow("warn") << int(quillo::Level::warn) << "warn";
+    QTest::newRow("info") << int(quillo::Level::info) << "info";
   }
 
   void notices() {
+    QFETCH(int, grade);
     QFETCH(QString, level);
     setStoredLanguage(QStringLiteral("en"));
-    std::unique_ptr<QWidget> n(notice({level.toStdString(), "Copier"}));
+    std::unique_ptr<QWidget> n(notice({static_cast<quillo::Level>(grade), "Copier"}));
     QVERIFY(hasClass(n.get(), QStringLiteral("notice")));
     QVERIFY(hasClass(n.get(), level));
     QCOMPARE(qobject_cast<QLabel*>(n.get())->text(), QStringLiteral("Copy"));

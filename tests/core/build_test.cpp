@@ -73,7 +73,8 @@ TEST(Quote, WritesValuesTheShellReadsBackUnchanged) {
       {"", "powershell", false, "''"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(quote(c.value, c.shell, c.glob), c.expected) << c.shell << " glob=" << c.glob << " [" << c.value << "]";
+    EXPECT_EQ(quote(c.value, *shellNamed(c.shell), c.glob), c.expected)
+        << c.shell << " glob=" << c.glob << " [" << c.value << "]";
 }
 
 // ---- build -----------------------------------------------------------------------------------
@@ -435,7 +436,7 @@ TEST(Build, PowerShellOrderAndQuoting) {
   CommandRecord gci = c("", "Get-ChildItem", "Liste un dossier.", "",
                         {o("-Recurse", "Sous-dossiers"), o("-Filter", "Filtre", val("filtre"))},
                         {arg("path", "Chemin", "", flag("-Path") + many)});
-  gci.shell = "powershell";
+  gci.shell = Shell::powershell;
   expectBuilds(
       gci, {
                {"arguments, then options",

@@ -54,7 +54,8 @@ std::string shownItems(const ExplainPart& part) {
 
 std::vector<std::string> levels(const std::vector<Notice>& notices) {
   std::vector<std::string> out;
-  for (const auto& n : notices) out.push_back(n.level + ":" + n.text);
+  for (const auto& n : notices)
+    out.push_back(std::string(levelName(n.level)) + ":" + quillo::testing::keyOrText(n.text));
   return out;
 }
 
@@ -180,7 +181,7 @@ TEST(BuiltinTests, WhatBashWouldObjectTo) {
       {"[ \"$a\"==\"$b\" -a -f x ]", {}, true},  // three words: -a joins two tests
   };
   for (const auto& c : cases) {
-    ExplainResult res = engine().explain(c.src, "bash");
+    ExplainResult res = engine().explain(c.src, Shell::bash);
     EXPECT_EQ(levels(res.warnings), c.notices) << c.src;
     EXPECT_EQ(res.complete, c.complete) << c.src;
   }
@@ -229,7 +230,7 @@ TEST(BuiltinTests, DoubleBracketsFromWordTokens) {
   ASSERT_NE(record, nullptr);
   for (const auto& c : cases) {
     const auto tokens = words(c.words);
-    ExplainPart part = engine().parseCommand(tokens, "bash");
+    ExplainPart part = engine().parseCommand(tokens, Shell::bash);
     EXPECT_EQ(part.name, "[[");
     EXPECT_EQ(itemsOf(part), c.items) << c.words[1].raw;
     // parseBash on the words after [[ gives the same items.
@@ -238,12 +239,12 @@ TEST(BuiltinTests, DoubleBracketsFromWordTokens) {
     EXPECT_EQ(itemsOf(direct), c.items) << c.words[1].raw;
   }
 
-  EXPECT_EQ(levels(engine().parseCommand(words({"[[", "$a==$b", "]]"}), "bash").warnings),
+  EXPECT_EQ(levels(engine().parseCommand(words({"[[", "$a==$b", "]]"}), Shell::bash).warnings),
             std::vector<std::string>{glued("==")});
 
   // No quoting warning in [[ ]]: bash does not split its words. A missing ]] is reported.
-  EXPECT_TRUE(engine().parseCommand(words({"[[", "$x", "=", "y", "]]"}), "bash").warnings.empty());
-  EXPECT_EQ(levels(engine().parseCommand(words({"[[", "-f", "x"}), "bash").warnings),
+  EXPECT_TRUE(engine().parseCommand(words({"[[", "$x", "=", "y", "]]"}), Shell::bash).warnings.empty());
+  EXPECT_EQ(levels(engine().parseCommand(words({"[[", "-f", "x"}), Shell::bash).warnings),
             std::vector<std::string>{"warn:Il manque le « ]] » final : bash refusera ce test."});
 }
 
@@ -253,7 +254,7 @@ TEST(BuiltinTests, DeepExpressionsStayBounded) {
   groups.insert(groups.begin(), W("[["));
   groups.push_back(W("x"));
   groups.push_back(W("]]"));
-  ExplainPart part = engine().parseCommand(words(groups), "bash");
+  ExplainPart part = engine().parseCommand(words(groups), Shell::bash);
   EXPECT_FALSE(part.complete);
   ASSERT_GE(part.items.size(), 2u);
   EXPECT_EQ(part.items.size(), 32u + 2u);  // 32 groups, the rest as one unread item, then ]]
@@ -264,7 +265,7 @@ TEST(BuiltinTests, DeepExpressionsStayBounded) {
   negations.insert(negations.begin(), W("test"));
   negations.push_back(W("-f"));
   negations.push_back(W("x"));
-  ExplainPart negated = engine().parseCommand(words(negations), "bash");
+  ExplainPart negated = engine().parseCommand(words(negations), Shell::bash);
   EXPECT_TRUE(negated.complete);
   EXPECT_EQ(negated.items.size(), 50001u);
   EXPECT_EQ(negated.items.back().desc, "Vrai si le fichier x existe et est un fichier ordinaire");
@@ -285,10 +286,11 @@ TEST(BuiltinTests, TestsAreComposedInEnglish) {
        "else)"},
   };
   for (const auto& c : cases) EXPECT_EQ(shownItems(firstCommand(c.src)), c.items) << c.src;
-  EXPECT_EQ(shownItems(engine().parseCommand(words({"[[", "$f", "==", "*.jpg", "||", "$x", "=~", "^a", "]]"}), "bash")),
-            "$f == *.jpg=True if the text $f matches the pattern *.jpg|||=OR: true if either condition is true|"
-            "$x =~ ^a=True if the text $x contains the regular expression ^a (groups in BASH_REMATCH)|]]=End of the "
-            "test");
+  EXPECT_EQ(
+      shownItems(engine().parseCommand(words({"[[", "$f", "==", "*.jpg", "||", "$x", "=~", "^a", "]]"}), Shell::bash)),
+      "$f == *.jpg=True if the text $f matches the pattern *.jpg|||=OR: true if either condition is true|"
+      "$x =~ ^a=True if the text $x contains the regular expression ^a (groups in BASH_REMATCH)|]]=End of the "
+      "test");
   EXPECT_EQ(noticesOf("[ $1 = x ]"),
             std::vector<std::string>{"warn:Without quotes, $1 may be empty or split into several words, and the test "
                                      "changes meaning: write \"$1\"."});
@@ -401,7 +403,7 @@ TEST(BuiltinReaders, TrapActionExpandedWhenSet) {
     EXPECT_EQ(noticesOf(c.src), expected) << c.src;
   }
   LangGuard en("en");
-  EXPECT_EQ(tr(engine().explain("trap \"rm -f $tmp\" EXIT", "bash").warnings.back().text),
+  EXPECT_EQ(engine().explain("trap \"rm -f $tmp\" EXIT", Shell::bash).warnings.back().text.str(),
             "$tmp is replaced right now, when the trap is set, not when the signal arrives: in single quotes it "
             "would be replaced at the last moment.");
 }
@@ -632,7 +634,7 @@ TEST(BuiltinRecords, EnglishTexts) {
   }
   EXPECT_EQ(noticesOf("set +o history"),
             std::vector<std::string>{"warn:Les commandes qui suivent ne seront pas gardées dans l'historique."});
-  EXPECT_EQ(tr(engine().explain("set +o history", "bash").warnings.at(0).text),
+  EXPECT_EQ(engine().explain("set +o history", Shell::bash).warnings.at(0).text.str(),
             "The commands that follow will not be kept in the history.");
 }
 
@@ -651,12 +653,12 @@ TEST(BuiltinRecords, WhatTheBuildViewOffers) {
     EXPECT_FALSE(offered(name)) << name;
 
   for (const char* src : {"[ -f x ]", "test -d y", "trap 'echo' EXIT", "command -v git"}) {
-    ExplainResult res = engine().explain(src, "bash");
+    ExplainResult res = engine().explain(src, Shell::bash);
     ASSERT_FALSE(res.parts.empty()) << src;
     EXPECT_FALSE(engine().edit(src, res.parts[0]).has_value()) << src;
   }
   for (const char* src : {"ulimit -n 4096", "shopt -s globstar", "set -e -x"}) {
-    ExplainResult res = engine().explain(src, "bash");
+    ExplainResult res = engine().explain(src, Shell::bash);
     ASSERT_FALSE(res.parts.empty()) << src;
     EXPECT_TRUE(engine().edit(src, res.parts[0]).has_value()) << src;
   }

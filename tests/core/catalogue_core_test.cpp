@@ -35,7 +35,7 @@ using namespace quillo::catalogue;
 TEST(CoreCatalogue, KeysAndCategoryOrder) {
   const auto& data = engine().data();
   for (const auto& r : data.commands)
-    EXPECT_TRUE(r.shell == "bash" || r.shell == "powershell") << r.name << " has shell " << r.shell;
+    EXPECT_TRUE(r.shell == Shell::bash || r.shell == Shell::powershell) << r.name;
 
   // Names, aliases and bare aliases are the keys of the name indexes (PowerShell's in lower case),
   // none claimed by two records (a record may list its own name as a bare alias, as git remote does).
@@ -43,10 +43,10 @@ TEST(CoreCatalogue, KeysAndCategoryOrder) {
   for (const auto& r : data.commands) {
     std::vector<std::string> keys{r.name};
     keys.insert(keys.end(), r.aliases.begin(), r.aliases.end());
-    if (r.shell == "bash") keys.insert(keys.end(), r.bareAliases.begin(), r.bareAliases.end());
-    auto& index = r.shell == "bash" ? bashKeys : psKeys;
+    if (r.shell == Shell::bash) keys.insert(keys.end(), r.bareAliases.begin(), r.bareAliases.end());
+    auto& index = r.shell == Shell::bash ? bashKeys : psKeys;
     for (const auto& k : keys) {
-      auto [it, fresh] = index.emplace(r.shell == "bash" ? k : text::toLower(k), &r);
+      auto [it, fresh] = index.emplace(r.shell == Shell::bash ? k : text::toLower(k), &r);
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
@@ -68,7 +68,11 @@ TEST(CoreCatalogue, KeysAndCategoryOrder) {
                                            "Git",
                                            "Docker",
                                            "Tâches planifiées",
-                                           "Scripts et shell"};
+                                           "Scripts et shell",
+                                           "Programmation",
+                                           "Chiffrement et clés",
+                                           "Terminal",
+                                           "Images et vidéos"};
   std::vector<std::string> listedTitles;
   for (const Category c : data.categories) listedTitles.emplace_back(categoryTitle(c));
   EXPECT_EQ(listedTitles, titles);
@@ -87,7 +91,7 @@ TEST(CoreCatalogue, KeysAndCategoryOrder) {
   for (const auto& opening : openings) {
     std::vector<std::string> listed;
     for (const auto& r : data.commands)
-      if (r.shell == "bash" && r.category == opening.category && listed.size() < opening.first.size())
+      if (r.shell == Shell::bash && r.category == opening.category && listed.size() < opening.first.size())
         listed.push_back(r.name);
     EXPECT_EQ(listed, opening.first) << opening.category;
   }
@@ -386,7 +390,7 @@ TEST(CoreParsing, MissingValueAtTheEnd) {
     ExplainPart part = firstCommand(c.src);
     ASSERT_TRUE(part.pending != nullptr) << c.src;
     EXPECT_EQ(part.pending->key(), c.pending) << c.src;
-    const Notice expected{"warn", tr("Il manque une valeur après {0}.", {c.written})};
+    const Notice expected{Level::warn, Message("Il manque une valeur après {0}.", {c.written}), "missing-value"};
     EXPECT_NE(std::find(part.warnings.begin(), part.warnings.end(), expected), part.warnings.end()) << c.src;
     EXPECT_TRUE(part.complete) << c.src;
   }
@@ -661,8 +665,8 @@ TEST(CoreCatalogue, EnglishTexts) {
       {"tar -xzf", "A value is missing after -f.", "-x=Extracts the archive"},
   };
   for (const auto& c : cases) {
-    ExplainResult res = engine().explain(c.src, "bash");
-    EXPECT_EQ(res.warnings.empty() ? std::string() : tr(res.warnings.front().text), c.warning) << c.src;
+    ExplainResult res = engine().explain(c.src, Shell::bash);
+    EXPECT_EQ(res.warnings.empty() ? std::string() : res.warnings.front().text.str(), c.warning) << c.src;
     ExplainPart part = firstCommand(c.src);
     ASSERT_FALSE(part.items.empty()) << c.src;
     EXPECT_EQ(part.items.front().raw + "=" + tr(part.items.front().desc), c.firstItem) << c.src;

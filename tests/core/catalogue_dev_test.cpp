@@ -17,7 +17,7 @@ using namespace quillo;
 
 const CommandRecord& record(const std::string& name) {
   for (const auto& r : engine().commands())
-    if (r.shell == "bash" && r.name == name) return r;
+    if (r.shell == Shell::bash && r.name == name) return r;
   ADD_FAILURE() << "no record " << name;
   static const CommandRecord none;
   return none;
@@ -25,7 +25,7 @@ const CommandRecord& record(const std::string& name) {
 
 // The first command part of a line.
 ExplainPart firstPart(const std::string& line) {
-  auto res = engine().explain(line, "bash");
+  auto res = engine().explain(line, Shell::bash);
   EXPECT_FALSE(res.parts.empty()) << line;
   return res.parts.empty() ? ExplainPart{} : res.parts.front();
 }
@@ -33,7 +33,8 @@ ExplainPart firstPart(const std::string& line) {
 // "level:text" for each warning of the part, repeats kept.
 std::vector<std::string> notices(const ExplainPart& part) {
   std::vector<std::string> out;
-  for (const auto& n : part.warnings) out.push_back(n.level + ":" + n.text);
+  for (const auto& n : part.warnings)
+    out.push_back(std::string(levelName(n.level)) + ":" + quillo::testing::keyOrText(n.text));
   return out;
 }
 

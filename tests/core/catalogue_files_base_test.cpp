@@ -134,7 +134,7 @@ TEST(FilesBaseRecords, AliasesResolve) {
       {"apt -y install vlc", "apt install"},
   };
   for (const auto& l : lines) {
-    ExplainResult res = engine().explain(l.src, "bash");
+    ExplainResult res = engine().explain(l.src, Shell::bash);
     ASSERT_FALSE(res.parts.empty()) << l.src;
     const ExplainPart& part = res.parts.front();
     ASSERT_TRUE(part.parsed != nullptr) << l.src;
@@ -246,9 +246,9 @@ TEST(FilesBaseRules, EnglishTexts) {
       {"deluser --remove-home marie", "All of this user's personal files will be deleted."},
   };
   for (const auto& c : cases) {
-    ExplainResult res = engine().explain(c.src, "bash");
+    ExplainResult res = engine().explain(c.src, Shell::bash);
     ASSERT_EQ(res.warnings.size(), 1u) << c.src;
-    EXPECT_EQ(tr(res.warnings.front().text), c.warning) << c.src;
+    EXPECT_EQ(res.warnings.front().text.str(), c.warning) << c.src;
   }
 }
 

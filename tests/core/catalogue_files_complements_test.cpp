@@ -264,12 +264,13 @@ TEST(ComplementParsing, NestedCommands) {
     EXPECT_EQ(itemsOf(part.nested[0].parts[0]), c.inner) << c.src;
   }
   // A pipe into xargs: the command it runs is explained, and its notices reach the line.
-  ExplainResult res = engine().explain("find . -name x -print0 | xargs -0 rm", "bash");
+  ExplainResult res = engine().explain("find . -name x -print0 | xargs -0 rm", Shell::bash);
   ASSERT_FALSE(res.parts.empty());
   const ExplainPart& last = res.parts.back();
   ASSERT_EQ(last.nested.size(), 1u);
   EXPECT_EQ(last.nested[0].parts[0].name, "rm");
-  const Notice permanent{"warn", "Suppression définitive : les fichiers ne vont pas à la corbeille."};
+  const Notice permanent{Level::warn, "Suppression définitive : les fichiers ne vont pas à la corbeille.",
+                         "permanent-delete"};
   EXPECT_NE(std::find(res.warnings.begin(), res.warnings.end(), permanent), res.warnings.end());
 }
 

@@ -31,7 +31,7 @@ TEST(CatalogueInvariants, CategoriesAreKnownAndListedOnce) {
   // Every category of the table but none is offered by the Build view.
   EXPECT_EQ(listed.size(), kCategoryTitles.size() - 1);
   for (const auto& r : data.commands) {
-    if (r.shell == "powershell") {
+    if (r.shell == Shell::powershell) {
       EXPECT_EQ(r.category, Category::none) << r.name;
     } else {
       EXPECT_TRUE(listed.count(r.category)) << r.name << " has no category of the Build view";
@@ -133,7 +133,7 @@ TEST(CatalogueInvariants, BuiltLinesReadBackAsTheirRecord) {
   std::vector<std::string> faults;
   std::size_t lines = 0, records = 0;
   for (const auto& r : engine().commands()) {
-    if (r.shell != "bash" || r.explainOnly || r.format || r.fromManual) continue;
+    if (r.shell != Shell::bash || r.explainOnly || r.format || r.fromManual) continue;
     FormValues base;
     for (const auto& a : r.args)
       if (a.required) base.set(a.name, a.placeholder.empty() ? std::string("x") : a.placeholder);
@@ -151,7 +151,7 @@ TEST(CatalogueInvariants, BuiltLinesReadBackAsTheirRecord) {
       if (!built.missing.empty()) continue;  // the form needs a choice that no example makes
       ++lines;
       if (!counted) ++records, counted = true;
-      const ExplainResult res = engine().explain(built.text, "bash");
+      const ExplainResult res = engine().explain(built.text, Shell::bash);
       const ExplainPart* part = commandPart(res);
       if (!part) {
         faults.push_back(r.name + ": " + built.text + " (no command)");

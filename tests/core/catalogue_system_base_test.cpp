@@ -30,7 +30,8 @@ using Strings = std::vector<std::string>;
 // "level:text" per line-wide warning.
 Strings noticesOf(const std::string& src) {
   Strings out;
-  for (const auto& n : engine().explain(src, "bash").warnings) out.push_back(n.level + ":" + n.text);
+  for (const auto& n : engine().explain(src, Shell::bash).warnings)
+    out.push_back(std::string(levelName(n.level)) + ":" + quillo::testing::keyOrText(n.text));
   return out;
 }
 
@@ -117,8 +118,9 @@ TEST(SystemBaseRules, NoticesOfEachLine) {
 
 TEST(SystemBaseRules, EnglishTexts) {
   LangGuard en("en");
-  EXPECT_EQ(engine().explain("ufw deny ssh", "bash").warnings,
-            (std::vector<Notice>{danger("Bloque SSH : si vous êtes connecté à distance, vous perdrez l'accès.")}))
+  EXPECT_EQ(engine().explain("ufw deny ssh", Shell::bash).warnings,
+            (std::vector<Notice>{
+                danger("remote-access-cut", "Bloque SSH : si vous êtes connecté à distance, vous perdrez l'accès.")}))
       << "rules return the French reference text; the display translates it";
   EXPECT_EQ(tr("Bloque SSH : si vous êtes connecté à distance, vous perdrez l'accès."),
             "Blocks SSH: if you are connected remotely, you will lose access.");
@@ -130,7 +132,7 @@ TEST(SystemBaseRules, EnglishTexts) {
 
 // The description of the item written raw in the explanation of line.
 std::string itemDesc(const std::string& line, const std::string& raw) {
-  for (const auto& p : engine().explain(line, "bash").parts)
+  for (const auto& p : engine().explain(line, Shell::bash).parts)
     for (const auto& it : p.items)
       if (it.raw == raw) return it.desc;
   return "(no item " + raw + ")";
@@ -251,7 +253,7 @@ TEST(SystemBaseParsing, RecordsOptionsAndValues) {
       {"systemctl stop nginx php-fpm", "systemctl stop", "", "unit:nginx,php-fpm", true},
   };
   for (const auto& c : cases) {
-    ExplainResult res = engine().explain(c.line, "bash");
+    ExplainResult res = engine().explain(c.line, Shell::bash);
     ASSERT_FALSE(res.parts.empty()) << c.line;
     const ExplainPart& part = res.parts.front();
     EXPECT_EQ(res.complete, c.complete) << c.line;
@@ -267,7 +269,7 @@ TEST(SystemBaseParsing, RecordsOptionsAndValues) {
 }
 
 TEST(SystemBaseParsing, SshRunsTheRestOnTheOtherMachine) {
-  ExplainResult res = engine().explain("ssh marie@192.168.1.20 uptime", "bash");
+  ExplainResult res = engine().explain("ssh marie@192.168.1.20 uptime", Shell::bash);
   ASSERT_FALSE(res.parts.empty());
   const ExplainPart& part = res.parts.front();
   ASSERT_EQ(part.nested.size(), 1u);

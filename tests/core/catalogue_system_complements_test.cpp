@@ -22,7 +22,7 @@ using Strings = std::vector<std::string>;
 
 const CommandRecord& record(const std::string& name) {
   for (const auto& r : engine().commands())
-    if (r.shell == "bash" && r.name == name) return r;
+    if (r.shell == Shell::bash && r.name == name) return r;
   ADD_FAILURE() << "no record " << name;
   static const CommandRecord none;
   return none;
@@ -30,7 +30,7 @@ const CommandRecord& record(const std::string& name) {
 
 // The first command part of a line.
 ExplainPart firstPart(const std::string& line) {
-  ExplainResult result = engine().explain(line, "bash");
+  ExplainResult result = engine().explain(line, Shell::bash);
   for (auto& part : result.parts)
     if (!part.isOp()) return part;
   ADD_FAILURE() << "no command part in " << line;
@@ -47,7 +47,7 @@ FormValues form(std::map<std::string, FormValue> entries = {}, bool sudo = false
 
 Strings notices(const std::vector<Notice>& list) {
   Strings out;
-  for (const auto& n : list) out.push_back(n.level + ": " + n.text);
+  for (const auto& n : list) out.push_back(std::string(levelName(n.level)) + ": " + quillo::testing::keyOrText(n.text));
   return out;
 }
 
@@ -107,7 +107,8 @@ TEST(SystemComplements, RulesAndWarnings) {
       {"flatpak remote-add --no-gpg-verify test https://example.org/repo",
        {"danger: Sans vérification des signatures, une application modifiée serait installée sans alerte."}},
   };
-  for (const auto& tc : cases) EXPECT_EQ(notices(engine().explain(tc.line, "bash").warnings), tc.expected) << tc.line;
+  for (const auto& tc : cases)
+    EXPECT_EQ(notices(engine().explain(tc.line, Shell::bash).warnings), tc.expected) << tc.line;
 }
 
 TEST(SystemComplements, DescribersAndChoices) {
@@ -121,6 +122,8 @@ TEST(SystemComplements, DescribersAndChoices) {
         "bs=4M = Réglages : taille des blocs copiés en une fois : 4 Mio",
         "count=10 = Réglages : 10 blocs de 4 Mio, soit au plus 40 Mio",
         "status=progress = Réglages : affiche la progression"}},
+      // Words as they stand while being typed, before their "=": named, and read without a fault.
+      {"dd bs if count of", {"bs = Réglages", "if = Réglages", "count = Réglages", "of = Réglages"}},
       {"dd conv=fsync conv=notrunc,fsync conv=notrunc status=none skip=1",
        {"conv=fsync = Réglages : écrit tout sur le disque avant de terminer",
         "conv=notrunc,fsync = Réglages : écrit tout sur le disque avant de terminer", "conv=notrunc = Réglages",
@@ -244,7 +247,7 @@ TEST(SystemComplements, GluedValues) {
       {"lscpu --extended=CPU,CORE", "-e", {"CPU,CORE"}, "--extended=CPU,CORE"},
   };
   for (const auto& tc : cases) {
-    ExplainResult result = engine().explain(tc.line, "bash");
+    ExplainResult result = engine().explain(tc.line, Shell::bash);
     ASSERT_EQ(result.parts.size(), 1u) << tc.line;
     const ExplainPart& part = result.parts.front();
     ASSERT_TRUE(part.parsed) << tc.line;
@@ -293,7 +296,7 @@ TEST(SystemComplements, WatchNohupAndNiceExplainTheCommandTheyRun) {
        {"danger: Supprime des dossiers entiers sans aucune confirmation."}},
   };
   for (const auto& tc : cases) {
-    ExplainResult result = engine().explain(tc.line, "bash");
+    ExplainResult result = engine().explain(tc.line, Shell::bash);
     ASSERT_EQ(result.parts.size(), 1u) << tc.line;
     const ExplainPart& part = result.parts.front();
     EXPECT_EQ(items(part), tc.own) << tc.line;

@@ -61,7 +61,7 @@ QuilloData fixture() {
   d.commands.push_back(c("Tâches planifiées", "tâche", "Ligne de crontab", "crontab"));
   d.commands.back().format = [](const Getter&) { return std::string(); };
   CommandRecord ps = c("Fichiers et dossiers", "Get-ChildItem", "Liste (PowerShell)", "lister");
-  ps.shell = "powershell";
+  ps.shell = Shell::powershell;
   d.commands.push_back(ps);
   d.categories = {Category::files, Category::archives, Category::text, Category::git};
   return d;

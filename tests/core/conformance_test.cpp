@@ -119,7 +119,7 @@ TEST(Conformance, CommandsRunByOtherCommands) {
        "find{.=Où chercher|-exec=Lance|\\;=Fin de la commande à lancer} Commande lancée sur chaque "
        "résultat[ls{{}=Dossier}]"},
   };
-  for (const auto& c : cases) EXPECT_EQ(renderLine(engine().explain(c.src, "bash")), c.parts) << c.src;
+  for (const auto& c : cases) EXPECT_EQ(renderLine(engine().explain(c.src, Shell::bash)), c.parts) << c.src;
 }
 
 TEST(Conformance, NamesSubCommandsAndOptionsBeforeThem) {
@@ -145,7 +145,7 @@ TEST(Conformance, NamesSubCommandsAndOptionsBeforeThem) {
       {"echo -hello", "echo{-hello=Texte}"},
       {"cd a b", "cd{a=Dossier|b=Argument en trop ??}"},
   };
-  for (const auto& c : cases) EXPECT_EQ(renderLine(engine().explain(c.src, "bash")), c.parts) << c.src;
+  for (const auto& c : cases) EXPECT_EQ(renderLine(engine().explain(c.src, Shell::bash)), c.parts) << c.src;
 }
 
 // The character classes of the patterns: \s is Unicode white space, \w \d and \b are ASCII, "."
@@ -211,7 +211,7 @@ TEST(Conformance, HostileLinesEndWithAResult) {
       {std::string("ls \xff\0-l\xc3 ", 9) + repeat("ls -l | ", 2000), 3, false},
   };
   for (const auto& c : cases) {
-    auto r = engine().explain(c.src, "bash");
+    auto r = engine().explain(c.src, Shell::bash);
     ASSERT_FALSE(r.parts.empty()) << c.src.substr(0, 40);
     EXPECT_EQ(r.parts[0].items.size(), c.firstItems) << c.src.substr(0, 40);
     EXPECT_EQ(r.complete, c.complete) << c.src.substr(0, 40);

@@ -28,9 +28,10 @@ std::optional<std::string> describe(const char* schedule) { return describeCron(
 const char* kImpossible = "Horaire impossible : vérifiez les cinq valeurs.";
 // The danger notice of a wrong schedule names the field and says why.
 bool isInvalidNotice(const Notice& n) {
-  return n.level == "danger" && n.text.rfind("Horaire non valable, la tâche ne sera pas lancée : ", 0) == 0;
+  return n.level == Level::danger && n.text.str().rfind("Horaire non valable, la tâche ne sera pas lancée : ", 0) == 0;
 }
-const Notice kPercent{"warn", "Dans crontab, « % » doit s'écrire « \\% », sinon la commande est coupée."};
+const Notice kPercent{Level::warn, "Dans crontab, « % » doit s'écrire « \\% », sinon la commande est coupée.",
+                      "cron-percent"};
 
 TEST(CronDescribe, Schedules) {
   const struct {
@@ -147,10 +148,10 @@ TEST(CronExplain, Texts) {
       {"0 3 * * * 0 3 * * * ls", "0 3 * * * -> Tous les jours, à 3 h 00 [Commande lancée:0 3 * * * ls]", false},
   };
   for (const auto& c : cases) {
-    auto res = engine().explain(c.src, "bash");
+    auto res = engine().explain(c.src, Shell::bash);
     EXPECT_EQ(render(res), c.parts) << c.src;
     EXPECT_EQ(res.complete, c.complete) << c.src;
-    EXPECT_EQ(res.shell, "bash") << c.src;
+    EXPECT_EQ(res.shell, Shell::bash) << c.src;
   }
 }
 
@@ -169,7 +170,7 @@ TEST(CronExplain, NotCrontabTexts) {
       {"cat * * * * notes.txt", "cat"},
   };
   for (const auto& c : cases) {
-    auto res = engine().explain(c.src, "bash");
+    auto res = engine().explain(c.src, Shell::bash);
     for (const auto& p : res.parts) EXPECT_FALSE(p.cron) << c.src;
     std::string first = res.parts.empty() ? std::string() : res.parts.front().name;
     EXPECT_EQ(first, c.firstName) << c.src;
@@ -179,21 +180,21 @@ TEST(CronExplain, NotCrontabTexts) {
 
 TEST(CronExplain, WarningsAndCronRecord) {
   // Impossible schedule: danger, incomplete part.
-  auto bad = engine().explain("*/0 * * * * ls", "bash");
+  auto bad = engine().explain("*/0 * * * * ls", Shell::bash);
   ASSERT_EQ(bad.parts.size(), 1u);
   EXPECT_EQ(bad.parts[0].summary, kImpossible);
   EXPECT_FALSE(bad.parts[0].complete);
   EXPECT_TRUE(bad.parts[0].known);
   ASSERT_EQ(bad.warnings.size(), 1u);
-  EXPECT_EQ(bad.warnings[0].text,
+  EXPECT_EQ(bad.warnings[0].text.str(),
             "Horaire non valable, la tâche ne sera pas lancée : Dans le champ des minutes, le pas de « */0 » vaut 0 : "
             "un pas vaut au moins 1.");
 
   // A bare % is warned about; an escaped one is not. The command is kept as written.
-  auto bare = engine().explain("0 3 * * * date +%F > f", "bash");
+  auto bare = engine().explain("0 3 * * * date +%F > f", Shell::bash);
   ASSERT_EQ(bare.parts.size(), 1u);
   EXPECT_EQ(bare.warnings.front(), kPercent);
-  auto escaped = engine().explain("0 3 * * * date +\\%F > f", "bash");
+  auto escaped = engine().explain("0 3 * * * date +\\%F > f", Shell::bash);
   for (const auto& w : escaped.warnings) EXPECT_NE(w, kPercent);
   ASSERT_TRUE(escaped.parts[0].cron);
   EXPECT_EQ(escaped.parts[0].cron->schedule, "0 3 * * *");
@@ -201,7 +202,7 @@ TEST(CronExplain, WarningsAndCronRecord) {
 
   // The nested command's warnings come after the line's own. Each line of a crontab keeps its
   // schedule, but only a single line is the whole text that the form rebuilds.
-  auto two = engine().explain("60 * * * * rm -rf /\n61 * * * * ls", "bash");
+  auto two = engine().explain("60 * * * * rm -rf /\n61 * * * * ls", Shell::bash);
   ASSERT_EQ(two.parts.size(), 2u);
   ASSERT_TRUE(two.parts[0].cron);
   ASSERT_TRUE(two.parts[1].cron);
@@ -215,7 +216,7 @@ TEST(CronExplain, WarningsAndCronRecord) {
   EXPECT_FALSE(two.complete);
 
   // PowerShell text is never read as crontab.
-  auto ps = engine().explain("0 3 * * * ls", "powershell");
+  auto ps = engine().explain("0 3 * * * ls", Shell::powershell);
   for (const auto& p : ps.parts) EXPECT_FALSE(p.cron);
 }
 
@@ -284,7 +285,7 @@ TEST(CronBuild, CommandPercentsAndMissingCommand) {
   weekdays.set("heure", std::string("8"));
   weekdays.set("minute", std::string("30"));
   weekdays.set("command", std::string("/home/marie/sauvegarde.sh"));
-  auto res = engine().explain(build(cronLine(), weekdays).text, "bash");
+  auto res = engine().explain(build(cronLine(), weekdays).text, Shell::bash);
   ASSERT_EQ(res.parts.size(), 1u);
   EXPECT_EQ(res.parts[0].summary, "Du lundi au vendredi, à 8 h 30");
 }
@@ -551,7 +552,7 @@ TEST(CronExplain, WholeCrontabsLineByLine) {
       "25 6\t* * *\troot\ttest -x /usr/sbin/anacron || ls\n"
       "0 5 * * *    /home/u/backup.sh\n"
       "#\n";
-  auto res = engine().explain(src, "bash");
+  auto res = engine().explain(src, Shell::bash);
   ASSERT_EQ(res.parts.size(), 6u);
   const char* names[] = {"SHELL=/bin/sh", "PATH=/usr/local/sbin:/usr/local/bin:/sbin:/bin:/usr/sbin:/usr/bin",
                          "MAILTO=\"\"",   "17 * * * *",
@@ -571,21 +572,21 @@ TEST(CronExplain, WholeCrontabsLineByLine) {
   EXPECT_EQ(res.parts[5].nested[0].parts[0].name, "/home/u/backup.sh");
 
   // Settings alone are shell assignments, not a crontab.
-  EXPECT_FALSE(engine().explain("MAILTO=root\nPATH=/bin", "bash").parts[0].cron);
+  EXPECT_FALSE(engine().explain("MAILTO=root\nPATH=/bin", Shell::bash).parts[0].cron);
   // A sixth time field or a missing one: a wrong schedule named as such, not a shell command.
   for (const char* wrong : {"*/5 * * * * * /usr/bin/x", "0 5 * * backup.sh"}) {
-    auto bad = engine().explain(wrong, "bash");
+    auto bad = engine().explain(wrong, Shell::bash);
     ASSERT_EQ(bad.parts.size(), 1u) << wrong;
     ASSERT_TRUE(bad.parts[0].cron) << wrong;
     ASSERT_FALSE(bad.warnings.empty()) << wrong;
     EXPECT_TRUE(isInvalidNotice(bad.warnings[0])) << wrong;
-    EXPECT_NE(bad.warnings[0].text.find("cinq champs"), std::string::npos) << wrong;
+    EXPECT_NE(bad.warnings[0].text.str().find("cinq champs"), std::string::npos) << wrong;
   }
   // A date that never comes is a caution, not a danger.
-  auto never = engine().explain("0 0 31 2 * ls", "bash");
+  auto never = engine().explain("0 0 31 2 * ls", Shell::bash);
   ASSERT_EQ(never.warnings.size(), 1u);
-  EXPECT_EQ(never.warnings[0].level, "warn");
-  EXPECT_NE(never.warnings[0].text.find("jamais"), std::string::npos);
+  EXPECT_EQ(never.warnings[0].level, Level::warn);
+  EXPECT_NE(never.warnings[0].text.str().find("jamais"), std::string::npos);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(Edit, ReopensWhatTheFormReproduces) {
        "0 3 * * * /home/marie/sauvegarde.sh"},
   };
   for (const auto& c : cases) {
-    const ExplainResult r = engine().explain(c.src, "bash");
+    const ExplainResult r = engine().explain(c.src, Shell::bash);
     const auto parts = commandParts(r);
     ASSERT_LT(c.part, parts.size()) << c.src;
     const auto change = engine().edit(c.src, *parts[c.part]);
@@ -126,7 +126,7 @@ TEST(Edit, RefusesWhatTheFormWouldChange) {
       {"Get-ChildItem -Recurse", 0, "not bash"},
   };
   for (const auto& c : cases) {
-    const ExplainResult r = engine().explain(c.src, "auto");
+    const ExplainResult r = engine().explain(c.src);
     const auto parts = commandParts(r);
     ASSERT_LT(c.part, parts.size()) << c.src;
     EXPECT_FALSE(engine().edit(c.src, *parts[c.part])) << c.src << " (" << c.why << ")";
@@ -139,7 +139,7 @@ TEST(Edit, NestedCommandsAreNotReopened) {
   const char* cases[] = {"for f in a; do ls -l; done", "if ls -l; then ls -a; fi", "f() { ls -l; }",
                          "echo \"$(ls -l)\""};
   for (const char* src : cases) {
-    const ExplainResult r = engine().explain(src, "bash");
+    const ExplainResult r = engine().explain(src, Shell::bash);
     std::size_t seen = 0;
     auto walk = [&](const std::vector<ExplainPart>& parts, int depth, auto& self) -> void {
       for (const auto& p : parts) {
@@ -157,7 +157,7 @@ TEST(Edit, NestedCommandsAreNotReopened) {
 
 TEST(Edit, OperatorPartsAreNeverReopened) {
   const std::string src = "ls | wc -l";
-  const ExplainResult r = engine().explain(src, "bash");
+  const ExplainResult r = engine().explain(src, Shell::bash);
   ASSERT_EQ(r.parts.size(), 3u);
   ASSERT_TRUE(r.parts[1].isOp());
   EXPECT_FALSE(engine().edit(src, r.parts[1]));
@@ -179,13 +179,13 @@ TEST(Edit, RefusesWhatManualPagesTaught) {
       "       -l     use a long listing format\n\n"
       "       --zero end each output line with NUL, not newline\n";
   const char* mogrifyPage = "NAME\n       mogrify - resize an image\n\n       -v     verbose\n";
-  for (const auto& request : Quillo::missingManuals(q.explain("ls --zero; mogrify -v a.png", "bash"))) {
+  for (const auto& request : Quillo::missingManuals(q.explain("ls --zero; mogrify -v a.png", Shell::bash))) {
     const std::string page = request.pages.back().page;
     q.learn(request, page, page == "ls" ? lsPage : mogrifyPage);
   }
   ASSERT_NE(q.bashRecord("mogrify"), nullptr);
   for (const auto& c : cases) {
-    const ExplainResult r = q.explain(c.src, "bash");
+    const ExplainResult r = q.explain(c.src, Shell::bash);
     ASSERT_FALSE(r.parts.empty()) << c.src;
     EXPECT_EQ(q.edit(c.src, r.parts[0]).has_value(), c.editable) << c.src;
   }
@@ -193,7 +193,7 @@ TEST(Edit, RefusesWhatManualPagesTaught) {
 
 TEST(Edit, OffsetsCountUtf16Units) {
   const std::string src = "echo « été » && ls -l ~/Téléchargements";
-  const ExplainResult r = engine().explain(src, "bash");
+  const ExplainResult r = engine().explain(src, Shell::bash);
   const auto parts = commandParts(r);
   ASSERT_EQ(parts.size(), 2u);
   const auto change = engine().edit(src, *parts[1]);

@@ -55,7 +55,7 @@ std::string describeParts(const std::vector<ExplainPart>& parts) {
 
 std::vector<std::string> texts(const std::vector<Notice>& notices) {
   std::vector<std::string> out;
-  for (const auto& n : notices) out.push_back(n.level + ":" + n.text);
+  for (const auto& n : notices) out.push_back(std::string(levelName(n.level)) + ":" + n.text.str());
   return out;
 }
 
@@ -111,7 +111,7 @@ TEST(Explain, BuildsPartsInSourceOrder) {
        true},
   };
   for (const auto& c : cases) {
-    auto r = engine().explain(c.src, "bash");
+    auto r = engine().explain(c.src, Shell::bash);
     EXPECT_EQ(describeParts(r.parts), c.parts) << c.src;
     EXPECT_EQ(r.complete, c.complete) << c.src;
   }
@@ -158,13 +158,13 @@ TEST(Explain, RaisesLineWideWarnings) {
       {"echo `rm -rf x` > $(rm -rf y)", {"danger:Supprime tout."}},
   };
   for (const auto& c : cases) {
-    auto r = engine().explain(c.src, "bash");
+    auto r = engine().explain(c.src, Shell::bash);
     EXPECT_EQ(texts(r.warnings), c.warnings) << c.src;
   }
 }
 
 TEST(Explain, NestsSubstitutionsAndLiftsRedirectionTargets) {
-  auto r = engine().explain("echo $(rm -rf /tmp/x)", "bash");
+  auto r = engine().explain("echo $(rm -rf /tmp/x)", Shell::bash);
   ASSERT_EQ(r.parts.size(), 1u);
   ASSERT_EQ(r.parts[0].nested.size(), 1u);
   EXPECT_EQ(r.parts[0].nested[0].label, "Commande imbriquée");
@@ -172,7 +172,7 @@ TEST(Explain, NestsSubstitutionsAndLiftsRedirectionTargets) {
             "cmd:rm|Supprime des fichiers.|-r=Récursif|-f=Force|/tmp/x=Fichiers à supprimer");
 
   // Commands inside a redirection target come before the command that holds the redirection.
-  auto lifted = engine().explain("echo hi > $(ls)", "bash");
+  auto lifted = engine().explain("echo hi > $(ls)", Shell::bash);
   ASSERT_EQ(lifted.parts.size(), 2u);
   EXPECT_EQ(lifted.parts[0].name, "ls");
   EXPECT_EQ(lifted.parts[1].name, "echo");
@@ -180,7 +180,7 @@ TEST(Explain, NestsSubstitutionsAndLiftsRedirectionTargets) {
 }
 
 TEST(Explain, AsksForManualPages) {
-  auto r = engine().explain("foo bar baz", "bash");
+  auto r = engine().explain("foo bar baz", Shell::bash);
   ASSERT_TRUE(r.parts[0].manual.has_value());
   const auto& pages = r.parts[0].manual->pages;
   ASSERT_EQ(pages.size(), 2u);
@@ -188,11 +188,11 @@ TEST(Explain, AsksForManualPages) {
   EXPECT_EQ(pages[0].key, "foo bar");
   EXPECT_EQ(pages[1].page, "foo");
 
-  auto dashed = engine().explain("/opt/bin/foo -x", "bash");
+  auto dashed = engine().explain("/opt/bin/foo -x", Shell::bash);
   ASSERT_EQ(dashed.parts[0].manual->pages.size(), 1u);
   EXPECT_EQ(dashed.parts[0].manual->pages[0].page, "foo");
 
-  auto known = engine().explain("ls --zero", "bash");
+  auto known = engine().explain("ls --zero", Shell::bash);
   ASSERT_TRUE(known.parts[0].manual.has_value());
   EXPECT_EQ(known.parts[0].manual->cmd, engine().bashRecord("ls"));
   ASSERT_EQ(known.parts[0].manual->pages.size(), 1u);
@@ -205,14 +205,14 @@ TEST(Explain, DoesNotFollowNestingWithoutBound) {
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += "$(";
   deep += "rm -rf /";
-  auto r = engine().explain(deep, "bash");
+  auto r = engine().explain(deep, Shell::bash);
   EXPECT_FALSE(r.complete);
 
   std::string balanced;
   for (int i = 0; i < 200; ++i) balanced += "echo $(";
   balanced += "rm -rf x";
   for (int i = 0; i < 200; ++i) balanced += ")";
-  auto b = engine().explain(balanced, "bash");
+  auto b = engine().explain(balanced, Shell::bash);
   EXPECT_FALSE(b.complete);
 
   // An unknown command is checked for the commands it carries; with substitutions inside, that
@@ -220,7 +220,7 @@ TEST(Explain, DoesNotFollowNestingWithoutBound) {
   std::string carried;
   for (int i = 0; i < 10; ++i) carried += "foo ls ls ls ls ls ls ls ls ls ls ls ls ls ls ls ls $(";
   carried += "rm -rf x";
-  auto c = engine().explain(carried, "bash");
+  auto c = engine().explain(carried, Shell::bash);
   EXPECT_FALSE(c.complete);
   EXPECT_EQ(texts(c.warnings).size(), 2u);  // the open bracket, and rm's danger
 
@@ -230,12 +230,12 @@ TEST(Explain, DoesNotFollowNestingWithoutBound) {
   for (int i = 0; i < 30; ++i) thirty += "ls $(";
   thirty += "rm -rf x";
   for (int i = 0; i < 30; ++i) thirty += ")";
-  auto t = engine().explain(thirty, "bash");
+  auto t = engine().explain(thirty, Shell::bash);
   EXPECT_TRUE(t.complete);
   EXPECT_EQ(texts(t.warnings), std::vector<std::string>{"danger:Supprime tout."});
 
   // Shallow nesting is analysed completely and its warnings rise to the top.
-  auto shallow = engine().explain("echo $(echo $(echo $(rm -rf x)))", "bash");
+  auto shallow = engine().explain("echo $(echo $(echo $(rm -rf x)))", Shell::bash);
   EXPECT_FALSE(shallow.complete);  // echo is not in this catalogue
   EXPECT_EQ(texts(shallow.warnings), std::vector<std::string>{"danger:Supprime tout."});
 }
@@ -298,7 +298,7 @@ TEST(Explain, DescribesStructures) {
        "op:|=Envoie le résultat à la commande suivante / cmd:grep|Cherche du texte.|x=Motif"},
   };
   for (const auto& c : cases) {
-    auto r = engine().explain(c.src, "bash");
+    auto r = engine().explain(c.src, Shell::bash);
     EXPECT_EQ(describeParts(r.parts), c.parts) << c.src;
     EXPECT_EQ(r.errorAt, -1) << c.src;
   }
@@ -340,7 +340,7 @@ TEST(Explain, ReadsEveryRedirection) {
        "op:LF=Puis / cmd:ls|Affiche le contenu d'un dossier.|-l=Détaillé"},
   };
   for (const auto& c : cases) {
-    auto r = engine().explain(c.src, "bash");
+    auto r = engine().explain(c.src, Shell::bash);
     EXPECT_EQ(describeParts(r.parts), c.parts) << c.src;
   }
 }
@@ -375,7 +375,7 @@ TEST(Explain, RaisesWarningsFromInsideStructures) {
       {"# rm -rf x", false},
   };
   for (const auto& c : cases) {
-    auto r = engine().explain(c.src, "bash");
+    auto r = engine().explain(c.src, Shell::bash);
     const auto w = texts(r.warnings);
     const bool danger = std::find(w.begin(), w.end(), "danger:Supprime tout.") != w.end();
     EXPECT_EQ(danger, c.danger) << c.src;
@@ -407,9 +407,9 @@ TEST(Explain, SaysWhereBashWouldStop) {
       {"ls |", "bash s'arrêterait à la fin du texte : la ligne s'arrête au milieu d'une commande.", 4, "ls"},
   };
   for (const auto& c : cases) {
-    auto r = engine().explain(c.src, "bash");
+    auto r = engine().explain(c.src, Shell::bash);
     ASSERT_FALSE(r.warnings.empty()) << c.src;
-    EXPECT_EQ(r.warnings.front().text, c.notice) << c.src;
+    EXPECT_EQ(r.warnings.front().text.str(), c.notice) << c.src;
     EXPECT_EQ(r.errorAt, c.at) << c.src;
     EXPECT_FALSE(r.complete) << c.src;
     if (*c.first) {
@@ -434,7 +434,7 @@ TEST(Explain, PartsKeepTheirPlaceInTheText) {
       {"0 3 * * * ls", {{-1, -1}, {-1, -1}}},
   };
   for (const auto& c : cases) {
-    auto r = engine().explain(c.src, "bash");
+    auto r = engine().explain(c.src, Shell::bash);
     std::vector<std::pair<int, int>> spans;
     auto walk = [&](const std::vector<ExplainPart>& parts, auto& self) -> void {
       for (const auto& p : parts) {
@@ -472,7 +472,7 @@ TEST(Explain, ReadsOnlyTheFirstHalfMebibyteOfAHugeText) {
   // A danger within the first 512 KiB is still found; what lies beyond is never read, and the
   // answer says so instead of passing for complete.
   std::string huge = "rm -rf /\n" + lines + "rm -rf /tmp/after\n";
-  auto r = engine().explain(huge, "bash");
+  auto r = engine().explain(huge, Shell::bash);
   EXPECT_FALSE(r.complete);
   auto notices = texts(r.warnings);
   EXPECT_NE(std::find(notices.begin(), notices.end(), "danger:Supprime tout."), notices.end());
@@ -482,7 +482,7 @@ TEST(Explain, ReadsOnlyTheFirstHalfMebibyteOfAHugeText) {
       notices.end());
   for (const auto& p : r.parts)
     for (const auto& item : p.items) EXPECT_EQ(item.raw.find("/tmp/after"), std::string::npos);
-  auto small = engine().explain("rm -rf /", "bash");
+  auto small = engine().explain("rm -rf /", Shell::bash);
   EXPECT_EQ(texts(small.warnings), std::vector<std::string>{"danger:Supprime tout."});
 }
 
@@ -495,7 +495,7 @@ TEST(Explain, ReadsAtMostFiftyThousandCommands) {
   for (std::size_t i = 0; i < kMaxExplainedCommands + 10; ++i) listed += "ls;";
   for (std::size_t i = 0; i < kMaxExplainedCommands + 10; ++i) piped += "|ls";
   for (const std::string& text : {listed + "rm -rf /", piped + "; rm -rf /"}) {
-    auto r = engine().explain(text, "bash");
+    auto r = engine().explain(text, Shell::bash);
     EXPECT_FALSE(r.complete);
     auto notices = texts(r.warnings);
     EXPECT_NE(std::find(notices.begin(), notices.end(), notice), notices.end());
@@ -504,13 +504,13 @@ TEST(Explain, ReadsAtMostFiftyThousandCommands) {
     for (const auto& p : r.parts) commands += p.isOp() ? 0 : 1;
     EXPECT_EQ(commands, kMaxExplainedCommands);
   }
-  auto below = engine().explain(std::string(listed, 0, 3 * 1000) + "rm -rf /", "bash");
+  auto below = engine().explain(std::string(listed, 0, 3 * 1000) + "rm -rf /", Shell::bash);
   EXPECT_EQ(texts(below.warnings), std::vector<std::string>{"danger:Supprime tout."});
 }
 
 TEST(Explain, TextsFollowTheLanguage) {
   i18n::setLang("en");
-  auto r = engine().explain("ls 2>/dev/null", "bash");
+  auto r = engine().explain("ls 2>/dev/null", Shell::bash);
   i18n::setLang("fr");
   ASSERT_EQ(r.parts.size(), 1u);
   EXPECT_EQ(r.parts[0].items.back().desc, "Ignores errors");
@@ -518,7 +518,7 @@ TEST(Explain, TextsFollowTheLanguage) {
 
 TEST(Explain, CmdSyntaxIsReported) {
   // Shell detection is given "cmd" directly here.
-  auto r = engine().explain("dir /s", "cmd");
+  auto r = engine().explain("dir /s", Shell::cmd);
   EXPECT_FALSE(r.complete);
   EXPECT_EQ(texts(r.warnings),
             std::vector<std::string>{"warn:Cette commande utilise la syntaxe CMD, pas encore prise en charge."});

@@ -32,14 +32,14 @@ constexpr const char* kDeletes = "La cible « ";
 
 std::string firstDanger(const ExplainResult& r) {
   for (const auto& w : r.warnings)
-    if (w.level == "danger") return w.text;
+    if (w.level == Level::danger) return w.text.str();
   return {};
 }
 
 std::string dangers(const ExplainResult& r) {
   std::string out;
   for (const auto& w : r.warnings)
-    if (w.level == "danger") out += w.text + "\n";
+    if (w.level == Level::danger) out += w.text.str() + "\n";
   return out;
 }
 
@@ -50,16 +50,17 @@ struct Case {
 
 void expectFirst(const std::vector<Case>& cases) {
   for (const auto& c : cases) {
-    ExplainResult r = engine().explain(c.src, "bash");
+    ExplainResult r = engine().explain(c.src, Shell::bash);
     ASSERT_FALSE(r.warnings.empty()) << c.src;
-    EXPECT_EQ(r.warnings.front().level, "danger") << c.src;
-    EXPECT_EQ(r.warnings.front().text.rfind(c.first, 0), 0u) << c.src << "\n got: " << r.warnings.front().text;
+    EXPECT_EQ(r.warnings.front().level, Level::danger) << c.src;
+    EXPECT_EQ(r.warnings.front().text.str().rfind(c.first, 0), 0u)
+        << c.src << "\n got: " << r.warnings.front().text.str();
   }
 }
 
 void expectNoDanger(const std::vector<const char*>& lines) {
   for (const char* src : lines) {
-    ExplainResult r = engine().explain(src, "bash");
+    ExplainResult r = engine().explain(src, Shell::bash);
     EXPECT_EQ(dangers(r), "") << src;
   }
 }
@@ -196,7 +197,7 @@ TEST(Flow, TextRunAsCodeIsExplainedWithItsDangers) {
       {"eval 'echo x > ~/.bashrc'", kStartup},
   });
   // eval's text is shown as the commands it runs.
-  ExplainResult r = engine().explain("eval \"ls -l\"", "bash");
+  ExplainResult r = engine().explain("eval \"ls -l\"", Shell::bash);
   ASSERT_EQ(r.parts.size(), 1u);
   EXPECT_TRUE(r.parts[0].known);
   ASSERT_EQ(r.parts[0].nested.size(), 1u);
@@ -219,7 +220,7 @@ TEST(Flow, WarningsSayWhatToDoInEnglishToo) {
       {"sudo mv notes.txt /dev/null", "Moves notes.txt onto /dev/null"},
   };
   for (const auto& c : cases) {
-    ExplainResult r = engine().explain(c.src, "bash");
+    ExplainResult r = engine().explain(c.src, Shell::bash);
     EXPECT_EQ(firstDanger(r).rfind(c.first, 0), 0u) << c.src << "\n got: " << firstDanger(r);
   }
   i18n::setLang("fr");

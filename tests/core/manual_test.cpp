@@ -562,7 +562,7 @@ ManualRequest requestFor(const ExplainResult& r) {
 
 TEST(Learn, OptionsOfAKnownCommand) {
   Quillo engine(learningFixture());
-  ExplainResult before = engine.explain("ls --zero -l", "bash");
+  ExplainResult before = engine.explain("ls --zero -l", Shell::bash);
   ASSERT_FALSE(before.complete);
   ManualRequest request = requestFor(before);
   ASSERT_EQ(request.cmd, engine.bashRecord("ls"));
@@ -581,7 +581,7 @@ TEST(Learn, OptionsOfAKnownCommand) {
   EXPECT_TRUE(ls.options[2].manual);
   EXPECT_TRUE(ls.options[2].explainOnly);
 
-  ExplainResult after = engine.explain("ls --zero -l", "bash");
+  ExplainResult after = engine.explain("ls --zero -l", Shell::bash);
   EXPECT_TRUE(after.complete);
   EXPECT_TRUE(Quillo::missingManuals(after).empty());
   EXPECT_EQ(after.parts[0].items[0].desc, "end each output line with NUL, not newline");
@@ -599,7 +599,7 @@ TEST(Learn, OptionsOfAKnownCommand) {
 // The options of bash(1) are the shell's, not those of the builtins that point to that page.
 TEST(Learn, ABuiltinLearnsNothingFromTheShellsPage) {
   Quillo engine;
-  ExplainResult before = engine.explain("true -r", "bash");
+  ExplainResult before = engine.explain("true -r", Shell::bash);
   std::vector<ManualRequest> requests = Quillo::missingManuals(before);
   ASSERT_EQ(requests.size(), 1u);
   ASSERT_NE(requests[0].cmd, nullptr);
@@ -633,7 +633,7 @@ TEST(Learn, UnknownCommands) {
   };
   for (const auto& c : cases) {
     Quillo engine(learningFixture());
-    ExplainResult before = engine.explain(c.line, "bash");
+    ExplainResult before = engine.explain(c.line, Shell::bash);
     ManualRequest request = requestFor(before);
     ASSERT_EQ(request.cmd, nullptr) << c.line;
     EXPECT_EQ(engine.learn(request, c.page, c.text), c.learned) << c.line;
@@ -650,42 +650,43 @@ TEST(Learn, UnknownCommands) {
     for (const auto& listed : engine.commands()) EXPECT_NE(listed.name, c.key);
     for (const CommandRecord* v : engine.visible()) EXPECT_NE(v->name, c.key);
 
-    ExplainResult after = engine.explain(c.line, "bash");
+    ExplainResult after = engine.explain(c.line, Shell::bash);
     ASSERT_FALSE(after.parts.empty());
     EXPECT_TRUE(after.parts[0].known) << c.line;
     bool marked = false;
     for (const auto& w : after.warnings)
-      marked = marked || w.text == "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.";
+      marked = marked ||
+               w.text.str() == "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.";
     EXPECT_TRUE(marked) << c.line;
   }
 }
 
 TEST(Learn, ALearnedCommandRunsTheKnownCommandAfterIt) {
   Quillo engine(learningFixture());
-  ManualRequest request = requestFor(engine.explain("timeout 5 rm -rf /tmp/x", "bash"));
+  ManualRequest request = requestFor(engine.explain("timeout 5 rm -rf /tmp/x", Shell::bash));
   ASSERT_TRUE(engine.learn(request, "timeout", kTimeout));
-  ExplainResult r = engine.explain("timeout 5 rm -rf /tmp/x", "bash");
+  ExplainResult r = engine.explain("timeout 5 rm -rf /tmp/x", Shell::bash);
   ASSERT_EQ(r.parts.size(), 1u);
   const ExplainPart& part = r.parts[0];
   ASSERT_EQ(part.nested.size(), 1u);
   EXPECT_EQ(part.nested[0].label, "Commande lancée");
   EXPECT_EQ(part.nested[0].parts[0].name, "rm");
   bool danger = false;
-  for (const auto& w : r.warnings) danger = danger || w.text == "Supprime tout sans confirmation.";
+  for (const auto& w : r.warnings) danger = danger || w.text.str() == "Supprime tout sans confirmation.";
   EXPECT_TRUE(danger);
 }
 
 TEST(Learn, RequestsOfAnotherEngineAreRefused) {
   Quillo one(learningFixture());
   Quillo other(learningFixture());
-  ManualRequest request = requestFor(one.explain("ls --zero", "bash"));
+  ManualRequest request = requestFor(one.explain("ls --zero", Shell::bash));
   EXPECT_FALSE(other.learn(request, "ls", "       --zero\n              end lines with NUL\n"));
   EXPECT_TRUE(one.learn(request, "ls", "       --zero\n              end lines with NUL\n"));
 }
 
 TEST(MissingManuals, DepthFirstInPartOrder) {
   Quillo engine(learningFixture());
-  ExplainResult r = engine.explain("foo $(bar x) ; ls --zero ; baz", "bash");
+  ExplainResult r = engine.explain("foo $(bar x) ; ls --zero ; baz", Shell::bash);
   std::vector<std::string> first;
   for (const auto& req : Quillo::missingManuals(r)) first.push_back(req.pages.back().page + (req.cmd ? "*" : ""));
   EXPECT_EQ(first, (std::vector<std::string>{"foo", "bar", "ls*", "baz"}));

@@ -22,7 +22,7 @@ using Strings = std::vector<std::string>;
 
 // The first command part of a line explained as PowerShell.
 ExplainPart firstCommand(const std::string& src) {
-  ExplainResult res = engine().explain(src, "powershell");
+  ExplainResult res = engine().explain(src, Shell::powershell);
   for (auto& p : res.parts)
     if (!p.isOp()) return p;
   return {};
@@ -37,7 +37,8 @@ Strings items(const ExplainPart& part) {
 
 Strings texts(const std::vector<Notice>& notices) {
   Strings out;
-  for (const auto& n : notices) out.push_back(n.level + ":" + n.text);
+  for (const auto& n : notices)
+    out.push_back(std::string(levelName(n.level)) + ":" + quillo::testing::keyOrText(n.text));
   return out;
 }
 
@@ -90,18 +91,18 @@ TEST(DetectShell, TellsBashPowerShellAndCmdApart) {
       {"ps -e", "bash"},
       {"", "bash"},
   };
-  for (const auto& c : cases) EXPECT_EQ(engine().detectShell(c.src), c.shell) << c.src;
+  for (const auto& c : cases) EXPECT_EQ(shellName(engine().detectShell(c.src)), c.shell) << c.src;
 }
 
 TEST(DetectShell, AutoRefusesCmdAndExplainsPowerShell) {
-  ExplainResult cmd = engine().explain("dir /s", "auto");
-  EXPECT_EQ(cmd.shell, "cmd");
+  ExplainResult cmd = engine().explain("dir /s");
+  EXPECT_EQ(cmd.shell, Shell::cmd);
   EXPECT_FALSE(cmd.complete);
   EXPECT_TRUE(cmd.parts.empty());
   EXPECT_EQ(texts(cmd.warnings), Strings{"warn:Cette commande utilise la syntaxe CMD, pas encore prise en charge."});
 
-  ExplainResult ps = engine().explain("Get-ChildItem -Path C:\\ -Recurse | Remove-Item -Force", "auto");
-  EXPECT_EQ(ps.shell, "powershell");
+  ExplainResult ps = engine().explain("Get-ChildItem -Path C:\\ -Recurse | Remove-Item -Force");
+  EXPECT_EQ(ps.shell, Shell::powershell);
   ASSERT_EQ(ps.parts.size(), 3u);
   EXPECT_EQ(ps.parts[0].summary, "Affiche le contenu d'un dossier.");
   EXPECT_EQ(ps.parts[2].name, "Remove-Item");
@@ -264,7 +265,7 @@ TEST(PowerShellNames, AliasesResolveInAnyCase) {
 }
 
 TEST(PowerShellNames, CallOperatorAndAssignment) {
-  ExplainResult call = engine().explain("& Get-ChildItem -Recurse", "powershell");
+  ExplainResult call = engine().explain("& Get-ChildItem -Recurse", Shell::powershell);
   ASSERT_EQ(call.parts.size(), 1u);
   EXPECT_EQ(call.parts[0].name, "Get-ChildItem");
   EXPECT_EQ(items(call.parts[0]), Strings{"-Recurse=Entre aussi dans les sous-dossiers"});
@@ -323,7 +324,8 @@ TEST(PowerShellRules, RemoveItemMoveNewAndStop) {
       {"New-Item x -Force", {"danger:Avec un fichier existant, son contenu est effacé."}},
       {"Get-ChildItem C:\\ -Recurse -Force", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(texts(engine().explain(c.src, "powershell").warnings), c.warnings) << c.src;
+  for (const auto& c : cases)
+    EXPECT_EQ(texts(engine().explain(c.src, Shell::powershell).warnings), c.warnings) << c.src;
 }
 
 TEST(PowerShellRules, BroadWindowsTargets) {
@@ -367,7 +369,7 @@ TEST(PowerShellRecords, NamesAliasesPositionsAndRoleParameters) {
   };
   std::vector<const CommandRecord*> ps;
   for (const auto& r : engine().commands())
-    if (r.shell == "powershell") ps.push_back(&r);
+    if (r.shell == Shell::powershell) ps.push_back(&r);
   ASSERT_EQ(ps.size(), std::size(cases));
   for (std::size_t k = 0; k < ps.size(); ++k) {
     const CommandRecord& r = *ps[k];
@@ -400,13 +402,13 @@ TEST(PowerShellParameters, OddWordsNeverBreakIt) {
       "Remove-Item ,,,",      "Stop-Process -Id ,",    "Get-ChildItem -é",
   };
   for (const char* src : lines) {
-    ExplainResult res = engine().explain(src, "powershell");
+    ExplainResult res = engine().explain(src, Shell::powershell);
     EXPECT_EQ(res.parts.size(), 1u) << src;
   }
-  ExplainResult big = engine().explain(many, "powershell");
+  ExplainResult big = engine().explain(many, Shell::powershell);
   ASSERT_EQ(big.parts.size(), 1u);
   EXPECT_FALSE(big.complete);
-  EXPECT_EQ(engine().detectShell(many), "powershell");
+  EXPECT_EQ(engine().detectShell(many), Shell::powershell);
 }
 
 }  // namespace

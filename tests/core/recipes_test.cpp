@@ -46,7 +46,7 @@ std::string withExamples(std::string templ, const Recipe& r) {
   for (const auto& [field, value] : r.examples) {
     const std::string key = "{{" + field + "}}";
     for (std::size_t at; (at = templ.find(key)) != std::string::npos;)
-      templ.replace(at, key.size(), quote(value, "bash", true));
+      templ.replace(at, key.size(), quote(value, Shell::bash, true));
   }
   return templ;
 }
@@ -269,7 +269,7 @@ TEST(Recipes, EveryStepExplainsWithKnownCommands) {
       for (const auto& [text, templ] : r.steps) {
         const std::string line = withExamples(templ, r);
         EXPECT_EQ(line.find("{{"), std::string::npos) << line;
-        const ExplainResult result = engine().explain(line, "bash");
+        const ExplainResult result = engine().explain(line, Shell::bash);
         EXPECT_FALSE(result.parts.empty()) << line;
         Names unknown;
         unknownIn(result.parts, unknown);
@@ -295,16 +295,16 @@ TEST(Recipes, DangerousStepsCarryTheirWarnings) {
   for (const Recipe& r : recipeSource()) {
     for (std::size_t i = 0; i < r.steps.size(); ++i) {
       const std::string line = withExamples(r.steps[i].second, r);
-      const ExplainResult result = engine().explain(line, "bash");
+      const ExplainResult result = engine().explain(line, Shell::bash);
       const char* level = nullptr;
       for (const auto& w : warned)
         if (r.name == w.recipe && i == w.step) level = w.level;
       if (!level) {
-        EXPECT_TRUE(result.warnings.empty()) << line << ": " << result.warnings.front().text;
+        EXPECT_TRUE(result.warnings.empty()) << line << ": " << result.warnings.front().text.str();
         continue;
       }
       ASSERT_FALSE(result.warnings.empty()) << line;
-      EXPECT_EQ(result.warnings.front().level, level) << line;
+      EXPECT_EQ(levelName(result.warnings.front().level), level) << line;
       EXPECT_FALSE(result.warnings.front().text.empty()) << line;
     }
   }

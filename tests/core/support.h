@@ -27,7 +27,7 @@ struct LangGuard {
 
 /// The first command part of a bash line (the line must have one).
 inline ExplainPart firstCommand(const std::string& src) {
-  ExplainResult res = engine().explain(src, "bash");
+  ExplainResult res = engine().explain(src, Shell::bash);
   for (auto& p : res.parts)
     if (!p.isOp()) return p;
   ADD_FAILURE() << "no command part in " << src;
@@ -54,10 +54,16 @@ inline std::string valuesOf(const ParseContext& ctx) {
   return out;
 }
 
-/// "level:text" per line-wide warning of a bash line.
+/// A message as the tests compare it: its French key when it takes no values (a rule returns the
+/// reference text and only the display translates it), otherwise the text composed in the current
+/// language.
+inline std::string keyOrText(const Message& m) { return m.args.empty() && !m.verbatim ? m.key : m.str(); }
+
+/// "level:text" per line-wide warning of a bash line, the text as its French reference reads.
 inline std::vector<std::string> noticesOf(const std::string& src) {
   std::vector<std::string> out;
-  for (const auto& n : engine().explain(src, "bash").warnings) out.push_back(n.level + ":" + n.text);
+  for (const auto& n : engine().explain(src, Shell::bash).warnings)
+    out.push_back(std::string(levelName(n.level)) + ":" + keyOrText(n.text));
   return out;
 }
 

@@ -7,9 +7,10 @@
 
 namespace {
 
+using quillo::Shell;
 using quillo::Token;
-using quillo::TokenType;
 using quillo::tokenize;
+using quillo::TokenType;
 
 // Compact description of a token list: words as their value in [], operators as <op>, redirs as {r}.
 std::string shape(const std::vector<Token>& tokens) {
@@ -67,7 +68,7 @@ TEST(Tokenizer, SplitsWordsOperatorsAndRedirections) {
       {"powershell", "a && b; c | d", "[a] <&&> [b] <;> [c] <|> [d]", false},
   };
   for (const auto& c : cases) {
-    auto r = tokenize(c.src, c.shell);
+    auto r = tokenize(c.src, *quillo::shellNamed(c.shell));
     EXPECT_EQ(shape(r.tokens), c.expected) << c.shell << ": " << c.src;
     EXPECT_EQ(r.unclosed, c.unclosed) << c.shell << ": " << c.src;
   }
@@ -99,7 +100,7 @@ TEST(Tokenizer, KeepsRawTextQuotedFlagAndSubstitutions) {
       {"powershell", "echo @(1,2)", 1, "@(1,2)", false, {"1,2"}},
   };
   for (const auto& c : cases) {
-    auto r = tokenize(c.src, c.shell);
+    auto r = tokenize(c.src, *quillo::shellNamed(c.shell));
     ASSERT_GT(r.tokens.size(), c.index) << c.src;
     const Token& t = r.tokens[c.index];
     EXPECT_EQ(t.raw, c.raw) << c.src;
@@ -110,7 +111,7 @@ TEST(Tokenizer, KeepsRawTextQuotedFlagAndSubstitutions) {
 
 TEST(Tokenizer, OffsetsCountUtf16CodeUnits) {
   // "é" is one unit, "😀" (outside the BMP) is two.
-  auto r = tokenize("é 😀x 2>f", "bash");
+  auto r = tokenize("é 😀x 2>f", Shell::bash);
   ASSERT_EQ(r.tokens.size(), 4u);
   EXPECT_EQ(r.tokens[0].start, 0);
   EXPECT_EQ(r.tokens[0].end, 1);
@@ -125,19 +126,19 @@ TEST(Tokenizer, OffsetsCountUtf16CodeUnits) {
 TEST(Tokenizer, SurvivesHostileInput) {
   // Invalid UTF-8 and NUL bytes read as characters; deep nesting is scanned without recursion.
   std::string bytes("a\xff\xfe b\0c \xc3", 10);
-  auto r = tokenize(bytes, "bash");
+  auto r = tokenize(bytes, Shell::bash);
   ASSERT_EQ(r.tokens.size(), 3u);
   EXPECT_EQ(r.tokens[0].value, "a\xEF\xBF\xBD\xEF\xBF\xBD");
   EXPECT_EQ(r.tokens[1].value, std::string("b\0c", 3));
 
   std::string deep;
   for (int i = 0; i < 10000; ++i) deep += "$(";
-  auto d = tokenize(deep, "bash");
+  auto d = tokenize(deep, Shell::bash);
   EXPECT_TRUE(d.unclosed);
   ASSERT_EQ(d.tokens.size(), 1u);
   EXPECT_EQ(d.tokens[0].subs.size(), 1u);
 
-  auto ps = tokenize(std::string(5000, '{'), "powershell");
+  auto ps = tokenize(std::string(5000, '{'), Shell::powershell);
   EXPECT_TRUE(ps.unclosed);
 }
 

@@ -66,7 +66,7 @@ const Quillo& forms() {
 }
 
 ExplainPart part(const std::string& line) {
-  ExplainResult res = forms().explain(line, "bash");
+  ExplainResult res = forms().explain(line, Shell::bash);
   for (auto& p : res.parts)
     if (!p.isOp()) return p;
   ADD_FAILURE() << "no command in " << line;

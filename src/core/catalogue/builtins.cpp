@@ -152,16 +152,18 @@ class ExpressionReader {
     if (closed) {
       span(end_, 1, form_ == TestForm::bracket ? "Fin du test (le « ] » final est obligatoire)" : "Fin du test");
     } else if (!closing.empty()) {
-      out_.notices.push_back(warn(tr("Il manque le « {0} » final : bash refusera ce test.", {std::string(closing)})));
+      out_.notices.push_back(warn(
+          "test-unclosed", Message("Il manque le « {0} » final : bash refusera ce test.", {std::string(closing)})));
     }
     if (end_ == 0 && form_ != TestForm::doubleBracket)
-      out_.notices.push_back(warn("Test vide : il est toujours faux."));
+      out_.notices.push_back(warn("test-empty", "Test vide : il est toujours faux."));
     if (end_ == 1) {
       if (std::string op = gluedComparison(w_[0].raw); !op.empty())
         out_.notices.push_back(
-            warn(tr("Sans espaces autour de {0}, bash lit un seul texte et non une comparaison : le test est "
-                    "toujours vrai. Mettez une espace de chaque côté de {0}.",
-                    {op})));
+            warn("test-no-spaces",
+                 Message("Sans espaces autour de {0}, bash lit un seul texte et non une comparaison : le test est "
+                         "toujours vrai. Mettez une espace de chaque côté de {0}.",
+                         {op})));
     }
     if (form_ != TestForm::doubleBracket) {
       std::vector<std::string> loose;
@@ -171,9 +173,10 @@ class ExpressionReader {
           loose.push_back(std::string(w_[k].raw));
       if (!loose.empty())
         out_.notices.push_back(
-            warn(tr("Sans guillemets, {0} peut être vide ou coupé en plusieurs mots, et le test change de sens : "
-                    "écrivez \"{0}\".",
-                    {text::join(loose, " ")})));
+            warn("test-unquoted",
+                 Message("Sans guillemets, {0} peut être vide ou coupé en plusieurs mots, et le test change de sens : "
+                         "écrivez \"{0}\".",
+                         {text::join(loose, " ")})));
     }
     return std::move(out_);
   }
@@ -241,7 +244,8 @@ class ExpressionReader {
       if (at(i_) == ")") {
         span(i_++, 1, "Fin d'un groupe de conditions");
       } else {
-        out_.notices.push_back(warn("Le groupe ouvert par « ( » n'est jamais fermé : bash refusera ce test."));
+        out_.notices.push_back(
+            warn("test-unclosed", "Le groupe ouvert par « ( » n'est jamais fermé : bash refusera ce test."));
       }
       return;
     }
@@ -445,12 +449,14 @@ WordsReading readTrap(const std::vector<Word>& words) {
       s->label = "Commande lancée sur le signal";
       if (std::string now = expandedNow(words[i].raw); !now.empty())
         out.notices.push_back(
-            warn(tr("{0} est remplacé dès maintenant, quand le piège est posé, et non quand le signal arrive : "
-                    "entre guillemets simples, il le serait au dernier moment.",
-                    {now})));
+            warn("trap-expands-now",
+                 Message("{0} est remplacé dès maintenant, quand le piège est posé, et non quand le signal arrive : "
+                         "entre guillemets simples, il le serait au dernier moment.",
+                         {now})));
     }
     ++i;
-    if (i >= words.size()) out.notices.push_back(warn("Aucun signal indiqué après la commande du piège."));
+    if (i >= words.size())
+      out.notices.push_back(warn("trap-no-signal", "Aucun signal indiqué après la commande du piège."));
   }
   for (; i < words.size(); ++i) {
     if (auto meaning = describeSignal(std::string(words[i].value)))
@@ -487,6 +493,7 @@ WordsReading readCommand(const std::vector<Word>& words) {
     for (char letter : v.substr(1)) {
       if (letter != 'v' && letter != 'V' && letter != 'p') {
         add(i, 1, "Option absente de la base", true);
+        out.spans.back().option = true;
         break;
       }
     }
@@ -517,9 +524,9 @@ WordsReading readCommand(const std::vector<Word>& words) {
 // exec with a command: the shell itself becomes that command.
 std::vector<Notice> execRule(const ParseContext& ctx) {
   if (ctx.args("command").empty()) return {};
-  return {
-      warn("exec remplace le shell par cette commande : rien de ce qui suit ne sera lancé, et un terminal se "
-           "ferme quand elle se termine.")};
+  return {warn("exec-replaces-shell",
+               "exec remplace le shell par cette commande : rien de ce qui suit ne sera lancé, et un terminal se "
+               "ferme quand elle se termine.")};
 }
 
 // An exit status: bash keeps it modulo 256, so 256 is a success and 300 is 44.
@@ -684,7 +691,7 @@ std::vector<Notice> unknownSettings(const std::vector<std::string>& names, bool 
   if (unknown.empty()) return {};
   const char* message = unknown.size() == 1 ? "bash ne connaît pas le réglage {0} : il répondra par une erreur."
                                             : "bash ne connaît pas les réglages {0} : il répondra par une erreur.";
-  return {warn(tr(message, {text::join(unknown, ", ")}))};
+  return {warn("unknown-setting", Message(message, {text::join(unknown, ", ")}))};
 }
 
 // set: +o history hides what follows from the history; names bash does not know.
@@ -692,7 +699,7 @@ std::vector<Notice> setRule(const ParseContext& ctx) {
   std::vector<Notice> out;
   const auto& off = ctx.args("+o");
   if (std::find(off.begin(), off.end(), "history") != off.end())
-    out.push_back(warn("Les commandes qui suivent ne seront pas gardées dans l'historique."));
+    out.push_back(warn("history-off", "Les commandes qui suivent ne seront pas gardées dans l'historique."));
   std::vector<std::string> names = ctx.args("-o");
   names.insert(names.end(), off.begin(), off.end());
   for (auto& n : unknownSettings(names, true)) out.push_back(std::move(n));

@@ -14,13 +14,13 @@ void appendAll(std::vector<CommandRecord>& to, std::vector<CommandRecord>& from)
 QuilloData buildCatalogue() {
   using namespace catalogue;
   QuilloData data;
-  data.commands.reserve(512);
+  data.commands.reserve(768);
 
   // commands: the core bash records followed by the PowerShell records.
   auto core = coreCommands();
-  for (auto& r : core) r.shell = "bash";
+  for (auto& r : core) r.shell = Shell::bash;
   auto ps = powershellCommands();
-  for (auto& r : ps) r.shell = "powershell";
+  for (auto& r : ps) r.shell = Shell::powershell;
   appendAll(data.commands, core);
   appendAll(data.commands, ps);
 
@@ -46,6 +46,12 @@ QuilloData buildCatalogue() {
   auto shell = builtinCommands();
   appendAll(data.commands, shell);
   data.categories.push_back(Category::shell);
+
+  // The tools of programming, text, keys, terminals and media, with categories of their own.
+  addTextTools(data.commands);
+  addKeyTools(data.commands);
+  addDevTools(data.commands);
+  data.categories.insert(data.categories.end(), {Category::programming, Category::keys, Category::terminal, Category::media});
   return data;
 }
 

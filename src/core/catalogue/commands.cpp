@@ -21,21 +21,24 @@ std::vector<Notice> rmRule(const ParseContext& ctx) {
   std::vector<Notice> out;
   const auto& files = ctx.args("files");
   if (auto wide = broad(files, BROAD_UNIX()); !wide.empty())
-    out.push_back(
-        danger(tr("La cible « {0} » est très large : vous risquez de tout perdre.", {text::join(wide, " ")})));
+    out.push_back(danger("broad-target", Message("La cible « {0} » est très large : vous risquez de tout perdre.",
+                                                 {text::join(wide, " ")})));
   if (!startsWithVar(files).empty())
-    out.push_back(danger("Si la variable est vide, la suppression part de la racine « / »."));
+    out.push_back(danger("empty-variable-root", "Si la variable est vide, la suppression part de la racine « / »."));
   static const Pattern needed(
       R"(^\/boot\/(vmlinuz|initrd|grub|efi)|^\/etc\/(passwd|shadow|group|sudoers|fstab)$|^\/(usr\/)?s?bin\/[^/]+$|)"
       R"(^\/(usr\/)?lib(64|32|x32)?\/(ld-|x86_64-linux-gnu\/(libc|ld-)))");
   if (auto hit = broad(files, needed); !hit.empty())
     out.push_back(
-        danger(tr("Supprime {0}, dont le système a besoin pour démarrer ou pour vous laisser entrer : la "
-                  "machine peut ne plus démarrer. Un programme ou un ancien noyau se retire par le "
-                  "gestionnaire de paquets (sudo apt autoremove --purge).",
-                  {text::join(hit, " ")})));
-  if (ctx.has("-r") && ctx.has("-f")) out.push_back(danger("Supprime des dossiers entiers sans aucune confirmation."));
-  if (out.empty()) out.push_back(warn("Suppression définitive : les fichiers ne vont pas à la corbeille."));
+        danger("system-file-removal",
+               Message("Supprime {0}, dont le système a besoin pour démarrer ou pour vous laisser entrer : la "
+                       "machine peut ne plus démarrer. Un programme ou un ancien noyau se retire par le "
+                       "gestionnaire de paquets (sudo apt autoremove --purge).",
+                       {text::join(hit, " ")})));
+  if (ctx.has("-r") && ctx.has("-f"))
+    out.push_back(danger("recursive-force-delete", "Supprime des dossiers entiers sans aucune confirmation."));
+  if (out.empty())
+    out.push_back(warn("permanent-delete", "Suppression définitive : les fichiers ne vont pas à la corbeille."));
   return out;
 }
 
@@ -49,7 +52,8 @@ std::vector<Notice> findDeleteFirst(const ParseContext& ctx) {
     return std::find(tests.begin(), tests.end(), key) != tests.end();
   });
   if (tested) return {};
-  return {danger("-delete arrive avant toute condition : tout le contenu du dossier sera supprimé.")};
+  return {
+      danger("find-delete-first", "-delete arrive avant toute condition : tout le contenu du dossier sera supprimé.")};
 }
 
 // find: operators, actions and groups depend on their place in the line, which the form does not
@@ -114,36 +118,38 @@ std::vector<Notice> chmodRule(const ParseContext& ctx) {
   const auto& files = ctx.args("files");
   const Grants g = mode.empty() ? Grants{} : grantsOf(mode.front());
   if (!mode.empty() && worldWritable.test(mode.front()))
-    out.push_back(danger("777 permet à tout le monde de modifier ces fichiers."));
+    out.push_back(danger("world-writable", "777 permet à tout le monde de modifier ces fichiers."));
   // setgid alone is the usual mode of a shared folder (new files take its group); on a program it
   // is as dangerous as setuid.
   static const Pattern program(R"((^|\/)s?bin\/)");
   const bool onProgram = std::any_of(files.begin(), files.end(), [](const std::string& f) { return program.test(f); });
   if (g.setId && !g.setUid && !onProgram)
-    out.push_back(
-        warn("Le droit setgid donne aux nouveaux fichiers d'un dossier le groupe du dossier ; sur un "
-             "programme, il le fait tourner avec les droits de ce groupe pour quiconque le lance. "
-             "Réservez-le aux dossiers partagés."));
+    out.push_back(warn("setgid",
+                       "Le droit setgid donne aux nouveaux fichiers d'un dossier le groupe du dossier ; sur un "
+                       "programme, il le fait tourner avec les droits de ce groupe pour quiconque le lance. "
+                       "Réservez-le aux dossiers partagés."));
   else if (g.setId)
     out.push_back(
-        danger("Le droit setuid ou setgid fait tourner le programme avec les droits de son propriétaire "
+        danger("setuid",
+               "Le droit setuid ou setgid fait tourner le programme avec les droits de son propriétaire "
                "(souvent root) pour quiconque le lance : une porte ouverte vers l'administrateur. Pour "
                "lancer un programme en administrateur, utilisez sudo ; retirez ce droit avec chmod u-s,g-s."));
   if (ctx.has("-R") && !broad(files, BROAD_UNIX()).empty())
-    out.push_back(danger("Changer les droits d'une cible aussi large peut rendre le système inutilisable."));
-  else if (ctx.has("-R") && g.otherWrite)
     out.push_back(
-        danger("Avec -R, tout le monde pourra modifier ou remplacer chacun de ces fichiers. Donnez plutôt "
-               "l'écriture à un groupe (chgrp -R groupe, puis chmod -R g+w)."));
+        danger("broad-target", "Changer les droits d'une cible aussi large peut rendre le système inutilisable."));
+  else if (ctx.has("-R") && g.otherWrite)
+    out.push_back(danger("world-writable",
+                         "Avec -R, tout le monde pourra modifier ou remplacer chacun de ces fichiers. Donnez plutôt "
+                         "l'écriture à un groupe (chgrp -R groupe, puis chmod -R g+w)."));
   if (g.otherWrite &&
       std::any_of(files.begin(), files.end(), [](const std::string& f) { return dockerSocket.test(f); }))
-    out.push_back(
-        danger("Tout utilisateur de la machine pourra piloter Docker, donc devenir administrateur. Ajoutez "
-               "plutôt les personnes voulues au groupe docker (sudo usermod -aG docker nom)."));
+    out.push_back(danger("docker-socket-open",
+                         "Tout utilisateur de la machine pourra piloter Docker, donc devenir administrateur. Ajoutez "
+                         "plutôt les personnes voulues au groupe docker (sudo usermod -aG docker nom)."));
   if (g.shared && std::any_of(files.begin(), files.end(), [](const std::string& f) { return privateKey.test(f); }))
-    out.push_back(
-        danger("La clé privée devient lisible par d'autres que vous : ssh refusera de s'en servir, et qui "
-               "la lit peut se connecter à votre place. Gardez-la en 600 (chmod 600 sur la clé)."));
+    out.push_back(danger("private-key-exposed",
+                         "La clé privée devient lisible par d'autres que vous : ssh refusera de s'en servir, et qui "
+                         "la lit peut se connecter à votre place. Gardez-la en 600 (chmod 600 sur la clé)."));
   return out;
 }
 
@@ -152,9 +158,9 @@ std::vector<Notice> chmodRule(const ParseContext& ctx) {
 std::vector<Notice> killRule(const ParseContext& ctx) {
   const auto& pids = ctx.args("pid");
   if (std::find(pids.begin(), pids.end(), "-1") != pids.end())
-    return {
-        danger("-1 vise tous vos processus à la fois : votre session se ferme (en administrateur, tous ceux de "
-               "la machine). Donnez le numéro du programme visé, que pgrep nom vous indique.")};
+    return {danger("kill-everything",
+                   "-1 vise tous vos processus à la fois : votre session se ferme (en administrateur, tous ceux de "
+                   "la machine). Donnez le numéro du programme visé, que pgrep nom vous indique.")};
   return {};
 }
 
@@ -218,7 +224,8 @@ std::vector<CommandRecord> coreCommands() {
             o("-i --interactive", "Demande avant d'écraser un fichier", group("ecrase")),
             o("-n --no-clobber", "N'écrase jamais un fichier existant", group("ecrase")),
             o("-f --force", "Écrase sans demander",
-              group("ecrase") + warnText("Les fichiers du même nom à destination seront écrasés sans question.")),
+              group("ecrase") +
+                  warnText("overwrite", "Les fichiers du même nom à destination seront écrasés sans question.")),
             o("-u --update", "Déplace seulement si la source est plus récente"),
             o("-v --verbose", "Affiche chaque fichier déplacé"),
             o("-t --target-directory", "Dossier de destination", val("dossier") + replaces("dest") + hidden),
@@ -238,7 +245,7 @@ std::vector<CommandRecord> coreCommands() {
             o("-d --dir", "Supprime aussi les dossiers vides"),
             o("-v --verbose", "Affiche chaque fichier supprimé"),
             o("--no-preserve-root", "Autorise la suppression de la racine du système",
-              hidden + warnText("Désactive la protection qui empêche d'effacer tout le système.")),
+              hidden + warnText("no-preserve-root", "Désactive la protection qui empêche d'effacer tout le système.")),
         },
         {
             arg("files", "Fichiers à supprimer", "vieux.log", must + many),
@@ -294,7 +301,8 @@ std::vector<CommandRecord> coreCommands() {
             o("-exec -execdir", "Lance cette commande sur chaque résultat", val("commande", "", command) + hidden),
             o("-ok", "Comme -exec, mais demande avant chaque lancement", val("commande", "", command) + hidden),
             o("-delete", "Supprime tous les résultats",
-              warnText("Supprime définitivement tout ce qui est trouvé. Lancez d'abord la commande sans -delete.")),
+              warnText("permanent-delete",
+                       "Supprime définitivement tout ce qui est trouvé. Lancez d'abord la commande sans -delete.")),
         },
         {
             arg("path", "Où chercher", ". (dossier actuel)", many + noGlob),
@@ -434,7 +442,7 @@ std::vector<CommandRecord> coreCommands() {
         {
             o("-15 -TERM -SIGTERM", "Demande un arrêt propre (par défaut)", group("signal")),
             o("-9 -KILL -SIGKILL", "Force l'arrêt immédiat",
-              group("signal") + warnText("Le programme n'a pas le temps d'enregistrer son travail.")),
+              group("signal") + warnText("force-kill", "Le programme n'a pas le temps d'enregistrer son travail.")),
             o("-2 -INT -SIGINT", "Interrompt, comme Ctrl+C", group("signal")),
             o("-1 -HUP -SIGHUP", "Recharge la configuration (services)", group("signal")),
             o("-19 -STOP -SIGSTOP", "Met en pause", group("signal")),

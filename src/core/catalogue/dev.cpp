@@ -28,11 +28,12 @@ Choices numbered(const std::vector<std::string>& names, int start) {
 // ---- risk rules and describers ---------------------------------------------------------------
 
 // One "danger" notice: something will be lost for good.
-std::vector<Notice> lost(std::string_view text) { return {danger(text)}; }
+std::vector<Notice> lost(std::string_view id, std::string_view text) { return {danger(id, std::string(text))}; }
 
 // git commit --amend rewrites a commit that others may already have.
 std::vector<Notice> gitCommitRule(const ParseContext& ctx) {
-  if (ctx.has("--amend")) return {warn("Réécrit le dernier commit : à éviter s'il est déjà envoyé.")};
+  if (ctx.has("--amend"))
+    return {warn("history-rewrite", "Réécrit le dernier commit : à éviter s'il est déjà envoyé.")};
   return {};
 }
 
@@ -40,7 +41,8 @@ std::vector<Notice> gitCommitRule(const ParseContext& ctx) {
 std::vector<Notice> gitPushRule(const ParseContext& ctx) {
   static const Pattern forcedOrDeleted(R"(^[+:].)");
   for (const auto& value : ctx.args("branch"))
-    if (forcedOrDeleted.test(value)) return lost("« + » force l'envoi et « : » supprime la branche distante.");
+    if (forcedOrDeleted.test(value))
+      return lost("work-lost", "« + » force l'envoi et « : » supprime la branche distante.");
   return {};
 }
 
@@ -55,26 +57,26 @@ std::vector<Notice> gitCheckoutRule(const ParseContext& ctx) {
   const auto& what = ctx.args("what");
   bool files = std::find(ctx.order.begin(), ctx.order.end(), "--") != ctx.order.end() ||
                std::find(what.begin(), what.end(), ".") != what.end();
-  if (files) return lost("Les modifications non enregistrées de ces fichiers seront perdues.");
+  if (files) return lost("work-lost", "Les modifications non enregistrées de ces fichiers seront perdues.");
   return {};
 }
 
 // git rebase rewrites history, except when it only continues or abandons a rebase in progress.
 std::vector<Notice> gitRebaseRule(const ParseContext& ctx) {
   if (ctx.has("--abort") || ctx.has("--continue")) return {};
-  return {warn("Réécrit l'historique : à éviter sur des commits déjà envoyés.")};
+  return {warn("history-rewrite", "Réécrit l'historique : à éviter sur des commits déjà envoyés.")};
 }
 
 // git restore overwrites the files, unless it only takes them out of the staging area (-S alone).
 std::vector<Notice> gitRestoreRule(const ParseContext& ctx) {
   if (ctx.has("-S") && !ctx.has("-W")) return {};
-  return lost("Les modifications non enregistrées de ces fichiers seront perdues.");
+  return lost("work-lost", "Les modifications non enregistrées de ces fichiers seront perdues.");
 }
 
 // git clean -f deletes untracked files, which Git cannot bring back; -n only lists them.
 std::vector<Notice> gitCleanRule(const ParseContext& ctx) {
   if (ctx.has("-f") && !ctx.has("-n"))
-    return lost("Ces fichiers ne pourront pas être récupérés avec Git. Essayez d'abord avec -n.");
+    return lost("permanent-delete", "Ces fichiers ne pourront pas être récupérés avec Git. Essayez d'abord avec -n.");
   return {};
 }
 
@@ -86,33 +88,33 @@ std::vector<Notice> dockerRunRule(const ParseContext& ctx) {
   std::vector<Notice> out;
   const auto& volumes = ctx.args("-v");
   if (std::any_of(volumes.begin(), volumes.end(), [](const std::string& v) { return hostControl.test(v); }))
-    out.push_back(danger("Ce dossier partagé donne au conteneur le contrôle de la machine."));
+    out.push_back(danger("container-host-control", "Ce dossier partagé donne au conteneur le contrôle de la machine."));
   const auto& ports = ctx.args("-p");
   if (std::any_of(ports.begin(), ports.end(), [](const std::string& p) { return !localOnly.test(p); }))
-    out.push_back(
-        warn("Ce port sera accessible depuis le réseau, même si ufw le bloque. Pour un usage local : "
-             "127.0.0.1:8080:80."));
+    out.push_back(warn("port-exposed",
+                       "Ce port sera accessible depuis le réseau, même si ufw le bloque. Pour un usage local : "
+                       "127.0.0.1:8080:80."));
   return out;
 }
 
 // docker rm: what the container wrote outside its volumes goes with it.
 std::vector<Notice> dockerRmRule(const ParseContext&) {
-  return {warn("Les fichiers créés dans le conteneur, hors volumes, seront perdus.")};
+  return {warn("data-loss", "Les fichiers créés dans le conteneur, hors volumes, seront perdus.")};
 }
 
 // docker volume rm: a volume is where the containers keep their data.
 std::vector<Notice> dockerVolumeRmRule(const ParseContext&) {
-  return lost("Les données de ces volumes seront perdues.");
+  return lost("data-loss", "Les données de ces volumes seront perdues.");
 }
 
 // docker system prune always removes the stopped containers.
 std::vector<Notice> dockerPruneRule(const ParseContext&) {
-  return {warn("Tous les conteneurs arrêtés seront supprimés.")};
+  return {warn("data-loss", "Tous les conteneurs arrêtés seront supprimés.")};
 }
 
 // crontab FILE installs that file in place of every current task.
 std::vector<Notice> crontabRule(const ParseContext& ctx) {
-  if (!ctx.args("file").empty()) return {warn("Remplace toutes vos tâches planifiées actuelles.")};
+  if (!ctx.args("file").empty()) return {warn("crontab-replace", "Remplace toutes vos tâches planifiées actuelles.")};
   return {};
 }
 
@@ -250,10 +252,11 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               o("-u --set-upstream", "Retient ce dépôt et cette branche pour les prochains envois"),
               o("--force-with-lease", "Force l'envoi, sauf si quelqu'un d'autre a envoyé entre-temps", group("force")),
               o("-f --force", "Force l'envoi en écrasant la branche distante",
-                group("force") + warnText("Les commits des autres personnes sur cette branche peuvent être perdus.")),
+                group("force") +
+                    warnText("work-lost", "Les commits des autres personnes sur cette branche peuvent être perdus.")),
               o("--tags", "Envoie aussi les étiquettes"),
               o("-d --delete", "Supprime la branche distante",
-                hidden + warnText("La branche sera supprimée sur le dépôt distant.")),
+                hidden + warnText("remote-branch-delete", "La branche sera supprimée sur le dépôt distant.")),
               o("--all", "Toutes les branches", hidden),
               o("-n --dry-run", "Montre ce qui serait envoyé, sans rien envoyer", hidden),
               o("--follow-tags", "Envoie aussi les étiquettes des commits envoyés", hidden),
@@ -363,7 +366,8 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               o("-m --move", "Renomme la branche", group("action")),
               o("-d --delete", "Supprime la branche, si elle est fusionnée", group("action")),
               o("-D", "Supprime la branche, même si elle n'est pas fusionnée",
-                group("action") + warnText("Les commits présents seulement dans cette branche seront perdus.")),
+                group("action") +
+                    warnText("work-lost", "Les commits présents seulement dans cette branche seront perdus.")),
               o("--merged", "Seulement les branches déjà fusionnées", val("commit", "", optional) + attached + hidden),
               o("--no-merged", "Seulement les branches pas encore fusionnées",
                 val("commit", "", optional) + attached + hidden),
@@ -383,7 +387,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               o("-d --detach", "Se place sur un commit, hors de toute branche", hidden),
               o("-t --track", "Suit la branche distante du même nom", hidden),
               o("--discard-changes -f", "Abandonne les modifications en cours",
-                hidden + warnText("Les modifications non enregistrées seront perdues.")),
+                hidden + warnText("work-lost", "Les modifications non enregistrées seront perdues.")),
           },
           {
               branch(must + dash("revient à la branche précédente")),
@@ -394,7 +398,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
           {
               o("-b", "Crée la branche"),
               o("-f --force", "Abandonne les modifications en cours",
-                warnText("Les modifications non enregistrées seront perdues.")),
+                warnText("work-lost", "Les modifications non enregistrées seront perdues.")),
           },
           {
               arg("what", "Branche, commit ou fichiers", "main", list() + dash("revient à la branche précédente")),
@@ -451,7 +455,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               o("--soft", "Garde les changements, prêts à être enregistrés", group("mode")),
               o("--mixed", "Garde les changements, non préparés (par défaut)", group("mode")),
               o("--hard", "Efface tous les changements",
-                group("mode") + warnText("Les modifications non enregistrées seront perdues.")),
+                group("mode") + warnText("work-lost", "Les modifications non enregistrées seront perdues.")),
           },
           {
               arg("commit", "Commit où revenir", "HEAD~1", list() + one),
@@ -600,7 +604,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
                              {"always", "toujours"},
                              {"on-failure", "en cas d'erreur"}}))),
               o("--privileged", "Accès complet à la machine",
-                hidden + warnText("Le conteneur peut prendre le contrôle de la machine.")),
+                hidden + warnText("container-host-control", "Le conteneur peut prendre le contrôle de la machine.")),
               o("-m --memory", "Mémoire maximale", val("taille", "512m") + hidden),
               o("--cpus", "Nombre de processeurs au plus", val("nombre", "1.5") + hidden),
               o("--read-only", "Système de fichiers du conteneur en lecture seule", hidden),
@@ -615,7 +619,8 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               o("--ip6", "Adresse IPv6 dans le réseau Docker", val("adresse", "2001:db8::5") + hidden),
               o("--link", "Relie à un autre conteneur (ancienne méthode)", val("conteneur", "db", many) + hidden),
               o("-P --publish-all", "Publie tous les ports déclarés par l'image, sur des ports au hasard",
-                hidden + warnText("Ces ports seront accessibles depuis le réseau, même si ufw les bloque.")),
+                hidden +
+                    warnText("port-exposed", "Ces ports seront accessibles depuis le réseau, même si ufw les bloque.")),
               o("--expose", "Déclare un port, sans le publier", val("port", "80", many) + hidden),
               o("-l --label", "Étiquette du conteneur", val("clé=valeur", "projet=site", many) + hidden),
               o("-a --attach", "Relie ce flux au terminal", val("flux", "stdout", many) + hidden),
@@ -704,7 +709,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
              {
                  o("-f --force", "Arrête d'abord les conteneurs en marche"),
                  o("-v --volumes", "Supprime aussi leurs volumes anonymes",
-                   warnText("Les données de ces volumes seront perdues.")),
+                   warnText("data-loss", "Les données de ces volumes seront perdues.")),
              },
              {
                  container("Conteneurs", must + list()),
@@ -781,7 +786,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
              {
                  o("-a --all", "Supprime aussi les images inutilisées"),
                  o("--volumes", "Supprime aussi les volumes inutilisés",
-                   warnText("Les données des volumes inutilisés seront perdues.")),
+                   warnText("data-loss", "Les données des volumes inutilisés seront perdues.")),
                  o("-f --force", "Ne demande pas de confirmation"),
              },
              {}, check(dockerPruneRule)),
@@ -794,7 +799,8 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
 
       compose("down", "Arrête et supprime les conteneurs du fichier compose.", "arrêter supprimer services compose",
               {
-                  o("-v --volumes", "Supprime aussi les volumes", warnText("Les données des volumes seront perdues.")),
+                  o("-v --volumes", "Supprime aussi les volumes",
+                    warnText("data-loss", "Les données des volumes seront perdues.")),
               }),
 
       compose("ps", "Affiche les services du fichier compose.", "services liste état compose",
@@ -855,7 +861,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
                   o("-e", "Modifie les tâches", group("action")),
                   o("-l", "Affiche les tâches", group("action")),
                   o("-r", "Supprime toutes les tâches",
-                    group("action") + warnText("Toutes vos tâches planifiées seront effacées.")),
+                    group("action") + warnText("crontab-replace", "Toutes vos tâches planifiées seront effacées.")),
                   o("-i", "Demande confirmation (avec -r)", hidden),
                   o("-u", "Tâches de cet utilisateur (avec sudo)", val("utilisateur", "marie")),
               },

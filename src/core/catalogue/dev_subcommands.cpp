@@ -18,32 +18,32 @@ using namespace devShared;
 // ---- risk rules ------------------------------------------------------------------------------
 
 std::vector<Notice> stashDropRule(const ParseContext&) {
-  return {danger("Ces modifications mises de côté seront perdues.")};
+  return {danger("work-lost", "Ces modifications mises de côté seront perdues.")};
 }
 
 std::vector<Notice> stashClearRule(const ParseContext&) {
-  return {danger("Toutes les modifications mises de côté seront perdues.")};
+  return {danger("work-lost", "Toutes les modifications mises de côté seront perdues.")};
 }
 
 // git rm deletes the files from the folder too, unless --cached keeps them.
 std::vector<Notice> gitRmRule(const ParseContext& ctx) {
   if (ctx.has("--cached") || ctx.has("-n")) return {};
-  return {warn("Les fichiers sont aussi supprimés du dossier (--cached les garde).")};
+  return {warn("permanent-delete", "Les fichiers sont aussi supprimés du dossier (--cached les garde).")};
 }
 
 // git worktree remove -f drops what the worktree had not committed.
 std::vector<Notice> worktreeRemoveRule(const ParseContext& ctx) {
-  if (ctx.has("-f")) return {danger("Les modifications non enregistrées de ce dossier seront perdues.")};
+  if (ctx.has("-f")) return {danger("work-lost", "Les modifications non enregistrées de ce dossier seront perdues.")};
   return {};
 }
 
 std::vector<Notice> pruneImagesRule(const ParseContext& ctx) {
-  if (ctx.has("-a")) return {warn("Toutes les images qu'aucun conteneur n'utilise seront supprimées.")};
+  if (ctx.has("-a")) return {warn("data-loss", "Toutes les images qu'aucun conteneur n'utilise seront supprimées.")};
   return {};
 }
 
 std::vector<Notice> pruneVolumesRule(const ParseContext&) {
-  return {danger("Les données des volumes inutilisés seront perdues.")};
+  return {danger("data-loss", "Les données des volumes inutilisés seront perdues.")};
 }
 
 // The prune commands read -f as --force: their filter has only its long form.
@@ -150,7 +150,7 @@ void addDevSubcommands(DevThemes& themes) {
               o("--cached", "Arrête de suivre les fichiers, en les gardant dans le dossier"),
               o("-r", "Dossiers entiers"),
               o("-f --force", "Même s'ils ont des modifications",
-                warnText("Les modifications non enregistrées de ces fichiers seront perdues.")),
+                warnText("work-lost", "Les modifications non enregistrées de ces fichiers seront perdues.")),
               o("-n --dry-run", "Montre ce qui serait supprimé", hidden),
           },
           {gitFiles(must)}, check(gitRmRule)),
@@ -269,7 +269,7 @@ void addDevSubcommands(DevThemes& themes) {
       // ---- containers ----
       docker("container prune", "Supprime tous les conteneurs arrêtés.", "nettoyer supprimer conteneurs arrêtés",
              {o("-f --force", "Ne demande pas de confirmation"), pruneFilter()}, {}, check([](const ParseContext&) {
-               return std::vector<Notice>{warn("Tous les conteneurs arrêtés seront supprimés.")};
+               return std::vector<Notice>{warn("data-loss", "Tous les conteneurs arrêtés seront supprimés.")};
              })),
       docker("create", "Crée un conteneur sans le démarrer.", "créer conteneur image",
              {o("--name", "Nom du conteneur", val("nom", "web")), interactive(), terminal(),
@@ -341,7 +341,8 @@ void addDevSubcommands(DevThemes& themes) {
               o("--password-stdin", "Lit le mot de passe sur l'entrée (plus sûr)"),
               o("-p --password", "Mot de passe",
                 val("mot de passe") +
-                    warnText("Le mot de passe restera visible dans l'historique. Préférez --password-stdin."))},
+                    warnText("secret-on-line",
+                             "Le mot de passe restera visible dans l'historique. Préférez --password-stdin."))},
              {arg("server", "Registre (Docker Hub par défaut)", "registre.example.org")}),
       docker("logout", "Se déconnecte d'un registre d'images.", "déconnexion registre", {},
              {arg("server", "Registre (Docker Hub par défaut)", "registre.example.org")}),

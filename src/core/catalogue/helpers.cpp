@@ -49,7 +49,7 @@ OptionExtra makeValue(std::string_view label, std::string_view placeholderText, 
 CommandRecord makeCommand(Category category, std::string_view name, std::string_view summary, std::string_view keywords,
                           std::vector<OptionRecord>&& options, std::vector<ArgRecord>&& args, CommandExtra&& extra) {
   CommandRecord& r = extra.command.p.r;
-  r.shell = "bash";
+  r.shell = Shell::bash;
   r.category = category;
   r.name = std::string(name);
   r.summary = std::string(summary);
@@ -67,8 +67,10 @@ ArgRecord makeRole(std::string_view name, std::string_view label, std::string_vi
   return std::move(p.r);
 }
 
-Notice danger(std::string_view text) { return Notice{"danger", std::string(text)}; }
-Notice warn(std::string_view text) { return Notice{"warn", std::string(text)}; }
+Notice danger(std::string_view id, Message text) { return Notice{Level::danger, std::move(text), std::string(id)}; }
+Notice warn(std::string_view id, Message text) { return Notice{Level::warn, std::move(text), std::string(id)}; }
+Notice danger(std::string_view text) { return Notice{Level::danger, std::string(text), {}}; }
+Notice warn(std::string_view text) { return Notice{Level::warn, std::string(text), {}}; }
 
 namespace {
 
@@ -113,6 +115,9 @@ ValueExtra choices(Choices list) { return mark<ValueSpec, &ValueSpec::choices>(s
 OptionExtra group(std::string_view name) { return mark<OptionRecord, &OptionRecord::group>(std::string(name)); }
 OptionExtra replaces(std::string_view role) { return mark<OptionRecord, &OptionRecord::replaces>(std::string(role)); }
 OptionExtra warnText(std::string_view text) { return mark<OptionRecord, &OptionRecord::warn>(std::string(text)); }
+OptionExtra warnText(std::string_view id, std::string_view text) {
+  return warnText(text) + mark<OptionRecord, &OptionRecord::warnId>(std::string(id));
+}
 const OptionExtra attached = mark<OptionRecord, &OptionRecord::syntax>(OptionSyntax::attached);
 const OptionExtra equals = mark<OptionRecord, &OptionRecord::syntax>(OptionSyntax::equals);
 const OptionExtra tail = mark<OptionRecord, &OptionRecord::tail>(true);

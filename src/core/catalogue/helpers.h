@@ -36,7 +36,7 @@ struct Fields<OptionRecord> {
   static constexpr auto list =
       std::tuple{&OptionRecord::flags,       &OptionRecord::value,  &OptionRecord::group,  &OptionRecord::replaces,
                  &OptionRecord::explainOnly, &OptionRecord::warn,   &OptionRecord::syntax, &OptionRecord::tail,
-                 &OptionRecord::before,      &OptionRecord::persist};
+                 &OptionRecord::before,      &OptionRecord::persist, &OptionRecord::warnId};
 };
 template <>
 struct Fields<ArgRecord> {
@@ -57,7 +57,8 @@ struct Fields<CommandRecord> {
                  &CommandRecord::same,      &CommandRecord::positional,  &CommandRecord::positionalNames,
                  &CommandRecord::runs,      &CommandRecord::man,         &CommandRecord::needs,
                  &CommandRecord::check,     &CommandRecord::canEdit,     &CommandRecord::ordered,
-                 &CommandRecord::format,    &CommandRecord::explainOnly, &CommandRecord::reader};
+                 &CommandRecord::format,    &CommandRecord::explainOnly, &CommandRecord::reader,
+                 &CommandRecord::argEndsOptions};
 };
 template <>
 struct Fields<ValueSpec> {
@@ -360,7 +361,10 @@ template <class E = RoleExtra>
 ArgRecord arg(std::string_view name, std::string_view label, std::string_view placeholder = "", E&& extra = {}) {
   return makeRole(name, label, placeholder, fitting<kind::role>(std::forward<E>(extra)));
 }
-/// Notices.
+/// Notices: the kind's id (a name listed in docs/explain-json.md), then the text. The forms
+/// without an id give an unclassified notice; new rules name the kind.
+Notice danger(std::string_view id, Message text);
+Notice warn(std::string_view id, Message text);
 Notice danger(std::string_view text);
 Notice warn(std::string_view text);
 
@@ -383,6 +387,8 @@ ValueExtra choices(Choices list);
 
 OptionExtra group(std::string_view name);
 OptionExtra replaces(std::string_view role);
+/// The danger raised whenever the option occurs: its kind's id, then its text.
+OptionExtra warnText(std::string_view id, std::string_view text);
 OptionExtra warnText(std::string_view text);
 extern const OptionExtra attached;
 extern const OptionExtra equals;  ///< -type=mx, +time=5: the value after "=" in the same word

@@ -59,14 +59,16 @@ std::optional<std::string> describeSed(const std::string& script) {
 // Rule 1, sed: -i without a glued backup suffix edits the files with no copy.
 std::vector<Notice> sedRule(const ParseContext& ctx) {
   if (ctx.has("-i") && ctx.args("-i").empty())
-    return {warn("Les fichiers sont modifiés sans copie de sauvegarde. Avec -i.bak, une copie est gardée.")};
+    return {warn("in-place-edit",
+                 "Les fichiers sont modifiés sans copie de sauvegarde. Avec -i.bak, une copie est gardée.")};
   return {};
 }
 
 // Rule 2, chown: a recursive change of owner on a broad target.
 std::vector<Notice> chownRule(const ParseContext& ctx) {
   if (ctx.has("-R") && !broad(ctx.args("files"), BROAD_UNIX()).empty())
-    return {danger("Changer le propriétaire d'une cible aussi large peut rendre le système inutilisable.")};
+    return {
+        danger("broad-target", "Changer le propriétaire d'une cible aussi large peut rendre le système inutilisable.")};
   return {};
 }
 
@@ -74,7 +76,7 @@ std::vector<Notice> chownRule(const ParseContext& ctx) {
 // user from the groups named).
 std::vector<Notice> usermodRule(const ParseContext& ctx) {
   if (ctx.has("-G") && !ctx.has("-a") && !ctx.has("-r"))
-    return {danger("Sans -a, l'utilisateur est retiré de tous ses autres groupes, y compris sudo.")};
+    return {danger("group-removal", "Sans -a, l'utilisateur est retiré de tous ses autres groupes, y compris sudo.")};
   return {};
 }
 
@@ -310,17 +312,17 @@ void addLinuxFilesBase(LinuxThemes& themes) {
         },
         sudo + check(chownRule)));
 
-  themes.users.push_back(
-      c(users, "passwd", "Change un mot de passe.", "mot de passe changer compte verrouiller",
-        {
-            o("-l --lock", "Verrouille le compte"),
-            o("-u --unlock", "Déverrouille le compte"),
-            o("-e --expire", "Oblige à changer de mot de passe à la prochaine connexion"),
-            o("-d --delete", "Supprime le mot de passe", hidden + warnText("Le compte n'aura plus de mot de passe.")),
-        },
-        {
-            arg("user", "Utilisateur (vous par défaut)", "marie"),
-        }));
+  themes.users.push_back(c(users, "passwd", "Change un mot de passe.", "mot de passe changer compte verrouiller",
+                           {
+                               o("-l --lock", "Verrouille le compte"),
+                               o("-u --unlock", "Déverrouille le compte"),
+                               o("-e --expire", "Oblige à changer de mot de passe à la prochaine connexion"),
+                               o("-d --delete", "Supprime le mot de passe",
+                                 hidden + warnText("password-removal", "Le compte n'aura plus de mot de passe.")),
+                           },
+                           {
+                               arg("user", "Utilisateur (vous par défaut)", "marie"),
+                           }));
 
   themes.users.push_back(c(users, "adduser", "Crée un utilisateur, ou l'ajoute à un groupe.",
                            "créer ajouter utilisateur compte groupe",
@@ -335,17 +337,18 @@ void addLinuxFilesBase(LinuxThemes& themes) {
                            },
                            sudo));
 
-  themes.users.push_back(c(users, "deluser", "Supprime un utilisateur, ou le retire d'un groupe.",
-                           "supprimer retirer utilisateur compte groupe",
-                           {
-                               o("--remove-home", "Supprime aussi son dossier personnel",
-                                 warnText("Tous les fichiers personnels de cet utilisateur seront supprimés.")),
-                           },
-                           {
-                               arg("user", "Utilisateur", "marie", must),
-                               arg("group", "Groupe dont le retirer", "docker"),
-                           },
-                           sudo));
+  themes.users.push_back(
+      c(users, "deluser", "Supprime un utilisateur, ou le retire d'un groupe.",
+        "supprimer retirer utilisateur compte groupe",
+        {
+            o("--remove-home", "Supprime aussi son dossier personnel",
+              warnText("data-loss", "Tous les fichiers personnels de cet utilisateur seront supprimés.")),
+        },
+        {
+            arg("user", "Utilisateur", "marie", must),
+            arg("group", "Groupe dont le retirer", "docker"),
+        },
+        sudo));
 
   themes.users.push_back(
       c(users, "usermod", "Modifie un compte utilisateur.", "modifier utilisateur compte groupe ajouter shell",

@@ -27,7 +27,8 @@ std::vector<Notice> exportRule(const ParseContext& ctx) {
   static const Pattern keepsPath(R"(\$\{?PATH)");
   for (const auto& value : ctx.args("vars"))
     if (setsPath.test(value) && !keepsPath.test(value))
-      return {danger("Sans $PATH dans la valeur, le terminal ne trouvera plus les commandes habituelles.")};
+      return {
+          danger("path-lost", "Sans $PATH dans la valeur, le terminal ne trouvera plus les commandes habituelles.")};
   return {};
 }
 
@@ -36,7 +37,7 @@ std::vector<Notice> unsetRule(const ParseContext& ctx) {
   if (ctx.has("-f")) return {};
   const auto& names = ctx.args("names");
   if (std::find(names.begin(), names.end(), "HISTFILE") != names.end())
-    return {warn("Les commandes de ce terminal ne seront pas enregistrées dans l'historique.")};
+    return {warn("history-off", "Les commandes de ce terminal ne seront pas enregistrées dans l'historique.")};
   return {};
 }
 
@@ -45,20 +46,21 @@ std::vector<Notice> awkRule(const ParseContext& ctx) {
   static const Pattern runsCommands(R"(system\s*\()");
   const auto& program = ctx.args("script");
   if (!program.empty() && runsCommands.test(program.front()))
-    return {danger("Ce programme lance d'autres commandes, non analysées.")};
+    return {danger("runs-unanalysed", "Ce programme lance d'autres commandes, non analysées.")};
   return {};
 }
 
 // chgrp: a recursive change of group on a system-wide target.
 std::vector<Notice> chgrpRule(const ParseContext& ctx) {
   if (ctx.has("-R") && !broad(ctx.args("files"), BROAD_UNIX()).empty())
-    return {danger("Changer le groupe d'une cible aussi large peut rendre le système inutilisable.")};
+    return {danger("broad-target", "Changer le groupe d'une cible aussi large peut rendre le système inutilisable.")};
   return {};
 }
 
 // useradd: without -m an ordinary user gets no home folder (system accounts, -r, need none).
 std::vector<Notice> useraddRule(const ParseContext& ctx) {
-  if (!ctx.has("-m") && !ctx.has("-r")) return {warn("Sans -m, l'utilisateur n'aura pas de dossier personnel.")};
+  if (!ctx.has("-m") && !ctx.has("-r"))
+    return {warn("no-home-folder", "Sans -m, l'utilisateur n'aura pas de dossier personnel.")};
   return {};
 }
 
@@ -667,7 +669,7 @@ std::vector<CommandRecord> packagesTheme() {
                   flatYes(),
                   o("--unused", "Supprime les éléments devenus inutiles", replaces("apps")),
                   o("--delete-data", "Supprime aussi les données de l'application",
-                    warnText("Vos données dans cette application seront perdues.")),
+                    warnText("data-loss", "Vos données dans cette application seront perdues.")),
               },
               {apps(must)}, aliases({"flatpak remove"})),
 

@@ -83,7 +83,7 @@ std::vector<Notice> cutsAccess(const ParseContext& ctx) {
                               Pattern::CaseInsensitive);
   const auto& units = ctx.args("unit");
   if (std::any_of(units.begin(), units.end(), [](const std::string& u) { return access.test(u); }))
-    return {danger("À distance, vous risquez de perdre l'accès à la machine.")};
+    return {danger("remote-access-cut", "À distance, vous risquez de perdre l'accès à la machine.")};
   return {};
 }
 

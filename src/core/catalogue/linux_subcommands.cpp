@@ -123,16 +123,17 @@ ArgRecord destination() {
 std::vector<Notice> routeDelRule(const ParseContext& ctx) {
   const auto& dest = ctx.args("dest");
   if (std::find(dest.begin(), dest.end(), "default") != dest.end())
-    return {warn("Sans route par défaut, la machine ne joint plus Internet, SSH à distance compris.")};
+    return {
+        warn("remote-access-cut", "Sans route par défaut, la machine ne joint plus Internet, SSH à distance compris.")};
   return {};
 }
 
 std::vector<Notice> addressDelRule(const ParseContext&) {
-  return {warn("La connexion qui utilise cette adresse sera coupée, SSH compris.")};
+  return {warn("remote-access-cut", "La connexion qui utilise cette adresse sera coupée, SSH compris.")};
 }
 
 std::vector<Notice> flushRule(const ParseContext&) {
-  return {warn("Les connexions qui passent par cette carte seront coupées, SSH compris.")};
+  return {warn("remote-access-cut", "Les connexions qui passent par cette carte seront coupées, SSH compris.")};
 }
 
 // ---- describers --------------------------------------------------------------------------------
@@ -167,7 +168,7 @@ CommandRecord systemctl(std::string_view word, std::string_view summary, std::st
 }
 
 std::vector<Notice> powerRule(const ParseContext&) {
-  return {warn("La machine s'arrête tout de suite : enregistrez votre travail.")};
+  return {warn("shutdown", "La machine s'arrête tout de suite : enregistrez votre travail.")};
 }
 
 // ---- packages ---------------------------------------------------------------------------------
@@ -322,7 +323,7 @@ void addLinuxSubcommands(LinuxThemes& themes) {
                 o("-A --query --socket", "Sortes de sockets", val("sortes", "tcp,udp") + hidden),
                 o("-f --family", "Famille d'adresses", val("famille", "inet") + hidden),
                 o("-K --kill", "Coupe les connexions trouvées",
-                  hidden + warnText("Les connexions trouvées seront coupées, SSH compris.")));
+                  hidden + warnText("remote-access-cut", "Les connexions trouvées seront coupées, SSH compris.")));
     } else if (r.name == "dig") {
       appendAll(r.options, o("+trace", "Suit la réponse depuis les serveurs racine"),
                 o("+noall", "N'affiche rien d'autre que ce qui est demandé ensuite", hidden),
@@ -353,7 +354,8 @@ void addLinuxSubcommands(LinuxThemes& themes) {
   network.push_back(
       nmcli("nmcli connection down", "Désactive une connexion réseau.", "désactiver couper connexion réseau", {},
             {connectionName()}, nmcliForms(CONNECTION, {"down"}), check([](const ParseContext&) {
-              return std::vector<Notice>{warn("À distance, couper cette connexion peut vous faire perdre l'accès.")};
+              return std::vector<Notice>{
+                  warn("remote-access-cut", "À distance, couper cette connexion peut vous faire perdre l'accès.")};
             })));
   network.push_back(nmcli(
       "nmcli connection add", "Crée une connexion réseau.", "créer connexion réseau wifi ip fixe",
@@ -379,12 +381,13 @@ void addLinuxSubcommands(LinuxThemes& themes) {
                           {}, {arg("dev", "Carte réseau", "wlan0")}, nmcliForms(DEVICE, {"show", "sh"})));
   network.push_back(nmcli("nmcli device connect", "Connecte une carte réseau.", "connecter carte réseau", {},
                           {arg("dev", "Carte réseau", "wlan0", must)}, nmcliForms(DEVICE, {"connect", "up"})));
-  network.push_back(nmcli("nmcli device disconnect", "Déconnecte une carte réseau.", "déconnecter carte réseau", {},
-                          {arg("dev", "Carte réseau", "wlan0", must)}, nmcliForms(DEVICE, {"disconnect", "down"}),
-                          check([](const ParseContext&) {
-                            return std::vector<Notice>{
-                                warn("À distance, couper cette connexion peut vous faire perdre l'accès.")};
-                          })));
+  network.push_back(
+      nmcli("nmcli device disconnect", "Déconnecte une carte réseau.", "déconnecter carte réseau", {},
+            {arg("dev", "Carte réseau", "wlan0", must)}, nmcliForms(DEVICE, {"disconnect", "down"}),
+            check([](const ParseContext&) {
+              return std::vector<Notice>{
+                  warn("remote-access-cut", "À distance, couper cette connexion peut vous faire perdre l'accès.")};
+            })));
   network.push_back(nmcli(
       "nmcli radio wifi", "Affiche, allume ou éteint le Wi-Fi.", "wifi allumer éteindre radio", {},
       {arg("state", "État", "on", suggestions({{"on", "allumer"}, {"off", "éteindre"}}) + describe(describeSwitch))},
@@ -583,7 +586,8 @@ void addLinuxSubcommands(LinuxThemes& themes) {
           {o("--if-not-exists", "Sans erreur si elle existe déjà"),
            o("--no-gpg-verify", "Sans vérifier les signatures",
              hidden +
-                 warnText("Sans vérification des signatures, une application modifiée serait installée sans alerte."))},
+                 warnText("signature-unchecked",
+                          "Sans vérification des signatures, une application modifiée serait installée sans alerte."))},
           {arg("name", "Nom", "flathub", must),
            arg("url", "Adresse", "https://dl.flathub.org/repo/flathub.flatpakrepo", must)},
           sudo),

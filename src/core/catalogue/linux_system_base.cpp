@@ -83,13 +83,14 @@ std::optional<std::string> describeRsyncSource(const std::string& value) {
 // ip link set: bringing a card down cuts what goes through it.
 std::vector<Notice> linkDownRule(const ParseContext& ctx) {
   if (contains(ctx.args("state"), "down"))
-    return {warn("La connexion passant par cette carte sera coupée, SSH compris.")};
+    return {warn("remote-access-cut", "La connexion passant par cette carte sera coupée, SSH compris.")};
   return {};
 }
 
 // nmcli device wifi connect: a password typed on the line stays in the history.
 std::vector<Notice> wifiPasswordRule(const ParseContext& ctx) {
-  if (ctx.has("password")) return {warn("Le mot de passe restera visible dans l'historique. Préférez --ask.")};
+  if (ctx.has("password"))
+    return {warn("secret-on-line", "Le mot de passe restera visible dans l'historique. Préférez --ask.")};
   return {};
 }
 
@@ -98,12 +99,13 @@ bool dryRun(const ParseContext& ctx) { return ctx.has("--dry-run"); }
 
 std::vector<Notice> ufwEnableRule(const ParseContext& ctx) {
   if (dryRun(ctx)) return {};
-  return {warn("À distance, autorisez d'abord SSH (sudo ufw allow ssh), sinon vous perdrez l'accès.")};
+  return {
+      warn("remote-access-cut", "À distance, autorisez d'abord SSH (sudo ufw allow ssh), sinon vous perdrez l'accès.")};
 }
 
 std::vector<Notice> ufwDisableRule(const ParseContext& ctx) {
   if (dryRun(ctx)) return {};
-  return {warn("La machine ne sera plus protégée par le pare-feu.")};
+  return {warn("firewall-off", "La machine ne sera plus protégée par le pare-feu.")};
 }
 
 // A ufw port value that takes in port 22: "22", "22/tcp", a range "20:25", a list "80,22,443/tcp".
@@ -132,7 +134,7 @@ std::vector<Notice> blocksSsh(const ParseContext& ctx) {
     return std::any_of(values.begin(), values.end(), holdsSshPort);
   };
   if (any(ctx.args("rule")) || any(ctx.args("port")) || any(ctx.args("to any port")))
-    return {danger("Bloque SSH : si vous êtes connecté à distance, vous perdrez l'accès.")};
+    return {danger("remote-access-cut", "Bloque SSH : si vous êtes connecté à distance, vous perdrez l'accès.")};
   return {};
 }
 
@@ -143,24 +145,24 @@ std::vector<Notice> ufwDefaultRule(const ParseContext& ctx) {
   const auto& direction = ctx.args("direction");
   bool outgoing = !direction.empty() && direction.front() == "outgoing";
   if (!policy.empty() && policy.front() == "allow" && !outgoing)
-    return {danger("Tous les ports deviennent accessibles depuis l'extérieur.")};
+    return {danger("firewall-off", "Tous les ports deviennent accessibles depuis l'extérieur.")};
   return {};
 }
 
 std::vector<Notice> ufwResetRule(const ParseContext& ctx) {
   if (dryRun(ctx)) return {};
-  return {danger("Toutes les règles du pare-feu seront effacées.")};
+  return {danger("firewall-off", "Toutes les règles du pare-feu seront effacées.")};
 }
 
 // rsync: --delete without a dry run.
 std::vector<Notice> rsyncDeleteRule(const ParseContext& ctx) {
   if (ctx.has("--delete") && !ctx.has("-n"))
-    return {danger("Des fichiers seront supprimés à destination. Essayez d'abord avec -n.")};
+    return {danger("sync-delete", "Des fichiers seront supprimés à destination. Essayez d'abord avec -n.")};
   return {};
 }
 
 std::vector<Notice> rebootRule(const ParseContext&) {
-  return {warn("La machine redémarre tout de suite : enregistrez votre travail.")};
+  return {warn("shutdown", "La machine redémarre tout de suite : enregistrez votre travail.")};
 }
 
 // ---- record families -------------------------------------------------------------------------
@@ -304,7 +306,8 @@ void addNetwork(std::vector<CommandRecord>& list) {
                        o("-d --data", "Données à envoyer", val("données", "nom=marie") + hidden),
                        o("-u --user", "Identifiant et mot de passe", val("identifiant", "marie") + hidden),
                        o("-k --insecure", "Ignore les erreurs de certificat",
-                         hidden + warnText("Sans vérification du certificat, la connexion peut être interceptée.")),
+                         hidden + warnText("certificate-unchecked",
+                                           "Sans vérification du certificat, la connexion peut être interceptée.")),
                    },
                    {
                        arg("url", "Adresse web", "https://example.org", must + many + noGlob + one),
@@ -318,7 +321,8 @@ void addNetwork(std::vector<CommandRecord>& list) {
                        o("-q --quiet", "N'affiche rien"),
                        o("-r --recursive", "Télécharge aussi les pages liées", hidden),
                        o("--no-check-certificate", "Ignore les erreurs de certificat",
-                         hidden + warnText("Sans vérification du certificat, la connexion peut être interceptée.")),
+                         hidden + warnText("certificate-unchecked",
+                                           "Sans vérification du certificat, la connexion peut être interceptée.")),
                    },
                    {
                        arg("url", "Adresse web", "https://example.org/fichier.zip", must + many + noGlob + one),
@@ -418,7 +422,8 @@ void addSsh(std::vector<CommandRecord>& list) {
                        o("-t", "Force un terminal", hidden),
                        o("-C", "Compresse les échanges", hidden),
                        o("-A", "Partage vos clés SSH avec la machine",
-                         hidden + warnText("L'administrateur de cette machine pourra utiliser vos clés pendant la "
+                         hidden + warnText("agent-forwarding",
+                                           "L'administrateur de cette machine pourra utiliser vos clés pendant la "
                                            "connexion.")),
                        o("-v", "Affiche le détail, pour comprendre un problème"),
                    },
@@ -563,18 +568,19 @@ void addSystem(std::vector<CommandRecord>& list) {
                        o("-s --seconds", "Répète l'affichage toutes les N secondes", val("secondes", "5")),
                    }));
 
-  list.push_back(c("Système et disques", "killall", "Arrête un programme à partir de son nom.",
-                   "arrêter tuer fermer programme bloqué nom",
-                   {
-                       o("-9 -KILL -SIGKILL", "Force l'arrêt immédiat",
-                         warnText("Le programme n'a pas le temps d'enregistrer son travail.")),
-                       o("-i --interactive", "Demande avant chaque arrêt"),
-                       o("-u --user", "Seulement les programmes de cet utilisateur", val("utilisateur", "marie") + hidden),
-                   },
-                   {
-                       arg("name", "Nom du programme", "firefox", must + many + noGlob),
-                   },
-                   exact));
+  list.push_back(
+      c("Système et disques", "killall", "Arrête un programme à partir de son nom.",
+        "arrêter tuer fermer programme bloqué nom",
+        {
+            o("-9 -KILL -SIGKILL", "Force l'arrêt immédiat",
+              warnText("force-kill", "Le programme n'a pas le temps d'enregistrer son travail.")),
+            o("-i --interactive", "Demande avant chaque arrêt"),
+            o("-u --user", "Seulement les programmes de cet utilisateur", val("utilisateur", "marie") + hidden),
+        },
+        {
+            arg("name", "Nom du programme", "firefox", must + many + noGlob),
+        },
+        exact));
 
   list.push_back(c("Système et disques", "uname", "Affiche la version du noyau Linux.",
                    "noyau version linux système",

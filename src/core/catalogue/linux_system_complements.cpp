@@ -27,18 +27,20 @@ std::vector<Notice> listenRule(const ParseContext& ctx) {
   if (!ctx.has("-l")) return {};
   const auto& hosts = ctx.args("host");
   if (std::any_of(hosts.begin(), hosts.end(), [](const std::string& h) { return loopback.test(h); })) return {};
-  return {danger("Le port sera ouvert à toutes les machines qui peuvent joindre celle-ci.")};
+  return {danger("port-exposed", "Le port sera ouvert à toutes les machines qui peuvent joindre celle-ci.")};
 }
 
 // pkill: without -x the name is matched anywhere, so "pkill fire" also stops firefox.
 std::vector<Notice> pkillRule(const ParseContext& ctx) {
   if (ctx.has("-x")) return {};
-  return {warn("Tous les programmes dont le nom contient ce mot seront arrêtés. Vérifiez avec pgrep -l, ou ajoutez -x.")};
+  return {
+      warn("broad-process-match",
+           "Tous les programmes dont le nom contient ce mot seront arrêtés. Vérifiez avec pgrep -l, ou ajoutez -x.")};
 }
 
 // fsck: checking a mounted partition can damage it, whatever the options.
 std::vector<Notice> fsckRule(const ParseContext& /*ctx*/) {
-  return {warn("La partition doit être démontée avant (umount), sinon elle peut être abîmée.")};
+  return {warn("mounted-partition", "La partition doit être démontée avant (umount), sinon elle peut être abîmée.")};
 }
 
 // ---- describers ------------------------------------------------------------------------------
@@ -68,10 +70,13 @@ std::optional<std::string> describeDd(const std::string& value) {
   }};
   if (value == "status=progress") return std::string("affiche la progression");
   if (fsync.test(value)) return std::string("écrit tout sur le disque avant de terminer");
-  const std::string_view name = std::string_view(value).substr(0, value.find('='));
+  // A word without "=" (bs, while it is being typed) names no setting yet.
+  const std::size_t eq = value.find('=');
+  if (eq == std::string::npos) return std::nullopt;
+  const std::string_view name = std::string_view(value).substr(0, eq);
   auto entry = std::find_if(DD.begin(), DD.end(), [&](const auto& e) { return e.first == name; });
   if (entry != DD.end() && name == "bs") {
-    if (auto amount = values::size(value.substr(3))) return tr(std::string(entry->second)) + tr(" : ") + *amount;
+    if (auto amount = values::size(value.substr(eq + 1))) return tr(std::string(entry->second)) + tr(" : ") + *amount;
   }
   if (entry != DD.end()) return std::string(entry->second);
   return std::nullopt;
@@ -190,16 +195,16 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
                          names("Programmes", "python3"),
                      }));
 
-  system.push_back(c("Système et disques", "history", "Affiche les commandes déjà tapées.",
-                     "historique commandes précédentes tapées",
-                     {
-                         o("-c", "Efface tout l'historique", warnText("L'historique de ce terminal sera effacé.")),
-                         o("-d", "Efface la ligne de ce numéro", val("numéro", "42")),
-                     },
-                     {
-                         arg("count", "Nombre de commandes", "20"),
-                     },
-                     builtin + man("bash")));
+  system.push_back(c(
+      "Système et disques", "history", "Affiche les commandes déjà tapées.", "historique commandes précédentes tapées",
+      {
+          o("-c", "Efface tout l'historique", warnText("history-erase", "L'historique de ce terminal sera effacé.")),
+          o("-d", "Efface la ligne de ce numéro", val("numéro", "42")),
+      },
+      {
+          arg("count", "Nombre de commandes", "20"),
+      },
+      builtin + man("bash")));
 
   // ---- system: state of the machine and processes ----
   system.push_back(c("Système et disques", "uptime", "Affiche depuis quand la machine tourne, et sa charge.",
@@ -209,18 +214,18 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
                          o("-s --since", "Date et heure du démarrage"),
                      }));
 
-  system.push_back(c(
-      "Système et disques", "dmesg", "Affiche les messages du noyau (matériel, clés USB, erreurs).",
-      "noyau messages matériel erreurs usb journal",
-      {
-          o("-H --human", "Affichage lisible, page par page"),
-          o("-T --ctime", "Heures lisibles au lieu des secondes depuis le démarrage"),
-          o("-w --follow", "Attend et affiche les nouveaux messages"),
-          o("-l --level", "Seulement ce niveau de gravité",
-            val("niveau", "", choices({{"err", "erreurs"}, {"warn", "avertissements"}}))),
-          o("-C --clear", "Efface les messages du noyau", hidden + warnText("Les messages du noyau seront effacés.")),
-      },
-      {}, sudo));
+  system.push_back(c("Système et disques", "dmesg", "Affiche les messages du noyau (matériel, clés USB, erreurs).",
+                     "noyau messages matériel erreurs usb journal",
+                     {
+                         o("-H --human", "Affichage lisible, page par page"),
+                         o("-T --ctime", "Heures lisibles au lieu des secondes depuis le démarrage"),
+                         o("-w --follow", "Attend et affiche les nouveaux messages"),
+                         o("-l --level", "Seulement ce niveau de gravité",
+                           val("niveau", "", choices({{"err", "erreurs"}, {"warn", "avertissements"}}))),
+                         o("-C --clear", "Efface les messages du noyau",
+                           hidden + warnText("log-erase", "Les messages du noyau seront effacés.")),
+                     },
+                     {}, sudo));
 
   system.push_back(c("Système et disques", "pgrep", "Trouve le numéro d'un programme à partir de son nom.",
                      "processus numéro pid chercher nom programme",

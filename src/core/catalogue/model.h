@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/engine/context.h"
+#include "core/i18n.h"
 #include "core/pattern.h"
+#include "core/shell.h"
 
 namespace quillo {
 
@@ -34,6 +36,10 @@ enum class Category : std::uint8_t {
   docker,
   scheduled,
   shell,
+  programming,
+  keys,
+  terminal,
+  media,
 };
 
 /// Every category with its French title, in the order of the Build view.
@@ -54,6 +60,10 @@ inline constexpr auto kCategoryTitles = std::to_array<std::pair<Category, std::s
     {Category::docker, "Docker"},
     {Category::scheduled, "Tâches planifiées"},
     {Category::shell, "Scripts et shell"},
+    {Category::programming, "Programmation"},
+    {Category::keys, "Chiffrement et clés"},
+    {Category::terminal, "Terminal"},
+    {Category::media, "Images et vidéos"},
 });
 
 /// The French title of a category ("" for none).
@@ -80,10 +90,34 @@ struct Choice {
 };
 using Choices = std::vector<Choice>;
 
-/// A message record: level "danger", "warn" or "info", and a French reference (or composed) text.
+/// How grave a notice is.
+enum class Level { info, warn, danger };
+
+/// The name of a level where it is written out: "info", "warn" or "danger" (the JSON answer,
+/// the style classes of the window).
+constexpr std::string_view levelName(Level level) {
+  switch (level) {
+    case Level::info:
+      return "info";
+    case Level::warn:
+      return "warn";
+    case Level::danger:
+      return "danger";
+  }
+  return "warn";
+}
+
+/// A warning: its level, its text (translated when shown), and the stable name of its kind
+/// ("download-run", "disk-wipe"…), the same in every language; docs/explain-json.md lists them.
+/// Whoever raises a notice names its kind; an empty id is a notice nobody classified.
 struct Notice {
-  std::string level;
-  std::string text;
+  Level level = Level::warn;
+  Message text;
+  std::string id;
+
+  Notice() = default;
+  Notice(Level level_, Message text_, std::string id_ = {})
+      : level(level_), text(std::move(text_)), id(std::move(id_)) {}
   bool operator==(const Notice&) const = default;
 };
 
@@ -120,6 +154,7 @@ struct OptionRecord {
   std::string replaces;     ///< a role that the option makes unnecessary
   bool explainOnly = false;
   std::string warn;       ///< danger text raised whenever the option occurs
+  std::string warnId;  ///< the kind of that danger (a Notice id)
   OptionSyntax syntax = OptionSyntax::separate;  ///< how a value may be written in the option's word
   bool tail = false;      ///< written at the very end of a built command
   std::string before;     ///< a command the builder runs first
@@ -190,6 +225,7 @@ struct WordSpan {
   std::size_t count = 1;
   std::string desc;      ///< French reference text, or a text already composed through tr
   bool unknown = false;  ///< not understood: the explanation is incomplete
+  bool option = false;   ///< with unknown: an option the record lacks (a manual page may teach it)
   Nest nest = Nest::none;
   std::string label;  ///< with nest: the French label of the nested explanation
 };
@@ -224,7 +260,7 @@ enum class NumberForm : std::uint8_t {
 
 /// One command or sub-command.
 struct CommandRecord {
-  std::string shell = "bash";
+  Shell shell = Shell::bash;
   Category category = Category::none;
   std::string name;
   std::string summary;
@@ -243,6 +279,7 @@ struct CommandRecord {
   bool plusNo = false;        ///< "+noX" switches off the "+X" option (dig +noall)
   std::string mergeLast;
   std::string endsOptions;  ///< a group whose option ends the options: the words after it are arguments
+  bool argEndsOptions = false;  ///< the first argument ends the options: the rest is the program's (python3 x.py -v)
   bool bareFirst = false;
   std::vector<std::pair<char, std::string>> bare;         ///< dash-less letters that are not options
   std::vector<std::pair<char, std::string>> bareOptions;  ///< dash-less letters read as an option (ps k)

@@ -28,18 +28,19 @@ std::vector<Notice> removeItemRule(const ParseContext& ctx) {
   std::vector<std::string> targets = ctx.args("path");
   for (auto& literal : arrayPieces(ctx.args("-LiteralPath"))) targets.push_back(std::move(literal));
   if (auto wide = broad(targets, BROAD_WIN()); !wide.empty())
-    out.push_back(
-        danger(tr("La cible « {0} » est très large : vous risquez de tout perdre.", {text::join(wide, " ")})));
+    out.push_back(danger("broad-target", Message("La cible « {0} » est très large : vous risquez de tout perdre.",
+                                                 {text::join(wide, " ")})));
   if (ctx.has("-Recurse") && ctx.has("-Force"))
-    out.push_back(danger("Supprime des dossiers entiers, fichiers protégés compris."));
-  if (out.empty()) out.push_back(warn("Suppression définitive. Ajoutez -WhatIf pour vérifier d'abord."));
+    out.push_back(danger("recursive-force-delete", "Supprime des dossiers entiers, fichiers protégés compris."));
+  if (out.empty())
+    out.push_back(warn("permanent-delete", "Suppression définitive. Ajoutez -WhatIf pour vérifier d'abord."));
   return out;
 }
 
 // Stop-Process: unsaved work is lost, unless the line only simulates.
 std::vector<Notice> stopProcessRule(const ParseContext& ctx) {
   if (ctx.has("-WhatIf")) return {};
-  return {warn("Le travail non enregistré dans ce programme sera perdu.")};
+  return {warn("force-kill", "Le travail non enregistré dans ce programme sera perdu.")};
 }
 
 // ---- shared options ------------------------------------------------------------------------
@@ -112,7 +113,7 @@ std::vector<CommandRecord> powershellCommands() {
              join(join(
                       {
                           o("-Force", "Écrase les fichiers existants",
-                            warnText("Les fichiers du même nom à destination seront écrasés.")),
+                            warnText("overwrite", "Les fichiers du même nom à destination seront écrasés.")),
                           o("-PassThru", "Affiche les éléments déplacés", hidden),
                       },
                       filters()),
@@ -144,7 +145,7 @@ std::vector<CommandRecord> powershellCommands() {
                  o("-Name", "Nom du nouvel élément", val("nom") + hidden),
                  o("-Value -Target", "Contenu du fichier, ou cible du lien", val("contenu", "Bonjour")),
                  o("-Force", "Crée les dossiers manquants, et remplace un fichier existant",
-                   warnText("Avec un fichier existant, son contenu est effacé.")),
+                   warnText("file-truncate", "Avec un fichier existant, son contenu est effacé.")),
                  whatIf(),
                  confirm(),
              },

@@ -178,8 +178,8 @@ bool FormValues::isTrue(const std::string& key) const {
 
 // ---- quote -----------------------------------------------------------------------------------
 
-std::string quote(std::string_view value, std::string_view shell, bool glob) {
-  if (shell == "powershell") return quotePowershell(value);
+std::string quote(std::string_view value, Shell shell, bool glob) {
+  if (shell == Shell::powershell) return quotePowershell(value);
   static const Pattern plainWord(R"(^[\w.,\/:=@%+-]+$)");
   static const Pattern backupName(R"(^[\w.\/-]+~\d*$)");
   if (plainWord.test(value) || value == "~" || backupName.test(value)) return std::string(value);
@@ -198,7 +198,7 @@ BuildResult build(const CommandRecord& cmd, const FormValues& values) {
 
   static const Pattern shortFlag(R"(^-\w$)");
   static const Pattern dashWord(R"(^-.)", Pattern::DotAll);
-  const bool bash = cmd.shell != "powershell";
+  const bool bash = cmd.shell != Shell::powershell;
   const Writer w(cmd, values);
   BuildResult result;
 
@@ -303,7 +303,7 @@ BuildResult build(const CommandRecord& cmd, const FormValues& values) {
   if (persist) {
     const bool doubleQuotable =
         line.find('\'') != std::string::npos && line.find_first_of("\"$`\\!") == std::string::npos;
-    const std::string kept = doubleQuotable ? "\"" + line + "\"" : quote(line, "bash");
+    const std::string kept = doubleQuotable ? "\"" + line + "\"" : quote(line, Shell::bash);
     line += " && echo " + kept + " >> ~/.bashrc";
   }
   result.text = std::move(line);

@@ -42,10 +42,10 @@ struct BuildResult {
   bool operator==(const BuildResult&) const = default;
 };
 
-/// Writes one value so that the shell ("bash" or "powershell") reads it back unchanged, quoting
+/// Writes one value so that the shell (bash or PowerShell) reads it back unchanged, quoting
 /// only when needed. A leading "~/" keeps expanding; with glob (bash), "*", "?" and brackets
 /// stay active and the other special characters are escaped one by one.
-std::string quote(std::string_view value, std::string_view shell, bool glob = false);
+std::string quote(std::string_view value, Shell shell, bool glob = false);
 
 /// The command line that the record and the form's values make. Never changes values.
 BuildResult build(const CommandRecord& cmd, const FormValues& values);

@@ -191,7 +191,7 @@ void Quillo::indexVisible() {
   searchFr_.clear();
   searchEn_.clear();
   for (const auto& r : data_.commands)
-    if (r.shell == "bash" && !r.explainOnly) visible_.push_back(&r);
+    if (r.shell == Shell::bash && !r.explainOnly) visible_.push_back(&r);
 }
 
 const std::vector<detail::SearchForm>& Quillo::searchForms(bool english) const {
@@ -385,7 +385,7 @@ std::optional<Completion> Quillo::complete(std::string_view srcIn, int cursor) c
   const std::string_view before = std::string_view(src).substr(0, cut);
   const int at = text::utf16Length(before);
 
-  TokenizeResult tok = tokenize(before, "bash");
+  TokenizeResult tok = tokenize(before, Shell::bash);
   if (tok.unclosed) return std::nullopt;
 
   // Indexes into the tokens: the words of the current command, and the word at the cursor.

@@ -476,7 +476,7 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
   if (walk.depth == 1) walk.limit = std::max(walk.limit, 20000 + 16 * static_cast<long>(src.size()));
 
   ExplainResult res;
-  res.shell = "bash";
+  res.shell = Shell::bash;
   for (const auto& line : lines) {
     ExplainPart part;
     part.known = true;
@@ -492,19 +492,24 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
     if (schedule) {
       part.summary = describeCron(line.schedule, data_.cronNames).value_or(kImpossible);
       if (!schedule->reboot && cronNeverRuns(*schedule))
-        part.warnings.push_back(Notice{"warn", tr("Cet horaire ne se produit jamais (ce jour n'existe pas dans ces "
-                                                  "mois) : la tâche ne sera jamais lancée.")});
+        part.warnings.push_back(
+            Notice{Level::warn,
+                   "Cet horaire ne se produit jamais (ce jour n'existe pas dans ces mois) : la tâche ne sera "
+                   "jamais lancée.",
+                   "cron-never-runs"});
     } else {
       part.summary = kImpossible;
       part.complete = false;
-      part.warnings.push_back(Notice{"danger", tr("Horaire non valable, la tâche ne sera pas lancée : {0}", {why})});
+      part.warnings.push_back(Notice{Level::danger,
+                                     Message{"Horaire non valable, la tâche ne sera pas lancée : {0}", {why}},
+                                     "cron-invalid-schedule"});
     }
     if (!line.user.empty())
       part.items.push_back(ExplainItem{line.user, tr("Utilisateur qui lance la commande (crontab du système)")});
-    if (barePercent.test(line.command)) part.warnings.push_back(Notice{"warn", kPercent});
+    if (barePercent.test(line.command)) part.warnings.push_back(Notice{Level::warn, kPercent, "cron-percent"});
     {
       CommandGuard guard(walk.cronCommand);
-      absorb(part, explainAt(unescapePercents(line.command), "bash", walk), "Commande lancée");
+      absorb(part, explainAt(unescapePercents(line.command), Shell::bash, walk), "Commande lancée");
     }
     part.cron = std::make_shared<const CronInfo>(CronInfo{line.schedule, line.command, line.user, lines.size() == 1});
     res.warnings.insert(res.warnings.end(), part.warnings.begin(), part.warnings.end());

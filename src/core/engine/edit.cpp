@@ -175,7 +175,7 @@ std::optional<EditChange> Quillo::edit(const EditIndex& text, const ExplainPart&
   if (cmd.fromManual) return std::nullopt;
   for (const auto& key : parsed.ctx.order)
     if (const OptionRecord* opt = cmd.findOption(key); opt && opt->manual) return std::nullopt;
-  if (cmd.shell != "bash") return std::nullopt;
+  if (cmd.shell != Shell::bash) return std::nullopt;
   if (cmd.canEdit && !cmd.canEdit(parsed.ctx)) return std::nullopt;
   const int lastEnd = words.back().end;
   for (const auto& item : part.items)
@@ -190,12 +190,12 @@ std::optional<EditChange> Quillo::edit(const EditIndex& text, const ExplainPart&
   FormValues plain = values;
   plain.sudo = false;
   const std::string rebuilt = build(cmd, plain).text;
-  const auto tok = tokenize(rebuilt, "bash");
+  const auto tok = tokenize(rebuilt, Shell::bash);
   if (tok.unclosed || tok.tokens.empty()) return std::nullopt;
   for (const auto& t : tok.tokens)
     if (t.type != TokenType::word) return std::nullopt;
 
-  const ExplainPart again = parseCommand(tok.tokens, "bash");
+  const ExplainPart again = parseCommand(tok.tokens, Shell::bash);
   if (!again.parsed || again.parsed->cmd != &cmd) return std::nullopt;
   if (comparedOrder(cmd, again.parsed->ctx) != comparedOrder(cmd, parsed.ctx)) return std::nullopt;
   if (again.parsed->ctx.allArgs() != parsed.ctx.allArgs()) return std::nullopt;

@@ -16,7 +16,6 @@ constexpr const char* kNested = "Commande imbriquée";
 constexpr const char* kNotAnalysed = "Non analysé";
 constexpr const char* kUnknownCommand = "Commande absente de la base.";
 constexpr const char* kTooDeep = "Commande trop imbriquée : non analysée.";
-constexpr const char* kUnknownOption = "Option absente de la base";
 
 // Words of an unknown command that are checked for a dangerous catalogue command of their own;
 // past this many, the rest is not checked (keeps a huge line linear).
@@ -135,25 +134,44 @@ struct DepthGuard {
 };
 }  // namespace
 
+namespace {
+
+// A message written out whole, key and values, so that two messages that say the same compare equal.
+void spell(const Message& m, std::string& out) {
+  out += m.verbatim ? '\x02' : '\x01';
+  out += m.key;
+  for (const auto& a : m.args) spell(a, out);
+  out += '\x03';
+}
+
+}  // namespace
+
+ExplainItem ExplainItem::unknownOption(std::string raw) {
+  ExplainItem item(std::move(raw), "Option absente de la base", true);
+  item.kind = ItemKind::unknownOption;
+  return item;
+}
+
 std::vector<Notice> dedupe(const std::vector<Notice>& warnings) { return dedupe(std::vector<Notice>(warnings)); }
 
 std::vector<Notice> dedupe(std::vector<Notice>&& warnings) {
   // Kept notices are moved to the front; a few are compared one by one, many through a set of
-  // views of the texts already kept (taken after the move, where they stay).
+  // their messages written out.
   constexpr std::size_t kFew = 16;
-  std::unordered_set<std::string_view> seen;
+  std::unordered_set<std::string> seen;
+  std::string spelled;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < warnings.size(); ++i) {
-    const std::string& text = warnings[i].text;
     bool again = false;
     if (warnings.size() <= kFew) {
-      for (std::size_t k = 0; k < kept && !again; ++k) again = warnings[k].text == text;
+      for (std::size_t k = 0; k < kept && !again; ++k) again = warnings[k].text == warnings[i].text;
     } else {
-      again = seen.count(text) > 0;
+      spelled.clear();
+      spell(warnings[i].text, spelled);
+      again = !seen.insert(spelled).second;
     }
     if (again) continue;
     if (kept != i) warnings[kept] = std::move(warnings[i]);
-    if (warnings.size() > kFew) seen.insert(warnings[kept].text);
     ++kept;
   }
   warnings.erase(warnings.begin() + static_cast<std::ptrdiff_t>(kept), warnings.end());
@@ -227,19 +245,20 @@ std::string_view explainedPart(std::string_view src) {
   return src.substr(0, end);
 }
 
-ExplainResult Quillo::explain(std::string_view src, std::string_view shell) const {
+ExplainResult Quillo::explain(std::string_view src, std::optional<Shell> shell) const {
   std::string_view read = explainedPart(src);
   Walk walk;
   ExplainResult res = explainAt(read, shell, walk);
   if (read.size() < src.size()) {
     res.complete = false;
-    res.warnings.push_back(
-        Notice{"warn", "Le texte est trop long : seuls ses premiers 512 Kio sont expliqués, la suite n'est pas lue."});
+    res.warnings.push_back(Notice{
+        Level::warn, "Le texte est trop long : seuls ses premiers 512 Kio sont expliqués, la suite n'est pas lue.",
+        "text-too-long"});
   }
   return res;
 }
 
-ExplainPart Quillo::parseCommand(const std::vector<Token>& words, std::string_view shell) const {
+ExplainPart Quillo::parseCommand(const std::vector<Token>& words, Shell shell) const {
   Walk walk;
   walk.limit += 16 * static_cast<long>(joinRaw(words).size());
   return parseCommandAt(words, shell, walk);
@@ -258,35 +277,36 @@ ParseContext Quillo::parseBashShallow(const CommandRecord& cmd, const std::vecto
   return parseBashAt(cmd, words, out, walk);
 }
 
-ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Walk& walk) const {
+ExplainResult Quillo::explainAt(std::string_view src, std::optional<Shell> shell, Walk& walk) const {
   ExplainResult res;
   if (walk.depth >= kMaxNesting || walk.exhausted(1 + static_cast<long>(src.size() / 8))) {
-    res.shell = shell == "auto" ? "bash" : std::string(shell);
+    res.shell = shell.value_or(Shell::bash);
     res.parts.push_back(notAnalysedPart(text::sanitizeUtf8(src)));
     res.complete = false;
     return res;
   }
   DepthGuard guard(walk.depth);
 
-  if (shell != "powershell") {
+  if (shell != Shell::powershell) {
     if (auto cron = explainCron(src, walk)) return *cron;
   }
-  std::string use = shell == "auto" ? detectShell(src) : std::string(shell);
+  const Shell use = shell ? *shell : detectShell(src);
   res.shell = use;
-  if (use == "cmd") {
+  if (use == Shell::cmd) {
     res.complete = false;
-    res.warnings.push_back(Notice{"warn", "Cette commande utilise la syntaxe CMD, pas encore prise en charge."});
+    res.warnings.push_back(
+        Notice{Level::warn, "Cette commande utilise la syntaxe CMD, pas encore prise en charge.", "cmd-syntax"});
     return res;
   }
 
-  if (use == "bash") return explainTree(src, walk);
+  if (use == Shell::bash) return explainTree(src, walk);
 
   TokenizeResult tok = tokenize(src, use);
   // Room for every word of the line, for the carried commands of unknown ones and for nesting.
   if (walk.depth == 1) walk.limit = std::max(walk.limit, 20000 + 16 * static_cast<long>(src.size()));
   if (tok.unclosed) {
     res.complete = false;
-    res.warnings.push_back(Notice{"warn", "Un guillemet ou une parenthèse n'est pas fermé."});
+    res.warnings.push_back(Notice{Level::warn, "Un guillemet ou une parenthèse n'est pas fermé.", "unclosed"});
   }
 
   static const Pattern dup(R"(&[\d-]$)");
@@ -324,7 +344,7 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
       continue;
     }
     if (t.type == TokenType::op) {
-      if (use == "powershell" && t.raw == "&" && words.empty()) continue;
+      if (use == Shell::powershell && t.raw == "&" && words.empty()) continue;
       flush();
       if (t.raw == "\n") {
         // Leading, trailing and lone line feeds give nothing; a run of them between commands
@@ -332,7 +352,7 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
         if (res.parts.empty() || i + 1 >= lastContent) continue;
       }
       ExplainPart op;
-      op.type = "op";
+      op.type = PartType::op;
       op.raw = t.raw;
       op.desc = operatorDesc(t.raw);
       res.parts.push_back(std::move(op));
@@ -363,12 +383,14 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
     } else {
       desc = tr("Écrit {0} dans ce fichier, en remplaçant son contenu", {subject});
       if (diskDevice.test(value))
-        redirWarnings.push_back(
-            Notice{"danger", tr("Écrit directement sur le disque {0} : ses données seront détruites.", {value})});
+        redirWarnings.push_back(Notice{
+            Level::danger, Message{"Écrit directement sur le disque {0} : ses données seront détruites.", {value}},
+            "disk-overwrite"});
     }
     if (truncating.test(t.raw) && startupFile.test(value))
-      redirWarnings.push_back(
-          Notice{"danger", tr("Efface tout le contenu de {0}. Pour ajouter une ligne, utilisez « >> ».", {value})});
+      redirWarnings.push_back(Notice{
+          Level::danger, Message{"Efface tout le contenu de {0}. Pour ajouter une ligne, utilisez « >> ».", {value}},
+          "startup-file-write"});
     std::string raw = t.raw;
     if (target) raw += " " + target->raw;
     redirItems.push_back(ExplainItem{raw, desc, false, {}, t.start});
@@ -391,20 +413,21 @@ ExplainResult Quillo::explainAt(std::string_view src, std::string_view shell, Wa
     const ExplainPart& dl = res.parts[i - 2];
     if (!p.isOp() && shellName.test(p.name) && !dl.isOp() && downloader.test(dl.name) && op.isOp() &&
         text::startsWith(op.raw, "|"))
-      res.warnings.push_back(
-          Notice{"danger", "Exécute directement un script téléchargé, sans que vous puissiez le lire avant."});
-    if (use == "powershell" && !p.isOp() && !dl.isOp() && op.isOp() && op.raw == "|")
+      res.warnings.push_back(Notice{Level::danger,
+                                    "Exécute directement un script téléchargé, sans que vous puissiez le lire avant.",
+                                    "download-run"});
+    if (use == Shell::powershell && !p.isOp() && !dl.isOp() && op.isOp() && op.raw == "|")
       if (auto n = risks::powershellPipe(dl.name, p.name)) res.warnings.push_back(*n);
   }
   res.warnings = dedupe(std::move(res.warnings));
   return res;
 }
 
-ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view shell, Walk& walk, bool withSubs) const {
+ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& walk, bool withSubs) const {
   if (walk.depth >= kMaxNesting || walk.exhausted(1 + static_cast<long>(words.size())))
     return notAnalysedPart(joinRaw(words));
   DepthGuard guard(walk.depth);
-  const bool bash = shell != "powershell";
+  const bool bash = shell != Shell::powershell;
 
   ExplainPart part;
   if (withSubs) {
@@ -450,7 +473,8 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
           text::endsWith(headTok.value, "fdisk") &&
           std::any_of(rest.begin(), rest.end(), [](const Token& t) { return t.value == "-l" || t.value == "--list"; });
       if (!onlyLists)
-        part.warnings.push_back(Notice{"danger", tr("{0} peut effacer un disque entier.", {headTok.value})});
+        part.warnings.push_back(
+            Notice{Level::danger, Message{"{0} peut effacer un disque entier.", {headTok.value}}, "disk-tool"});
     }
     if (!cmd || cmd->fromManual) {
       int checked = 0;
@@ -461,9 +485,9 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
         ++checked;
         std::vector<Token> carriedWords(rest.begin() + static_cast<std::ptrdiff_t>(k), rest.end());
         // The substitutions of these words were explained above already.
-        ExplainPart sub = parseCommandAt(std::move(carriedWords), "bash", walk, false);
+        ExplainPart sub = parseCommandAt(std::move(carriedWords), Shell::bash, walk, false);
         for (const auto& n : sub.warnings)
-          if (n.level == "danger") part.warnings.push_back(n);
+          if (n.level == Level::danger) part.warnings.push_back(n);
       }
     }
   }
@@ -504,10 +528,11 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, std::string_view sh
     part.warnings.insert(part.warnings.end(), notices.begin(), notices.end());
   }
   if (cmd->fromManual)
-    part.warnings.push_back(
-        Notice{"warn", "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande."});
+    part.warnings.push_back(Notice{Level::warn,
+                                   "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.",
+                                   "manual-only"});
   if (bash && std::any_of(part.items.begin(), part.items.end(),
-                          [](const ExplainItem& it) { return it.desc == kUnknownOption; })) {
+                          [](const ExplainItem& it) { return it.kind == ItemKind::unknownOption; })) {
     ManualRequest request;
     request.cmd = cmd;
     std::string pages = cmd->man.empty() ? text::split(cmd->name, ' ').front() : cmd->man;

@@ -11,6 +11,12 @@
 
 namespace quillo {
 
+/// What an item is, where the engine acts on it.
+enum class ItemKind {
+  piece,          ///< any piece of a command
+  unknownOption,  ///< an option the catalogue lacks: a manual page may teach it
+};
+
 /// One explained piece of a command.
 struct ExplainItem {
   std::string raw;       ///< the piece as shown
@@ -18,10 +24,14 @@ struct ExplainItem {
   bool unknown = false;  ///< not recognised
   std::string warn;      ///< warning text of the option that this item explains (empty: none)
   int start = -1;        ///< file redirections and descriptor duplications: the token's start
+  ItemKind kind = ItemKind::piece;
 
   ExplainItem() = default;
   ExplainItem(std::string raw_, std::string desc_, bool unknown_ = false, std::string warn_ = {}, int start_ = -1)
       : raw(std::move(raw_)), desc(std::move(desc_)), unknown(unknown_), warn(std::move(warn_)), start(start_) {}
+
+  /// The item of an option word the catalogue does not have ("Option absente de la base").
+  static ExplainItem unknownOption(std::string raw);
 };
 
 struct ExplainPart;
@@ -62,12 +72,18 @@ struct CronInfo {
   bool wholeText = false;  ///< the line is the whole text (round-trip editing rebuilds it)
 };
 
-/// A command part (type "command"), an operator part (type "op"), or a structure part (type
-/// "structure": a loop, test, group or function definition; `name` is its keyword or the
-/// function's name, `summary` says what it does, `nested` holds its branches, each a label and the
-/// parts inside, and `items` its redirections).
+/// What a part of an explanation is.
+enum class PartType {
+  command,    ///< a command with its words
+  op,         ///< an operator between commands (|, &&, ;, a line end…): `raw` and `desc`
+  structure,  ///< a loop, test, group or function definition
+};
+
+/// A command part, an operator part, or a structure part (a loop, test, group or function
+/// definition: `name` is its keyword or the function's name, `summary` says what it does, `nested`
+/// holds its branches, each a label and the parts inside, and `items` its redirections).
 struct ExplainPart {
-  std::string type = "command";
+  PartType type = PartType::command;
   // Operator parts.
   std::string raw;
   std::string desc;
@@ -88,13 +104,13 @@ struct ExplainPart {
   int start = -1;  ///< command and structure parts read from the text: UTF-16 offset of the start
   int end = -1;    ///< and just after the end
 
-  bool isOp() const { return type == "op"; }
-  bool isStructure() const { return type == "structure"; }
+  bool isOp() const { return type == PartType::op; }
+  bool isStructure() const { return type == PartType::structure; }
 };
 
 /// The explanation of a command line.
 struct ExplainResult {
-  std::string shell = "bash";
+  Shell shell = Shell::bash;
   std::vector<ExplainPart> parts;
   std::vector<Notice> warnings;  ///< each text once, in order of first appearance
   bool complete = true;

@@ -43,7 +43,7 @@ std::string operatorDesc(std::string_view op) {
 
 ExplainPart opPart(std::string_view raw) {
   ExplainPart op;
-  op.type = "op";
+  op.type = PartType::op;
   op.raw = std::string(raw);
   op.desc = operatorDesc(raw);
   return op;
@@ -107,13 +107,14 @@ class TreeExplainer {
     if (cut_) {
       res.complete = false;
       static_assert(kMaxExplainedCommands == 50000, "the notice names the bound");
-      res.warnings.push_back(Notice{"warn",
+      res.warnings.push_back(Notice{Level::warn,
                                     "Le texte compte plus de 50 000 commandes : seules les 50 000 premières sont "
-                                    "expliquées, la suite n'est pas lue."});
+                                    "expliquées, la suite n'est pas lue.",
+                                    "too-many-commands"});
     }
     if (t_.error && t_.error->kind != ErrorKind::tooDeep) {
       res.complete = false;
-      res.warnings.insert(res.warnings.begin(), Notice{"warn", errorText(*t_.error)});
+      res.warnings.insert(res.warnings.begin(), Notice{Level::warn, errorText(*t_.error), "syntax-error"});
       res.errorAt = t_.u16(t_.error->at.begin);
     }
     res.warnings = dedupe(std::move(res.warnings));
@@ -280,11 +281,12 @@ class TreeExplainer {
       part = functionCall(words, head);
       if (bombs_.count(words[head].value))
         part.warnings.push_back(Notice{
-            "danger",
+            Level::danger,
             "Cette fonction se lance elle-même deux fois à chaque appel, sans fin (une « bombe fork ») : la machine "
-            "se fige et il faut la redémarrer. Ne lancez pas ce texte."});
+            "se fige et il faut la redémarrer. Ne lancez pas ce texte.",
+            "fork-bomb"});
     } else {
-      part = q_.parseCommandAt(std::move(words), "bash", walk_, false);
+      part = q_.parseCommandAt(std::move(words), Shell::bash, walk_, false);
     }
     if (!subs.nested.empty()) {
       part.nested.insert(part.nested.begin(), std::make_move_iterator(subs.nested.begin()),
@@ -329,7 +331,7 @@ class TreeExplainer {
       if (input->hereDoc < 0) return;
       text = std::string(t_.at(t_.hereDocs[static_cast<std::size_t>(input->hereDoc)].body));
     }
-    ExplainResult inner = q_.explainAt(text, "bash", walk_);
+    ExplainResult inner = q_.explainAt(text, Shell::bash, walk_);
     if (!inner.complete) part.complete = false;
     Quillo::absorb(part, std::move(inner), "Texte lancé comme une commande");
   }
@@ -356,7 +358,7 @@ class TreeExplainer {
       for (std::size_t i = head + 1; i < c.words.size(); ++i)
         part.items.push_back(ExplainItem{std::string(t_.at(c.words[i].span)), "Texte lancé comme une commande"});
     }
-    ExplainResult inner = q_.explainAt(text, "bash", walk_);
+    ExplainResult inner = q_.explainAt(text, Shell::bash, walk_);
     if (!inner.complete) part.complete = false;
     Quillo::absorb(part, std::move(inner), "Texte lancé comme une commande");
   }
@@ -472,9 +474,11 @@ class TreeExplainer {
                                      {},
                                      -1});
     if (doc.endLine.empty())
-      part.warnings.push_back(Notice{
-          "warn", tr("Le document en ligne n'est jamais fermé par une ligne {0} : il va jusqu'à la fin du texte.",
-                     {delimiter})});
+      part.warnings.push_back(
+          Notice{Level::warn,
+                 Message{"Le document en ligne n'est jamais fermé par une ligne {0} : il va jusqu'à la fin du texte.",
+                         {delimiter}},
+                 "unclosed-heredoc"});
     if (doc.expands) {
       ExplainPart holder;
       substitutions(doc.parts, holder);
@@ -498,7 +502,7 @@ class TreeExplainer {
 
   void structure(const Command& c, ExplainResult& res) {
     ExplainPart s;
-    s.type = "structure";
+    s.type = PartType::structure;
     place(s, c.span);
     switch (c.kind) {
       case CommandKind::forIn:
@@ -685,46 +689,53 @@ class TreeExplainer {
   // ---- errors ------------------------------------------------------------------------------
 
   // " (ligne N)" after a place in a text of several lines; nothing in a one-line text.
-  std::string lineOf(std::uint32_t byte) const {
+  // " (ligne N)" when the text has several lines, otherwise nothing.
+  Message lineOf(std::uint32_t byte) const {
     const std::string_view text(t_.text);
     const std::size_t last = text.find_last_not_of(" \t\r\n");
-    if (last == std::string_view::npos || text.substr(0, last).find('\n') == std::string_view::npos) return {};
+    if (last == std::string_view::npos || text.substr(0, last).find('\n') == std::string_view::npos)
+      return Message::shown({});
     const std::size_t upTo = std::min<std::size_t>(byte, text.size());
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(upTo), '\n');
-    return tr(" (ligne {0})", {std::to_string(line)});
+    return Message(" (ligne {0})", {std::to_string(line)});
   }
 
-  std::string errorText(const SyntaxError& e) const {
-    const std::string opener(t_.at(e.opener));
-    const std::string where = lineOf(e.opener.begin);
-    const std::string at = quoted(t_.at(e.at));
-    const std::string atLine = lineOf(e.at.begin);
+  Message errorText(const SyntaxError& e) const {
+    const Message opener = Message::shown(std::string(t_.at(e.opener)));
+    const Message where = lineOf(e.opener.begin);
+    const std::string atText = quoted(t_.at(e.at));
+    const Message at = Message::shown(atText);
+    const Message atLine = lineOf(e.at.begin);
+    const Message expected = Message::shown(e.expected);
     switch (e.kind) {
       case ErrorKind::unclosedQuote:
-        return tr("bash s'arrêterait à la fin du texte : le guillemet {0} ouvert{1} n'est jamais fermé.",
-                  {opener, where});
+        return Message::of("bash s'arrêterait à la fin du texte : le guillemet {0} ouvert{1} n'est jamais fermé.",
+                           {opener, where});
       case ErrorKind::unclosedSubst:
-        return tr("bash s'arrêterait à la fin du texte : le {0} ouvert{1} n'est jamais fermé par {2}.",
-                  {opener, where, e.expected});
+        return Message::of("bash s'arrêterait à la fin du texte : le {0} ouvert{1} n'est jamais fermé par {2}.",
+                           {opener, where, expected});
       case ErrorKind::unclosed:
         if (e.expected == "done")
-          return tr("bash s'arrêterait à la fin du texte : la boucle ouverte par {0}{1} n'est jamais fermée par done.",
-                    {opener, where});
+          return Message::of(
+              "bash s'arrêterait à la fin du texte : la boucle ouverte par {0}{1} n'est jamais fermée par done.",
+              {opener, where});
         if (e.expected == "fi")
-          return tr("bash s'arrêterait à la fin du texte : le test ouvert par if{0} n'est jamais fermé par fi.",
-                    {where});
+          return Message::of(
+              "bash s'arrêterait à la fin du texte : le test ouvert par if{0} n'est jamais fermé par fi.", {where});
         if (e.expected == "esac")
-          return tr("bash s'arrêterait à la fin du texte : le choix ouvert par case{0} n'est jamais fermé par esac.",
-                    {where});
-        return tr("bash s'arrêterait à la fin du texte : le {0} ouvert{1} n'est jamais fermé par {2}.",
-                  {opener, where, e.expected});
+          return Message::of(
+              "bash s'arrêterait à la fin du texte : le choix ouvert par case{0} n'est jamais fermé par esac.",
+              {where});
+        return Message::of("bash s'arrêterait à la fin du texte : le {0} ouvert{1} n'est jamais fermé par {2}.",
+                           {opener, where, expected});
       case ErrorKind::missing:
       case ErrorKind::unexpected:
-        if (!e.expected.empty() && !at.empty())
-          return tr("bash s'arrêterait à « {0} »{1} : il attend {2} à cet endroit.", {at, atLine, e.expected});
-        if (!e.expected.empty()) return tr("bash s'arrêterait à la fin du texte : il attend encore {0}.", {e.expected});
-        if (at.empty()) return "bash s'arrêterait à la fin du texte : la ligne s'arrête au milieu d'une commande.";
-        return tr("bash s'arrêterait à « {0} »{1} : ce mot n'est pas permis à cet endroit.", {at, atLine});
+        if (!e.expected.empty() && !atText.empty())
+          return Message::of("bash s'arrêterait à « {0} »{1} : il attend {2} à cet endroit.", {at, atLine, expected});
+        if (!e.expected.empty())
+          return Message::of("bash s'arrêterait à la fin du texte : il attend encore {0}.", {expected});
+        if (atText.empty()) return "bash s'arrêterait à la fin du texte : la ligne s'arrête au milieu d'une commande.";
+        return Message::of("bash s'arrêterait à « {0} »{1} : ce mot n'est pas permis à cet endroit.", {at, atLine});
       case ErrorKind::tooDeep:
         break;
     }

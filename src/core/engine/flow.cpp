@@ -112,37 +112,37 @@ Target targetOf(std::string_view v) {
 
 enum class Writer { redirect, tee, copy, sedInPlace, truncate, shred, append };
 
-std::string writeText(Target t, Writer w, const std::string& v) {
+Message writeText(Target t, Writer w, const std::string& v) {
   switch (t) {
     case Target::disk:
-      return tr(
+      return Message(
           "Écrit directement sur le disque {0} : tout ce qu'il contient (partitions, fichiers) sera détruit. Vérifiez "
           "d'abord avec lsblk que c'est le bon disque et que rien d'utile n'y reste.",
           {v});
     case Target::startup:
       if (w == Writer::redirect)
-        return tr("Efface tout le contenu de {0}. Pour ajouter une ligne, utilisez « >> ».", {v});
+        return Message("Efface tout le contenu de {0}. Pour ajouter une ligne, utilisez « >> ».", {v});
       if (w == Writer::tee)
-        return tr("Efface tout le contenu de {0}. Pour ajouter une ligne, utilisez « tee -a ».", {v});
-      return tr(
+        return Message("Efface tout le contenu de {0}. Pour ajouter une ligne, utilisez « tee -a ».", {v});
+      return Message(
           "Remplace ou efface {0}, que le shell lit à chaque ouverture d'un terminal : vos réglages sont perdus. "
           "Gardez d'abord une copie (cp {0} {0}.bak) et modifiez-le avec un éditeur.",
           {v});
     case Target::account:
       if (w == Writer::sedInPlace || w == Writer::append)
-        return tr(
+        return Message(
             "Modifie directement {0} : une faute de frappe peut vous empêcher de vous connecter ou d'utiliser sudo. "
             "Passez par l'outil prévu : visudo pour sudoers, passwd, usermod ou vipw pour les comptes.",
             {v});
       [[fallthrough]];
     case Target::system:
-      return tr(
+      return Message(
           "Remplace tout le contenu du fichier système {0} : la machine peut ne plus démarrer, ne plus trouver ses "
           "paquets ou ne plus vous laisser entrer. Pour ajouter une ligne, utilisez « >> » ou « tee -a » ; pour le "
           "modifier, gardez une copie et utilisez sudoedit (visudo pour sudoers).",
           {v});
     case Target::keys:
-      return tr(
+      return Message(
           "Remplace toutes les clés SSH autorisées de {0} : les autres accès à ce compte sont perdus. Pour ajouter une "
           "clé, utilisez « >> » ou ssh-copy-id.",
           {v});
@@ -150,6 +150,25 @@ std::string writeText(Target t, Writer w, const std::string& v) {
       break;
   }
   return {};
+}
+
+// The kind of a write onto a target (a Notice id).
+const char* writeId(Target t) {
+  switch (t) {
+    case Target::disk:
+      return "disk-overwrite";
+    case Target::startup:
+      return "startup-file-write";
+    case Target::account:
+      return "account-file-write";
+    case Target::system:
+      return "system-file-write";
+    case Target::keys:
+      return "ssh-keys-overwrite";
+    case Target::none:
+      break;
+  }
+  return "";
 }
 
 const char* kDownloadRun =
@@ -181,13 +200,15 @@ class Flow {
     std::vector<std::string> texts;
   };
 
-  void raise(const Command& c, std::string text) { found_.push_back(Finding{&c, Notice{"danger", std::move(text)}}); }
+  void raise(const Command& c, const char* id, Message text) {
+    found_.push_back(Finding{&c, Notice{Level::danger, std::move(text), id}});
+  }
 
   void raiseRun(const Command& c, Taint t) {
     if (t & kDownload)
-      raise(c, tr(kDownloadRun));
+      raise(c, "download-run", kDownloadRun);
     else if (t & kDecoded)
-      raise(c, tr(kDecodedRun));
+      raise(c, "decoded-run", kDecodedRun);
   }
 
   // ---- lists ---------------------------------------------------------------------------------
@@ -354,7 +375,7 @@ class Flow {
     if (t == Target::none) return;
     // Appending matters only where a stray line locks the user out.
     if (w == Writer::append && t != Target::account) return;
-    raise(c, writeText(t, w, v));
+    raise(c, writeId(t), writeText(t, w, v));
   }
 
   void writes(const Command& c, const std::vector<Redirect>& rs, Writer) {
@@ -479,7 +500,7 @@ class Flow {
         if (t)
           raiseRun(c, t);
         else if (downloaded(f) & kDownload)
-          raise(c, tr(kFileRun));
+          raise(c, "downloaded-file-run", kFileRun);
       }
       return {};
     }
@@ -488,7 +509,7 @@ class Flow {
       return {};
     }
     if (v[h].find('/') != std::string::npos && (downloaded(v[h]) & kDownload)) {
-      raise(c, tr(kFileRun));
+      raise(c, "downloaded-file-run", kFileRun);
       return {};
     }
 
@@ -810,7 +831,7 @@ class Flow {
     if (file)
       raiseRun(c, file);
     else if (downloaded(f) & kDownload)
-      raise(c, tr(kFileRun));
+      raise(c, "downloaded-file-run", kFileRun);
   }
 
   // python, perl, ruby, node, php: -c / -e / -r run their text; -m runs a module.
@@ -884,9 +905,10 @@ class Flow {
     if (target || operands.size() < 2 || backup) return;
     const std::string& dest = operands.back();
     if (name == "mv" && dest == "/dev/null") {
-      raise(c, tr("Déplace {0} sur /dev/null : le fichier est perdu sans retour (et avec sudo, /dev/null devient un "
-                  "fichier ordinaire, ce qui dérègle le système). Pour supprimer un fichier, utilisez rm.",
-                  {operands.front()}));
+      raise(c, "move-to-null",
+            Message("Déplace {0} sur /dev/null : le fichier est perdu sans retour (et avec sudo, /dev/null devient un "
+                    "fichier ordinaire, ce qui dérègle le système). Pour supprimer un fichier, utilisez rm.",
+                    {operands.front()}));
       return;
     }
     writeTo(c, dest, Writer::copy);
@@ -948,11 +970,11 @@ class Flow {
       fileArg = v[i];
     }
     if (!fileArg.empty() && fileArg != "-") {
-      if (downloaded(fileArg) & kDownload) raise(c, tr(kCronDownload));
+      if (downloaded(fileArg) & kDownload) raise(c, "cron-download", kCronDownload);
       return;
     }
     if (in.taint & kDownload) {
-      raise(c, tr(kCronDownload));
+      raise(c, "cron-download", kCronDownload);
       return;
     }
     if (depth_ >= 4) return;
@@ -973,8 +995,8 @@ class Flow {
       if (rest.empty()) continue;
       const Tree inner = syntax::parse(rest);
       for (const auto& f : Flow(inner, depth_ + 1).run())
-        if (f.notice.text == tr(kDownloadRun) || f.notice.text == tr(kDecodedRun)) {
-          raise(c, tr(kCronDownload));
+        if (f.notice.id == "download-run" || f.notice.id == "decoded-run") {
+          raise(c, "cron-download", kCronDownload);
           return;
         }
     }

@@ -822,7 +822,7 @@ bool Quillo::learn(const ManualRequest& request, std::string_view page, std::str
   const std::string key = found->key.empty() ? found->page : found->key;
 
   CommandRecord learned;
-  learned.shell = "bash";
+  learned.shell = Shell::bash;
   learned.name = key;
   learned.summary = info.summary;
   learned.runs = info.runs;

@@ -15,7 +15,6 @@ namespace quillo {
 
 namespace {
 
-constexpr const char* kUnknownOption = "Option absente de la base";
 constexpr const char* kExtraArgument = "Argument en trop ?";
 // Composed without the translation lookup: they read the same in both languages.
 constexpr const char* kAmbiguous = "Abréviation ambiguë : ";
@@ -99,7 +98,7 @@ bool endsWord(char ch) {
 
 }  // namespace
 
-std::string Quillo::detectShell(std::string_view src) const {
+Shell Quillo::detectShell(std::string_view src) const {
   const std::string clean = text::sanitizeUtf8(trimmed(src));
   std::size_t firstEnd = 0;
   while (firstEnd < clean.size() && !endsWord(clean[firstEnd])) ++firstEnd;
@@ -109,7 +108,7 @@ std::string Quillo::detectShell(std::string_view src) const {
   static const std::set<std::string, std::less<>> cmdNames = {"dir",   "del", "copy",  "move",     "erase", "rd",
                                                               "rmdir", "md",  "xcopy", "robocopy", "type"};
   static const Pattern cmdSwitch(R"(\s\/[a-z?](?=\s|$|:|\/))", Pattern::CaseInsensitive);
-  if (cmdNames.count(first) && cmdSwitch.test(clean)) return "cmd";
+  if (cmdNames.count(first) && cmdSwitch.test(clean)) return Shell::cmd;
 
   // 2. A cmdlet name, Verb-Noun with one of the usual verbs, at the start of a command. A word that
   // is itself a bash command (a learned one such as start-stop-daemon) is not taken as a cmdlet.
@@ -127,20 +126,20 @@ std::string Quillo::detectShell(std::string_view src) const {
     if (!cmdlet.matchAt(clean, at, true)) continue;
     std::size_t end = at;
     while (end < clean.size() && !endsWord(clean[end])) ++end;
-    if (!bashRecord(clean.substr(at, end - at))) return "powershell";
+    if (!bashRecord(clean.substr(at, end - at))) return Shell::powershell;
   }
 
   const CommandRecord* ps = powershellRecord(first);
   if (ps) {
     // 3. A PowerShell name or alias that bash does not know.
-    if (!bashRecord(first) && first != "rmdir") return "powershell";
+    if (!bashRecord(first) && first != "rmdir") return Shell::powershell;
     // 4. A name both shells know, with a parameter only PowerShell writes that way.
     static const Pattern psParameter(
         R"(\s-(recurse|force|path|filter|include|exclude|name|literalpath|destination|whatif|directory|file|id)(?![\w-]))",
         Pattern::CaseInsensitive);
-    if (psParameter.test(clean)) return "powershell";
+    if (psParameter.test(clean)) return Shell::powershell;
   }
-  return "bash";
+  return Shell::bash;
 }
 
 ParseContext Quillo::parsePowerShell(const CommandRecord& cmd, const std::vector<Token>& words,
@@ -163,7 +162,7 @@ ParseContext Quillo::parsePowerShell(const CommandRecord& cmd, const std::vector
   auto bind = [&](const Parameter& p, const std::string& raw, const std::optional<std::string>& value) {
     const OptionRecord& opt = p.option;
     out.items.push_back(ExplainItem{raw, describeValue(opt, value.value_or(std::string())), false, opt.warn});
-    if (!opt.warn.empty()) out.warnings.push_back(Notice{"danger", opt.warn});
+    if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn, opt.warnId});
     bound.insert(p.boundName());
     if (!opt.replaces.empty()) bound.insert(opt.replaces);
     if (p.role)
@@ -188,13 +187,13 @@ ParseContext Quillo::parsePowerShell(const CommandRecord& cmd, const std::vector
 
     std::vector<const Parameter*> found = findParameters(params, name);
     if (found.size() != 1) {
-      std::string desc = kUnknownOption;
-      if (found.size() > 1) {
+      if (found.empty()) {
+        out.items.push_back(ExplainItem::unknownOption(w.raw));
+      } else {
         std::vector<std::string> candidates;
         for (const Parameter* p : found) candidates.push_back(p->option.key());
-        desc = kAmbiguous + text::join(candidates, " ou ");
+        out.items.push_back(ExplainItem{w.raw, kAmbiguous + text::join(candidates, " ou "), true});
       }
-      out.items.push_back(ExplainItem{w.raw, desc, true});
       out.complete = false;
       continue;
     }
@@ -226,7 +225,7 @@ ParseContext Quillo::parsePowerShell(const CommandRecord& cmd, const std::vector
       continue;
     }
     bind(p, w.raw, std::string());
-    out.warnings.push_back(Notice{"warn", tr("Il manque une valeur après {0}.", {w.raw})});
+    out.warnings.push_back(Notice{Level::warn, Message{"Il manque une valeur après {0}.", {w.raw}}, "missing-value"});
   }
 
   // Unnamed words take the declared positions that no named parameter has taken.

@@ -53,8 +53,8 @@ class Quillo {
   const std::vector<CommandRecord>& commands() const { return data_.commands; }
   const QuilloData& data() const { return data_; }
 
-  /// Explains a command line. shell: "auto" (detect), "bash" or "powershell".
-  ExplainResult explain(std::string_view src, std::string_view shell = "auto") const;
+  /// Explains a command line written for shell, or for the shell detectShell finds when none is given.
+  ExplainResult explain(std::string_view src, std::optional<Shell> shell = std::nullopt) const;
 
   /// The form that rebuilds a top-level command part of the explanation of src as bash, with the
   /// stretch of src it replaces; nothing when the form would not give back the same command.
@@ -93,7 +93,7 @@ class Quillo {
   // ---- internals, shared by the engine's pieces and exercised by the tests -------------------
 
   /// One command part for a list of word tokens.
-  ExplainPart parseCommand(const std::vector<Token>& words, std::string_view shell) const;
+  ExplainPart parseCommand(const std::vector<Token>& words, Shell shell) const;
   /// Index of the real command word after the prefixes; appends one item per prefix word.
   static std::size_t readPrefix(const std::vector<Token>& words, std::vector<ExplainItem>& items);
   /// Attaches a nested explanation to a command part.
@@ -113,15 +113,15 @@ class Quillo {
   const CommandRecord* bashRecord(std::string_view key) const;
   /// The PowerShell record for a name or alias (any case), or null.
   const CommandRecord* powershellRecord(std::string_view name) const;
-  /// The syntax a text is written in: "bash", "powershell" or "cmd" (the Windows command
+  /// The syntax a text is written in: bash, PowerShell or cmd (the Windows command
   /// interpreter, recognised only to be refused).
-  std::string detectShell(std::string_view src) const;
+  Shell detectShell(std::string_view src) const;
 
  private:
   struct Walk;  // the state of one explanation: nesting depth and work budget
   friend class TreeExplainer;
-  ExplainResult explainAt(std::string_view src, std::string_view shell, Walk& walk) const;
-  ExplainPart parseCommandAt(std::vector<Token> words, std::string_view shell, Walk& walk, bool withSubs = true) const;
+  ExplainResult explainAt(std::string_view src, std::optional<Shell> shell, Walk& walk) const;
+  ExplainPart parseCommandAt(std::vector<Token> words, Shell shell, Walk& walk, bool withSubs = true) const;
   ParseContext parseBashAt(const CommandRecord& cmd, std::span<const Token> words, ExplainPart& out, Walk& walk) const;
   /// What lookupBash finds, the remaining words kept as a view of rest when none is set aside
   /// (the usual case) and copied only otherwise.

@@ -11,8 +11,6 @@ namespace quillo {
 
 namespace {
 
-constexpr const char* kUnknownOption = "Option absente de la base";
-
 const std::vector<OptionRecord>& commonBash() {
   static const std::vector<OptionRecord> common = {
       catalogue::o("--help", "Affiche l'aide de la commande"),
@@ -108,13 +106,13 @@ Quillo::Quillo(QuilloData data) : data_(std::move(data)) { index(); }
 void Quillo::index() {
   bashIndex_.clear();
   psIndex_.clear();
-  bashIndex_.reserve(512);
+  bashIndex_.reserve(1024);
   for (const auto& r : data_.commands) {
-    if (r.shell == "bash") {
+    if (r.shell == Shell::bash) {
       bashIndex_[r.name] = &r;
       for (const auto& a : r.aliases) bashIndex_[a] = &r;
       for (const auto& a : r.bareAliases) bashIndex_[a] = &r;
-    } else if (r.shell == "powershell") {
+    } else if (r.shell == Shell::powershell) {
       psIndex_[text::toLower(r.name)] = &r;
       for (const auto& a : r.aliases) psIndex_[text::toLower(a)] = &r;
     }
@@ -288,12 +286,12 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
   };
   auto add = [&](const OptionRecord& opt, const std::string& raw, const std::optional<std::string>& value) {
     out.items.push_back(ExplainItem{raw, describeValue(opt, value.value_or(std::string())), false, opt.warn});
-    if (!opt.warn.empty()) out.warnings.push_back(Notice{"danger", opt.warn});
+    if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn, opt.warnId});
     if (!opt.replaces.empty()) replaced.insert(opt.replaces);
     ctx.setOpt(opt, value);
   };
   auto unknown = [&](const std::string& raw) {
-    out.items.push_back(ExplainItem{raw, kUnknownOption, true});
+    out.items.push_back(ExplainItem::unknownOption(raw));
     out.complete = false;
   };
   // Takes the option's value from words[valueIndex]; returns whether a word was consumed.
@@ -301,12 +299,12 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     if (valueIndex >= words.size()) {
       add(opt, raw, std::string());
       out.pending = std::make_shared<const OptionRecord>(opt);
-      out.warnings.push_back(Notice{"warn", tr("Il manque une valeur après {0}.", {raw})});
+      out.warnings.push_back(Notice{Level::warn, Message{"Il manque une valeur après {0}.", {raw}}, "missing-value"});
       return false;
     }
     const Token& next = words[valueIndex];
     add(opt, raw + " " + next.raw, next.value);
-    if (opt.value && opt.value->script) absorb(out, explainAt(next.value, "bash", walk), "Commande lancée");
+    if (opt.value && opt.value->script) absorb(out, explainAt(next.value, Shell::bash, walk), "Commande lancée");
     return true;
   };
   // A "+" word of a record with "+" options: +time=5, +noall (where the record says), a value
@@ -347,7 +345,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
   auto runsHere = [&](std::size_t from, const std::string& label) {
     std::vector<Token> inner(words.begin() + static_cast<std::ptrdiff_t>(from), words.end());
     out.inner = inner;
-    absorb(out, parseCommandAt(inner, "bash", walk), label);
+    absorb(out, parseCommandAt(inner, Shell::bash, walk), label);
   };
 
   if (cmd.reader) {
@@ -363,15 +361,16 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       std::string raw = words[first].raw;
       for (std::size_t k = first + 1; k < last; ++k) raw += " " + words[k].raw;
       out.items.push_back(ExplainItem{std::move(raw), span.desc, span.unknown});
+      if (span.unknown && span.option) out.items.back().kind = ItemKind::unknownOption;
       if (span.unknown) out.complete = false;
       for (std::size_t k = first; k < last; ++k) ctx.addArg("words", words[k].value);
       if (span.nest == Nest::line) {
-        absorb(out, explainAt(words[first].value, "bash", walk), span.label);
+        absorb(out, explainAt(words[first].value, Shell::bash, walk), span.label);
       } else if (span.nest == Nest::words) {
         std::vector<Token> inner(words.begin() + static_cast<std::ptrdiff_t>(first),
                                  words.begin() + static_cast<std::ptrdiff_t>(last));
         out.inner = inner;
-        absorb(out, parseCommandAt(inner, "bash", walk), span.label);
+        absorb(out, parseCommandAt(inner, Shell::bash, walk), span.label);
       }
     }
     out.warnings.insert(out.warnings.end(), reading.notices.begin(), reading.notices.end());
@@ -444,7 +443,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       out.items.push_back(ExplainItem{joined, role->label});
       if (i + 1 == words.size() && containsSpace(v)) {
         out.inner = std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(i), words.end());
-        absorb(out, explainAt(v, "bash", walk), "Commande lancée");
+        absorb(out, explainAt(v, Shell::bash, walk), "Commande lancée");
       } else {
         runsHere(i, "Commande lancée");
       }
@@ -455,7 +454,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       out.inner = std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(i), words.end());
       std::string values = joinValues(words, i, false);
       ctx.addArg(role->name, values);
-      absorb(out, explainAt(values, "bash", walk), "Sur l'autre machine");
+      absorb(out, explainAt(values, Shell::bash, walk), "Sur l'autre machine");
       break;
     }
     if (cmd.runs && !exactOpt && bashRecord(v)) {
@@ -477,6 +476,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     if (onlyArgs || (!exactOpt && (!dashed || (cmd.positional && cmd.positional->test(v))))) {
       out.items.push_back(ExplainItem{w.raw, {}});
       positionals.push_back(Positional{out.items.size() - 1, v});
+      if (cmd.argEndsOptions) onlyArgs = true;
       continue;
     }
     if (v == "--") {
@@ -501,7 +501,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
         std::vector<Token> inner(words.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                  words.begin() + static_cast<std::ptrdiff_t>(close));
         if (close == words.size()) out.inner = inner;
-        absorb(out, parseCommandAt(inner, "bash", walk), "Commande lancée sur chaque résultat");
+        absorb(out, parseCommandAt(inner, Shell::bash, walk), "Commande lancée sur chaque résultat");
         if (close < words.size()) out.items.push_back(ExplainItem{words[close].raw, "Fin de la commande à lancer"});
         i = close;
         continue;
@@ -607,7 +607,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       if (auto detail = role.describe(value)) item.desc += tr(" : ") + tr(*detail);
     }
     if (role.script) {
-      if (auto m = shortcut.exec(value)) absorb(out, explainAt((*m)[1], "bash", walk), "Commande du raccourci");
+      if (auto m = shortcut.exec(value)) absorb(out, explainAt((*m)[1], Shell::bash, walk), "Commande du raccourci");
     }
   }
   int nextRole = lastRole(roles, positionals.size() + 1);

@@ -14,8 +14,9 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-Notice danger(std::string text) { return Notice{"danger", std::move(text)}; }
-Notice caution(std::string text) { return Notice{"warn", std::move(text)}; }
+// A notice of the given kind (its Notice id) and text.
+Notice danger(const char* id, Message text) { return Notice{Level::danger, std::move(text), id}; }
+Notice caution(const char* id, Message text) { return Notice{Level::warn, std::move(text), id}; }
 
 std::string baseName(std::string_view value) {
   auto slash = value.rfind('/');
@@ -79,8 +80,9 @@ std::vector<Notice> netcat(const Args& args) {
   static const Pattern execLong(R"(^--(exec|sh-exec)=(.*)$)");
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (auto m = execLong.exec(a); m && runsShell((*m)[2])) return {danger(kReverseShell)};
-    if (execFlag.test(a) && i + 1 < args.size() && runsShell(args[i + 1])) return {danger(kReverseShell)};
+    if (auto m = execLong.exec(a); m && runsShell((*m)[2])) return {danger("reverse-shell", kReverseShell)};
+    if (execFlag.test(a) && i + 1 < args.size() && runsShell(args[i + 1]))
+      return {danger("reverse-shell", kReverseShell)};
   }
   return {};
 }
@@ -94,24 +96,24 @@ std::vector<Notice> socat(const Args& args) {
     auto m = runs.exec(a);
     return m && runsShell((*m)[2]);
   });
-  if (shell && anyOf(args, network)) return {danger(kReverseShell)};
+  if (shell && anyOf(args, network)) return {danger("reverse-shell", kReverseShell)};
   return {};
 }
 
 std::vector<Notice> killAll(const std::string& name, const Args& args) {
   static const Pattern everything(R"(^(\.\*?|\^|\^?\.\*\$?|\.\+)$)");
   if (name == "killall5")
-    return {
-        danger("Arrête tous les programmes de la machine, sauf le noyau : la session et les services s'arrêtent "
-               "net. Visez un programme par son nom (pkill nom).")};
+    return {danger("kill-everything",
+                   "Arrête tous les programmes de la machine, sauf le noyau : la session et les services s'arrêtent "
+                   "net. Visez un programme par son nom (pkill nom).")};
   auto user = valueOf(args, "-u", "--user");
   bool allOfUser = user && (*user == "root" || *user == "0");
   bool allByPattern = has(args, "-r") && anyOf(plain(args), everything);
   if (name == "pkill" && anyOf(plain(args), everything)) allByPattern = true;
   if (allOfUser || allByPattern)
-    return {
-        danger("Arrête d'un coup tous les programmes visés, ceux du système compris : la machine peut se "
-               "figer ou redémarrer. Visez un programme par son nom (pkill nom).")};
+    return {danger("kill-everything",
+                   "Arrête d'un coup tous les programmes visés, ceux du système compris : la machine peut se "
+                   "figer ou redémarrer. Visez un programme par son nom (pkill nom).")};
   return {};
 }
 
@@ -141,44 +143,46 @@ std::vector<Notice> aptRemove(const Args& args) {
     if (essential().test(words[i])) hit.push_back(words[i]);
   if (hit.empty()) return {};
   return {
-      danger(tr("Retire {0}, dont le système a besoin : des programmes essentiels (apt, sudo, le bureau, le "
-                "démarrage) peuvent cesser de marcher. Regardez d'abord ce qui partirait avec apt remove -s {0}.",
-                {text::join(hit, " ")}))};
+      danger("essential-package-removal",
+             Message("Retire {0}, dont le système a besoin : des programmes essentiels (apt, sudo, le bureau, le "
+                     "démarrage) peuvent cesser de marcher. Regardez d'abord ce qui partirait avec apt remove -s {0}.",
+                     {text::join(hit, " ")}))};
 }
 
 std::vector<Notice> dpkg(const Args& args) {
   static const Pattern forced(R"(^--force-(all|depends|remove-essential|remove-reinstreq|breaks)(,.*)?$)");
   static const Pattern removes(R"(^(-[a-zA-Z]*[rP][a-zA-Z]*|--remove|--purge)$)");
   if (anyOf(args, forced) && (anyOf(args, removes) || anyOf(args, essential())))
-    return {
-        danger("dpkg passe outre ses protections : un paquet dont d'autres dépendent, ou essentiel au système, "
-               "peut être retiré et laisser la machine inutilisable. Utilisez apt remove, qui vérifie les "
-               "dépendances.")};
+    return {danger("package-force-removal",
+                   "dpkg passe outre ses protections : un paquet dont d'autres dépendent, ou essentiel au système, "
+                   "peut être retiré et laisser la machine inutilisable. Utilisez apt remove, qui vérifie les "
+                   "dépendances.")};
   return {};
 }
 
 std::vector<Notice> rpm(const Args& args) {
   static const Pattern erase(R"(^(-[a-zA-Z]*e[a-zA-Z]*|--erase)$)");
   if (has(args, "--nodeps") && anyOf(args, erase))
-    return {
-        danger("rpm retire le paquet sans regarder qui en dépend : les programmes qui s'en servent (souvent tout "
-               "le système, pour glibc) cessent de marcher. Utilisez dnf remove, qui vérifie les dépendances.")};
+    return {danger("package-force-removal",
+                   "rpm retire le paquet sans regarder qui en dépend : les programmes qui s'en servent (souvent tout "
+                   "le système, pour glibc) cessent de marcher. Utilisez dnf remove, qui vérifie les dépendances.")};
   return {};
 }
 
 // ---- disks ---------------------------------------------------------------------------------
 
-std::string diskTarget(const Args& args) {
+Message diskTarget(const Args& args) {
   for (auto it = args.rbegin(); it != args.rend(); ++it)
-    if (text::startsWith(*it, "/dev/")) return *it;
-  return tr("l'appareil visé");
+    if (text::startsWith(*it, "/dev/")) return Message::shown(*it);
+  return "l'appareil visé";
 }
 
 Notice wipes(const std::string& tool, const Args& args) {
   return danger(
-      tr("{0} efface les données de {1}. Vérifiez d'abord avec lsblk que c'est le bon disque, et gardez "
-         "une copie de ce qui compte.",
-         {tool, diskTarget(args)}));
+      "disk-wipe",
+      Message::of("{0} efface les données de {1}. Vérifiez d'abord avec lsblk que c'est le bon disque, et gardez "
+                  "une copie de ce qui compte.",
+                  {Message::shown(tool), diskTarget(args)}));
 }
 
 std::vector<Notice> disk(const std::string& name, const Args& args) {
@@ -218,7 +222,7 @@ const Pattern& accessUnit() {
 std::vector<Notice> service(const Args& args) {
   Args words = plain(args);
   if (words.size() >= 2 && accessUnit().test(words[0]) && (words[1] == "stop" || words[1] == "disable"))
-    return {danger(kCutsAccess)};
+    return {danger("remote-access-cut", kCutsAccess)};
   return {};
 }
 
@@ -228,7 +232,7 @@ std::vector<Notice> systemctl(const Args& args) {
   if (words.empty()) return {};
   if (cut.test(words[0]) &&
       std::any_of(words.begin() + 1, words.end(), [](const std::string& u) { return accessUnit().test(u); }))
-    return {danger(kCutsAccess)};
+    return {danger("remote-access-cut", kCutsAccess)};
   return {};
 }
 
@@ -237,10 +241,10 @@ std::vector<Notice> iptables(const Args& args) {
   if (!policy) return {};
   for (std::size_t i = 0; i + 2 < args.size(); ++i)
     if ((args[i] == "-P" || args[i] == "--policy") && args[i + 1] == "INPUT" && args[i + 2] == "DROP")
-      return {
-          danger("Toute connexion entrante qu'aucune règle n'accepte est refusée, SSH compris : à distance, "
-                 "vous perdez l'accès (et iptables -F retire justement ces règles). Acceptez d'abord SSH : "
-                 "iptables -A INPUT -p tcp --dport 22 -j ACCEPT.")};
+      return {danger("firewall-lockout",
+                     "Toute connexion entrante qu'aucune règle n'accepte est refusée, SSH compris : à distance, "
+                     "vous perdez l'accès (et iptables -F retire justement ces règles). Acceptez d'abord SSH : "
+                     "iptables -A INPUT -p tcp --dport 22 -j ACCEPT.")};
   return {};
 }
 
@@ -254,15 +258,15 @@ std::vector<Notice> switchOff(const std::string& name, const Args& args) {
   if (has(args, "--help")) return {};
   if (name == "shutdown") {
     if (has(args, "-c") || has(args, "-k") || has(args, "--help") || has(args, "--show")) return {};
-    return {caution(kSwitchOff)};
+    return {caution("shutdown", kSwitchOff)};
   }
   if (name == "poweroff" || name == "halt") {
     if (has(args, "--wtmp-only") || has(args, "-w")) return {};
-    return {caution(kSwitchOff)};
+    return {caution("shutdown", kSwitchOff)};
   }
   if (name == "init" || name == "telinit") {
     Args words = plain(args);
-    if (!words.empty() && (words[0] == "0" || words[0] == "6")) return {caution(kSwitchOff)};
+    if (!words.empty() && (words[0] == "0" || words[0] == "6")) return {caution("shutdown", kSwitchOff)};
     return {};
   }
   return {};
@@ -284,11 +288,11 @@ std::vector<Notice> python(const Args& args, const LineState& state) {
   auto dir = valueOf(args, "-d", "--directory");
   std::string served = dir ? *dir : state.cwd;
   if (!broadFolder(served)) return {};
-  return {
-      danger(tr("Met tout {0} en libre lecture sur le réseau, clés SSH et mots de passe enregistrés compris. "
-                "Servez seulement un dossier fait pour cela (-d ~/partage), et ajoutez --bind 127.0.0.1 si "
-                "vous seul en avez besoin.",
-                {served}))};
+  return {danger("files-served",
+                 Message("Met tout {0} en libre lecture sur le réseau, clés SSH et mots de passe enregistrés compris. "
+                         "Servez seulement un dossier fait pour cela (-d ~/partage), et ajoutez --bind 127.0.0.1 si "
+                         "vous seul en avez besoin.",
+                         {served}))};
 }
 
 std::vector<Notice> dockerd(const Args& args) {
@@ -307,10 +311,10 @@ std::vector<Notice> dockerd(const Args& args) {
     std::string host = value.substr(6);
     host = host.substr(0, host.rfind(':'));
     if (isLoopback(host)) continue;
-    return {
-        danger("Docker répond sans mot de passe à qui joint ce port : c'est un accès administrateur à la "
-               "machine. Gardez le socket local (/var/run/docker.sock), ou protégez le port par TLS "
-               "(--tlsverify).")};
+    return {danger("docker-port-open",
+                   "Docker répond sans mot de passe à qui joint ce port : c'est un accès administrateur à la "
+                   "machine. Gardez le socket local (/var/run/docker.sock), ou protégez le port par TLS "
+                   "(--tlsverify).")};
   }
   return {};
 }
@@ -325,13 +329,13 @@ std::vector<Notice> ssh(const Args& args) {
     else
       continue;
     if (text::startsWith(forward, "0.0.0.0:") || text::startsWith(forward, "*:") || text::startsWith(forward, ":"))
-      return {
-          danger("Ouvre sur l'autre machine un port que tout le réseau peut joindre et qui mène ici : "
-                 "n'importe qui passera par lui. Sans adresse devant le port, il reste réservé à l'autre "
-                 "machine elle-même.")};
-    return {
-        caution("Ouvre sur l'autre machine un port qui mène à celle-ci : qui peut s'y connecter là-bas entre "
-                "ici. Fermez la connexion dès que vous n'en avez plus besoin.")};
+      return {danger("port-forward-public",
+                     "Ouvre sur l'autre machine un port que tout le réseau peut joindre et qui mène ici : "
+                     "n'importe qui passera par lui. Sans adresse devant le port, il reste réservé à l'autre "
+                     "machine elle-même.")};
+    return {caution("port-forward",
+                    "Ouvre sur l'autre machine un port qui mène à celle-ci : qui peut s'y connecter là-bas entre "
+                    "ici. Fermez la connexion dès que vous n'en avez plus besoin.")};
   }
   return {};
 }
@@ -360,7 +364,7 @@ constexpr const char* kErasesHistory =
 std::vector<Notice> shellVariables(const std::string& name, const Args& args) {
   if (name == "export" || name == "declare" || name == "typeset" || name == "readonly" || name == "local") {
     for (const auto& a : args)
-      if (silencesHistory(a)) return {danger(kNoHistory)};
+      if (silencesHistory(a)) return {danger("history-off", kNoHistory)};
   }
   return {};
 }
@@ -375,23 +379,24 @@ std::vector<Notice> writers(const std::string& name, const Args& args) {
   if (name == "ln") {
     // ln -sf /dev/null ~/.bash_history: the history goes nowhere from now on.
     if (words.size() >= 2 && words[0] == "/dev/null" && historyFile().test(words.back()))
-      return {danger(kErasesHistory)};
+      return {danger("history-erase", kErasesHistory)};
     return {};
   }
   if (name == "truncate" || name == "shred") {
     for (const auto& w : words)
-      if (historyFile().test(w)) return {danger(kErasesHistory)};
+      if (historyFile().test(w)) return {danger("history-erase", kErasesHistory)};
   }
   return {};
 }
 
 // ---- secrets on the command line -----------------------------------------------------------
 
-Notice secret(const std::string& instead) {
+Notice secret(const char* instead) {
   return caution(
-      tr("Le mot de passe écrit dans la commande reste dans l'historique du shell et se voit dans la liste "
-         "des programmes (ps). {0}",
-         {tr(instead)}));
+      "secret-on-line",
+      Message::of("Le mot de passe écrit dans la commande reste dans l'historique du shell et se voit dans la liste "
+                  "des programmes (ps). {0}",
+                  {Message(instead)}));
 }
 
 std::vector<Notice> secrets(const std::string& name, const Args& args) {
@@ -460,10 +465,10 @@ std::optional<Notice> writeOnto(std::string_view target, bool truncating) {
   if (target.find("sysrq") == std::string_view::npos && target.find("hist") == std::string_view::npos)
     return std::nullopt;
   if (target == "/proc/sysrq-trigger")
-    return danger(
-        "Déclenche tout de suite une action du noyau (c : plantage, b : redémarrage sans enregistrer, "
-        "o : extinction) : le travail en cours est perdu. Pour redémarrer, utilisez sudo reboot.");
-  if (truncating && historyFile().test(target)) return danger(kErasesHistory);
+    return danger("sysrq",
+                  "Déclenche tout de suite une action du noyau (c : plantage, b : redémarrage sans enregistrer, "
+                  "o : extinction) : le travail en cours est perdu. Pour redémarrer, utilisez sudo reboot.");
+  if (truncating && historyFile().test(target)) return danger("history-erase", kErasesHistory);
   return std::nullopt;
 }
 
@@ -471,7 +476,7 @@ std::optional<Notice> shellOnNetwork(std::string_view command, std::string_view 
   if (!text::startsWith(target, "/dev/")) return std::nullopt;
   static const Pattern shell(R"(^(ba|z|da|k|c|tc)?sh$)");
   static const Pattern net(R"(^\/dev\/(tcp|udp)\/)");
-  if (shell.test(baseName(command)) && net.test(target)) return danger(kReverseShell);
+  if (shell.test(baseName(command)) && net.test(target)) return danger("reverse-shell", kReverseShell);
   return std::nullopt;
 }
 
@@ -496,9 +501,10 @@ std::vector<Notice> findRemoves(const Args& args) {
     if (picks.test(args[i])) return {};
     if ((args[i] == "-exec" || args[i] == "-execdir") && remover.test(args[i + 1]))
       return {
-          danger(tr("Supprime chaque fichier trouvé sous « {0} » : c'est vite tout votre dossier, sans "
-                    "corbeille. Lancez d'abord la commande avec -print à la place de -exec pour voir la liste.",
-                    {text::join(roots, " ")}))};
+          danger("find-removes-all",
+                 Message("Supprime chaque fichier trouvé sous « {0} » : c'est vite tout votre dossier, sans "
+                         "corbeille. Lancez d'abord la commande avec -print à la place de -exec pour voir la liste.",
+                         {text::join(roots, " ")}))};
   }
   return {};
 }
@@ -507,7 +513,7 @@ std::vector<Notice> bashCommand(const std::vector<Token>& words, std::size_t hea
   std::vector<Notice> out = secretVariables(words, head);
   for (std::size_t i = 0; i < head && i < words.size(); ++i)
     if (silencesHistory(words[i].value)) {
-      out.push_back(danger(kNoHistory));
+      out.push_back(danger("history-off", kNoHistory));
       break;
     }
   if (head >= words.size()) return out;
@@ -589,7 +595,7 @@ bool powershellRunner(std::string_view name) {
 }  // namespace
 
 std::optional<Notice> powershellPipe(std::string_view from, std::string_view to) {
-  if (powershellDownloader(from) && powershellRunner(to)) return danger(kPowerShellDownloadRun);
+  if (powershellDownloader(from) && powershellRunner(to)) return danger("download-run", kPowerShellDownloadRun);
   return std::nullopt;
 }
 
@@ -602,22 +608,22 @@ std::vector<Notice> powershellCommand(const std::vector<Token>& words) {
         R"((downloadstring|downloaddata|downloadfile|\(\s*(iwr|irm|invoke-webrequest|invoke-restmethod)\b))",
         Pattern::CaseInsensitive);
     for (std::size_t i = 1; i < words.size(); ++i)
-      if (fetched.test(words[i].value)) return {danger(kPowerShellDownloadRun)};
+      if (fetched.test(words[i].value)) return {danger("download-run", kPowerShellDownloadRun)};
   }
   if (name == "format-volume" || name == "clear-disk" || name == "initialize-disk" || name == "remove-partition") {
     for (const auto& w : words)
       if (text::toLower(w.value) == "-whatif") return {};
-    return {
-        danger(tr("{0} efface les données du disque visé. Vérifiez d'abord avec Get-Disk et Get-Volume que "
-                  "c'est le bon, et gardez une copie de ce qui compte.",
-                  {words[0].value}))};
+    return {danger("disk-wipe",
+                   Message("{0} efface les données du disque visé. Vérifiez d'abord avec Get-Disk et Get-Volume que "
+                           "c'est le bon, et gardez une copie de ce qui compte.",
+                           {words[0].value}))};
   }
   if (name == "stop-computer" || name == "restart-computer") {
     for (const auto& w : words)
       if (text::toLower(w.value) == "-whatif") return {};
-    return {
-        caution("La machine s'arrête ou redémarre : les programmes ouverts se ferment sans enregistrer, et à "
-                "distance vous perdez l'accès. Enregistrez votre travail d'abord.")};
+    return {caution("shutdown",
+                    "La machine s'arrête ou redémarre : les programmes ouverts se ferment sans enregistrer, et à "
+                    "distance vous perdez l'accès. Enregistrez votre travail d'abord.")};
   }
   return {};
 }

@@ -485,7 +485,7 @@ std::string writeBare(std::string_view v) {
   std::size_t b = 0;
   for (std::size_t i = 0; i <= v.size(); ++i) {
     if (i < v.size() && v[i] != '!' && v[i] != '\n') continue;
-    if (i > b) out += quote(v.substr(b, i - b), "bash", true);
+    if (i > b) out += quote(v.substr(b, i - b), Shell::bash, true);
     if (i < v.size()) out += v[i] == '!' ? "\\!" : "$'\\n'";
     b = i + 1;
   }

@@ -14,14 +14,14 @@ struct Syntax {
   const Pattern* control;
 };
 
-const Syntax& syntaxFor(std::string_view shell) {
+const Syntax& syntaxFor(Shell shell) {
   static const Pattern bashRedir(R"((?:&>>?|\d*(?:>&[\d-]|<&[\d-]|>>|>\||<<<|<<-?|<>|>|<)))", Pattern::Jit);
   static const Pattern bashControl(R"((?:&&|\|\||\|&|;;|[;|&()\n]))", Pattern::Jit);
   static const Pattern psRedir(R"([\d*]?(?:>&1|>>|>))", Pattern::Jit);
   static const Pattern psControl(R"((?:&&|\|\||[;|&\n]))", Pattern::Jit);
   static const Syntax bash{U'\\', true, &bashRedir, &bashControl};
   static const Syntax powershell{U'`', false, &psRedir, &psControl};
-  return shell == "powershell" ? powershell : bash;
+  return shell == Shell::powershell ? powershell : bash;
 }
 
 class Reader {
@@ -255,7 +255,7 @@ class Reader {
 
 }  // namespace
 
-TokenizeResult tokenize(std::string_view src, std::string_view shell) {
+TokenizeResult tokenize(std::string_view src, Shell shell) {
   Reader reader(src, syntaxFor(shell));
   return reader.run();
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/shell.h"
+
 namespace quillo {
 
 enum class TokenType { word, op, redir };
@@ -27,8 +29,8 @@ struct TokenizeResult {
   bool unclosed = false;  ///< a quote, block or backtick substitution ran to the end of the text
 };
 
-/// Tokenizes src with the syntax of shell ("bash" or "powershell"; anything else reads as bash).
+/// Tokenizes src with the syntax of shell (cmd reads as bash).
 /// Never fails: invalid UTF-8 is read as U+FFFD.
-TokenizeResult tokenize(std::string_view src, std::string_view shell = "bash");
+TokenizeResult tokenize(std::string_view src, Shell shell = Shell::bash);
 
 }  // namespace quillo
