@@ -328,7 +328,7 @@ std::vector<OptionRecord> jqOptionRecords() {
   std::vector<OptionRecord> out;
   for (const auto& opt : jqOptions()) {
     if (opt.flags == "-h --help" || opt.flags == "-V --version") continue;
-    Extra extra = opt.shown ? Extra{} : hidden;
+    OptionExtra extra = opt.shown ? OptionExtra{} : OptionExtra(hidden);
     if (opt.values > 0) extra = val("valeur", opt.placeholder) + extra;
     out.push_back(o(opt.flags, opt.desc, extra));
   }
@@ -387,7 +387,7 @@ Choices units() {
           {"none", "sans unité"}};
 }
 
-ArgRecord files(std::string_view label = "Fichiers", std::string_view example = "notes.txt", const Extra& extra = {}) {
+ArgRecord files(std::string_view label = "Fichiers", std::string_view example = "notes.txt", const RoleExtra& extra = {}) {
   return arg("files", label, example, many + dash("l'entrée standard") + extra);
 }
 

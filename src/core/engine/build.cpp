@@ -290,9 +290,9 @@ BuildResult build(const CommandRecord& cmd, const FormValues& values) {
     parts.insert(parts.end(), list.begin(), list.end());
   };
   parts.push_back((values.sudo ? "sudo " : "") + main);
-  if (cmd.preSub) {
+  if (cmd.order == BuildOrder::optionsSubArgs) {
     add(options), add(sub), add(args);
-  } else if (cmd.argsFirst || !bash) {
+  } else if (cmd.order == BuildOrder::subArgsOptions || !bash) {
     add(sub), add(args), add(options);
   } else {
     add(sub), add(options), add(args);

@@ -888,7 +888,7 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
       if (flagText.value)
         opt.value = ValueSpec{};
       else if (flagText.optional)
-        opt.attached = true;
+        opt.syntax = OptionSyntax::attached;
       info.options.push_back(std::move(opt));
       ManualSource source{sectionOf[first], {}};
       for (const auto& a : args)
