@@ -282,7 +282,7 @@ TEST(CoreParsing, ItemsOrderAndValues) {
        ".=Où chercher|!=Inverse la condition suivante|-name x=Nom à chercher (majuscules respectées)|"
        "-o=OU : l'une ou l'autre des conditions|-iname y=Nom à chercher, sans tenir compte des majuscules",
        "-not,-name,-o,-iname", "-iname:y -name:x path:."},
-      {"find . -xdev", ".=Où chercher|-xdev=Option absente de la base?", "", "path:."},
+      {"find . -zzdev", ".=Où chercher|-zzdev=Option absente de la base?", "", "path:."},
       // An option written in quotes is shown as the shell sees it, its value as written.
       {"find . \"-name\" '*.log'", ".=Où chercher|-name '*.log'=Nom à chercher (majuscules respectées)", "-name",
        "-name:*.log path:."},

@@ -233,7 +233,7 @@ void addMoreOptions(std::vector<CommandRecord>& commands) {
         opt.value = v;
       }
       r.number = "-b";
-      r.numberSigned = true;
+      r.numberForm = NumberForm::signedDigits;
     }
   }
 }
