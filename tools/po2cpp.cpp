@@ -106,9 +106,13 @@ int main(int argc, char** argv) {
       << "#include \"core/english_table.h\"\n\n"
       << "namespace quillo::i18n::detail {\n\n"
       // constexpr: the table is laid out by the compiler. Left to dynamic initialisation, one
-      // function builds every entry at start, and GCC takes minutes to optimise it.
+      // function builds every entry at start, and GCC takes minutes to optimise it. Each text
+      // comes with its length, so the compiler does not measure thousands of them itself (clang
+      // stops at its limit of constant-evaluation steps).
       << "constexpr TableEntry kEnglishTable[] = {\n";
-  for (const Entry& e : entries) out << "    {" << cppLiteral(e.id) << ", " << cppLiteral(e.str) << "},\n";
+  for (const Entry& e : entries)
+    out << "    {{" << cppLiteral(e.id) << ", " << e.id.size() << "}, {" << cppLiteral(e.str) << ", " << e.str.size()
+        << "}},\n";
   if (entries.empty()) out << "    {\"\", \"\"},\n";
   out << "};\n\nconst std::size_t kEnglishTableSize = " << entries.size() << ";\n\n}  // namespace quillo::i18n::detail\n";
   std::ofstream o(argv[2]);
