@@ -502,7 +502,7 @@ void addLinuxAdminSystem(LinuxThemes& themes) {
   system.push_back(analyze("security", "Note l'exposition de chaque service (plus c'est haut, moins il est protégé).",
                            "sécurité services exposition", {arg("units", "Services", "ssh.service", many + noGlob)}));
   system.push_back(analyze("calendar", "Dit quand tombera une date de minuterie systemd.", "minuterie date calendrier",
-                           {arg("specs", "Dates", "Mon *-*-* 08:00", must + many + noGlob)}));
+                           {arg("dates", "Dates", "Mon *-*-* 08:00", must + many + noGlob)}));
   system.push_back(analyze("timespan", "Traduit une durée écrite à la systemd.", "durée temps",
                            {arg("spans", "Durées", "1h 30min", must + many + noGlob)}));
   system.push_back(analyze("cat-config", "Affiche un fichier de configuration de systemd avec ses ajouts.",
