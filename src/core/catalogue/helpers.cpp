@@ -288,4 +288,12 @@ std::optional<std::string> describeMode(const std::string& mode) {
   return text::join(pieces, tr(" ; "));
 }
 
+void addMissing(CommandRecord& r, std::vector<OptionRecord> options) {
+  for (auto& opt : options) {
+    const bool known = std::any_of(opt.flags.begin(), opt.flags.end(),
+                                   [&r](const std::string& f) { return r.findOption(f) != nullptr; });
+    if (!known) r.options.push_back(std::move(opt));
+  }
+}
+
 }  // namespace quillo::catalogue

@@ -453,6 +453,18 @@ void appendAll(std::vector<T>& to, Items&&... items) {
   (to.push_back(std::forward<Items>(items)), ...);
 }
 
+/// Adds to a record the options it does not know yet: an option none of whose flags the record
+/// already has. Used where one family of records, or another module, completes a record.
+void addMissing(CommandRecord& r, std::vector<OptionRecord> options);
+template <typename... Options>
+void addMissing(CommandRecord& r, OptionRecord first, Options&&... more) {
+  std::vector<OptionRecord> options;
+  options.reserve(1 + sizeof...(Options));
+  options.push_back(std::move(first));
+  (options.push_back(std::forward<Options>(more)), ...);
+  addMissing(r, std::move(options));
+}
+
 // ---- shared risk patterns and mode describer ------------------------------------------------
 
 /// Unix targets whose mass deletion or change is almost always an error.

@@ -233,8 +233,7 @@ void addKeyTools(std::vector<CommandRecord>& out) {
         o("-D", "Clés d'une carte à puce", val("bibliothèque") + hidden),
         o("-K", "Télécharge les clés d'un appareil FIDO", hidden),
     };
-    for (const auto& opt : more)
-      if (!r.findOption(opt.key())) r.options.push_back(opt);
+    addMissing(r, more);
   }
 
   appendAll(

@@ -25,11 +25,6 @@ using linuxShared::commandToRun;
 using linuxShared::host;
 
 // Appends the options that the record does not have yet.
-void addMissing(CommandRecord& r, std::vector<OptionRecord> options) {
-  for (auto& opt : options)
-    if (!r.findOption(opt.key())) r.options.push_back(std::move(opt));
-}
-
 // ---- describers ------------------------------------------------------------------------------
 
 // tc: the queueing disciplines people set and the netem settings.

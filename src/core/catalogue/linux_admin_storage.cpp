@@ -21,11 +21,6 @@ using admin::wordTable;
 using linuxShared::commandToRun;
 using linuxShared::names;
 
-void addMissing(CommandRecord& r, std::vector<OptionRecord> options) {
-  for (auto& opt : options)
-    if (!r.findOption(opt.key())) r.options.push_back(std::move(opt));
-}
-
 // cryptsetup luksFormat and erase: the disk's data can no longer be read.
 std::vector<Notice> cryptsetupRule(const ParseContext& ctx) {
   static const Pattern wipes(R"(^(luksFormat|erase|luksErase|reencrypt)$)");

@@ -26,11 +26,6 @@ using admin::wordTable;
 using linuxShared::commandToRun;
 using linuxShared::names;
 
-void addMissing(CommandRecord& r, std::vector<OptionRecord> options) {
-  for (auto& opt : options)
-    if (!r.findOption(opt.key())) r.options.push_back(std::move(opt));
-}
-
 // ---- rules -------------------------------------------------------------------------------------
 
 // The LVM and RAID commands that throw data away name what goes.

@@ -20,11 +20,6 @@ namespace {
 
 using linuxShared::cutsAccess;
 
-// Appends the options that the record does not have yet.
-template <typename... Options>
-void addMissing(CommandRecord& r, Options&&... options) {
-  ((r.findOption(options.key()) ? void() : r.options.push_back(std::forward<Options>(options))), ...);
-}
 using linuxShared::unit;
 
 // ---- ip and its short forms --------------------------------------------------------------------
@@ -296,10 +291,7 @@ void addLinuxSubcommands(LinuxThemes& themes) {
                 o("master", "Rattache la carte à ce pont", val("pont", "br0") + hidden),
                 o("nomaster", "Détache la carte de son pont", hidden));
     }
-    if (r.name.starts_with("ip ")) {
-      for (const auto& opt : more)
-        if (!r.findOption(opt.key())) r.options.push_back(opt);
-    }
+    if (r.name.starts_with("ip ")) addMissing(r, more);
   }
 
   network.push_back(ip("ip link show", "Affiche les cartes réseau et leur état.", "carte réseau interface état",

@@ -20,11 +20,6 @@ namespace {
 
 using linuxShared::commandToRun;
 
-// Appends the options that the record does not have yet.
-template <typename... Options>
-void addMissing(CommandRecord& r, Options&&... options) {
-  ((r.findOption(options.key()) ? void() : r.options.push_back(std::forward<Options>(options))), ...);
-}
 
 // A command that a tool starts and watches (strace ls, perf stat make): optional, run here.
 ArgRecord watched(std::string_view label = "Commande à lancer et observer", std::string_view example = "ls") {
@@ -895,8 +890,7 @@ void addLinuxTools(LinuxThemes& themes) {
     if (!r.name.starts_with("7z ")) continue;
     const std::string letter = r.name.substr(3);
     for (const auto& tool : {"7za ", "7zr ", "7zz "}) r.aliases.push_back(tool + letter);
-    for (auto& opt : sevenZipOptions())
-      if (!r.findOption(opt.key())) r.options.push_back(std::move(opt));
+    addMissing(r, sevenZipOptions());
     if (!r.check) r.check = passwordRule;
   }
   appendAll(archives,

@@ -405,10 +405,9 @@ void addTextTools(std::vector<CommandRecord>& out) {
                 o("-e --source", "Programme (en plus de -f)", val("programme") + hidden),
                 o("--version -V", "Affiche la version", hidden));
     } else if (r.name == "tar") {
-      for (auto& opt : {o("-I --use-compress-program", "Compresse ou décompresse avec ce programme",
-                          val("programme", "zstd") + hidden),
-                        o("--zstd", "Compression zstd (.tar.zst)", hidden)})
-        if (!r.findOption(opt.key())) r.options.push_back(opt);
+      addMissing(r, o("-I --use-compress-program", "Compresse ou décompresse avec ce programme",
+                      val("programme", "zstd") + hidden),
+                 o("--zstd", "Compression zstd (.tar.zst)", hidden));
     } else if (r.name == "diff") {
       appendAll(r.options, o("-N --new-file", "Un fichier absent compte comme vide", hidden),
                 o("-a --text", "Lit tout comme du texte", hidden),
