@@ -148,29 +148,29 @@ int main(int argc, char** argv) {
   StepSet always = 0;
   std::size_t cronMonths = 0, cronDays = 0;
   bool lost = false;
-  quillo::watchCatalogueSteps([&](std::size_t step, const std::vector<const CommandRecord*>& records,
-                                  const quillo::QuilloData& data) {
-    const StepSet bit = StepSet{1} << step;
-    const auto ids = identities(records);
-    std::map<std::string, std::string> now;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      std::string p = print(*records[i]);
-      auto it = before.find(ids[i]);
-      if (it == before.end() || it->second != p) made[ids[i]] |= bit;
-      now.emplace(ids[i], std::move(p));
-    }
-    for (const auto& [id, p] : before)
-      if (!now.count(id)) {
-        std::fprintf(stderr, "catalogue step %s removed or renamed the record %s\n",
-                     std::string(quillo::catalogueStepName(step)).c_str(), id.c_str());
-        lost = true;
-      }
-    // Data that is not a record (the calendar names of crontab lines) comes from steps built always.
-    if (data.cronNames.months.size() != cronMonths || data.cronNames.days.size() != cronDays) always |= bit;
-    cronMonths = data.cronNames.months.size();
-    cronDays = data.cronNames.days.size();
-    before = std::move(now);
-  });
+  quillo::watchCatalogueSteps(
+      [&](std::size_t step, const std::vector<const CommandRecord*>& records, const quillo::QuilloData& data) {
+        const StepSet bit = StepSet{1} << step;
+        const auto ids = identities(records);
+        std::map<std::string, std::string> now;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+          std::string p = print(*records[i]);
+          auto it = before.find(ids[i]);
+          if (it == before.end() || it->second != p) made[ids[i]] |= bit;
+          now.emplace(ids[i], std::move(p));
+        }
+        for (const auto& [id, p] : before)
+          if (!now.count(id)) {
+            std::fprintf(stderr, "catalogue step %s removed or renamed the record %s\n",
+                         std::string(quillo::catalogueStepName(step)).c_str(), id.c_str());
+            lost = true;
+          }
+        // Data that is not a record (the calendar names of crontab lines) comes from steps built always.
+        if (data.cronNames.months.size() != cronMonths || data.cronNames.days.size() != cronDays) always |= bit;
+        cronMonths = data.cronNames.months.size();
+        cronDays = data.cronNames.days.size();
+        before = std::move(now);
+      });
   if (lost) return 1;
 
   // Check every set of steps alone against the whole catalogue.
@@ -181,23 +181,39 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string> wholePrint;
   for (std::size_t i = 0; i < wholeRecords.size(); ++i) wholePrint[wholeIds[i]] = print(*wholeRecords[i]);
 
-  std::map<StepSet, std::vector<std::string>> byMask;
-  for (const auto& [id, mask] : made) byMask[mask | always].push_back(id);
-  int widened = 0;
-  for (const auto& [mask, ids] : byMask) {
+  // The records that a set of steps gives as in the whole catalogue.
+  auto matching = [&](StepSet mask) {
     const quillo::QuilloData part = quillo::buildCatalogue(mask);
     std::vector<const CommandRecord*> partRecords;
     for (const auto& r : part.commands) partRecords.push_back(&r);
     const auto partIds = identities(partRecords);
-    std::map<std::string, std::string> partPrint;
-    for (std::size_t i = 0; i < partRecords.size(); ++i) partPrint[partIds[i]] = print(*partRecords[i]);
+    std::set<std::string> same;
+    for (std::size_t i = 0; i < partRecords.size(); ++i)
+      if (print(*partRecords[i]) == wholePrint[partIds[i]]) same.insert(partIds[i]);
+    return same;
+  };
+  std::map<StepSet, std::vector<std::string>> byMask;
+  for (const auto& [id, mask] : made) byMask[mask | always].push_back(id);
+  int widened = 0;
+  for (const auto& [mask, ids] : byMask) {
+    const auto same = matching(mask);
     for (const auto& id : ids) {
-      auto it = partPrint.find(id);
-      if (it != partPrint.end() && it->second == wholePrint[id]) continue;
-      std::fprintf(stderr, "catalogue record %s: its steps alone do not give the record of the whole catalogue; "
-                           "it is built with every step\n", id.c_str());
-      made[id] = quillo::kAllSteps;
-      ++widened;
+      if (same.count(id)) continue;
+      // A record that reads the records of other steps (one that copies another's options):
+      // the one step that completes it, else every step.
+      StepSet fixed = quillo::kAllSteps;
+      for (std::size_t step = 0; step < steps && fixed == quillo::kAllSteps; ++step) {
+        const StepSet more = mask | (StepSet{1} << step);
+        if (more != mask && matching(more).count(id)) fixed = more;
+      }
+      made[id] = fixed;
+      if (fixed == quillo::kAllSteps) {
+        std::fprintf(stderr,
+                     "catalogue record %s: its steps do not give the record of the whole catalogue, "
+                     "even with one more; it is built with every step\n",
+                     id.c_str());
+        ++widened;
+      }
     }
   }
 

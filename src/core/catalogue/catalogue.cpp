@@ -17,9 +17,9 @@ struct State {
   bool together = false;
 
   std::vector<std::vector<CommandRecord>*> lists() {
-    return {&core,           &powershell,     &linux.variables, &linux.files,   &linux.text,  &linux.archives,
-            &linux.users,    &linux.packages, &linux.network,   &linux.firewall, &linux.ssh,  &linux.services,
-            &linux.system,   &dev.git,        &dev.docker,      &dev.scheduled, &dev.shell,   &builtins};
+    return {&core,         &powershell,     &linux.variables, &linux.files,    &linux.text, &linux.archives,
+            &linux.users,  &linux.packages, &linux.network,   &linux.firewall, &linux.ssh,  &linux.services,
+            &linux.system, &dev.git,        &dev.docker,      &dev.scheduled,  &dev.shell,  &builtins};
   }
 
   // The records in the order of the whole catalogue.
@@ -44,11 +44,11 @@ struct State {
       for (auto& r : *list) data.commands.push_back(std::move(r));
       list->clear();
     }
-    data.categories = {Category::files,       Category::text,     Category::packages, Category::network,
-                       Category::firewall,    Category::ssh,      Category::services, Category::system,
-                       Category::users,       Category::archives, Category::variables, Category::git,
-                       Category::docker,      Category::scheduled, Category::shell,   Category::programming,
-                       Category::keys,        Category::terminal, Category::media};
+    data.categories = {Category::files,    Category::text,      Category::packages,  Category::network,
+                       Category::firewall, Category::ssh,       Category::services,  Category::system,
+                       Category::users,    Category::archives,  Category::variables, Category::git,
+                       Category::docker,   Category::scheduled, Category::shell,     Category::programming,
+                       Category::keys,     Category::terminal,  Category::media};
   }
 };
 
@@ -58,11 +58,12 @@ struct Step {
   bool whole;  ///< works on the whole list, once the modules' lists are put together
 };
 
-// Load order. The linux theme files fill the theme lists, base records first; Git, Docker and
-// scheduled tasks follow; then the shell's own commands. The last steps work on the whole list:
-// they add the tools of programming, text, keys, terminals and media, and complete records by
-// name; the options that real lines use come last, once every record is there.
+// Load order. The names of crontab calendars first (every catalogue has them). The linux theme files fill the theme
+// lists, base records first; Git, Docker and scheduled tasks follow; then the shell's own commands. The last steps work
+// on the whole list: they add the tools of programming, text, keys, terminals and media, and complete records by name;
+// the options that real lines use come last, once every record is there.
 constexpr Step kSteps[] = {
+    {"cron-names", [](State& s) { setCronNames(s.data.cronNames); }, false},
     {"core",
      [](State& s) {
        s.core = coreCommands();

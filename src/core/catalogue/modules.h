@@ -32,6 +32,8 @@ void addLinuxTools(LinuxThemes& themes);
 struct DevThemes {
   std::vector<CommandRecord> git, docker, scheduled, shell;
 };
+/// The month and weekday names of crontab lines (the crontab records use them too).
+void setCronNames(CronNames& cronNames);
 void addDev(DevThemes& themes, CronNames& cronNames);
 /// More Git and Docker sub-commands, after the base records of their lists.
 void addDevSubcommands(DevThemes& themes);
