@@ -422,7 +422,7 @@ int runExplain(const std::vector<std::string>& argv) {
       args.man ? explainWithManuals(engine, src, args.shell) : engine.explain(src, args.shell);
   const std::time_t now = args.now.value_or(std::time(nullptr));
   if (args.json) {
-    std::cout << quillo::cli::explainJson(result, now).dump(2) << "\n";
+    quillo::cli::writeExplainJson(std::cout, result, now);
   } else if (args.warningsOnly) {
     std::cout << quillo::cli::warningsText(result, wantColour(args), terminalWidth(args));
   } else {
