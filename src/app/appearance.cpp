@@ -137,6 +137,8 @@ void AppearanceFollower::readPortal() {
 #ifdef QUILLO_HAVE_DBUS
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
+  // The slot's argument type must be known before the connection is made.
+  qRegisterMetaType<QDBusVariant>();
   bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), new PortalListener(*this),
               SLOT(changed(QString, QString, QDBusVariant)));
   bool answering = true;
@@ -204,8 +206,9 @@ void AppearanceFollower::follow() {
   if (forced_) {
     apply(*forcedAppearance(inputs_.forced), QPalette());
   } else {
-    // Back to the desktop's palette for a moment, to read it.
-    app_.setPalette(QPalette());
+    // The desktop's palette: the application's when someone else (a platform theme) set it,
+    // else the theme's, read by going back to it for a moment.
+    if (QGuiApplication::palette() == applied_) app_.setPalette(QPalette());
     inputs_.palette = QGuiApplication::palette();
     inputs_.gtkTheme = gtkThemeName();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
