@@ -110,8 +110,8 @@ QWidget* container(const char* id, QBoxLayout::Direction direction = QBoxLayout:
   return frame;
 }
 
-/// The widest the page's column gets, its side margins included.
-constexpr int kColumnWidth = 720 + 2 * 16;
+/// The widest the page's column gets, its side margins included: 48 em of text.
+int columnWidth() { return currentMetrics().size(720) + 2 * 16; }
 /// The narrowest the window gets when its tab row allows it.
 constexpr int kMinimumWidth = 360;
 /// The smallest gap between two buttons of the tab row.
@@ -246,7 +246,7 @@ void MainWindow::rebuild() {
   band->setContentsMargins(0, 8, 0, 0);
   band->setSpacing(0);
   auto* holder = new QWidget;
-  holder->setMaximumWidth(kColumnWidth);
+  holder->setMaximumWidth(columnWidth());
   auto* held = new QHBoxLayout(holder);
   held->setContentsMargins(16, 0, 16, 0);
   band->addStretch(0);
@@ -303,7 +303,7 @@ void MainWindow::rebuild() {
   centre->setContentsMargins(0, 0, 0, 0);
   auto* column = new QWidget;
   column->setObjectName(QStringLiteral("column"));
-  column->setMaximumWidth(kColumnWidth);
+  column->setMaximumWidth(columnWidth());
   centre->addStretch(0);
   centre->addWidget(column, 1);
   centre->addStretch(0);

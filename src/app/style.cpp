@@ -287,6 +287,11 @@ QString styleSheet(Appearance appearance, const Metrics& metrics) {
       {"@bg", c.bg},
   };
   for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), hex(colour));
+  // The desktop's colours have no tint for notices: they are framed in their text colour.
+  if (appearance == Appearance::system)
+    sheet += QStringLiteral(
+                 "QLabel[class~=\"danger\"] { border-color: %1; }\nQLabel[class~=\"warn\"] { border-color: %2; }\n")
+                 .arg(hex(c.danger), hex(c.warn));
   return sheet;
 }
 
