@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStyleHints>
 #include <QVariant>
 #include <algorithm>
@@ -109,7 +108,9 @@ Appearance chooseAppearance(const AppearanceInputs& inputs) {
 
 QString gtkThemeName() {
   if (const QString env = qEnvironmentVariable("GTK_THEME"); !env.isEmpty()) return env.section(QLatin1Char(':'), 0, 0);
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  // GTK's own configuration folder: XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
+  QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (!QDir::isAbsolutePath(config)) config = QDir::homePath() + QLatin1String("/.config");
   for (const char* folder : {"gtk-4.0", "gtk-3.0"})
     if (const QString name =
             iniValue(config + QLatin1Char('/') + QLatin1String(folder) + QLatin1String("/settings.ini"),

@@ -38,7 +38,7 @@ bool highContrast(const AppearanceInputs& inputs);
 Appearance chooseAppearance(const AppearanceInputs& inputs);
 
 /// The GTK theme's name: GTK_THEME (before any ':'), else gtk-theme-name in the GTK 4 then
-/// GTK 3 settings.ini of the user's configuration folder.
+/// GTK 3 settings.ini of the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config).
 QString gtkThemeName();
 
 /// Applies the appearance at start and again whenever the desktop changes it: on palette and

@@ -397,7 +397,15 @@ void MainWindow::retranslateUi() {
   source_->setAccessibleName(caption_->text());
   result_->setAccessibleName(qtr(QStringLiteral("Explication")));
   drop_->setText(qtr(QStringLiteral("Déposez la commande pour l'expliquer")));
-  // The window is never narrower than its tab row on one line (in this language).
+  fitTabRow();
+}
+
+void MainWindow::fitTabRow() {
+  // The page's column and the tab row above it are as wide at most as the text size makes them.
+  if (QWidget* holder = nav_ ? nav_->parentWidget() : nullptr) holder->setMaximumWidth(columnWidth());
+  if (auto* column = scroll_ ? scroll_->findChild<QWidget*>(QStringLiteral("column")) : nullptr)
+    column->setMaximumWidth(columnWidth());
+  // The window is never narrower than its tab row on one line (in this language, at this size).
   if (const int needed = std::max(kMinimumWidth, tabRowWidth()); needed != minimumWidth()) setMinimumWidth(needed);
   alignTabRow();
 }
@@ -563,6 +571,10 @@ void MainWindow::switchLanguage() {
 
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  // A new style sheet (the appearance or the text size followed the desktop): the tab row is
+  // measured again once its buttons have their new font.
+  if (event->type() == QEvent::StyleChange && nav_)
+    QMetaObject::invokeMethod(this, &MainWindow::fitTabRow, Qt::QueuedConnection);
   if (event->type() == QEvent::LanguageChange && scroll_ &&
       property("lang").toString() != QString::fromStdString(i18n::lang()))
     retranslate();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -266,6 +267,7 @@ class AppearanceTest : public QObject {
     QPlainTextEdit* source = window.source();
     source->setPlainText(QStringLiteral("ls -l"));
     const int height = source->height();
+    const int minimumWidth = window.minimumWidth();
     view->ensurePolished();
     QCOMPARE(view->font().pixelSize(), 13);
 
@@ -281,6 +283,14 @@ class AppearanceTest : public QObject {
     QVERIFY2(source->height() > height * 3 / 2, qPrintable(QString::number(source->height())));
     QCOMPARE(source->toPlainText(), QStringLiteral("ls -l"));
     QCOMPARE(window.source(), source);
+    // The tab row's larger text widens the window's minimum; no tab is narrower than its text.
+    QCoreApplication::processEvents();
+    QVERIFY2(window.minimumWidth() > minimumWidth, qPrintable(QString::number(window.minimumWidth())));
+    window.resize(window.minimumWidth(), 600);
+    QCoreApplication::processEvents();
+    for (auto* tab : window.findChildren<QPushButton*>())
+      if (tab->objectName().startsWith(QLatin1String("tab-")) || tab->objectName() == QLatin1String("lang"))
+        QVERIFY2(tab->width() >= tab->fontMetrics().horizontalAdvance(tab->text()), qPrintable(tab->objectName()));
   }
 
   void highContrastPaletteBringsSystemColours() {
@@ -322,10 +332,32 @@ class AppearanceTest : public QObject {
   }
 
   void gtkHighContrastThemeIsFollowed() {
+    // Read at start, from GTK_THEME or else the GTK settings files.
     qputenv("GTK_THEME", "HighContrast:dark");
+    {
+      AppearanceFollower follower(*qApp);
+      QCOMPARE(follower.inputs().gtkTheme, QStringLiteral("HighContrast"));
+      QCOMPARE(follower.appearance(), Appearance::system);
+    }
+    qunsetenv("GTK_THEME");
+    QVERIFY(QDir().mkpath(home_.filePath(QStringLiteral("gtk-3.0"))));
+    QFile ini(home_.filePath(QStringLiteral("gtk-3.0/settings.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Settings]\ngtk-theme-name=Adwaita\n");
+    ini.close();
     AppearanceFollower follower(*qApp);
-    QCOMPARE(follower.inputs().gtkTheme, QStringLiteral("HighContrast"));
+    QCOMPARE(follower.inputs().gtkTheme, QStringLiteral("Adwaita"));
+    QCOMPARE(follower.appearance(), Appearance::light);
+    // The desktop switches to its high-contrast theme: a theme change says so to the windows.
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Settings]\ngtk-theme-name=HighContrastInverse\n");
+    ini.close();
+    QWidget window;
+    QEvent change(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(&window, &change);
+    settle(&follower);
     QCOMPARE(follower.appearance(), Appearance::system);
+    QVERIFY(QFile::remove(ini.fileName()));
   }
 
   void portalSettingSwitchesLive() {
