@@ -375,11 +375,13 @@ QWidget* BuildView::argField(const ArgRecord& arg) {
   QLabel* text = plainLabel("span", qtr(qs(arg.label)), false);
   row->addWidget(text);
   if (!hint.isEmpty()) {
-    QLabel* marks = plainLabel("span", hint, false);
+    // It wraps when the row is too narrow for it (a large text size), on one line otherwise.
+    QLabel* marks = plainLabel("span", hint, true);
     marks->setProperty("class", QStringLiteral("hint"));
-    row->addWidget(marks, 0, Qt::AlignBaseline);
+    row->addWidget(marks, 1, Qt::AlignBaseline);
+  } else {
+    row->addStretch(1);
   }
-  row->addStretch(1);
   field->setAccessibleName(text->text());
 
   QWidget* wrap = box("div", QStringLiteral("field"), QBoxLayout::TopToBottom, 4, {0, 0, 0, 12});
