@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "core/engine/quillo.h"
 #include "core/engine/walk.h"
@@ -256,6 +257,20 @@ ExplainResult Quillo::explain(std::string_view src, std::optional<Shell> shell) 
         "text-too-long"});
   }
   return res;
+}
+
+ExplainResult Quillo::explain(std::string_view src, std::optional<Shell> shell) {
+  if (built_ == kAllSteps) return std::as_const(*this).explain(src, shell);
+  for (;;) {
+    wanted_ = 0;
+    ExplainResult res = std::as_const(*this).explain(src, shell);
+    if (!(wanted_ & ~built_)) return res;
+    // A name met in the text belongs to steps not built: build the catalogue again with them,
+    // in load order, and explain the text again on it.
+    built_ |= wanted_;
+    data_ = buildCatalogue(built_);
+    index();
+  }
 }
 
 ExplainPart Quillo::parseCommand(const std::vector<Token>& words, Shell shell) const {

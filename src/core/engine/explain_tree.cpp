@@ -446,6 +446,7 @@ class TreeExplainer {
   // runs is only known when the line runs.
   void heldAction(const Command& c, std::size_t head, ExplainPart& part) const {
     const std::string prefix = part.name + " ";
+    q_.missed(part.name);
     const auto& all = q_.commands();
     if (std::none_of(all.begin(), all.end(),
                      [&](const CommandRecord& r) { return r.shell == Shell::bash && text::startsWith(r.name, prefix); }))
