@@ -8,8 +8,6 @@
 #include <QSettings>
 #include <QStyleHints>
 #include <QVariant>
-#include <algorithm>
-#include <cmath>
 
 #ifdef QUILLO_HAVE_DBUS
 #include <QDBusConnection>
@@ -23,16 +21,6 @@ namespace {
 constexpr QLatin1StringView kGroup{"org.freedesktop.appearance"};
 constexpr QLatin1StringView kScheme{"color-scheme"};
 constexpr QLatin1StringView kContrast{"contrast"};
-
-double luminance(const QColor& c) {
-  const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrastRatio(const QColor& a, const QColor& b) {
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 /// A setting's number, from a value that D-Bus may have wrapped in variants (the portal's older
 /// Read method wraps it twice).
@@ -64,7 +52,7 @@ constexpr int kPortalWait = 500;
 class PortalListener : public QObject {
   Q_OBJECT
  public:
-  PortalListener(AppearanceFollower& follower) : QObject(&follower), follower_(follower) {}
+  explicit PortalListener(AppearanceFollower& follower) : QObject(&follower), follower_(follower) {}
  public slots:
   void changed(const QString& group, const QString& key, const QDBusVariant& value) {
     follower_.settingChanged(group, key, value.variant());

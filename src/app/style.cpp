@@ -13,6 +13,7 @@
 #include <QStyleHints>
 #include <QTextDocument>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 namespace quillo::app {
@@ -134,10 +135,6 @@ double luminance(const QColor& c) {
   return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-double contrast(const QColor& a, const QColor& b) {
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 /// The pixel size a font shows at.
 int pixels(const QFont& font) {
@@ -170,13 +167,18 @@ const Colours& colours(Appearance appearance) {
   return light;
 }
 
+double contrastRatio(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 Colours paletteColours(const QPalette& palette) {
   const QColor bg = palette.color(QPalette::Active, QPalette::Window);
   const QColor text = palette.color(QPalette::Active, QPalette::WindowText);
   // quillo's own danger and warning colours of the same lightness as the window, kept when they
   // stand out from it at least as plainly as a high-contrast theme asks of text (7:1).
   const Colours& own = colours(bg.lightness() < text.lightness() ? Appearance::dark : Appearance::light);
-  const auto plain = [&](const QColor& c) { return contrast(c, bg) >= 7.0 ? c : text; };
+  const auto plain = [&](const QColor& c) { return contrastRatio(c, bg) >= 7.0 ? c : text; };
   Colours c;
   c.bg = bg;
   c.panel = palette.color(QPalette::Active, QPalette::Base);

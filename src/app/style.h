@@ -24,6 +24,10 @@ struct Colours {
 /// quillo's colours of `appearance`; for `system`, those made from the palette applied last.
 const Colours& colours(Appearance appearance);
 
+/// The contrast ratio of two colours, from 1 (the same) to 21 (black and white), as the WCAG
+/// measures it from their relative luminance.
+double contrastRatio(const QColor& a, const QColor& b);
+
 /// The colours made from a desktop palette: its window, base, text and highlight colours; soft
 /// texts and lines in the full text colour; quillo's danger and warning colours where they stand
 /// out from the window colour as much as the text does, the text colour otherwise.
