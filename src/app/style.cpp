@@ -135,7 +135,6 @@ double luminance(const QColor& c) {
   return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-
 /// The pixel size a font shows at.
 int pixels(const QFont& font) {
   if (font.pixelSize() > 0) return font.pixelSize();
