@@ -205,14 +205,15 @@ std::optional<std::pair<std::string, std::string>> splitTagged(std::string_view 
 constexpr const char* kNoText = "Option nommée par la page de manuel, sans description";
 
 // Sections whose option-like lines are no option list: examples, history, notes, environment,
-// references, the synopsis.
+// references, the synopsis, a shell's test operators.
 bool skippedSection(std::string_view title) {
   static constexpr std::string_view kPrefixes[] = {
-      "synopsis",    "synopsys",   "example",        "exemple",      "histor",        "note",
-      "see also",    "voir aussi", "environ",        "bug",          "bogue",         "author",
-      "auteur",      "copyright",  "reporting",      "signaler",     "files",         "fichiers",
-      "exit status", "exit code",  "code de retour", "return value", "valeur renvoy", "conforming",
-      "conformit",   "standards",  "colophon",       "traduction",   "availability",  "disponibilit"};
+      "synopsis", "synopsys", "example", "exemple", "histor", "note", "see also", "voir aussi", "environ", "bug",
+      "bogue", "author", "auteur", "copyright", "reporting", "signaler", "files", "fichiers", "exit status",
+      "exit code", "code de retour", "return value", "valeur renvoy", "conforming", "conformit", "standards",
+      "colophon", "traduction", "availability", "disponibilit",
+      // the operators of a shell's tests ("-u file: True if file exists and its set-user-id bit is set")
+      "conditional expression", "expressions conditionnelles"};
   for (auto prefix : kPrefixes)
     if (text::startsWith(title, prefix)) return true;
   return false;
