@@ -2,6 +2,7 @@
 #include <stdio.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -113,6 +114,50 @@ void BM_LearnLargestPagesFromSource(benchmark::State& state) {
   state.counters["options"] = static_cast<double>(options);
 }
 BENCHMARK(BM_LearnLargestPagesFromSource)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+
+// Every installed man1 and man8 page (families of more than 1000 generated pages left out) read
+// once from its source as above: the median and the slowest page, in milliseconds.
+void BM_LearnEveryPageFromSource(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files;
+  std::vector<std::string> prefixes;
+  for (const char* dir : {"/usr/share/man/man1", "/usr/share/man/man8"}) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+      if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+      files.push_back(entry.path().string());
+      std::string name = entry.path().filename().string();
+      prefixes.push_back(name.substr(0, name.find_first_of("-_.")));
+    }
+  }
+  std::vector<std::string> kept;
+  for (std::size_t k = 0; k < files.size(); ++k)
+    if (std::count(prefixes.begin(), prefixes.end(), prefixes[k]) <= 1000) kept.push_back(files[k]);
+  if (kept.empty()) {
+    state.SkipWithError("no installed pages");
+    return;
+  }
+  std::vector<double> took(kept.size());
+  std::size_t slowest = 0;
+  for (auto _ : state) {
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      auto start = std::chrono::steady_clock::now();
+      auto source = sys::readManualSource(kept[k], 4u << 20);
+      std::optional<std::string> laidOut;
+      if (source) laidOut = detail::roffToText(*source);
+      benchmark::DoNotOptimize(detail::parseManual(laidOut ? *laidOut : std::string(), nullptr));
+      took[k] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      if (took[k] > took[slowest]) slowest = k;
+    }
+  }
+  std::vector<double> sorted = took;
+  std::sort(sorted.begin(), sorted.end());
+  state.counters["pages"] = static_cast<double>(kept.size());
+  state.counters["median_ms"] = sorted[sorted.size() / 2];
+  state.counters["max_ms"] = sorted.back();
+  state.SetLabel("slowest: " + fs::path(kept[slowest]).filename().string());
+}
+BENCHMARK(BM_LearnEveryPageFromSource)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // What the formatter cost on the common path before: `man` rendering each of the largest pages.
 void BM_RenderLargestPagesWithMan(benchmark::State& state) {
