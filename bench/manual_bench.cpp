@@ -172,8 +172,9 @@ void BM_RenderLargestPagesWithMan(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderLargestPagesWithMan)->DenseRange(0, 9)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// A whole read by name, as quillo-cli and the window do it: "man -w", then the source (0), or the
-// formatter's text as before (1); ls and tar.
+// A whole read by name, as quillo-cli and the window do it: the page found in the manual folders
+// (or by "man -w" when they do not hold it), then the source (0), or the formatter's text (1); ls
+// and tar.
 void BM_ReadPageByName(benchmark::State& state) {
   const char* name = state.range(1) == 0 ? "ls" : "tar";
   std::string path;
@@ -181,7 +182,7 @@ void BM_ReadPageByName(benchmark::State& state) {
     sys::ManualOrigin origin;
     if (sys::readManualPage(name, "en", {}, nullptr, &origin)) path = origin.path;
   }
-  state.SetLabel(std::string(name) + (state.range(0) == 0 ? ": man -w, then the source" : ": man renders it"));
+  state.SetLabel(std::string(name) + (state.range(0) == 0 ? ": found, then the source" : ": man renders it"));
   for (auto _ : state) {
     if (state.range(0) == 0) {
       auto text = sys::readManualPage(name, "en");
@@ -192,6 +193,28 @@ void BM_ReadPageByName(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadPageByName)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Finding a page's file: in the manual folders (0), or by "man -w" (1); a page of section 1 (ls),
+// of section 8 (mount), and one that no folder holds.
+void BM_LocatePage(benchmark::State& state) {
+  static const char* const names[] = {"ls", "mount", "quillo-no-such-page"};
+  const char* name = names[state.range(1)];
+  state.SetLabel(std::string(name) + (state.range(0) == 0 ? ": manual folders" : ": man -w"));
+  const auto folders = sys::manualPath();
+  const auto sections = sys::manualSections();
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      benchmark::DoNotOptimize(sys::locateManualPage(name, "en", folders, sections));
+    } else {
+      FILE* pipe = popen(("LANG=C.UTF-8 man -w " + std::string(name) + " 2>/dev/null").c_str(), "r");
+      char buf[4096];
+      while (pipe && fread(buf, 1, sizeof buf, pipe) > 0) {
+      }
+      if (pipe) pclose(pipe);
+    }
+  }
+}
+BENCHMARK(BM_LocatePage)->ArgsProduct({{0, 1}, {0, 1, 2}})->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // Hostile input at the reader's size limit: 4 MB of random bytes, and 30,000 option lines, as
 // formatted text (0, 1) and as roff source (2, 3).
