@@ -253,7 +253,7 @@ std::string manualFailureText(const std::string& page, quillo::sys::ManualFailur
     case ManualFailure::tooLarge:
       return quillo::tr("Page {0} non lue : elle dépasse {1} Mo.", {page, std::to_string(limits.maxBytes >> 20)});
     case ManualFailure::empty:
-      return quillo::tr("Page {0} vide : man n'a rien affiché.", {page});
+      return quillo::tr("Page {0} vide : elle ne contient aucun texte.", {page});
     case ManualFailure::missing:
     case ManualFailure::none:
       break;
