@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   QObject::connect(&window, &MainWindow::loaded, &window, [&] {
     ExplainView::attach(window, session, services, ExplainViewOptions{false, false});
     BuildView::attach(window, session);
-    HelpView::attach(window, services, HelpViewOptions{false, false});
+    installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
     FavoritesView::attach(window, session, services);
   });
   QObject::connect(&window, &MainWindow::languageChanged, &session, &Session::followLanguage);

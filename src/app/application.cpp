@@ -37,6 +37,17 @@ void applyLaunchArguments(MainWindow& window, const QStringList& arguments) {
     window.explainText(*text);
 }
 
+void installViews(MainWindow& window, const Views& views) {
+  if (HelpView* help = views.help) {
+    window.setView(help);
+    // Drawn again whenever its tab is pressed; emptied by a language switch, drawn again in the
+    // new language when it is shown next.
+    QObject::connect(&window, &MainWindow::helpOpening, help, &HelpView::renderGuide);
+    QObject::connect(&window, &MainWindow::leaving, help, &HelpView::leaveLanguage);
+    QObject::connect(&window, &MainWindow::resized, help, &HelpView::followWindowHeight);
+  }
+}
+
 namespace {
 
 void fail(const QString& why) {
@@ -84,7 +95,7 @@ int runChecked(int argc, char** argv) {
                    [&window, &session, &services] { ExplainView::attach(window, session, *services); });
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session] { BuildView::attach(window, session); });
   QObject::connect(&window, &MainWindow::loaded, &window,
-                   [&window, &services] { HelpView::attach(window, *services); });
+                   [&window, &services] { installViews(window, {.help = new HelpView(*services)}); });
   // Favourites that earlier versions kept in the settings move into their own file, once.
   FavoritesOptions favorites;
   {

@@ -17,6 +17,16 @@ bool hasSelectionFlag(const QStringList& arguments);
 std::optional<QString> explainArgument(const QStringList& arguments);
 
 class MainWindow;
+class HelpView;
+
+/// The views of one window; a view left out is not put in (tests make the ones they look at).
+struct Views {
+  HelpView* help = nullptr;
+};
+
+/// Puts the views in their places in `window` and connects them to it and to each other: the one
+/// place where the window and its views are wired.
+void installViews(MainWindow& window, const Views& views);
 
 /// What a launch's arguments ask of the window: --selection explains the desktop selection,
 /// --explain TEXT explains that text (the selection wins when both are given).

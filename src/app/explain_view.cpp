@@ -23,6 +23,7 @@
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/main_window.h"
+#include "app/program.h"
 #include "app/session.h"
 #include "app/source_edit.h"
 #include "app/style.h"
@@ -244,7 +245,7 @@ struct ExplainView::ManualRun {
   int generation = 0;  // the view's generation it was started in
 };
 
-ExplainViewOptions ExplainViewOptions::host() { return {MainWindow::windows(), MainWindow::linuxApp()}; }
+ExplainViewOptions ExplainViewOptions::host() { return {runsOnWindows(), !runsOnWindows()}; }
 
 ExplainView::ExplainView(MainWindow& window, Session& session, DesktopServices& services, ExplainViewOptions options)
     : QObject(window.view(QStringLiteral("explain"))),

@@ -18,7 +18,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
-#include <QSysInfo>
 #include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -191,14 +190,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     emit newFavoriteRequested(command);
     showMode(QStringLiteral("favorites"));
   });
-}
-
-bool MainWindow::windows() {
-#ifdef Q_OS_WIN
-  return true;
-#else
-  return QSysInfo::productType() == QLatin1String("windows");
-#endif
 }
 
 QPushButton* MainWindow::tabButton(const char* id, const char* text, const char* mode) {
@@ -509,6 +500,15 @@ QString MainWindow::mode() const {
   for (const char* m : kModes)
     if (QWidget* v = view(QLatin1String(m)); v && !v->isHidden()) return QLatin1String(m);
   return {};
+}
+
+void MainWindow::setView(QWidget* v) {
+  QWidget* old = view(v->objectName());
+  if (!old || old == v) return;
+  const bool shown = !old->isHidden();
+  delete old->parentWidget()->layout()->replaceWidget(old, v);
+  delete old;
+  v->setVisible(shown);
 }
 
 QWidget* MainWindow::view(const QString& mode) const {

@@ -53,17 +53,14 @@ class MainWindow : public QWidget {
   /// Brings the window to the front: un-minimizes, hides, shows, raises and activates it.
   void bringToFront();
 
+  /// Puts `view` in the place the window keeps for the view of its name (its objectName, one of
+  /// kModes), in place of the empty one there; it is shown when that place was.
+  void setView(QWidget* view);
+
   /// The view container with id `mode`, and the skeleton's named parts (null before rebuild()).
   QWidget* view(const QString& mode) const;
   QPlainTextEdit* source() const { return source_; }
   QLineEdit* search() const { return search_; }
-
-  /// Whether the document runs on Windows (decides hints and the shortcut section of the views).
-  static bool windows();
-  /// Always true here: the views run inside the desktop program.
-  static bool desktop() { return true; }
-  /// Desktop and not Windows.
-  static bool linuxApp() { return desktop() && !windows(); }
 
  signals:
   /// The skeleton is built and its texts translated (every rebuild).

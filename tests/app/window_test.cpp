@@ -48,13 +48,14 @@ struct Program {
     QObject::connect(&window, &MainWindow::loaded, &window, [this] {
       ExplainView::attach(window, session, services, ExplainViewOptions{false, false});
       BuildView::attach(window, session);
-      HelpView::attach(window, services, HelpViewOptions{false, false});
+      installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
       FavoritesView::attach(window, session, services);
     });
   }
   template <typename View>
   View* viewOf(const char* mode) {
     QWidget* container = window.view(QLatin1String(mode));
+    if (auto* view = qobject_cast<View*>(container)) return view;
     return container ? container->findChild<View*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   }
 };
