@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     ExplainView::attach(window, session, services, ExplainViewOptions{false, false});
     BuildView::attach(window, session);
     installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
-    FavoritesView::attach(window, session, services);
+    installViews(window, {.favorites = new FavoritesView(session, services)});
   });
   QObject::connect(&window, &MainWindow::languageChanged, &session, &Session::followLanguage);
   window.rebuild();

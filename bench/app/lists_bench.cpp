@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
   }
   const double rssBefore = statusMb("VmRSS");
 
-  FavoritesView* view = FavoritesView::attach(window, session, services);
+  auto* view = new FavoritesView(session, services);
+  installViews(window, {.favorites = view});
   window.findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
   settle(window);
   QApplication::processEvents();

@@ -46,6 +46,17 @@ void installViews(MainWindow& window, const Views& views) {
     QObject::connect(&window, &MainWindow::leaving, help, &HelpView::leaveLanguage);
     QObject::connect(&window, &MainWindow::resized, help, &HelpView::followWindowHeight);
   }
+  if (FavoritesView* favorites = views.favorites) {
+    window.setView(favorites);
+    // The tab always draws the list; a save button opens a new favourite with its command.
+    QObject::connect(&window, &MainWindow::favoritesOpening, favorites, [favorites] { favorites->renderFavorites(); });
+    QObject::connect(&window, &MainWindow::newFavoriteRequested, favorites, [favorites](const QString& command) {
+      favorites->editFavorite(Favorite{QString(), command});
+    });
+    QObject::connect(&window, &MainWindow::leaving, favorites, &FavoritesView::leaveLanguage);
+    QObject::connect(&window, &MainWindow::returning, favorites, &FavoritesView::returnTo);
+    QObject::connect(favorites, &FavoritesView::explainRequested, &window, &MainWindow::explainCommand);
+  }
 }
 
 namespace {
@@ -107,7 +118,7 @@ int runChecked(int argc, char** argv) {
     if (moved == StoreMove::failed || moved == StoreMove::kept) favorites.earlierCopy = settings->fileName();
   }
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session, &services, &favorites] {
-    FavoritesView::attach(window, session, *services, favorites);
+    installViews(window, {.favorites = new FavoritesView(session, *services, favorites)});
   });
   // After every complete build of the views; the flag makes the entry point run at most once.
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag, &arguments] {

@@ -17,11 +17,13 @@ bool hasSelectionFlag(const QStringList& arguments);
 std::optional<QString> explainArgument(const QStringList& arguments);
 
 class MainWindow;
+class FavoritesView;
 class HelpView;
 
 /// The views of one window; a view left out is not put in (tests make the ones they look at).
 struct Views {
   HelpView* help = nullptr;
+  FavoritesView* favorites = nullptr;
 };
 
 /// Puts the views in their places in `window` and connects them to it and to each other: the one

@@ -2,11 +2,11 @@
 // the Build view's form and to the favourites' step sheets.
 #include "app/session.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -101,7 +101,8 @@ class SessionTest : public QObject {
     window_->show();
     ExplainView* explain = ExplainView::attach(*window_, *session_, services_, {false, true});
     BuildView* build = BuildView::attach(*window_, *session_);
-    FavoritesView* favorites = FavoritesView::attach(*window_, *session_, services_);
+    auto* favorites = new FavoritesView(*session_, services_);
+    installViews(*window_, {.favorites = favorites});
     QVERIFY(explain && build && favorites);
     // The one engine is the one every view explains with.
     QCOMPARE(&explain->engine(), &session_->engine());

@@ -49,7 +49,7 @@ struct Program {
       ExplainView::attach(window, session, services, ExplainViewOptions{false, false});
       BuildView::attach(window, session);
       installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
-      FavoritesView::attach(window, session, services);
+      installViews(window, {.favorites = new FavoritesView(session, services)});
     });
   }
   template <typename View>
