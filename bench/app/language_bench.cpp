@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   MainWindow window;
   QObject::connect(&window, &MainWindow::loaded, &window, [&] {
     ExplainView::attach(window, session, services, ExplainViewOptions{false, false});
-    BuildView::attach(window, session);
+    installViews(window, {.build = new BuildView(session)});
     installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
     installViews(window, {.favorites = new FavoritesView(session, services)});
   });
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
       {"command form",
        [&] {
          tab("tab-build");
-         auto* build = window.view(QStringLiteral("build"))->findChild<BuildView*>();
+         auto* build = qobject_cast<BuildView*>(window.view(QStringLiteral("build")));
          build->openForm(*session.engine().bashRecord("tar"));
        }},
       {"explain 2,000 chars",

@@ -38,6 +38,15 @@ void applyLaunchArguments(MainWindow& window, const QStringList& arguments) {
 }
 
 void installViews(MainWindow& window, const Views& views) {
+  if (BuildView* build = views.build) {
+    window.setView(build);
+    QObject::connect(&window, &MainWindow::resized, build, &BuildView::updateNarrow);
+    QObject::connect(&window, &MainWindow::leaving, build, &BuildView::leaveLanguage);
+    QObject::connect(&window, &MainWindow::returning, build, &BuildView::returnToPlace);
+    QObject::connect(build, &BuildView::explanationRequested, &window,
+                     [&window] { window.showExplain(Qt::OtherFocusReason); });
+    QObject::connect(build, &BuildView::explainRequested, &window, &MainWindow::explainCommand);
+  }
   if (HelpView* help = views.help) {
     window.setView(help);
     // Drawn again whenever its tab is pressed; emptied by a language switch, drawn again in the
@@ -104,7 +113,8 @@ int runChecked(int argc, char** argv) {
   // Each build of the document gets its Explain view before the entry point may use it.
   QObject::connect(&window, &MainWindow::loaded, &window,
                    [&window, &session, &services] { ExplainView::attach(window, session, *services); });
-  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session] { BuildView::attach(window, session); });
+  QObject::connect(&window, &MainWindow::loaded, &window,
+                   [&window, &session] { installViews(window, {.build = new BuildView(session)}); });
   QObject::connect(&window, &MainWindow::loaded, &window,
                    [&window, &services] { installViews(window, {.help = new HelpView(*services)}); });
   // Favourites that earlier versions kept in the settings move into their own file, once.

@@ -17,11 +17,13 @@ bool hasSelectionFlag(const QStringList& arguments);
 std::optional<QString> explainArgument(const QStringList& arguments);
 
 class MainWindow;
+class BuildView;
 class FavoritesView;
 class HelpView;
 
 /// The views of one window; a view left out is not put in (tests make the ones they look at).
 struct Views {
+  BuildView* build = nullptr;
   HelpView* help = nullptr;
   FavoritesView* favorites = nullptr;
 };

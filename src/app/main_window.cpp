@@ -98,17 +98,6 @@ QString droppedText(const QMimeData* data) {
   return data->hasFormat(QStringLiteral("text/plain")) ? data->text() : QString();
 }
 
-QWidget* container(const char* id, QBoxLayout::Direction direction = QBoxLayout::TopToBottom) {
-  auto* frame = new QWidget;
-  frame->setObjectName(QLatin1String(id));
-  frame->setAttribute(Qt::WA_StyledBackground);
-  auto* box = new QBoxLayout(direction);
-  box->setContentsMargins(0, 0, 0, 0);
-  box->setSpacing(8);
-  frame->setLayout(box);
-  return frame;
-}
-
 /// The widest the page's column gets, its side margins included.
 constexpr int kColumnWidth = 720 + 2 * 16;
 /// The narrowest the window gets when its tab row allows it.
@@ -203,8 +192,7 @@ QPushButton* MainWindow::tabButton(const char* id, const char* text, const char*
   const QString m = QLatin1String(mode);
   connect(button, &QPushButton::clicked, this, [this, m] {
     if (m == QLatin1String("explain")) {
-      showMode(m);
-      if (source_) source_->setFocus(Qt::TabFocusReason);
+      showExplain(Qt::TabFocusReason);
     } else if (m == QLatin1String("favorites")) {
       emit favoritesOpening();
       showMode(m);
@@ -301,24 +289,11 @@ void MainWindow::rebuild() {
   auto* body = new QVBoxLayout(column);
   body->setContentsMargins(16, 16, 16, 24);
   body->setSpacing(0);
-  // Build view: picker (search, list) and form.
-  QWidget* build = container("build");
-  QWidget* picker = container("picker");
-  auto* search = new QLineEdit;
-  search->setObjectName(QStringLiteral("search"));
-  search->setClearButtonEnabled(true);
-  search->setAcceptDrops(false);
-  search_ = search;
-  picker->layout()->addWidget(search);
-  picker->layout()->addWidget(container("list"));
-  build->layout()->addWidget(picker);
-  QWidget* form = container("form");
-  form->hide();
-  build->layout()->addWidget(form);
-  body->addWidget(build);
+  // The places of the views, each empty until its view is put there (setView).
+  body->addWidget(place("build"));
 
   // Explain view: caption, text box, typing help, explanation.
-  QWidget* explain = container("explain");
+  QWidget* explain = place("explain");
   auto* caption = new FieldLabel;
   caption->setObjectName(QStringLiteral("source-label"));
   caption->setProperty("tag", QStringLiteral("label"));
@@ -333,19 +308,19 @@ void MainWindow::rebuild() {
   source_ = source;
   explain->layout()->addWidget(caption);
   explain->layout()->addWidget(source);
-  QWidget* suggest = container("suggest");
+  QWidget* suggest = place("suggest");
   suggest->hide();
   explain->layout()->addWidget(suggest);
-  QWidget* result = container("result");
+  QWidget* result = place("result");
   result_ = result;
   explain->layout()->addWidget(result);
   explain->hide();
   body->addWidget(explain);
 
-  QWidget* favorites = container("favorites");
+  QWidget* favorites = place("favorites");
   favorites->hide();
   body->addWidget(favorites);
-  QWidget* help = container("help");
+  QWidget* help = place("help");
   help->hide();
   body->addWidget(help);
   body->addStretch(1);
@@ -381,8 +356,6 @@ void MainWindow::retranslateUi() {
   // Always the other language, named in that language.
   lang_->setText(i18n::lang() == "en" ? QStringLiteral("Français") : QStringLiteral("English"));
   nav_->setAccessibleName(qtr(QStringLiteral("Mode")));
-  search_->setPlaceholderText(qtr(QStringLiteral("Que voulez-vous faire ? (copier, chercher…)")));
-  search_->setAccessibleName(qtr(QStringLiteral("Chercher une commande")));
   caption_->setText(qtr(QStringLiteral("Tapez, collez ou glissez une commande")));
   source_->setPlaceholderText(qtr(QStringLiteral("tar -xzf archive.tar.gz")));
   source_->setAccessibleName(caption_->text());
@@ -402,7 +375,7 @@ QVariantMap MainWindow::notePlace() {
   QVariantMap place;
   place[QStringLiteral("mode")] = mode();
   if (scroll_) place[QStringLiteral("scroll")] = scroll_->verticalScrollBar()->value();
-  const QSet<QWidget*> own{source_.data(), search_.data()};
+  const QSet<QWidget*> own{source_.data()};
   for (const char* m : kModes) {
     QVariantMap texts;
     if (QWidget* v = view(QLatin1String(m)))
@@ -423,9 +396,11 @@ QVariantMap MainWindow::notePlace() {
     if (auto* list = qobject_cast<QAbstractItemView*>(focused); list && list->currentIndex().isValid())
       place[QStringLiteral("focus-row")] = list->currentIndex().row();
   }
-  // A focus inside what the views replace leaves first, while everything it leaves is whole.
-  if (QWidget* focused = QApplication::focusWidget();
-      focused && scroll_ && scroll_->isAncestorOf(focused) && focused != source_ && focused != search_)
+  // A focus inside what the views replace leaves first, while everything it leaves is whole; a
+  // field marked `staysAcrossLanguages` keeps it (the views keep that field as it is).
+  if (QWidget* focused = QApplication::focusWidget(); focused && scroll_ && scroll_->isAncestorOf(focused) &&
+                                                      focused != source_ &&
+                                                      !focused->property("staysAcrossLanguages").toBool())
     setFocus(Qt::OtherFocusReason);
   emit leaving(place);
   return place;
@@ -436,7 +411,7 @@ void MainWindow::returnToPlace(const QVariantMap& place) {
   for (const char* m : kModes) {
     const QVariantMap texts = place.value(QStringLiteral("fields-") + QLatin1String(m)).toMap();
     if (QWidget* v = view(QLatin1String(m)); v && !texts.isEmpty())
-      for (QWidget* field : namedTextFields(v, {source_.data(), search_.data()}))
+      for (QWidget* field : namedTextFields(v, {source_.data()}))
         if (texts.contains(field->objectName())) setFieldText(field, texts.value(field->objectName()).toString());
   }
   // A view left empty is opened as its tab opens it.
@@ -514,6 +489,11 @@ void MainWindow::setView(QWidget* v) {
 QWidget* MainWindow::view(const QString& mode) const {
   if (!scroll_) return nullptr;
   return scroll_->findChild<QWidget*>(mode);
+}
+
+void MainWindow::showExplain(Qt::FocusReason reason) {
+  showMode(QStringLiteral("explain"));
+  if (source_) source_->setFocus(reason);
 }
 
 void MainWindow::quilloSelection() {

@@ -35,6 +35,9 @@ class MainWindow : public QWidget {
   /// pressed and the others are not. Nothing is rebuilt. An unknown mode changes nothing.
   void showMode(const QString& mode);
 
+  /// Shows the Explain view with the focus in its text box.
+  void showExplain(Qt::FocusReason reason);
+
   /// The mode of the visible view.
   QString mode() const;
 
@@ -60,7 +63,6 @@ class MainWindow : public QWidget {
   /// The view container with id `mode`, and the skeleton's named parts (null before rebuild()).
   QWidget* view(const QString& mode) const;
   QPlainTextEdit* source() const { return source_; }
-  QLineEdit* search() const { return search_; }
 
  signals:
   /// The skeleton is built and its texts translated (every rebuild).
@@ -122,7 +124,6 @@ class MainWindow : public QWidget {
   QPointer<QWidget> top_;  // the tab row's band, above the scrolled page
   QPointer<QWidget> nav_;
   QPointer<QPlainTextEdit> source_;
-  QPointer<QLineEdit> search_;
   QPointer<QLabel> drop_;
   QPointer<QPushButton> lang_;
   QPointer<QLabel> caption_;

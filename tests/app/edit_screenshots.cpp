@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     ExplainViewOptions options;
     options.linuxApp = false;
     ExplainView* view = ExplainView::attach(window, session, services, options);
-    BuildView::attach(window, session);
+    installViews(window, {.build = new BuildView(session)});
     window.showMode(QStringLiteral("explain"));
     window.source()->setPlainText(QStringLiteral("cd ~/Documents && ls -la ~/Documents > liste.txt; foo --bar"));
     settle();

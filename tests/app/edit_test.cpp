@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -11,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -128,7 +128,8 @@ class EditTest : public QObject {
     window_->resize(640, 800);
     window_->show();
     explain_ = ExplainView::attach(*window_, *session_, *services_, {false, false});
-    build_ = BuildView::attach(*window_, *session_);
+    build_ = new BuildView(*session_);
+    installViews(*window_, {.build = build_});
     QVERIFY(explain_);
     QVERIFY(build_);
     window_->showMode(QStringLiteral("explain"));

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/build_view.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/main_window.h"
@@ -161,6 +163,15 @@ class ExplainViewTest : public QObject {
   ExplainView* view_ = nullptr;
 
   QPlainTextEdit* source() { return window_->source(); }
+  /// The Build view's search field, a field of another view (the view is put in on first need).
+  QLineEdit* search() {
+    auto* build = qobject_cast<BuildView*>(window_->view(QStringLiteral("build")));
+    if (!build) {
+      build = new BuildView(*session_);
+      installViews(*window_, {.build = build});
+    }
+    return build->search();
+  }
   QWidget* result() { return window_->view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("result")); }
   QWidget* suggest() {
     return window_->view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("suggest"));
@@ -627,7 +638,7 @@ class ExplainViewTest : public QObject {
     open();
     QTest::keyClicks(source(), QStringLiteral("tar -"));
     QVERIFY(view_->helpOpen());
-    window_->search()->setFocus(Qt::TabFocusReason);
+    search()->setFocus(Qt::TabFocusReason);
     QVERIFY(!view_->helpOpen());
   }
 
@@ -708,7 +719,7 @@ class ExplainViewTest : public QObject {
     window_->showMode(QStringLiteral("build"));
     auto* data = new QMimeData;
     data->setText(u8("marie@pc:~$ du -sh ~/Documents"));
-    sendDrop(data, window_->search());
+    sendDrop(data, search());
     delete data;
     QCOMPARE(window_->mode(), QStringLiteral("explain"));
     QCOMPARE(source()->toPlainText(), u8("du -sh ~/Documents"));
@@ -752,7 +763,7 @@ class ExplainViewTest : public QObject {
     open();
     source()->setPlainText(QStringLiteral("echo avant"));
     window_->showMode(QStringLiteral("build"));
-    window_->search()->setFocus();
+    search()->setFocus();
     services_->selections = answers;
     window_->quilloSelection();
     QCOMPARE(window_->mode(), QStringLiteral("explain"));

@@ -85,7 +85,8 @@ class RecipeViewTest : public QObject {
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
     window_->rebuild();
-    view_ = BuildView::attach(*window_, *session_);
+    view_ = new BuildView(*session_);
+    installViews(*window_, {.build = view_});
     QVERIFY(view_);
     window_->show();
     window_->activateWindow();
@@ -102,7 +103,7 @@ class RecipeViewTest : public QObject {
 
   /// Clicks the recipe row with this French name (shown translated) in the list.
   void clickRecipe(const QString& french) {
-    window_->search()->setText(qtr(QStringLiteral("recettes")));
+    view_->search()->setText(qtr(QStringLiteral("recettes")));
     QAbstractButton* row = nullptr;
     for (auto* b : listBox()->findChildren<QAbstractButton*>())
       if (hasClass(b, QStringLiteral("recipe")) && b->accessibleName() == qtr(french)) row = b;
@@ -165,7 +166,7 @@ class RecipeViewTest : public QObject {
     QFETCH(QString, query);
     QFETCH(QStringList, names);
     setLang(lang);
-    window_->search()->setText(query);
+    view_->search()->setText(query);
     if (names == QStringList{u("-")}) {
       QVERIFY(!recipesSection());
       QVERIFY(listedRecipes().isEmpty());
@@ -196,7 +197,7 @@ class RecipeViewTest : public QObject {
   }
 
   void recipesWordListsNoCommand() {
-    window_->search()->setText(QStringLiteral("recettes"));
+    view_->search()->setText(QStringLiteral("recettes"));
     QVERIFY(view_->engine().search("recettes").empty());
     QCOMPARE(listBox()->findChildren<Details*>().size(), 1);
   }
@@ -375,7 +376,7 @@ class RecipeViewTest : public QObject {
   }
 
   void backToTheList() {
-    window_->search()->setText(QStringLiteral("sauvegarder"));
+    view_->search()->setText(QStringLiteral("sauvegarder"));
     const QStringList before = listedRecipes();
     QAbstractButton* row = nullptr;
     for (auto* b : listBox()->findChildren<QAbstractButton*>())
@@ -391,9 +392,9 @@ class RecipeViewTest : public QObject {
     back->click();
     QVERIFY(form()->isHidden());
     QVERIFY(picker()->isVisible());
-    QCOMPARE(window_->search()->text(), QStringLiteral("sauvegarder"));
+    QCOMPARE(view_->search()->text(), QStringLiteral("sauvegarder"));
     QCOMPARE(listedRecipes(), before);
-    QVERIFY(window_->search()->hasFocus());
+    QVERIFY(view_->search()->hasFocus());
     // Opened again, the recipe starts with empty fields.
     for (auto* b : listBox()->findChildren<QAbstractButton*>())
       if (hasClass(b, QStringLiteral("recipe")) && b->accessibleName() == u("Sauvegarder un dossier")) b->click();

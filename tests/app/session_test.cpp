@@ -100,7 +100,8 @@ class SessionTest : public QObject {
     window_->resize(560, 800);
     window_->show();
     ExplainView* explain = ExplainView::attach(*window_, *session_, services_, {false, true});
-    BuildView* build = BuildView::attach(*window_, *session_);
+    auto* build = new BuildView(*session_);
+    installViews(*window_, {.build = build});
     auto* favorites = new FavoritesView(*session_, services_);
     installViews(*window_, {.favorites = favorites});
     QVERIFY(explain && build && favorites);

@@ -47,7 +47,7 @@ struct Program {
   Program() {
     QObject::connect(&window, &MainWindow::loaded, &window, [this] {
       ExplainView::attach(window, session, services, ExplainViewOptions{false, false});
-      BuildView::attach(window, session);
+      installViews(window, {.build = new BuildView(session)});
       installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
       installViews(window, {.favorites = new FavoritesView(session, services)});
     });
@@ -128,6 +128,18 @@ class WindowTest : public QObject {
 
  private:
   QTemporaryDir settingsDir_;
+  std::unique_ptr<Session> session_;
+
+  /// The session of the windows that get views (made once).
+  Session& session() {
+    if (!session_) session_ = std::make_unique<Session>();
+    return *session_;
+  }
+  /// Puts in the views whose parts a test reads: the Build view (search field, list and form).
+  void withViews(MainWindow& w) { installViews(w, {.build = new BuildView(session())}); }
+  static QLineEdit* search(MainWindow& w) {
+    return qobject_cast<BuildView*>(w.view(QStringLiteral("build")))->search();
+  }
 
   void setStoredLanguage(const QString& code) {
     auto s = openSettings();
@@ -226,6 +238,7 @@ class WindowTest : public QObject {
     QFETCH(QString, parentView);
     MainWindow w;
     w.rebuild();
+    withViews(w);
     const auto found = w.findChildren<QWidget*>(id);
     QCOMPARE(found.size(), 1);
     QWidget* e = found.first();
@@ -281,13 +294,14 @@ class WindowTest : public QObject {
     setStoredLanguage(lang);
     MainWindow w;
     w.rebuild();
+    withViews(w);
     QStringList shown;
     for (const char* id : {"tab-build", "tab-explain", "tab-favorites", "tab-help"})
       shown << w.findChild<QPushButton*>(QLatin1String(id))->text();
     QCOMPARE(shown, tabs);
     QTEST(w.findChild<QPushButton*>(QStringLiteral("lang"))->text(), "langButton");
-    QTEST(w.search()->placeholderText(), "searchPlaceholder");
-    QTEST(w.search()->accessibleName(), "searchName");
+    QTEST(search(w)->placeholderText(), "searchPlaceholder");
+    QTEST(search(w)->accessibleName(), "searchName");
     QTEST(w.findChild<QLabel*>(QStringLiteral("source-label"))->text(), "caption");
     QTEST(w.findChild<QLabel*>(QStringLiteral("drop"))->text(), "drop");
     QCOMPARE(w.source()->placeholderText(), QStringLiteral("tar -xzf archive.tar.gz"));
@@ -344,15 +358,18 @@ class WindowTest : public QObject {
     // Switching views rebuilds nothing: what the Build view holds is still there on return.
     MainWindow w;
     w.rebuild();
+    withViews(w);
     QWidget* list = w.view(QStringLiteral("build"))->findChild<QWidget*>(QStringLiteral("list"));
+    // The search draws the list; then the list holds one line of the test's.
+    search(w)->setText(QStringLiteral("copier"));
+    clear(list);
     append(list, {h(Tag::p, {}, {raw(QStringLiteral("ligne"))})});
-    w.search()->setText(QStringLiteral("copier"));
     w.showMode(QStringLiteral("help"));
     w.showMode(QStringLiteral("unknown"));
     QCOMPARE(w.mode(), QStringLiteral("help"));
     w.showMode(QStringLiteral("build"));
     QCOMPARE(list->findChildren<QLabel*>().size(), 1);
-    QCOMPARE(w.search()->text(), QStringLiteral("copier"));
+    QCOMPARE(search(w)->text(), QStringLiteral("copier"));
   }
 
   void selectionEntryPoint() {
