@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   Session session;
   MainWindow window;
   QObject::connect(&window, &MainWindow::loaded, &window, [&] {
-    ExplainView::attach(window, session, services, ExplainViewOptions{false, false});
+    installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false})});
     installViews(window, {.build = new BuildView(session)});
     installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
     installViews(window, {.favorites = new FavoritesView(session, services)});
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
       {"explain 2,000 chars",
        [&] {
          tab("tab-explain");
-         window.source()->setPlainText(script);
+         qobject_cast<ExplainView*>(window.view(QStringLiteral("explain")))->source()->setPlainText(script);
        }},
       {"favorites", [&] { tab("tab-favorites"); }},
       {"help", [&] { tab("tab-help"); }},

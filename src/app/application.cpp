@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <cstdio>
 #include <exception>
 
@@ -38,6 +39,23 @@ void applyLaunchArguments(MainWindow& window, const QStringList& arguments) {
 }
 
 void installViews(MainWindow& window, const Views& views) {
+  if (ExplainView* explain = views.explain) {
+    window.setView(explain);
+    // A drop anywhere in the window is explained, and what another launch or a step hands over.
+    QObject::connect(&window, &MainWindow::dropped, explain, &ExplainView::dropped);
+    QObject::connect(&window, &MainWindow::resized, explain, &ExplainView::updateNarrow);
+    QObject::connect(&window, &MainWindow::selectionRequested, explain, &ExplainView::quilloSelection);
+    QObject::connect(&window, &MainWindow::commandRequested, explain, &ExplainView::explainCommand);
+    QObject::connect(&window, &MainWindow::textRequested, explain, &ExplainView::explainText);
+    QObject::connect(&window, &MainWindow::sourceFocusRequested, explain,
+                     [explain](Qt::FocusReason reason) { explain->source()->setFocus(reason); });
+    QObject::connect(&window, &MainWindow::leaving, explain, &ExplainView::leaveLanguage);
+    QObject::connect(&window, &MainWindow::returning, explain, &ExplainView::returnToLanguage);
+    QObject::connect(explain, &ExplainView::showRequested, &window,
+                     [&window] { window.showMode(QStringLiteral("explain")); });
+    QObject::connect(explain, &ExplainView::editOpened, &window,
+                     [&window] { window.showMode(QStringLiteral("build")); });
+  }
   if (BuildView* build = views.build) {
     window.setView(build);
     QObject::connect(&window, &MainWindow::resized, build, &BuildView::updateNarrow);
@@ -111,8 +129,9 @@ int runChecked(int argc, char** argv) {
   // engine starts again, before the views show their content in the new language.
   QObject::connect(&window, &MainWindow::languageChanged, &session, &Session::followLanguage);
   // Each build of the document gets its Explain view before the entry point may use it.
-  QObject::connect(&window, &MainWindow::loaded, &window,
-                   [&window, &session, &services] { ExplainView::attach(window, session, *services); });
+  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session, &services] {
+    installViews(window, {.explain = new ExplainView(session, *services)});
+  });
   QObject::connect(&window, &MainWindow::loaded, &window,
                    [&window, &session] { installViews(window, {.build = new BuildView(session)}); });
   QObject::connect(&window, &MainWindow::loaded, &window,

@@ -18,11 +18,13 @@ std::optional<QString> explainArgument(const QStringList& arguments);
 
 class MainWindow;
 class BuildView;
+class ExplainView;
 class FavoritesView;
 class HelpView;
 
 /// The views of one window; a view left out is not put in (tests make the ones they look at).
 struct Views {
+  ExplainView* explain = nullptr;
   BuildView* build = nullptr;
   HelpView* help = nullptr;
   FavoritesView* favorites = nullptr;

@@ -16,7 +16,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QUrl>
@@ -27,7 +26,6 @@
 
 #include "app/elements.h"
 #include "app/program.h"
-#include "app/source_edit.h"
 #include "app/style.h"
 #include "core/i18n.h"
 
@@ -107,13 +105,16 @@ constexpr int kTabGap = 6;
 
 // ---- the place kept across a language switch ----------------------------------------------------
 
+/// A field that a language switch leaves alone, its text and its focus: the views mark it.
+bool staysAcrossLanguages(const QWidget* w) { return w->property("staysAcrossLanguages").toBool(); }
+
 /// The text fields that the user types in, by name: every editable line and text box of `root`
-/// whose name is unique there.
-QList<QWidget*> namedTextFields(QWidget* root, const QSet<QWidget*>& skip) {
+/// whose name is unique there, but those that stay as they are across a language switch.
+QList<QWidget*> namedTextFields(QWidget* root) {
   QHash<QString, int> seen;
   QList<QWidget*> fields;
   for (QWidget* w : root->findChildren<QWidget*>()) {
-    if (w->objectName().isEmpty() || skip.contains(w)) continue;
+    if (w->objectName().isEmpty() || staysAcrossLanguages(w)) continue;
     const auto* line = qobject_cast<QLineEdit*>(w);
     const auto* box = qobject_cast<QPlainTextEdit*>(w);
     if ((!line || line->isReadOnly()) && (!box || box->isReadOnly())) continue;
@@ -175,6 +176,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
+  hideDrop_.setSingleShot(true);
+  hideDrop_.setInterval(kDropHideMs);
+  connect(&hideDrop_, &QTimer::timeout, this, [this] {
+    if (drop_) drop_->hide();
+  });
   setSaveHandler([this](const QString& command) {
     emit newFavoriteRequested(command);
     showMode(QStringLiteral("favorites"));
@@ -292,28 +298,7 @@ void MainWindow::rebuild() {
   // The places of the views, each empty until its view is put there (setView).
   body->addWidget(place("build"));
 
-  // Explain view: caption, text box, typing help, explanation.
   QWidget* explain = place("explain");
-  auto* caption = new FieldLabel;
-  caption->setObjectName(QStringLiteral("source-label"));
-  caption->setProperty("tag", QStringLiteral("label"));
-  caption->setTextFormat(Qt::PlainText);
-  caption_ = caption;
-  auto* source = new SourceEdit;
-  source->setObjectName(QStringLiteral("source"));
-  source->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText | Qt::ImhNoTextHandles);
-  source->setTabChangesFocus(true);
-  setVisibleRows(source, 3);
-  caption->setBuddy(source);
-  source_ = source;
-  explain->layout()->addWidget(caption);
-  explain->layout()->addWidget(source);
-  QWidget* suggest = place("suggest");
-  suggest->hide();
-  explain->layout()->addWidget(suggest);
-  QWidget* result = place("result");
-  result_ = result;
-  explain->layout()->addWidget(result);
   explain->hide();
   body->addWidget(explain);
 
@@ -337,6 +322,8 @@ void MainWindow::rebuild() {
   drop->setWordWrap(true);
   drop->setGeometry(rect().adjusted(10, 10, -10, -10));
   drop->hide();
+  // The pointer goes through it to the window under it.
+  drop->setAttribute(Qt::WA_TransparentForMouseEvents);
   drop_ = drop;
 
   retranslateUi();
@@ -356,10 +343,6 @@ void MainWindow::retranslateUi() {
   // Always the other language, named in that language.
   lang_->setText(i18n::lang() == "en" ? QStringLiteral("Français") : QStringLiteral("English"));
   nav_->setAccessibleName(qtr(QStringLiteral("Mode")));
-  caption_->setText(qtr(QStringLiteral("Tapez, collez ou glissez une commande")));
-  source_->setPlaceholderText(qtr(QStringLiteral("tar -xzf archive.tar.gz")));
-  source_->setAccessibleName(caption_->text());
-  result_->setAccessibleName(qtr(QStringLiteral("Explication")));
   drop_->setText(qtr(QStringLiteral("Déposez la commande pour l'expliquer")));
   // The window is never narrower than its tab row on one line (in this language).
   if (const int needed = std::max(kMinimumWidth, tabRowWidth()); needed != minimumWidth()) setMinimumWidth(needed);
@@ -375,11 +358,10 @@ QVariantMap MainWindow::notePlace() {
   QVariantMap place;
   place[QStringLiteral("mode")] = mode();
   if (scroll_) place[QStringLiteral("scroll")] = scroll_->verticalScrollBar()->value();
-  const QSet<QWidget*> own{source_.data()};
   for (const char* m : kModes) {
     QVariantMap texts;
     if (QWidget* v = view(QLatin1String(m)))
-      for (QWidget* field : namedTextFields(v, own)) texts[field->objectName()] = fieldText(field);
+      for (QWidget* field : namedTextFields(v)) texts[field->objectName()] = fieldText(field);
     if (!texts.isEmpty()) place[QStringLiteral("fields-") + QLatin1String(m)] = texts;
     // Which sections are open or closed, each by where it is in the view.
     QVariantList sections;
@@ -398,9 +380,8 @@ QVariantMap MainWindow::notePlace() {
   }
   // A focus inside what the views replace leaves first, while everything it leaves is whole; a
   // field marked `staysAcrossLanguages` keeps it (the views keep that field as it is).
-  if (QWidget* focused = QApplication::focusWidget(); focused && scroll_ && scroll_->isAncestorOf(focused) &&
-                                                      focused != source_ &&
-                                                      !focused->property("staysAcrossLanguages").toBool())
+  if (QWidget* focused = QApplication::focusWidget();
+      focused && scroll_ && scroll_->isAncestorOf(focused) && !staysAcrossLanguages(focused))
     setFocus(Qt::OtherFocusReason);
   emit leaving(place);
   return place;
@@ -411,7 +392,7 @@ void MainWindow::returnToPlace(const QVariantMap& place) {
   for (const char* m : kModes) {
     const QVariantMap texts = place.value(QStringLiteral("fields-") + QLatin1String(m)).toMap();
     if (QWidget* v = view(QLatin1String(m)); v && !texts.isEmpty())
-      for (QWidget* field : namedTextFields(v, {source_.data()}))
+      for (QWidget* field : namedTextFields(v))
         if (texts.contains(field->objectName())) setFieldText(field, texts.value(field->objectName()).toString());
   }
   // A view left empty is opened as its tab opens it.
@@ -493,7 +474,7 @@ QWidget* MainWindow::view(const QString& mode) const {
 
 void MainWindow::showExplain(Qt::FocusReason reason) {
   showMode(QStringLiteral("explain"));
-  if (source_) source_->setFocus(reason);
+  emit sourceFocusRequested(reason);
 }
 
 void MainWindow::quilloSelection() {
@@ -503,12 +484,7 @@ void MainWindow::quilloSelection() {
 }
 
 void MainWindow::explainCommand(const QString& command) {
-  if (!source_) return;
-  {
-    const QSignalBlocker quiet(source_.data());
-    source_->setPlainText(command);
-  }
-  emit sourceReplaced();
+  emit commandRequested(command);
   showMode(QStringLiteral("explain"));
 }
 
@@ -586,18 +562,29 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   emit resized();
 }
 
+void MainWindow::showDrop() {
+  if (!drop_) return;
+  drop_->show();
+  drop_->raise();
+  hideDrop_.start();
+}
+
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   event->acceptProposedAction();
+  showDrop();
   emit dragging();
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
   event->acceptProposedAction();
+  showDrop();
   emit dragging();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
+  hideDrop_.stop();
+  if (drop_) drop_->hide();
   emit dropped(droppedText(event->mimeData()));
 }
 

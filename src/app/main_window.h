@@ -4,10 +4,9 @@
 // below; the window only builds the skeleton, switches views and rebuilds everything when the
 // language changes, around the place the user was at.
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVariantMap>
 #include <QWidget>
 #include <array>
@@ -22,6 +21,8 @@ class MainWindow : public QWidget {
  public:
   /// The four view modes, in tab order.
   static constexpr std::array<const char*, 4> kModes{"build", "explain", "favorites", "help"};
+  /// The drop overlay hides this long after the last movement of a drag over the window.
+  static constexpr int kDropHideMs = 300;
 
   explicit MainWindow(QWidget* parent = nullptr);
 
@@ -35,7 +36,7 @@ class MainWindow : public QWidget {
   /// pressed and the others are not. Nothing is rebuilt. An unknown mode changes nothing.
   void showMode(const QString& mode);
 
-  /// Shows the Explain view with the focus in its text box.
+  /// Shows the Explain view and asks for the focus in its text box (sourceFocusRequested).
   void showExplain(Qt::FocusReason reason);
 
   /// The mode of the visible view.
@@ -45,8 +46,7 @@ class MainWindow : public QWidget {
   /// asks the Explain view to read the selection (selectionRequested).
   void quilloSelection();
 
-  /// Puts `command` in the text box as a whole (not typed: no typing help opens), shows the
-  /// Explain view and announces sourceReplaced() for it to explain the new text.
+  /// Asks the Explain view to explain `command` (commandRequested), then shows it.
   void explainCommand(const QString& command);
 
   /// Switches to the Explain view and asks it to explain `text` (textRequested), as when another
@@ -62,7 +62,6 @@ class MainWindow : public QWidget {
 
   /// The view container with id `mode`, and the skeleton's named parts (null before rebuild()).
   QWidget* view(const QString& mode) const;
-  QPlainTextEdit* source() const { return source_; }
 
  signals:
   /// The skeleton is built and its texts translated (every rebuild).
@@ -80,8 +79,10 @@ class MainWindow : public QWidget {
   void helpOpening();
   /// quilloSelection() ran: the Explain view reads the selection.
   void selectionRequested();
-  /// explainCommand() replaced the text of the text box: the Explain view explains it.
-  void sourceReplaced();
+  /// explainCommand() ran: the Explain view explains this command.
+  void commandRequested(const QString& command);
+  /// showExplain() ran: the text box takes the focus.
+  void sourceFocusRequested(Qt::FocusReason reason);
   /// explainText() ran: the Explain view shows and explains this text.
   void textRequested(const QString& text);
   /// A save button was pressed: the favourites view opens a new favourite with this command.
@@ -95,7 +96,7 @@ class MainWindow : public QWidget {
   /// After languageChanged(): each view shows its content again in the new language and puts
   /// back what it noted; the window then puts back the field texts, the view shown and the focus.
   void returning(const QVariantMap& place);
-  /// A text is dragged over the window (every movement).
+  /// A text is dragged over the window (every movement): the drop overlay shows.
   void dragging();
   /// Something was dropped on the window: its plain text, empty for a file or no text.
   void dropped(const QString& text);
@@ -110,6 +111,7 @@ class MainWindow : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void showDrop();
   void switchLanguage();
   void retranslate();
   void retranslateUi();
@@ -123,11 +125,9 @@ class MainWindow : public QWidget {
   QPointer<QScrollArea> scroll_;
   QPointer<QWidget> top_;  // the tab row's band, above the scrolled page
   QPointer<QWidget> nav_;
-  QPointer<QPlainTextEdit> source_;
   QPointer<QLabel> drop_;
   QPointer<QPushButton> lang_;
-  QPointer<QLabel> caption_;
-  QPointer<QWidget> result_;
+  QTimer hideDrop_;          // the overlay hides a while after the last movement of a drag
   bool announcing_ = false;  // loaded() is on its way for the current skeleton
 };
 

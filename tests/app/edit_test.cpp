@@ -57,7 +57,7 @@ class EditTest : public QObject {
   ExplainView* explain_ = nullptr;
   BuildView* build_ = nullptr;
 
-  QPlainTextEdit* source() { return window_->source(); }
+  QPlainTextEdit* source() { return explain_->source(); }
   QWidget* result() { return window_->view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("result")); }
   QWidget* form() { return window_->view(QStringLiteral("build"))->findChild<QWidget*>(QStringLiteral("form")); }
   QWidget* picker() { return window_->view(QStringLiteral("build"))->findChild<QWidget*>(QStringLiteral("picker")); }
@@ -127,7 +127,8 @@ class EditTest : public QObject {
     window_->rebuild();
     window_->resize(640, 800);
     window_->show();
-    explain_ = ExplainView::attach(*window_, *session_, *services_, {false, false});
+    explain_ = new ExplainView(*session_, *services_, {false, false});
+    installViews(*window_, {.explain = explain_});
     build_ = new BuildView(*session_);
     installViews(*window_, {.build = build_});
     QVERIFY(explain_);

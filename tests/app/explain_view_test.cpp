@@ -162,7 +162,7 @@ class ExplainViewTest : public QObject {
   std::unique_ptr<FakeServices> services_;
   ExplainView* view_ = nullptr;
 
-  QPlainTextEdit* source() { return window_->source(); }
+  QPlainTextEdit* source() { return view_->source(); }
   /// The Build view's search field, a field of another view (the view is put in on first need).
   QLineEdit* search() {
     auto* build = qobject_cast<BuildView*>(window_->view(QStringLiteral("build")));
@@ -195,7 +195,8 @@ class ExplainViewTest : public QObject {
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    view_ = ExplainView::attach(*window_, *session_, *services_, options);
+    view_ = new ExplainView(*session_, *services_, options);
+    installViews(*window_, {.explain = view_});
     QVERIFY(view_);
     window_->findChild<QPushButton*>(QStringLiteral("tab-explain"))->click();
     QTRY_VERIFY(source()->hasFocus());

@@ -32,6 +32,7 @@
 #include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
+#include "app/explain_view.h"
 #include "app/main_window.h"
 #include "app/row_list.h"
 #include "app/session.h"
@@ -771,10 +772,12 @@ class FavoritesViewTest : public QObject {
   }
 
   void stepSheetExplains() {
+    auto* explain = new ExplainView(*session_, *desktop_, {false, false});
+    installViews(*window_, {.explain = explain});
     view_->useFavorite(Favorite{QString(), u("ls {{dossier}}")});
     container()->findChild<QLineEdit*>(u("field-0"))->setText(u("mes docs"));
     buttonWithText(u("Expliquer"))->click();
-    QCOMPARE(window_->source()->toPlainText(), u("ls 'mes docs'"));
+    QCOMPARE(explain->source()->toPlainText(), u("ls 'mes docs'"));
     QCOMPARE(window_->mode(), u("explain"));
   }
 

@@ -15,7 +15,9 @@
 
 #include "app/application.h"
 #include "app/build_view.h"
+#include "app/desktop_services.h"
 #include "app/elements.h"
+#include "app/explain_view.h"
 #include "app/main_window.h"
 #include "app/session.h"
 #include "app/style.h"
@@ -69,6 +71,12 @@ class RecipeViewTest : public QObject {
   std::unique_ptr<Session> session_;
   std::unique_ptr<MainWindow> window_;
   BuildView* view_ = nullptr;
+  /// A desktop that offers nothing, for the Explain view of the test that explains a step.
+  struct NoDesktop : DesktopServices {
+    bool provides(Command) const override { return false; }
+    Outcome<QString> saveFavorites(const QString&) override { return Outcome<QString>::fail(QStringLiteral("no")); }
+    void readManual(const QStringList&, const QString&, QObject*, ManualCallback) override {}
+  } desktop_;
   QStringList copied_;
 
   QWidget* build() const { return window_->view(QStringLiteral("build")); }
@@ -457,9 +465,12 @@ class RecipeViewTest : public QObject {
     for (auto* b : form()->findChildren<QPushButton*>())
       if (hasClass(b, QStringLiteral("link")) && b->text() == u("Expliquer") && seen++ == 1) explain = b;
     QVERIFY(explain);
+    // The Explain view that receives the step's command.
+    auto* explainView = new ExplainView(*session_, desktop_, {false, false});
+    installViews(*window_, {.explain = explainView});
     explain->click();
     QCOMPARE(window_->mode(), QStringLiteral("explain"));
-    QCOMPARE(window_->source()->toPlainText(), QStringLiteral("killall gedit"));
+    QCOMPARE(explainView->source()->toPlainText(), QStringLiteral("killall gedit"));
     // Back in Construire, the recipe is still there, filled.
     window_->showMode(QStringLiteral("build"));
     QVERIFY(form()->isVisible());
