@@ -53,15 +53,6 @@ QPushButton[class~="copy"] { padding-left: 16px; padding-right: 16px; }
 )"));
 }
 
-QLabel* plainLabel(const char* tag, const QString& text, bool wrap) {
-  auto* label = new QLabel;
-  label->setTextFormat(Qt::PlainText);
-  label->setProperty("tag", QLatin1String(tag));
-  label->setWordWrap(wrap);
-  label->setText(text);
-  return label;
-}
-
 /// A `div` of class `hint` holding one text.
 QLabel* hintBlock(const QString& text) {
   QLabel* label = plainLabel("div", text, true);

@@ -308,6 +308,15 @@ QWidget* box(const char* tag, const QString& cls, QBoxLayout::Direction directio
   return w;
 }
 
+QLabel* plainLabel(const char* tag, const QString& text, bool wrap) {
+  auto* label = new QLabel;
+  label->setTextFormat(Qt::PlainText);
+  label->setProperty("tag", QLatin1String(tag));
+  label->setWordWrap(wrap);
+  label->setText(text);
+  return label;
+}
+
 QWidget* place(const char* id) {
   auto* frame = new QWidget;
   frame->setObjectName(QLatin1String(id));

@@ -31,6 +31,9 @@ QWidget* box(const char* tag, const QString& cls, QBoxLayout::Direction directio
 /// children, that paints the style sheet's background: a part of the window or of a view.
 QWidget* place(const char* id);
 
+/// A label of element kind `tag` showing `text` as plain text, wrapped or on one line.
+QLabel* plainLabel(const char* tag, const QString& text, bool wrap = true);
+
 /// The kinds of element the views build; each maps to a widget of the same role.
 enum class Tag {
   div,

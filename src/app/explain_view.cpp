@@ -219,15 +219,6 @@ QWidget* block(const char* tag, const QString& cls, QBoxLayout::Direction direct
   return w;
 }
 
-QLabel* textLabel(const char* tag, const QString& text, bool wrap = true) {
-  auto* label = new QLabel;
-  label->setTextFormat(Qt::PlainText);
-  label->setProperty("tag", QLatin1String(tag));
-  label->setWordWrap(wrap);
-  label->setText(text);
-  return label;
-}
-
 }  // namespace
 
 struct ExplainView::ManualRun {
@@ -498,7 +489,7 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
     auto* row = static_cast<QBoxLayout*>(op->layout());
     if (!qs(part.raw).trimmed().isEmpty()) {
       // The operator, then one blank, then what it does.
-      QLabel* code = textLabel("code", shown(part.raw) + QLatin1Char(' '), false);
+      QLabel* code = plainLabel("code", shown(part.raw) + QLatin1Char(' '), false);
       code->setTextInteractionFlags(Qt::TextSelectableByMouse);
       row->addWidget(code, 0, Qt::AlignTop);
     }

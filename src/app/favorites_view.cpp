@@ -596,6 +596,7 @@ void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<F
   auto* name = static_cast<QLineEdit*>(h(Tag::input, {.id = QStringLiteral("fav-name"),
                                                       .placeholder = QStringLiteral("Connexion au serveur"),
                                                       .value = favorite.name}));
+  nameField_ = name;
   auto* nameLabel = static_cast<QLabel*>(h(Tag::label, {}, {"Nom"}));
   nameLabel->setBuddy(name);
   QWidget* nameField = box("div", QStringLiteral("field"), QBoxLayout::TopToBottom, 4, {0, 12, 0, 0});
@@ -606,6 +607,7 @@ void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<F
                                                                  .placeholder = QStringLiteral("ssh marie@{{serveur}}"),
                                                                  .value = favorite.command,
                                                                  .rows = 3}));
+  commandField_ = command;
   auto* commandLabel = static_cast<QLabel*>(h(Tag::label, {}, {"Commande"}));
   commandLabel->setBuddy(command);
   QLabel* hint = textBlock(QStringLiteral("hint"), QString());
@@ -700,10 +702,8 @@ bool FavoritesView::setAsideUnreadable(QString* kept) {
 }
 
 void FavoritesView::saveForm(const std::optional<Favorite>& old) {
-  auto* name = findChild<QLineEdit*>(QStringLiteral("fav-name"));
-  auto* command = findChild<QPlainTextEdit*>(QStringLiteral("fav-command"));
-  if (!name || !command) return;
-  const Favorite item{name->text().trimmed(), command->toPlainText().trimmed()};
+  if (!nameField_ || !commandField_) return;
+  const Favorite item{nameField_->text().trimmed(), commandField_->toPlainText().trimmed()};
   if (item.command.isEmpty()) return;
   // A store that holds something unreadable is left alone rather than overwritten.
   const std::optional<List> stored = readStore();

@@ -20,6 +20,9 @@
 
 #include "core/catalogue/model.h"
 
+class QLineEdit;
+class QPlainTextEdit;
+
 namespace quillo {
 class Quillo;
 }
@@ -168,6 +171,8 @@ class FavoritesView : public QWidget {
   FavoritesOptions options_;
   QPointer<QWidget> viewport_;  // the scrolled page's viewport, whose height the list fits in
   QPointer<QWidget> formHint_;
+  QPointer<QLineEdit> nameField_;          // the edit form's `fav-name`
+  QPointer<QPlainTextEdit> commandField_;  // the edit form's `fav-command`
   FavoritesModel* model_ = nullptr;
   QPointer<RowList> list_;
   QPointer<QWidget> files_;

@@ -253,13 +253,14 @@ void MainWindow::rebuild() {
                       {"tab-explain", "Taper / Expliquer", "explain"},
                       {"tab-favorites", "Favoris", "favorites"},
                       {"tab-help", "Aide", "help"}};
-  for (const Tab& tab : tabs) {
+  for (std::size_t i = 0; i < kModes.size(); ++i) {
     // 16 px between tabs, down to 6 px when the window is narrow.
     if (row->count() > 0) {
       row->addSpacing(kTabGap);
       row->addSpacerItem(new QSpacerItem(16 - kTabGap, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     }
-    row->addWidget(tabButton(tab.id, tab.text, tab.mode));
+    tabs_[i] = tabButton(tabs[i].id, tabs[i].text, tabs[i].mode);
+    row->addWidget(tabs_[i]);
   }
   row->addSpacing(kTabGap);
   row->addStretch(1);
@@ -296,18 +297,10 @@ void MainWindow::rebuild() {
   body->setContentsMargins(16, 16, 16, 24);
   body->setSpacing(0);
   // The places of the views, each empty until its view is put there (setView).
-  body->addWidget(place("build"));
-
-  QWidget* explain = place("explain");
-  explain->hide();
-  body->addWidget(explain);
-
-  QWidget* favorites = place("favorites");
-  favorites->hide();
-  body->addWidget(favorites);
-  QWidget* help = place("help");
-  help->hide();
-  body->addWidget(help);
+  for (std::size_t i = 0; i < kModes.size(); ++i) {
+    views_[i] = place(kModes[i]);
+    body->addWidget(views_[i]);
+  }
   body->addStretch(1);
 
   scroll_->setWidget(page);
@@ -338,8 +331,7 @@ void MainWindow::retranslateUi() {
   setProperty("lang", QString::fromStdString(i18n::lang()));
   setLocale(QLocale(i18n::lang() == "en" ? QLocale::English : QLocale::French));
   if (!scroll_) return;
-  for (auto* tab : nav_->findChildren<QPushButton*>())
-    if (const QVariant french = tab->property("french"); french.isValid()) tab->setText(qtr(french.toString()));
+  for (QPushButton* tab : tabs_) tab->setText(qtr(tab->property("french").toString()));
   // Always the other language, named in that language.
   lang_->setText(i18n::lang() == "en" ? QStringLiteral("Français") : QStringLiteral("English"));
   nav_->setAccessibleName(qtr(QStringLiteral("Mode")));
@@ -438,38 +430,44 @@ void MainWindow::returnToPlace(const QVariantMap& place) {
       Qt::QueuedConnection);
 }
 
+int MainWindow::indexOf(const QString& mode) {
+  for (std::size_t i = 0; i < kModes.size(); ++i)
+    if (mode == QLatin1String(kModes[i])) return static_cast<int>(i);
+  return -1;
+}
+
 void MainWindow::showMode(const QString& mode) {
-  if (!scroll_) return;
-  bool known = false;
-  for (const char* m : kModes) known = known || mode == QLatin1String(m);
-  if (!known) return;
-  for (const char* m : kModes) {
-    const bool on = mode == QLatin1String(m);
-    if (QWidget* v = view(QLatin1String(m))) v->setVisible(on);
-    if (auto* tab = nav_ ? nav_->findChild<QPushButton*>(QStringLiteral("tab-") + QLatin1String(m)) : nullptr)
-      tab->setChecked(on);
+  if (!scroll_ || indexOf(mode) < 0) return;
+  for (std::size_t i = 0; i < kModes.size(); ++i) {
+    const bool on = mode == QLatin1String(kModes[i]);
+    if (views_[i]) views_[i]->setVisible(on);
+    if (tabs_[i]) tabs_[i]->setChecked(on);
   }
   emit modeShown(mode);
 }
 
 QString MainWindow::mode() const {
-  for (const char* m : kModes)
-    if (QWidget* v = view(QLatin1String(m)); v && !v->isHidden()) return QLatin1String(m);
+  for (std::size_t i = 0; i < kModes.size(); ++i)
+    if (views_[i] && !views_[i]->isHidden()) return QLatin1String(kModes[i]);
   return {};
 }
 
 void MainWindow::setView(QWidget* v) {
-  QWidget* old = view(v->objectName());
+  const int i = indexOf(v->objectName());
+  if (i < 0) return;
+  QPointer<QWidget>& slot = views_[static_cast<std::size_t>(i)];
+  QWidget* old = slot;
   if (!old || old == v) return;
   const bool shown = !old->isHidden();
   delete old->parentWidget()->layout()->replaceWidget(old, v);
   delete old;
+  slot = v;
   v->setVisible(shown);
 }
 
 QWidget* MainWindow::view(const QString& mode) const {
-  if (!scroll_) return nullptr;
-  return scroll_->findChild<QWidget*>(mode);
+  const int i = indexOf(mode);
+  return i < 0 ? nullptr : views_[static_cast<std::size_t>(i)].data();
 }
 
 void MainWindow::showExplain(Qt::FocusReason reason) {

@@ -122,7 +122,11 @@ class MainWindow : public QWidget {
   void alignTabRow();
   QPushButton* tabButton(const char* id, const char* text, const char* mode);
 
+  static int indexOf(const QString& mode);  // in kModes, -1 for an unknown mode
+
   QPointer<QScrollArea> scroll_;
+  std::array<QPointer<QWidget>, kModes.size()> views_;     // the view of each mode, or its empty place
+  std::array<QPointer<QPushButton>, kModes.size()> tabs_;  // the tab of each mode
   QPointer<QWidget> top_;  // the tab row's band, above the scrolled page
   QPointer<QWidget> nav_;
   QPointer<QLabel> drop_;
