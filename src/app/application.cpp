@@ -128,7 +128,7 @@ int runChecked(int argc, char** argv) {
   // The views have let go of the old engine's records by then: after a language switch the
   // engine starts again, before the views show their content in the new language.
   QObject::connect(&window, &MainWindow::languageChanged, &session, &Session::followLanguage);
-  // Each build of the document gets its Explain view before the entry point may use it.
+  // Each build of the frame gets its views, the Explain view first, before the entry point may use it.
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session, &services] {
     installViews(window, {.explain = new ExplainView(session, *services)});
   });

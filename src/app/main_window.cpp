@@ -214,7 +214,7 @@ QPushButton* MainWindow::tabButton(const char* id, const char* text, const char*
 
 void MainWindow::rebuild() {
   if (scroll_) {
-    // The focus leaves first, while everything it leaves is whole; then the old skeleton goes at
+    // The focus leaves first, while everything it leaves is whole; then the old frame goes at
     // once with its views, their connections and whatever was posted to them.
     if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
       setFocus(Qt::OtherFocusReason);

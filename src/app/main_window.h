@@ -1,8 +1,8 @@
 #pragma once
 // The program's one window, `main`: the tab row with the language button, above the scrolled page
-// that holds the four views, and the drop overlay. Views fill their containers through the signals
-// below; the window only builds the skeleton, switches views and rebuilds everything when the
-// language changes, around the place the user was at.
+// that holds a place for each of the four views, and the drop overlay. The views are put in by
+// setView() and talk to the window through the signals below; the window switches views, takes
+// drops, and on a language switch translates itself and keeps the place the user was at.
 #include <QLabel>
 #include <QPointer>
 #include <QString>
@@ -26,9 +26,9 @@ class MainWindow : public QWidget {
 
   explicit MainWindow(QWidget* parent = nullptr);
 
-  /// Builds the skeleton afresh in the current language, then announces loaded() once control is
-  /// back in the event loop. A previous skeleton is deleted at once, with the views that fill it:
-  /// call it from the event loop, not from a handler of the old skeleton's widgets. The language
+  /// Builds the frame afresh in the current language, an empty place for each view, then announces
+  /// loaded() once control is back in the event loop. A previous frame is deleted at once, with the
+  /// views put in it: call it from the event loop, not from a handler of the old frame's widgets. The language
   /// button does not rebuild: it translates in place (changeEvent).
   void rebuild();
 
@@ -60,11 +60,11 @@ class MainWindow : public QWidget {
   /// kModes), in place of the empty one there; it is shown when that place was.
   void setView(QWidget* view);
 
-  /// The view container with id `mode`, and the skeleton's named parts (null before rebuild()).
+  /// The view of `mode`, or its empty place while no view was put there (null before rebuild()).
   QWidget* view(const QString& mode) const;
 
  signals:
-  /// The skeleton is built and its texts translated (every rebuild).
+  /// The frame is built and its texts translated (every rebuild): the views may be put in.
   void loaded();
   /// The language changed, after leaving() and before returning(): the session's engine follows.
   void languageChanged();
@@ -132,7 +132,7 @@ class MainWindow : public QWidget {
   QPointer<QLabel> drop_;
   QPointer<QPushButton> lang_;
   QTimer hideDrop_;          // the overlay hides a while after the last movement of a drag
-  bool announcing_ = false;  // loaded() is on its way for the current skeleton
+  bool announcing_ = false;  // loaded() is on its way for the current frame
 };
 
 }  // namespace quillo::app
