@@ -11,7 +11,9 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -410,8 +412,9 @@ void ExplainView::renderExplanation() {
   std::vector<QWidget*> shown;
   auto addNotice = [&](const Notice& n) {
     std::string key = "\x01" + std::string(levelName(n.level)) + '\x1f' + n.text.str();
+    for (int line : n.lines) key += '\x1e' + std::to_string(line);
     std::optional<Block> kept = take(key);
-    Block b = kept ? std::move(*kept) : Block{key, notice(n), nullptr, std::nullopt};
+    Block b = kept ? std::move(*kept) : Block{key, renderNotice(n), nullptr, std::nullopt};
     // A notice's text is a message rendered in the language of the moment: after a switch its
     // key differs and it is made again, so it needs no text of its own to translate.
     if (!kept) shown.push_back(b.widget);
@@ -419,6 +422,11 @@ void ExplainView::renderExplanation() {
     notices_.push_back(std::move(b));
   };
   for (const Notice& w : r.warnings) addNotice(w);
+  // Every notice comes before the cards, the incomplete reading too.
+  if (!r.complete)
+    addNotice({Level::warn,
+               "Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit "
+               "pas que la commande est sans danger."});
 
   if (!tools_) {
     tools_ = block("div", QStringLiteral("tools"), QBoxLayout::LeftToRight, {0, 8, 0, 0}, 8);
@@ -443,11 +451,6 @@ void ExplainView::renderExplanation() {
     order.push_back(b.widget);
     cards_.push_back(std::move(b));
   }
-  if (!r.complete)
-    addNotice({Level::warn,
-               "Analyse incomplète : des éléments ne sont pas reconnus. L'absence d'alerte ne garantit "
-               "pas que la commande est sans danger."});
-
   // The list is brought to the new order by removing what went and inserting what came: a kept
   // block that stays in place is not touched. Then it is laid out once, when the layout gets to it
   // (each show into a list on screen would lay the whole list out again).
@@ -481,6 +484,40 @@ void ExplainView::clearResult() {
   cards_.clear();
   notices_.clear();
   tools_ = nullptr;
+}
+
+QWidget* ExplainView::renderNotice(const Notice& n) {
+  QWidget* w = notice(n);
+  auto* label = qobject_cast<QLabel*>(w);
+  if (!label || n.lines.empty()) return w;
+  // "ligne 12 : …": each number a link; the message itself stays plain text.
+  constexpr std::size_t kShown = 5;
+  QString links;
+  for (std::size_t i = 0; i < n.lines.size() && i < kShown; ++i) {
+    const QString number = QString::number(n.lines[i]);
+    links += (i ? QStringLiteral(", ") : QString()) + QStringLiteral("<a href=\"line:%1\">%1</a>").arg(number);
+  }
+  if (n.lines.size() > kShown) links += QStringLiteral("…");
+  const QString where = qs(quillo::tr(n.lines.size() == 1 ? "ligne {0} : " : "lignes {0} : ", {links.toStdString()}));
+  label->setTextFormat(Qt::RichText);
+  label->setText(where + qs(quillo::text::visible(n.text.str(), true)).toHtmlEscaped());
+  label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  label->setFocusPolicy(Qt::StrongFocus);
+  connect(label, &QLabel::linkActivated, this, [this](const QString& link) {
+    if (link.startsWith(QLatin1String("line:"))) selectLine(link.mid(5).toInt());
+  });
+  return w;
+}
+
+void ExplainView::selectLine(int line) {
+  if (!source_ || line < 1) return;
+  const QTextBlock block = source_->document()->findBlockByNumber(line - 1);
+  if (!block.isValid()) return;
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  source_->setTextCursor(cursor);
+  source_->ensureCursorVisible();
+  source_->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* ExplainView::renderPart(const ExplainPart& part) {
@@ -821,18 +858,18 @@ void ExplainView::continueManuals(const std::shared_ptr<ManualRun>& run) {
     triedManuals_.insert(group.identity);
     const QString lang = i18n::lang() == "en" ? QStringLiteral("en") : QStringLiteral("fr");
     const std::size_t request = group.request;
-    services_.readManual(
-        group.pages, lang, this, [this, run, request](Outcome<std::optional<::quillo::app::ManualPage>> answer) {
-          if (run->generation != generation_) return;
-          // A failure counts as no page.
-          if (answer.ok() && answer.value->has_value()) {
-            const auto& page = **answer.value;
-            if (session_.learn(run->requests[request], page.page.toStdString(), page.text.toStdString(),
-                              page.lang.toStdString()))
-              run->learned = true;
-          }
-          continueManuals(run);
-        });
+    services_.readManual(group.pages, lang, this,
+                         [this, run, request](Outcome<std::optional<::quillo::app::ManualPage>> answer) {
+                           if (run->generation != generation_) return;
+                           // A failure counts as no page.
+                           if (answer.ok() && answer.value->has_value()) {
+                             const auto& page = **answer.value;
+                             if (session_.learn(run->requests[request], page.page.toStdString(),
+                                                page.text.toStdString(), page.lang.toStdString()))
+                               run->learned = true;
+                           }
+                           continueManuals(run);
+                         });
     return;  // one request at a time: the answer continues the reading
   }
   emit manualsRead(run->learned);

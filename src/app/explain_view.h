@@ -136,6 +136,10 @@ class ExplainView : public QWidget {
   void trySelection();
   void renderBlankDrop();
   QWidget* renderPart(const ExplainPart& part);
+  /// A warning's block; in a text of several lines its line numbers are links that select the line.
+  QWidget* renderNotice(const Notice& n);
+  /// Selects a line of the text box (from 1) and puts the focus there.
+  void selectLine(int line);
   struct Block;
   void placeEditButton(Block& card, std::optional<EditChange> change, std::vector<QWidget*>& shown);
   void openEdit(QWidget* card);

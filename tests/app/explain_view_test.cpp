@@ -451,6 +451,7 @@ class ExplainViewTest : public QObject {
       if (!firstNotice && hasClass(w, QStringLiteral("notice"))) firstNotice = w;
       if (!firstCard && hasClass(w, QStringLiteral("part"))) firstCard = w;
       if (firstCard && !firstNotice) QFAIL("a card comes before the warnings");
+      if (firstCard && hasClass(w, QStringLiteral("notice"))) QFAIL("a notice comes after a card");
     }
     QVERIFY(firstNotice && firstCard);
     // One card per command part, one operator row per operator, items as the engine gives them.
@@ -471,6 +472,39 @@ class ExplainViewTest : public QObject {
     QCOMPARE(shownItems(result()).size(), expectedItems);
     // Every text is plain text.
     for (QLabel* l : result()->findChildren<QLabel*>()) QCOMPARE(l->textFormat(), Qt::PlainText);
+  }
+
+  // In a text of several lines a warning names its lines; each number is a link that selects its
+  // line in the text box. Notices, the incomplete reading included, stand before every card.
+  void warningsNameTheirLines() {
+    open();
+    source()->setPlainText(QStringLiteral("rm -rf /\necho ok\nrm -rf /\nfrobnicate --now"));
+    QLabel* broad = nullptr;
+    for (QLabel* l : result()->findChildren<QLabel*>())
+      if (hasClass(l, QStringLiteral("notice")) && l->text().contains(QLatin1String("href=\"line:3\""))) broad = l;
+    QVERIFY(broad);
+    QVERIFY2(broad->text().startsWith(QLatin1String("lignes <a href=\"line:1\">1</a>, <a href=\"line:3\">3</a> : ")),
+             qPrintable(broad->text()));
+    QVERIFY(broad->textInteractionFlags() & Qt::LinksAccessibleByKeyboard);
+    emit broad->linkActivated(QStringLiteral("line:3"));
+    QCOMPARE(source()->textCursor().selectedText(), QStringLiteral("rm -rf /"));
+    QCOMPARE(source()->textCursor().blockNumber(), 2);
+    QVERIFY(source()->hasFocus() || !view_->window()->isActiveWindow());
+    auto* box = result()->layout();
+    bool card = false, incompleteSeen = false;
+    for (int i = 0; i < box->count(); ++i) {
+      auto* w = box->itemAt(i)->widget();
+      card = card || hasClass(w, QStringLiteral("part"));
+      if (hasClass(w, QStringLiteral("notice"))) {
+        QVERIFY2(!card, "a notice comes after a card");
+        incompleteSeen = incompleteSeen || qobject_cast<QLabel*>(w)->text().startsWith(qtr(u8("Analyse incomplète")));
+      }
+    }
+    QVERIFY(card && incompleteSeen);
+    // A one-line text names no line, and its notices are plain text.
+    source()->setPlainText(QStringLiteral("rm -rf /"));
+    for (QLabel* l : result()->findChildren<QLabel*>())
+      if (hasClass(l, QStringLiteral("notice"))) QCOMPARE(l->textFormat(), Qt::PlainText);
   }
 
   void saveAndCopyUseTheText() {
