@@ -11,9 +11,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -504,17 +502,30 @@ QWidget* ExplainView::renderNotice(const Notice& n) {
   label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   label->setFocusPolicy(Qt::StrongFocus);
   connect(label, &QLabel::linkActivated, this, [this](const QString& link) {
-    if (link.startsWith(QLatin1String("line:"))) selectLine(link.mid(5).toInt());
+    // After the click is done with: the label would take the focus back from the text box.
+    if (link.startsWith(QLatin1String("line:")))
+      QMetaObject::invokeMethod(
+          this, [this, line = link.mid(5).toInt()] { selectLine(line); }, Qt::QueuedConnection);
   });
   return w;
 }
 
 void ExplainView::selectLine(int line) {
   if (!source_ || line < 1) return;
-  const QTextBlock block = source_->document()->findBlockByNumber(line - 1);
-  if (!block.isValid()) return;
-  QTextCursor cursor(block);
-  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  // Lines as the engine counts them, in the plain text (a typed Shift+Return is a line separator
+  // inside one paragraph, not a paragraph of its own): positions in it are the cursor's.
+  const QString text = source_->toPlainText();
+  qsizetype start = 0;
+  for (int n = 1; n < line; ++n) {
+    start = text.indexOf(QLatin1Char('\n'), start);
+    if (start < 0) return;
+    ++start;
+  }
+  qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+  if (end < 0) end = text.size();
+  QTextCursor cursor = source_->textCursor();
+  cursor.setPosition(static_cast<int>(start));
+  cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
   source_->setTextCursor(cursor);
   source_->ensureCursorVisible();
   source_->setFocus(Qt::OtherFocusReason);

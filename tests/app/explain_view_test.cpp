@@ -487,6 +487,7 @@ class ExplainViewTest : public QObject {
              qPrintable(broad->text()));
     QVERIFY(broad->textInteractionFlags() & Qt::LinksAccessibleByKeyboard);
     emit broad->linkActivated(QStringLiteral("line:3"));
+    QCoreApplication::processEvents();
     QCOMPARE(source()->textCursor().selectedText(), QStringLiteral("rm -rf /"));
     QCOMPARE(source()->textCursor().blockNumber(), 2);
     QVERIFY(source()->hasFocus() || !view_->window()->isActiveWindow());
@@ -501,6 +502,18 @@ class ExplainViewTest : public QObject {
       }
     }
     QVERIFY(card && incompleteSeen);
+    // Lines typed with Shift+Return are line separators inside one paragraph: still lines.
+    source()->clear();
+    QTest::keyClicks(source(), QStringLiteral("echo a"));
+    QTest::keyClick(source(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(source(), QStringLiteral("rm -rf /"));
+    QLabel* typed = nullptr;
+    for (QLabel* l : result()->findChildren<QLabel*>())
+      if (hasClass(l, QStringLiteral("notice")) && l->text().contains(QLatin1String("href=\"line:2\""))) typed = l;
+    QVERIFY(typed);
+    emit typed->linkActivated(QStringLiteral("line:2"));
+    QCoreApplication::processEvents();
+    QCOMPARE(source()->textCursor().selectedText(), QStringLiteral("rm -rf /"));
     // A one-line text names no line, and its notices are plain text.
     source()->setPlainText(QStringLiteral("rm -rf /"));
     for (QLabel* l : result()->findChildren<QLabel*>())
