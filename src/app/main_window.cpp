@@ -16,6 +16,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QUrl>
@@ -185,6 +186,43 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     emit newFavoriteRequested(command);
     showMode(QStringLiteral("favorites"));
   });
+  addShortcuts();
+}
+
+void MainWindow::addShortcuts() {
+  auto key = [this](const QKeySequence& sequence, auto&& action) {
+    auto* shortcut = new QShortcut(sequence, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, std::forward<decltype(action)>(action));
+  };
+  for (int i = 0; i < static_cast<int>(kModes.size()); ++i)
+    key(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)), [this, i] { openTab(i); });
+  auto step = [this](int by) {
+    const int count = static_cast<int>(kModes.size());
+    const int at = std::max(0, indexOf(mode()));
+    openTab(((at + by) % count + count) % count);
+  };
+  key(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [step] { step(1); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [step] { step(-1); });
+  key(QKeySequence(Qt::Key_F1), [this] { openTab(indexOf(QStringLiteral("help"))); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { switchLanguage(); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+    const int at = indexOf(mode());
+    QWidget* shown = at < 0 ? nullptr : views_[static_cast<std::size_t>(at)].data();
+    if (!shown) return;
+    for (const char* name : {"search", "source"})
+      if (auto* field = shown->findChild<QWidget*>(QLatin1String(name)); field && field->isVisible()) {
+        field->setFocus(Qt::ShortcutFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(field)) line->selectAll();
+        return;
+      }
+  });
+}
+
+void MainWindow::openTab(int index) {
+  if (index < 0 || index >= static_cast<int>(kModes.size())) return;
+  if (QPushButton* tab = tabs_[static_cast<std::size_t>(index)]) tab->click();
 }
 
 QPushButton* MainWindow::tabButton(const char* id, const char* text, const char* mode) {

@@ -122,13 +122,18 @@ class MainWindow : public QWidget {
   void fitTabRow();
   void alignTabRow();
   QPushButton* tabButton(const char* id, const char* text, const char* mode);
+  /// The window's keys: Ctrl+1…4 and Ctrl+PgUp/PgDn switch views, F1 opens Aide, Ctrl+F goes
+  /// to the shown view's search field or text box, Ctrl+L switches language, Ctrl+Q quits.
+  void addShortcuts();
+  /// Opens the view of a tab as its click does.
+  void openTab(int index);
 
   static int indexOf(const QString& mode);  // in kModes, -1 for an unknown mode
 
   QPointer<QScrollArea> scroll_;
   std::array<QPointer<QWidget>, kModes.size()> views_;     // the view of each mode, or its empty place
   std::array<QPointer<QPushButton>, kModes.size()> tabs_;  // the tab of each mode
-  QPointer<QWidget> top_;  // the tab row's band, above the scrolled page
+  QPointer<QWidget> top_;                                  // the tab row's band, above the scrolled page
   QPointer<QWidget> nav_;
   QPointer<QLabel> drop_;
   QPointer<QPushButton> lang_;

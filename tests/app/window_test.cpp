@@ -364,6 +364,51 @@ class WindowTest : public QObject {
     if (mode == QLatin1String("explain")) QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(source(w)));
   }
 
+  // The window's keys, as a keyboard user presses them in the shown window.
+  void keys() {
+    MainWindow w;
+    w.rebuild();
+    withViews(w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QSignalSpy help(&w, &MainWindow::helpOpening);
+    struct Press {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      const char* mode;
+    } presses[] = {
+        {Qt::Key_2, Qt::ControlModifier, "explain"},
+        {Qt::Key_1, Qt::ControlModifier, "build"},
+        {Qt::Key_4, Qt::ControlModifier, "help"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "build"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "explain"},
+        {Qt::Key_PageUp, Qt::ControlModifier, "build"},
+        {Qt::Key_PageUp, Qt::ControlModifier, "help"},
+        {Qt::Key_3, Qt::ControlModifier, "favorites"},
+        {Qt::Key_F1, Qt::NoModifier, "help"},
+    };
+    for (const auto& p : presses) {
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, p.key, p.modifiers);
+      QCOMPARE(w.mode(), QLatin1String(p.mode));
+      QCOMPARE(visibleViews(w), QStringList{QLatin1String(p.mode)});
+    }
+    QCOMPARE(static_cast<int>(help.count()), 3);  // Aide opens as its tab's click does
+    // Ctrl+F: the shown view's search field, or its text box.
+    w.showMode(QStringLiteral("build"));
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(search(w)));
+    w.showMode(QStringLiteral("explain"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(source(w)));
+    // Ctrl+L switches the language, from the text box too; Ctrl+Q closes the window.
+    QTest::keyClick(source(w), Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(QString::fromStdString(quillo::i18n::lang()), QStringLiteral("en"));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(QString::fromStdString(quillo::i18n::lang()), QStringLiteral("fr"));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!w.isVisible());
+  }
+
   void showKeepsContent() {
     // Switching views rebuilds nothing: what the Build view holds is still there on return.
     MainWindow w;
