@@ -116,7 +116,7 @@ TEST(CoreCatalogue, GroupsAndKeysHoldTogether) {
       {"cp", "-i", {"-n"}},
       {"rm", "-f", {"-i", "-I"}},
       {"ls", "-t", {"-S"}},
-      {"tar", "-x", {"-c", "-t"}},
+      {"tar", "-x", {"-c", "-t", "-r", "-u", "-A", "-d", "--delete"}},
       {"tar", "-z", {"-j", "-J"}},
       {"du", "-d", {"-s", "-a"}},
       {"find", "-name", {"-iname"}},

@@ -162,7 +162,10 @@ std::string describeValue(const OptionRecord& option, const std::string& value) 
 std::vector<int> assignRoles(const std::vector<const ArgRecord*>& roles, std::size_t words) {
   int m = -1;
   for (std::size_t k = 0; k < roles.size(); ++k)
-    if (roles[k]->many) { m = static_cast<int>(k); break; }
+    if (roles[k]->many) {
+      m = static_cast<int>(k);
+      break;
+    }
   const std::size_t after = m < 0 ? 0 : roles.size() - static_cast<std::size_t>(m) - 1;
   std::vector<int> out(words, -1);
   for (std::size_t i = 0; i < words; ++i) {
@@ -258,6 +261,16 @@ std::optional<Quillo::Found> Quillo::findBash(std::string_view name, std::span<c
     ++i;
   }
   if (!best) return std::nullopt;
+  // The command word alone stands for one of its sub-commands (systemctl is systemctl list-units):
+  // only when each later plain word is the value of the option before it (systemctl -t service);
+  // otherwise the word is a sub-command that the catalogue lacks.
+  if (bestCount == 0 && std::find(best->bareAliases.begin(), best->bareAliases.end(), key) != best->bareAliases.end()) {
+    for (std::size_t k = 0; k < rest.size(); ++k) {
+      if (text::startsWith(rest[k].value, "-") || (!setAside.empty() && setAside[k])) continue;
+      const OptionRecord* before = k > 0 ? best->findOption(rest[k - 1].value) : nullptr;
+      if (!before || !before->value || before->value->optional) return std::nullopt;
+    }
+  }
 
   Found out;
   out.cmd = best;
@@ -576,7 +589,8 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       if (cps.size() >= 2) opt = find(text::encode(cps.substr(0, 2)));
       if (opt && opt->attached())
         add(*opt, w.raw, text::encode(cps.substr(2)));
-      else unknown(w.raw);
+      else
+        unknown(w.raw);
       continue;
     }
     // A run of short options.
