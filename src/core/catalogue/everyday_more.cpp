@@ -71,6 +71,13 @@ std::vector<Notice> userdelRule(const ParseContext& ctx) {
   return {};
 }
 
+// nmcli … password X: the password stays in the shell's history.
+std::vector<Notice> passwordOnLine(const ParseContext& ctx) {
+  if (ctx.has("password"))
+    return {warn("secret-on-line", "Le mot de passe restera visible dans l'historique. Préférez --ask.")};
+  return {};
+}
+
 // The shells besides bash and sh: zsh, fish, csh, dash, ksh.
 CommandRecord otherShell(std::string_view name, std::string_view summary) {
   return c("Système et disques", name, summary, "shell terminal script lancer",
@@ -301,13 +308,13 @@ std::vector<CommandRecord> newRecords() {
       otherShell("ksh", "Ouvre un terminal ksh, ou lance un script avec ksh."),
       otherShell("csh", "Ouvre un terminal csh, ou lance un script avec csh."),
       c("Programmation", "java", "Lance un programme Java.", "java lancer programme jar",
-        {o("-jar", "Lance ce fichier .jar", val("fichier", "app.jar") + replaces("class")),
+        {o("-jar", "Le programme est un fichier .jar (le mot suivant)"),
          o("-cp -classpath --class-path", "Où chercher les classes", val("chemins", "lib/*") + hidden),
          o("-version --version", "Affiche la version"),
          o("-D", "Réglage transmis au programme (-Dnom=valeur)", val("réglage") + attached + hidden),
          o("-Xmx", "Mémoire maximale (-Xmx2g)", val("taille") + attached + hidden),
          o("-Xms", "Mémoire de départ", val("taille") + attached + hidden)},
-        {arg("class", "Classe à lancer", "Main"), arg("args", "Valeurs transmises au programme", "", many + noGlob)}),
+        {arg("class", "Classe à lancer", "Main", labelWhen("-jar", "Fichier .jar à lancer")), arg("args", "Valeurs transmises au programme", "", many + noGlob)}),
       c("Programmation", "php", "Lance un script PHP.", "php lancer script serveur",
         {o("-r", "Lance ce code PHP", val("code") + replaces("script")),
          o("-S", "Lance un petit serveur web à cette adresse", val("adresse", "localhost:8000") + replaces("script")),
@@ -508,7 +515,7 @@ std::vector<CommandRecord> newRecords() {
              o("ifname", "Sur cette carte", val("carte", "wlan0") + hidden),
              o("band", "Bande (a : 5 GHz, bg : 2,4 GHz)", val("bande", "bg") + hidden),
              o("con-name", "Nom de la connexion", val("nom", "Hotspot") + hidden)},
-            {}, {"nmcli dev wifi hotspot", "nmcli d wifi hotspot"}, sudo),
+            {}, {"nmcli dev wifi hotspot", "nmcli d wifi hotspot"}, sudo + check(passwordOnLine)),
       nmcli("nmcli radio all", "Affiche l'état des radios (Wi-Fi, réseau mobile), ou les allume ou les éteint toutes.",
             "radio wifi mobile allumer éteindre", {}, {switchArg("État")}, {"nmcli r all"},
             bareAliases({"nmcli radio", "nmcli r"})),
@@ -651,8 +658,7 @@ void addEverydayMore(std::vector<CommandRecord>& commands) {
           o("--exclude-from", "Ignore les motifs listés dans ce fichier", val("fichier", "exclure.txt")),
           o("--include", "Garde ces fichiers (avant un --exclude)", val("motif", "*.jpg", many)),
           o("--include-from", "Garde les motifs listés dans ce fichier", val("fichier") + hidden),
-          o("--remove-source-files", "Supprime à la source les fichiers transférés (un déplacement)",
-            warnText("permanent-delete", "Les fichiers transférés sont supprimés de la source.")),
+          o("--remove-source-files", "Supprime à la source les fichiers transférés (un déplacement)"),
           o("--link-dest", "Pour les fichiers inchangés, un lien vers ce dossier de sauvegarde au lieu d'une copie",
             val("dossier", "../hier")),
           o("--bwlimit", "Limite le débit (en Kio/s sans unité)", val("débit", "1000", describe(describeKibRate))),
