@@ -164,6 +164,8 @@ TEST(EverydayRecords, WhatThisValueDoes) {
       {"rsync -a --max-size=100M a/ b/", 1, "Ignore les fichiers plus gros : 100 Mio", "Ignores larger files: 100 MiB"},
       {"sudo systemctl set-default multi-user.target", 1, "Cible : démarrage en mode texte, sans interface graphique",
        "Target: boot in text mode, without a graphical interface"},
+      {"git push origin tag v1.0", 2, "Branche ou étiquette : une étiquette", "Branch or tag: a tag"},
+      {"git push origin v1.0", 1, "Branche ou étiquette", "Branch or tag"},
       {"curl -C - -O https://example.com/f", 0,
        "Reprend un téléchargement interrompu (- : là où il s'est arrêté) : là où le fichier déjà là s'arrête",
        "Resumes an interrupted download (-: where it stopped): where the file already there ends"},

@@ -436,7 +436,13 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       std::size_t valueIndex = i + 1;
       if (!cmd.bare.empty()) {
         ctx.order.push_back(first);
-        for (char letter : first) {
+        for (std::size_t k = 0; k < first.size(); ++k) {
+          const char letter = first[k];
+          // A letter written twice in a row is one item (ps auxww: ww, wider still).
+          if (k > 0 && first[k - 1] == letter && !cmd.bareOption(letter)) {
+            out.items.back().raw += letter;
+            continue;
+          }
           if (const OptionRecord* opt = cmd.bareOption(letter)) {
             if (opt->value) {
               if (takeAt(*opt, std::string(1, letter), valueIndex)) ++valueIndex;
