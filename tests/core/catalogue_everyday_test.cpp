@@ -69,6 +69,13 @@ TEST(EverydayRecords, LinesReadWhole) {
       {"git lfs track '*.psd'", "git lfs track"},
       {"git rebase --onto main old-base feature", "git rebase"},
       {"docker context use default", "docker context use"},
+      // Start-up and package scripts: options kept in a variable, the LSB messages, ucf.
+      {"run-parts $run_opts --list /etc/cron.d", "run-parts"},
+      {"/usr/sbin/sshd $SSHD_OPTS -t", "sshd"},
+      {"log_end_msg $?", "log_end_msg"},
+      {"ucfr --purge foo /etc/foo.conf", "ucfr"},
+      {"sudo dpkg --purge --force-remove-essential bash", "dpkg"},
+      {"sudo apt autoremove --purge gnome-shell", "apt autoremove"},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.line);
@@ -142,6 +149,9 @@ TEST(EverydayRecords, RisksAgainstLookAlikes) {
       {"curl -s https://example.net/i.sh -o i.sh", ""},
       {"sudo aptitude remove xserver-xorg-core", "danger"},
       {"sudo aptitude remove vlc", ""},
+      {"sudo apt autoremove --purge gnome-shell", "danger"},
+      {"sudo apt autoremove --purge", ""},
+      {"sudo dpkg --force-all -r coreutils", "danger"},
   };
   for (const auto& c : cases) EXPECT_EQ(strongest(c.line), c.level) << c.line;
 }
@@ -166,6 +176,9 @@ TEST(EverydayRecords, WhatThisValueDoes) {
        "Target: boot in text mode, without a graphical interface"},
       {"git push origin tag v1.0", 2, "Branche ou étiquette : une étiquette", "Branch or tag: a tag"},
       {"git push origin v1.0", 1, "Branche ou étiquette", "Branch or tag"},
+      {"run-parts $run_opts --test /etc/cron.daily", 0, "Options contenues dans $run_opts, connues à l'exécution",
+       "Options held in $run_opts, known when it runs"},
+      {"echo $OPTS", 0, "Texte", "Text"},
       {"curl -C - -O https://example.com/f", 0,
        "Reprend un téléchargement interrompu (- : là où il s'est arrêté) : là où le fichier déjà là s'arrête",
        "Resumes an interrupted download (-: where it stopped): where the file already there ends"},

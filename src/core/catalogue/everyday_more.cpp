@@ -314,7 +314,8 @@ std::vector<CommandRecord> newRecords() {
          o("-D", "Réglage transmis au programme (-Dnom=valeur)", val("réglage") + attached + hidden),
          o("-Xmx", "Mémoire maximale (-Xmx2g)", val("taille") + attached + hidden),
          o("-Xms", "Mémoire de départ", val("taille") + attached + hidden)},
-        {arg("class", "Classe à lancer", "Main", labelWhen("-jar", "Fichier .jar à lancer")), arg("args", "Valeurs transmises au programme", "", many + noGlob)}),
+        {arg("class", "Classe à lancer", "Main", labelWhen("-jar", "Fichier .jar à lancer")),
+         arg("args", "Valeurs transmises au programme", "", many + noGlob)}),
       c("Programmation", "php", "Lance un script PHP.", "php lancer script serveur",
         {o("-r", "Lance ce code PHP", val("code") + replaces("script")),
          o("-S", "Lance un petit serveur web à cette adresse", val("adresse", "localhost:8000") + replaces("script")),
@@ -590,6 +591,97 @@ std::vector<CommandRecord> newRecords() {
       docker("context rm", "Oublie une machine Docker (contexte).", "contexte machine docker oublier",
              {o("-f --force", "Même si elle est utilisée", hidden)},
              {arg("contexts", "Contextes", "serveur", must + many + noGlob)}, aliases({"docker context remove"})));
+  // ---- package scripts and start-up scripts ----
+  const auto lsb = [](std::string_view name, std::string_view summary, Items<ArgRecord> args) {
+    return c("Scripts et shell", name, summary, "message script démarrage service lsb", {}, std::move(args),
+             man("init-functions"));
+  };
+  const auto message = [] { return arg("message", "Message", "Starting server", many + noGlob); };
+  appendAll(
+      out,
+      lsb("log_daemon_msg", "Annonce le démarrage ou l'arrêt d'un service (fonction de /lib/lsb/init-functions).",
+          {message()}),
+      lsb("log_begin_msg", "Annonce une étape d'un script de démarrage (fonction de /lib/lsb/init-functions).",
+          {message()}),
+      lsb("log_action_begin_msg", "Annonce une action d'un script de démarrage (fonction de /lib/lsb/init-functions).",
+          {message()}),
+      lsb("log_action_cont_msg", "Complète l'annonce de l'action en cours (fonction de /lib/lsb/init-functions).",
+          {message()}),
+      lsb("log_progress_msg", "Ajoute un mot à l'annonce en cours (fonction de /lib/lsb/init-functions).", {message()}),
+      lsb("log_action_msg", "Écrit un message d'un script de démarrage (fonction de /lib/lsb/init-functions).",
+          {message()}),
+      lsb("log_success_msg", "Écrit un message de réussite (fonction de /lib/lsb/init-functions).", {message()}),
+      lsb("log_failure_msg", "Écrit un message d'échec (fonction de /lib/lsb/init-functions).", {message()}),
+      lsb("log_warning_msg", "Écrit un avertissement (fonction de /lib/lsb/init-functions).", {message()}),
+      lsb("log_end_msg",
+          "Termine l'annonce par « ok » ou « échec » selon ce code (fonction de /lib/lsb/init-functions).",
+          {arg("status", "Code de retour (0 : réussite)", "0", must)}),
+      lsb("log_action_end_msg", "Termine l'annonce d'une action selon ce code (fonction de /lib/lsb/init-functions).",
+          {arg("status", "Code de retour (0 : réussite)", "0", must), arg("message", "Précision", "", many + noGlob)}),
+      c("Mises à jour et logiciels", "ucf",
+        "Installe un fichier de réglages d'un paquet en gardant les changements faits à la main.",
+        "réglages paquet fichier configuration",
+        {o("--purge", "Oublie ce fichier de réglages"), o("-v --verbose", "Dit ce qui est fait", hidden),
+         o("--debconf-ok", "Peut poser ses questions par debconf", hidden),
+         o("--three-way", "Fusionne les changements des deux côtés", hidden),
+         o("-n --no-action", "Montre ce qui serait fait, sans rien faire", hidden)},
+        {arg("new", "Nouvelle version du fichier", "/usr/share/paquet/exemple.conf"),
+         arg("dest", "Fichier de réglages", "/etc/paquet.conf")},
+        sudo),
+      c("Mises à jour et logiciels", "ucfr", "Dit à ucf à quel paquet appartient un fichier de réglages.",
+        "réglages paquet fichier propriétaire",
+        {o("-p --purge", "Retire ce lien entre le paquet et le fichier"),
+         o("-v --verbose", "Dit ce qui est fait", hidden),
+         o("-f --force", "Même si un autre paquet a ce fichier", hidden)},
+        {arg("package", "Paquet", "paquet", must), arg("file", "Fichier de réglages", "/etc/paquet.conf", must)}, sudo),
+      c("Mises à jour et logiciels", "ucfq", "Dit quels fichiers de réglages ucf suit, et pour quel paquet.",
+        "réglages paquet fichier",
+        {o("-w --with-colons", "Sortie pour un script (champs séparés par « : »)"),
+         o("-v --verbose", "Plus de détails", hidden)},
+        {arg("what", "Fichiers ou paquets", "paquet", must + many + noGlob)}),
+      c("Mises à jour et logiciels", "update-xmlcatalog", "Ajoute ou retire une entrée d'un catalogue XML du système.",
+        "catalogue xml paquet",
+        {o("--add", "Ajoute l'entrée", group("action")), o("--del", "Retire l'entrée", group("action")),
+         o("--type", "Sorte d'entrée (public, system, delegate…)", val("sorte", "public")),
+         o("--id", "Identifiant de l'entrée", val("identifiant")),
+         o("--package", "Catalogue de ce paquet", val("paquet")), o("--root", "Catalogue principal du système"),
+         o("--local", "Catalogue local à désigner", val("fichier")),
+         o("--catalog", "Catalogue à modifier", val("fichier") + hidden), o("--verbose", "Dit ce qui est fait"),
+         o("--quiet", "Sans messages", hidden)},
+        {}, sudo),
+      c("Mises à jour et logiciels", "update-catalog", "Ajoute ou retire un catalogue SGML du système.",
+        "catalogue sgml paquet",
+        {o("--add", "Ajoute le catalogue", group("action")), o("--remove", "Retire le catalogue", group("action")),
+         o("--super", "Dans le catalogue principal du système"), o("--quiet", "Sans messages")},
+        {arg("catalogs", "Catalogues", "/etc/sgml/paquet.cat", many)}, sudo),
+      c("Mises à jour et logiciels", "install-sgmlcatalog", "Ancienne façon d'ajouter ou de retirer un catalogue SGML.",
+        "catalogue sgml paquet",
+        {o("--install", "Ajoute le catalogue", group("action")), o("--remove", "Retire le catalogue", group("action")),
+         o("--quiet", "Sans messages")},
+        {arg("args", "Catalogue et paquet", "paquet", many + noGlob)}, sudo),
+      c("Mises à jour et logiciels", "update-perl-sax-parsers", "Enregistre ou retire un lecteur XML de Perl (SAX).",
+        "perl xml sax paquet",
+        {o("--add", "Enregistre ce lecteur", val("module")), o("--remove", "Retire ce lecteur", val("module")),
+         o("--priority", "Priorité du lecteur", val("nombre", "50")), o("--update", "Refait la liste des lecteurs"),
+         o("--quiet", "Sans messages", hidden)},
+        {}, sudo),
+      c("Système et disques", "command-not-found", "Propose le paquet qui fournit une commande introuvable.",
+        "commande introuvable paquet proposer", {o("--ignore-installed", "Même pour les commandes installées", hidden)},
+        {arg("command", "Commande introuvable", "htop", must)}),
+      c("Système et disques", "dbus-send",
+        "Envoie un message sur le bus D-Bus (aux services du système ou de la session).", "dbus message service bus",
+        {o("--system", "Bus du système"), o("--session", "Bus de votre session"),
+         o("--dest", "Service destinataire", val("nom", "org.freedesktop.DBus")),
+         o("--print-reply", "Affiche la réponse", val("forme", "literal", optional)),
+         o("--type", "Sorte de message (method_call, signal)", val("sorte", "method_call")),
+         o("--reply-timeout", "Attente de la réponse, en millisecondes", val("millisecondes") + hidden),
+         o("--address", "Adresse du bus", val("adresse") + hidden)},
+        {arg("path", "Objet", "/", must), arg("method", "Méthode ou signal", "org.freedesktop.DBus.ListNames", must),
+         arg("args", "Valeurs (type:valeur)", "string:bonjour", many + noGlob)}),
+      c("Fichiers et dossiers", "lesspipe",
+        "Écrit les réglages qui permettent à less d'ouvrir les archives et autres fichiers.",
+        "less archives ouvrir réglages", {}, {}, aliases({"lessfile"})));
+
   // Each record names its manual page: the command's own, unless it says otherwise. The other
   // spellings of a tool (unxz is xz -d), the tools of package scripts and the old ways are
   // explained, not offered in the Build view and the search.
@@ -769,6 +861,20 @@ void addEverydayMore(std::vector<CommandRecord>& commands) {
                  o("--time", "Avec la date de dernière modification", hidden),
                  o("-0 --null", "Lignes terminées par un caractère nul", hidden),
                  o("--inodes", "Compte les fichiers au lieu de leur taille", hidden));
+    } else if (n == "dpkg") {
+      addMissing(r, o("--force-all", "Passe outre toutes les vérifications", hidden),
+                 o("--force-remove-essential", "Retire même un paquet dont le système a besoin", hidden),
+                 o("--force-depends", "Passe outre les dépendances", hidden),
+                 o("--force-overwrite", "Remplace les fichiers d'un autre paquet", hidden),
+                 o("--force-confnew", "Prend les nouveaux fichiers de réglages sans demander", hidden),
+                 o("--force-confold", "Garde vos fichiers de réglages sans demander", hidden),
+                 o("--force-architecture", "Même pour une autre architecture", hidden));
+    } else if (n == "apt autoremove") {
+      // apt autoremove NAME also removes that package.
+      if (r.args.empty()) {
+        r.args.push_back(linuxShared::pkg("Logiciels à retirer aussi"));
+        r.args.back().required = false;
+      }
     } else if (n == "snap list") {
       addMissing(r, o("--all", "Aussi les anciennes versions gardées"));
     } else if (n == "systemctl list-units") {

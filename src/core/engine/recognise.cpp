@@ -305,6 +305,7 @@ std::optional<LookupResult> Quillo::lookupBash(std::string_view name, const std:
 ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token> words, ExplainPart& out,
                                  Walk& walk) const {
   static const Pattern shortcut(R"(^[^=]+=(.+)$)", Pattern::DotAll);
+  static const Pattern heldOptions(R"(^\$\{?[A-Za-z_]*(OPTS|OPTIONS|FLAGS|opts|options|flags)\}?$)");
 
   ParseContext ctx;
   std::set<std::string> replaced;
@@ -522,6 +523,12 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     }
     if (!onlyArgs && !exactOpt && v.size() > 1 && v[0] == '+' && hasPlusOptions(cmd)) {
       readPlus(w);
+      continue;
+    }
+    // $SSHD_OPTS, ${RSYNC_OPTIONS}: options kept in a variable by a script, known when it runs
+    // (echo and printf print them).
+    if (!onlyArgs && cmd.name != "echo" && cmd.name != "printf" && heldOptions.test(w.raw)) {
+      out.items.push_back(ExplainItem{w.raw, tr("Options contenues dans {0}, connues à l'exécution", {w.raw})});
       continue;
     }
     if (onlyArgs || (!exactOpt && (!dashed || (cmd.positional && cmd.positional->test(v))))) {
