@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/activation.h"
+#include "app/appearance.h"
 #include "app/build_view.h"
 #include "app/desktop_services.h"
 #include "app/explain_view.h"
@@ -14,7 +15,6 @@
 #include "app/main_window.h"
 #include "app/session.h"
 #include "app/single_instance.h"
-#include "app/style.h"
 
 namespace quillo::app {
 
@@ -70,7 +70,8 @@ int runChecked(int argc, char** argv) {
   }
 
   applyStoredLanguage();
-  applyStyle(app, systemAppearance());
+  // The appearance follows the desktop (dark or light, high contrast, the font) while it runs.
+  AppearanceFollower appearance(app);
 
   // The one engine of the window, shared by its views; it outlives the window and its views.
   Session session;

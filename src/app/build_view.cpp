@@ -30,11 +30,11 @@
 namespace quillo::app {
 namespace {
 
-/// The base font size of the page; the em of the layouts below.
-constexpr int kEm = 15;
+/// The em of the layouts below: the size of the body text, as the style sheet has it.
+int em() { return currentMetrics().body; }
 /// A window narrower than this shows a narrower name column in the command list.
 constexpr int kNarrowWindow = 420;
-int nameColumn(bool narrow) { return narrow ? kEm * 15 / 2 : kEm * 17 / 2; }
+int nameColumn(bool narrow) { return narrow ? em() * 15 / 2 : em() * 17 / 2; }
 
 /// The looks of this view, in the named colours of the current appearance.
 QString viewSheet() {
@@ -177,7 +177,7 @@ void setOutputHeight(QPlainTextEdit* code, int width) {
   const QString text = code->toPlainText().isEmpty() ? QStringLiteral(" ") : code->toPlainText();
   const int textHeight = fm.boundingRect(QRect(0, 0, inner, 100000), Qt::TextWrapAnywhere, text).height();
   const int chrome = 2 * margin + 2 * (9 + 1) + 2;
-  code->setFixedHeight(std::min(std::max(textHeight, fm.lineSpacing()), 8 * kEm) + chrome);
+  code->setFixedHeight(std::min(std::max(textHeight, fm.lineSpacing()), 8 * em()) + chrome);
 }
 
 /// The first field of a form that the user fills: a text field, a checkbox or a drop-down.
@@ -375,11 +375,13 @@ QWidget* BuildView::argField(const ArgRecord& arg) {
   QLabel* text = plainLabel("span", qtr(qs(arg.label)), false);
   row->addWidget(text);
   if (!hint.isEmpty()) {
-    QLabel* marks = plainLabel("span", hint, false);
+    // It wraps when the row is too narrow for it (a large text size), on one line otherwise.
+    QLabel* marks = plainLabel("span", hint, true);
     marks->setProperty("class", QStringLiteral("hint"));
-    row->addWidget(marks, 0, Qt::AlignBaseline);
+    row->addWidget(marks, 1, Qt::AlignBaseline);
+  } else {
+    row->addStretch(1);
   }
-  row->addStretch(1);
   field->setAccessibleName(text->text());
 
   QWidget* wrap = box("div", QStringLiteral("field"), QBoxLayout::TopToBottom, 4, {0, 0, 0, 12});

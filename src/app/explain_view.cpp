@@ -34,8 +34,8 @@
 namespace quillo::app {
 namespace {
 
-/// The base font size of the page; the em of the layouts below.
-constexpr int kEm = 15;
+/// The em of the layouts below: the size of the body text, as the style sheet has it.
+int em() { return currentMetrics().body; }
 /// A window narrower than this shows narrower raw texts.
 constexpr int kNarrowWindow = 420;
 
@@ -91,7 +91,7 @@ class TextBlock : public QWidget {
   QSize minimumSizeHint() const override {
     if (wrap_ == Wrap::anywhere) return sizeHint();
     // The height comes from heightForWidth once the width is known; one line is the least.
-    return {std::min(natural(), std::max(min_, 4 * kEm)), QFontMetrics(font()).height()};
+    return {std::min(natural(), std::max(min_, 4 * em())), QFontMetrics(font()).height()};
   }
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int w) const override {
@@ -526,11 +526,11 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
     auto* grid = static_cast<QGridLayout*>(dl->layout());
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(6);
-    const int max = (narrow_ ? 9 : 15) * kEm;
+    const int max = (narrow_ ? 9 : 15) * em();
     int row = 0;
     for (const ExplainItem& item : part.items) {
       // The raw text as written, the description translated.
-      grid->addWidget(new TextBlock("dt", shown(item.raw), TextBlock::Wrap::anywhere, 5 * kEm, max), row, 0,
+      grid->addWidget(new TextBlock("dt", shown(item.raw), TextBlock::Wrap::anywhere, 5 * em(), max), row, 0,
                       Qt::AlignTop | Qt::AlignLeft);
       auto* dd = new TextBlock(
           "dd", [desc = item.desc] { return shown(quillo::tr(desc)); }, TextBlock::Wrap::words);
@@ -560,7 +560,7 @@ void ExplainView::updateNarrow() {
   narrow_ = narrow;
   for (QWidget* w : result_->findChildren<QWidget*>())
     if (w->property("tag").toString() == QLatin1String("dt"))
-      static_cast<TextBlock*>(w)->setMaxWidth((narrow ? 9 : 15) * kEm);
+      static_cast<TextBlock*>(w)->setMaxWidth((narrow ? 9 : 15) * em());
 }
 
 void ExplainView::leaveLanguage() {

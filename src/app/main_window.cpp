@@ -110,8 +110,8 @@ QWidget* container(const char* id, QBoxLayout::Direction direction = QBoxLayout:
   return frame;
 }
 
-/// The widest the page's column gets, its side margins included.
-constexpr int kColumnWidth = 720 + 2 * 16;
+/// The widest the page's column gets, its side margins included: 48 em of text.
+int columnWidth() { return currentMetrics().size(720) + 2 * 16; }
 /// The narrowest the window gets when its tab row allows it.
 constexpr int kMinimumWidth = 360;
 /// The smallest gap between two buttons of the tab row.
@@ -246,7 +246,7 @@ void MainWindow::rebuild() {
   band->setContentsMargins(0, 8, 0, 0);
   band->setSpacing(0);
   auto* holder = new QWidget;
-  holder->setMaximumWidth(kColumnWidth);
+  holder->setMaximumWidth(columnWidth());
   auto* held = new QHBoxLayout(holder);
   held->setContentsMargins(16, 0, 16, 0);
   band->addStretch(0);
@@ -303,7 +303,7 @@ void MainWindow::rebuild() {
   centre->setContentsMargins(0, 0, 0, 0);
   auto* column = new QWidget;
   column->setObjectName(QStringLiteral("column"));
-  column->setMaximumWidth(kColumnWidth);
+  column->setMaximumWidth(columnWidth());
   centre->addStretch(0);
   centre->addWidget(column, 1);
   centre->addStretch(0);
@@ -397,7 +397,15 @@ void MainWindow::retranslateUi() {
   source_->setAccessibleName(caption_->text());
   result_->setAccessibleName(qtr(QStringLiteral("Explication")));
   drop_->setText(qtr(QStringLiteral("Déposez la commande pour l'expliquer")));
-  // The window is never narrower than its tab row on one line (in this language).
+  fitTabRow();
+}
+
+void MainWindow::fitTabRow() {
+  // The page's column and the tab row above it are as wide at most as the text size makes them.
+  if (QWidget* holder = nav_ ? nav_->parentWidget() : nullptr) holder->setMaximumWidth(columnWidth());
+  if (auto* column = scroll_ ? scroll_->findChild<QWidget*>(QStringLiteral("column")) : nullptr)
+    column->setMaximumWidth(columnWidth());
+  // The window is never narrower than its tab row on one line (in this language, at this size).
   if (const int needed = std::max(kMinimumWidth, tabRowWidth()); needed != minimumWidth()) setMinimumWidth(needed);
   alignTabRow();
 }
@@ -563,6 +571,10 @@ void MainWindow::switchLanguage() {
 
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  // A new style sheet (the appearance or the text size followed the desktop): the tab row is
+  // measured again once its buttons have their new font.
+  if (event->type() == QEvent::StyleChange && nav_)
+    QMetaObject::invokeMethod(this, &MainWindow::fitTabRow, Qt::QueuedConnection);
   if (event->type() == QEvent::LanguageChange && scroll_ &&
       property("lang").toString() != QString::fromStdString(i18n::lang()))
     retranslate();

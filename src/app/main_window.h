@@ -118,6 +118,7 @@ class MainWindow : public QWidget {
   void announce();
   void returnToPlace(const QVariantMap& place);
   int tabRowWidth() const;
+  void fitTabRow();
   void alignTabRow();
   QPushButton* tabButton(const char* id, const char* text, const char* mode);
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/catalogue/helpers.h"
+#include "core/engine/catalogue_keys.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
@@ -118,6 +119,13 @@ Quillo::Quillo() : Quillo(buildCatalogue()) {}
 
 Quillo::Quillo(QuilloData data) : data_(std::move(data)) { index(); }
 
+Quillo::Quillo(StepSet steps) : data_(buildCatalogue(steps)), built_(steps) { index(); }
+
+void Quillo::missed(std::string_view key) const {
+  if (built_ == kAllSteps) return;
+  wanted_ |= stepsForKey(key) & ~built_;
+}
+
 void Quillo::index() {
   bashIndex_.clear();
   psIndex_.clear();
@@ -138,12 +146,17 @@ void Quillo::index() {
 
 const CommandRecord* Quillo::bashRecord(std::string_view key) const {
   auto it = bashIndex_.find(key);
-  return it == bashIndex_.end() ? nullptr : it->second;
+  if (it != bashIndex_.end()) return it->second;
+  missed(key);
+  return nullptr;
 }
 
 const CommandRecord* Quillo::powershellRecord(std::string_view name) const {
-  auto it = psIndex_.find(text::toLower(name));
-  return it == psIndex_.end() ? nullptr : it->second;
+  const std::string key = text::toLower(name);
+  auto it = psIndex_.find(key);
+  if (it != psIndex_.end()) return it->second;
+  missed(key);
+  return nullptr;
 }
 
 std::string describeValue(const OptionRecord& option, const std::string& value) {
