@@ -540,7 +540,8 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     }
     // $SSHD_OPTS, ${RSYNC_OPTIONS}: options kept in a variable by a script, known when it runs
     // (echo and printf print them).
-    if (!onlyArgs && cmd.name != "echo" && cmd.name != "printf" && heldOptions.test(w.raw)) {
+    if (!onlyArgs && !w.raw.empty() && w.raw[0] == '$' && cmd.name != "echo" && cmd.name != "printf" &&
+        heldOptions.test(w.raw)) {
       out.items.push_back(ExplainItem{w.raw, tr("Options contenues dans {0}, connues à l'exécution", {w.raw})});
       continue;
     }
