@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,7 +17,11 @@
 #include <QtTest>
 
 #include "app/application.h"
+#include "app/build_view.h"
+#include "app/desktop_services.h"
+#include "app/explain_view.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/style.h"
 
 using namespace quillo::app;
@@ -77,6 +82,15 @@ QString background(const QString& sheet) {
 }
 
 }  // namespace
+
+
+/// Desktop services that never answer: no manual page, no selection, no export.
+class QuietServices : public DesktopServices {
+ public:
+  bool provides(Command) const override { return false; }
+  Outcome<QString> saveFavorites(const QString&) override { return Outcome<QString>::fail(QStringLiteral("no")); }
+  void readManual(const QStringList&, const QString&, QObject*, ManualCallback) override {}
+};
 
 class AppearanceTest : public QObject {
   Q_OBJECT
@@ -259,12 +273,18 @@ class AppearanceTest : public QObject {
 
   void fontChangeRestylesInPlace() {
     AppearanceFollower follower(*qApp);
+    Session session;
+    QuietServices services;
     MainWindow window;
     window.rebuild();
+    installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false}),
+                          .build = new BuildView(session)});
+    auto* explainView = qobject_cast<ExplainView*>(window.view(QStringLiteral("explain")));
+    auto* buildView = qobject_cast<BuildView*>(window.view(QStringLiteral("build")));
     window.show();
     auto* view = new QLabel(QStringLiteral("x"), window.view(QStringLiteral("explain")));
     view->setStyleSheet(coloured(QStringLiteral("QLabel { font-size: 13px; padding: @size(10); }")));
-    QPlainTextEdit* source = window.source();
+    QPlainTextEdit* source = explainView->source();
     source->setPlainText(QStringLiteral("ls -l"));
     const int height = source->height();
     const int minimumWidth = window.minimumWidth();
@@ -275,14 +295,14 @@ class AppearanceTest : public QObject {
     settle(&follower);
     QCOMPARE(currentMetrics().body, 30);
     view->ensurePolished();
-    window.search()->ensurePolished();
+    buildView->search()->ensurePolished();
     // The application's sheet, a view's own sheet and the text box's rows follow; the text stays.
     QCOMPARE(window.findChild<QWidget*>(QStringLiteral("search"))->font().pixelSize(), 30);
     QCOMPARE(view->font().pixelSize(), 26);
     QVERIFY2(view->styleSheet().contains(QLatin1String("padding: 20px")), qPrintable(view->styleSheet()));
     QVERIFY2(source->height() > height * 3 / 2, qPrintable(QString::number(source->height())));
     QCOMPARE(source->toPlainText(), QStringLiteral("ls -l"));
-    QCOMPARE(window.source(), source);
+    QCOMPARE(explainView->source(), source);
     // The tab row's larger text widens the window's minimum; no tab is narrower than its text.
     QCoreApplication::processEvents();
     QVERIFY2(window.minimumWidth() > minimumWidth, qPrintable(QString::number(window.minimumWidth())));
@@ -363,8 +383,13 @@ class AppearanceTest : public QObject {
   void portalSettingSwitchesLive() {
     AppearanceFollower follower(*qApp);
     QVERIFY(follower.following());
+    Session session;
+    QuietServices services;
     MainWindow window;
     window.rebuild();
+    installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false}),
+                          .build = new BuildView(session)});
+    auto* buildView = qobject_cast<BuildView*>(window.view(QStringLiteral("build")));
     window.resize(460, 400);
     window.show();
     auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("scroll"));
@@ -377,8 +402,8 @@ class AppearanceTest : public QObject {
     QCoreApplication::sendEvent(scroll, &relayout);
     scroll->verticalScrollBar()->setValue(300);
     QCOMPARE(scroll->verticalScrollBar()->value(), 300);
-    window.search()->setText(QStringLiteral("archive"));
-    QWidget* search = window.search();
+    buildView->search()->setText(QStringLiteral("archive"));
+    QWidget* search = buildView->search();
     QSignalSpy applied(&follower, &AppearanceFollower::applied);
 
     struct Step {
@@ -395,8 +420,8 @@ class AppearanceTest : public QObject {
       QCOMPARE(currentAppearance(), s.expected);
       QCOMPARE(background(qApp->styleSheet()), colours(s.expected).bg.name());
       // In place: the same widgets, the typed text and the scroll position.
-      QCOMPARE(window.search(), search);
-      QCOMPARE(window.search()->text(), QStringLiteral("archive"));
+      QCOMPARE(buildView->search(), search);
+      QCOMPARE(buildView->search()->text(), QStringLiteral("archive"));
       QCOMPARE(scroll->verticalScrollBar()->value(), 300);
     }
     QCOMPARE(applied.size(), int(std::size(steps)));

@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     window.rebuild();
     window.resize(560, 640);
     window.show();
-    FavoritesView* view = FavoritesView::attach(window, session, services);
+    auto* view = new FavoritesView(session, services);
+    installViews(window, {.favorites = view});
     view->storeFavorites({{QStringLiteral("Connexion au serveur"), QStringLiteral("ssh marie@{{serveur}}")},
                           {QStringLiteral("Nettoyer la compilation"), QStringLiteral("rm -rf ./build")},
                           {QString(), QStringLiteral("grep -rn '{{motif}}' {{dossier}}")},
