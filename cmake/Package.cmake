@@ -35,7 +35,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "quillo is an offline assistant for people 
 It never runs a command: it explains a command line piece by piece with the
 warnings first (deleting everything, running a downloaded script, writing onto
 a disk), builds command lines from forms with correct quoting, proposes the
-next word while typing, keeps favourite commands with fill-in fields and
+next word while typing, keeps favorite commands with fill-in fields and
 learns missing options from the installed manual pages.
 .
 The package holds the desktop program quillo (Qt 6) and quillo-cli, the same

@@ -31,7 +31,7 @@ complete -c quillo-cli -n "__fish_seen_subcommand_from explain" -l fail-on -x -a
 complete -c quillo-cli -n "__fish_seen_subcommand_from explain" -l warnings-only -d 'Print only the warnings'
 complete -c quillo-cli -n "__fish_seen_subcommand_from explain" -l no-wrap -d 'Keep lines whole, not wrapped to the terminal'
 complete -c quillo-cli -n "__fish_seen_subcommand_from complete" -l cursor -x -d 'Cursor position in UTF-16 code units'
-complete -c quillo-cli -n "__fish_seen_subcommand_from explain complete search manual" -l color -x -a 'auto always never' -d 'When to colour the output'
+complete -c quillo-cli -n "__fish_seen_subcommand_from explain complete search manual" -l color -x -a 'auto always never' -d 'When to color the output'
 complete -c quillo-cli -n "__fish_seen_subcommand_from init; and not __fish_seen_subcommand_from bash zsh fish" -a 'bash zsh fish' -d 'Shell'
 complete -c quillo-cli -n "__fish_seen_subcommand_from init" -l guard -d 'Ask before a line with a danger runs'
 complete -c quillo-cli -n "__fish_seen_subcommand_from init" -l key -x -d "Another key, in the shell's notation"

@@ -116,7 +116,7 @@ TEST(CoreCatalogue, GroupsAndKeysHoldTogether) {
       {"cp", "-i", {"-n"}},
       {"rm", "-f", {"-i", "-I"}},
       {"ls", "-t", {"-S"}},
-      {"tar", "-x", {"-c", "-t"}},
+      {"tar", "-x", {"-c", "-t", "-r", "-u", "-A", "-d", "--delete"}},
       {"tar", "-z", {"-j", "-J"}},
       {"du", "-d", {"-s", "-a"}},
       {"find", "-name", {"-iname"}},
@@ -236,8 +236,13 @@ TEST(CoreParsing, ItemsOrderAndValues) {
        "aux", ""},
       {"ps axfw",
        "a=Processus de tous les utilisateurs|x=Inclut les processus sans terminal|f=Affichage en arbre|"
-       "w=Lignes plus larges",
+       "w=Lignes plus larges (ww : sans limite de largeur)",
        "axfw", ""},
+      // A letter given twice is one item.
+      {"ps auxww",
+       "a=Processus de tous les utilisateurs|u=Affichage détaillé : utilisateur, processeur, mémoire|"
+       "x=Inclut les processus sans terminal|ww=Lignes plus larges (ww : sans limite de largeur)",
+       "auxww", ""},
       {"ps -ef", "-e=Tous les processus|-f=Affichage détaillé", "-e,-f", ""},
       {"ps -u marie --sort=-%mem",
        "-u marie=Processus de cet utilisateur|--sort=-%mem=Trie les résultats : par mémoire, du plus grand au plus "

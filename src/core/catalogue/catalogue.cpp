@@ -92,6 +92,7 @@ constexpr Step kSteps[] = {
     {"text-tools", [](State& s) { addTextTools(s.data.commands); }, true},
     {"key-tools", [](State& s) { addKeyTools(s.data.commands); }, true},
     {"dev-tools", [](State& s) { addDevTools(s.data.commands); }, true},
+    {"everyday-more", [](State& s) { addEverydayMore(s.data.commands); }, true},
     {"more-options", [](State& s) { addMoreOptions(s.data.commands); }, true},
 };
 constexpr std::size_t kStepCount = sizeof(kSteps) / sizeof(kSteps[0]);

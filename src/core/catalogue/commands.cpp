@@ -495,7 +495,7 @@ std::vector<CommandRecord> coreCommands() {
                 {'u', "Affichage détaillé : utilisateur, processeur, mémoire"},
                 {'x', "Inclut les processus sans terminal"},
                 {'f', "Affichage en arbre"},
-                {'w', "Lignes plus larges"},
+                {'w', "Lignes plus larges (ww : sans limite de largeur)"},
                 {'e', "Ajoute l'environnement de chaque commande"},
                 {'r', "Seulement les processus en cours d'exécution"},
                 {'l', "Format long"},

@@ -47,8 +47,11 @@ std::vector<Notice> gitPushRule(const ParseContext& ctx) {
 }
 
 // git push origin tag v1.0: the word "tag" says that the next name is a tag.
-std::optional<std::string> pushRef(const std::string& value) {
+std::optional<std::string> pushRef(const std::string& value, const ParseContext& ctx) {
   if (value == "tag") return std::string("le nom qui suit est une étiquette");
+  const auto& refs = ctx.args("branch");
+  for (std::size_t k = 1; k < refs.size(); ++k)
+    if (refs[k] == value && refs[k - 1] == "tag") return std::string("une étiquette");
   return std::nullopt;
 }
 
@@ -268,7 +271,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
           },
           {
               gitRemote(),
-              arg("branch", "Branche ou étiquette", "main", list() + one + describe(pushRef)),
+              arg("branch", "Branche ou étiquette", "main", list() + one + describeIn(pushRef)),
           },
           check(gitPushRule)),
 

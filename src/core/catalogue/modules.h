@@ -48,6 +48,9 @@ std::vector<CommandRecord> builtinCommands();
 void addDevTools(std::vector<CommandRecord>& commands);
 void addTextTools(std::vector<CommandRecord>& commands);
 void addKeyTools(std::vector<CommandRecord>& commands);
+/// Everyday commands and sub-commands the other modules lack, then the options of curl, rsync,
+/// ssh, scp, tar, du and a few sub-commands, added by name to their records.
+void addEverydayMore(std::vector<CommandRecord>& commands);
 /// Options that real lines use, added by name to the records once they are all built.
 void addMoreOptions(std::vector<CommandRecord>& commands);
 

@@ -274,6 +274,16 @@ std::optional<Quillo::Found> Quillo::findBash(std::string_view name, std::span<c
     ++i;
   }
   if (!best) return std::nullopt;
+  // The command word alone stands for one of its sub-commands (systemctl is systemctl list-units):
+  // only when each later plain word is the value of the option before it (systemctl -t service);
+  // otherwise the word is a sub-command that the catalogue lacks.
+  if (bestCount == 0 && std::find(best->bareAliases.begin(), best->bareAliases.end(), key) != best->bareAliases.end()) {
+    for (std::size_t k = 0; k < rest.size(); ++k) {
+      if (text::startsWith(rest[k].value, "-") || (!setAside.empty() && setAside[k])) continue;
+      const OptionRecord* before = k > 0 ? best->findOption(rest[k - 1].value) : nullptr;
+      if (!before || !before->value || before->value->optional) return std::nullopt;
+    }
+  }
 
   Found out;
   out.cmd = best;
@@ -308,6 +318,7 @@ std::optional<LookupResult> Quillo::lookupBash(std::string_view name, const std:
 ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token> words, ExplainPart& out,
                                  Walk& walk) const {
   static const Pattern shortcut(R"(^[^=]+=(.+)$)", Pattern::DotAll);
+  static const Pattern heldOptions(R"(^\$\{?[A-Za-z_]*(OPTS|OPTIONS|FLAGS|opts|options|flags)\}?$)");
 
   ParseContext ctx;
   std::set<std::string> replaced;
@@ -439,7 +450,13 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       std::size_t valueIndex = i + 1;
       if (!cmd.bare.empty()) {
         ctx.order.push_back(first);
-        for (char letter : first) {
+        for (std::size_t k = 0; k < first.size(); ++k) {
+          const char letter = first[k];
+          // A letter written twice in a row is one item (ps auxww: ww, wider still).
+          if (k > 0 && first[k - 1] == letter && !cmd.bareOption(letter)) {
+            out.items.back().raw += letter;
+            continue;
+          }
           if (const OptionRecord* opt = cmd.bareOption(letter)) {
             if (opt->value) {
               if (takeAt(*opt, std::string(1, letter), valueIndex)) ++valueIndex;
@@ -519,6 +536,13 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     }
     if (!onlyArgs && !exactOpt && v.size() > 1 && v[0] == '+' && hasPlusOptions(cmd)) {
       readPlus(w);
+      continue;
+    }
+    // $SSHD_OPTS, ${RSYNC_OPTIONS}: options kept in a variable by a script, known when it runs
+    // (echo and printf print them).
+    if (!onlyArgs && !w.raw.empty() && w.raw[0] == '$' && cmd.name != "echo" && cmd.name != "printf" &&
+        heldOptions.test(w.raw)) {
+      out.items.push_back(ExplainItem{w.raw, tr("Options contenues dans {0}, connues à l'exécution", {w.raw})});
       continue;
     }
     if (onlyArgs || (!exactOpt && (!dashed || (cmd.positional && cmd.positional->test(v))))) {

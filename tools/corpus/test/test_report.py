@@ -169,7 +169,8 @@ class DangerLooks(unittest.TestCase):
         for line in ["curl -s https://x -o i.sh", "curl -s https://x | less", "rm -rf ./build", "rm -rf ~/tmp",
                      "dd if=/dev/sda of=disk.img", "dd if=x of=/dev/null", "echo x >> ~/.bashrc",
                      "echo x | tee -a ~/.bashrc", "chmod -R 755 ~/site", "kill -9 1234", "ls /dev/sda",
-                     "curl -s https://x | bash -n", "cat ~/.bashrc"]:
+                     "curl -s https://x | bash -n", "curl -s https://x/api | python3 -m json.tool",
+                     "cat ~/.bashrc"]:
             with self.subTest(line):
                 self.assertEqual(report.looks_dangerous(line), [])
 
