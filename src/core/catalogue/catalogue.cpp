@@ -55,6 +55,9 @@ QuilloData buildCatalogue() {
   addDevTools(data.commands);
   data.categories.insert(data.categories.end(), {Category::programming, Category::keys, Category::terminal, Category::media});
 
+  // Rarer tools of the manual pages' examples, with the options some records lack.
+  addRareTools(data.commands);
+
   // Last, once every record is built: options that real lines use, added by name.
   addMoreOptions(data.commands);
   return data;

@@ -39,6 +39,9 @@ std::vector<CommandRecord> builtinCommands();
 void addDevTools(std::vector<CommandRecord>& commands);
 void addTextTools(std::vector<CommandRecord>& commands);
 void addKeyTools(std::vector<CommandRecord>& commands);
+/// Rarer tools of the manual pages' examples (the iproute2 family, util-linux, systemd's helpers,
+/// zip's companions, sudo's and dpkg's helpers), and the options a few records lack.
+void addRareTools(std::vector<CommandRecord>& commands);
 /// Options that real lines use, added by name to the records once they are all built.
 void addMoreOptions(std::vector<CommandRecord>& commands);
 

@@ -1,0 +1,829 @@
+// Rarer tools that the manual pages of a Debian machine show in their examples: the iproute2
+// family (devlink, rdma, dcb, vdpa, tipc, bridge…) with the general shape of their sub-commands
+// (an object, a verb, the object's settings as words), kernel and namespace tools of util-linux,
+// systemd's helpers, the zip companions and lzop, sudo's helpers, dpkg's, and a few programming
+// tools. They follow every other record; the options that some records already there lack are
+// added by name at the end.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/catalogue/helpers.h"
+#include "core/catalogue/modules.h"
+
+namespace quillo::catalogue {
+
+namespace {
+
+// What a word of a closed list stands for: its label, or nothing for another word.
+Describer named(Choices list) {
+  return [list = std::move(list)](const std::string& value) -> std::optional<std::string> {
+    for (const auto& c : list)
+      if (c.value == value) return c.label;
+    return std::nullopt;
+  };
+}
+
+// The verbs of the iproute2 tools, as most of their objects take them.
+const Choices& VERBS() {
+  static const Choices v = {{"show", "affiche"},
+                            {"list", "affiche"},
+                            {"set", "change des réglages"},
+                            {"add", "ajoute"},
+                            {"new", "crée"},
+                            {"del", "retire"},
+                            {"delete", "retire"},
+                            {"flush", "vide"},
+                            {"replace", "remplace"},
+                            {"monitor", "suit les changements en direct"},
+                            {"help", "aide de l'objet"}};
+  return v;
+}
+
+// An iproute2 tool: options, then an object, a verb and the object's settings. Only the general
+// shape is known: the settings are read as words, not one by one.
+CommandRecord family(std::string_view name, std::string_view summary, std::string_view keywords, Choices objects,
+                     Items<OptionRecord> options, std::string_view example, const CommandExtra& extra = {}) {
+  appendAll(options, o("-j --json -json", "Au format JSON (pour un script)"),
+            o("-p --pretty -pretty", "JSON lisible (avec -j)", hidden),
+            o("-V --Version -Version", "Affiche la version", hidden),
+            o("-b --batch -batch", "Lit les commandes dans ce fichier", val("fichier", "commandes.txt") + hidden),
+            o("-force --force", "Continue après une erreur (avec -b)", hidden));
+  std::string first = objects.empty() ? std::string() : objects.front().value;
+  return c("Réseau", name, summary, keywords, std::move(options),
+           {arg("object", "Objet", first, must + suggestions(objects) + describe(named(objects))),
+            arg("verb", "Action", "show", suggestions(VERBS()) + describe(named(VERBS()))),
+            arg("settings", "Élément visé et réglages", std::string(example), many + noGlob)},
+           man(std::string(name)) + extra);
+}
+
+// A program that the record's tool starts, with the rest of the line as its arguments.
+ArgRecord program(std::string_view label, std::string_view example) {
+  return arg("command", label, example, remoteLocal + raw);
+}
+
+std::vector<CommandRecord> networkFamily() {
+  std::vector<CommandRecord> out;
+  out.reserve(10);
+  appendAll(
+      out,
+      family("devlink", "Règle les cartes réseau avancées (ports, partage, alertes de santé, mémoire de la carte).",
+             "carte réseau port santé switch smartnic",
+             {{"dev", "l'appareil entier"},
+              {"port", "ses ports"},
+              {"sb", "sa mémoire de paquets partagée"},
+              {"monitor", "suit ses changements en direct"},
+              {"dpipe", "ses tables de traitement des paquets"},
+              {"resource", "ses ressources"},
+              {"region", "ses zones de mémoire lisibles"},
+              {"health", "ses alertes de santé"},
+              {"trap", "les paquets qu'il renvoie au système"},
+              {"lc", "ses cartes de ligne"},
+              {"rate", "ses limites de débit"}},
+             {o("-s --statistics", "Ajoute les compteurs"), o("-n --no-nice-names", "Noms bruts des ports", hidden),
+              o("-v --verbose", "Plus de détails", hidden), o("-i --iec", "Débits en unités de 1024", hidden),
+              o("-N -Netns", "Dans cet espace réseau", val("espace", "ns1") + hidden)},
+             "pci/0000:01:00.0", sudo),
+      family("rdma", "Règle les cartes RDMA (InfiniBand, RoCE) : appareils, liens, ressources, compteurs.",
+             "rdma infiniband roce carte réseau",
+             {{"dev", "l'appareil"},
+              {"link", "ses ports"},
+              {"resource", "ses ressources en usage"},
+              {"res", "ses ressources en usage"},
+              {"system", "les réglages de tout le système"},
+              {"statistic", "ses compteurs"},
+              {"monitor", "suit ses changements en direct"}},
+             {o("-d --details -details", "Ajoute le détail"), o("-r --raw", "Détails du pilote, bruts", hidden)},
+             "link mlx5_0/1"),
+      family("dcb", "Règle le partage du débit d'une carte réseau entre les sortes de trafic (DCB).",
+             "dcb carte réseau priorité débit trafic",
+             {{"app", "les priorités par application"},
+              {"buffer", "la mémoire des files"},
+              {"dcbx", "la négociation avec le switch"},
+              {"ets", "le partage du débit"},
+              {"maxrate", "le débit maximal par classe"},
+              {"pfc", "les pauses par priorité"}},
+             {o("-s --statistics", "Ajoute les compteurs"),
+              o("-n --netns", "Dans cet espace réseau", val("espace", "ns1") + hidden),
+              o("-i --iec", "Débits en unités de 1024", hidden), o("-N --Numeric", "Nombres sans noms", hidden)},
+             "dev eth0", sudo),
+      family("vdpa", "Gère les cartes virtuelles vDPA données aux machines virtuelles.", "vdpa virtio carte virtuelle",
+             {{"dev", "les cartes vDPA"}, {"mgmtdev", "les appareils qui les créent"}}, {}, "vdpa0", sudo),
+      family("tipc", "Règle le réseau de grappe TIPC (liens, nœuds, porteurs).", "tipc grappe cluster lien",
+             {{"bearer", "les porteurs"},
+              {"link", "les liens"},
+              {"media", "les supports"},
+              {"nametable", "la table des noms"},
+              {"node", "le nœud"},
+              {"socket", "les prises"},
+              {"peer", "les voisins"}},
+             {}, "monitor"),
+      family("bridge", "Affiche ou règle les ponts réseau du noyau : ports, adresses apprises, VLAN.",
+             "pont bridge vlan fdb switch",
+             {{"link", "les ports du pont"},
+              {"fdb", "les adresses apprises"},
+              {"mdb", "les groupes de diffusion"},
+              {"vlan", "les VLAN"},
+              {"vni", "les numéros VXLAN"},
+              {"monitor", "suit les changements en direct"}},
+             {o("-s --statistics", "Ajoute les compteurs"), o("-d --details", "Ajoute le détail", hidden),
+              o("-c --color", "En couleurs", hidden)},
+             "dev eth0"));
+  out.push_back(c("Réseau", "lnstat", "Affiche en continu les compteurs réseau du noyau (/proc/net/stat).",
+                  "compteurs réseau noyau statistiques",
+                  {o("-c --count", "Nombre d'affichages (-1 : sans fin)", val("nombre", "10")),
+                   o("-i --interval", "Secondes entre deux affichages", val("secondes", "1")),
+                   o("-f --file", "Fichier de compteurs", val("nom", "rt_cache")),
+                   o("-k --keys", "Compteurs à montrer", val("clés", "arp_cache:entries")),
+                   o("-s --subject", "Titres des colonnes (0 : aucun)", val("niveau", "1") + hidden),
+                   o("-d --dump", "Liste les compteurs disponibles"), o("-j --json", "Au format JSON", hidden),
+                   o("-w --width", "Largeur des colonnes", val("largeur", "10") + hidden)},
+                  {}, man("lnstat")));
+  out.push_back(
+      c("Réseau", "arpd", "Garde les adresses matérielles du réseau local dans une base, pour le noyau.",
+        "arp voisins cache adresses",
+        {o("-b", "Fichier de la base", val("fichier", "/var/tmp/arpd.db")), o("-l", "Affiche la base et s'arrête"),
+         o("-a", "Questions envoyées avant d'abandonner", val("nombre", "3") + hidden),
+         o("-k", "Sans interroger le noyau", hidden)},
+        {arg("cards", "Cartes réseau", "eth0", many + noGlob)}, sudo + man("arpd")));
+  out.push_back(c("Réseau", "rtmon",
+                  "Enregistre les changements d'adresses et de routes dans un fichier (ip monitor le relit).",
+                  "routes journal changements réseau",
+                  {o("file", "Fichier où écrire", val("fichier", "/var/log/rtmon.log"))}, {}, man("rtmon")));
+  out.push_back(
+      c("Réseau", "nping", "Envoie des paquets choisis (TCP, UDP, ICMP, ARP) et montre les réponses.",
+        "paquets ping tcp udp icmp test réseau",
+        {o("-c --count", "Nombre de paquets par cible", val("nombre", "1")),
+         o("--tcp", "Paquets TCP", group("mode")),
+         o("--udp", "Paquets UDP", group("mode")),
+         o("--icmp", "Paquets ICMP (ping)", group("mode")),
+         o("--arp", "Paquets ARP", group("mode")),
+         o("--tcp-connect", "Connexions TCP complètes (sans être administrateur)", group("mode")),
+         o("-p --dest-port", "Ports visés", val("ports", "80", optional) + attached),
+         o("-g --source-port", "Port de départ", val("port", "53") + hidden),
+         o("--flags", "Drapeaux TCP", val("drapeaux", "syn") + hidden),
+         o("--ttl", "Durée de vie des paquets (nombre de routeurs)", val("nombre", "64") + hidden),
+         o("--icmp-type", "Sorte de message ICMP", val("sorte", "echo") + hidden),
+         o("--delay", "Pause entre deux paquets", val("durée", "1s")),
+         o("--rate", "Paquets par seconde", val("nombre", "10") + hidden),
+         o("-e --interface", "Carte réseau", val("carte", "eth0") + hidden),
+         o("--data-string", "Texte mis dans les paquets", val("texte", "test") + hidden),
+         o("--echo-server", "Serveur d'écho, avec ce mot de passe", val("mot de passe", "secret") + hidden),
+         o("--echo-client", "Client d'un serveur d'écho, avec ce mot de passe", val("mot de passe", "secret") + hidden),
+         o("-v -vv -vvv --verbose", "Plus de détails", hidden),
+         o("-q", "Moins de messages", hidden),
+         o("-H --hide-sent", "Sans les paquets envoyés", hidden)},
+        {arg("targets", "Machines visées", "example.org", many + noGlob)}, man("nping")));
+  return out;
+}
+
+std::vector<CommandRecord> systemTools() {
+  std::vector<CommandRecord> out;
+  out.reserve(32);
+  const char* sys = "Système et disques";
+  out.push_back(
+      c(sys, "unshare", "Lance un programme dans des espaces séparés du reste du système (conteneur à la main).",
+        "espace noms namespace conteneur isoler",
+        {o("-f --fork", "Lance le programme comme nouveau processus"),
+         o("-p --pid", "Ses propres numéros de processus", val("fichier", "", optional)),
+         o("-m --mount", "Ses propres montages", val("fichier", "", optional)),
+         o("-u --uts", "Son propre nom de machine", val("fichier", "", optional)),
+         o("-n --net", "Son propre réseau (vide)", val("fichier", "", optional)),
+         o("-i --ipc", "Sa propre mémoire partagée", val("fichier", "", optional)),
+         o("-U --user", "Ses propres utilisateurs", val("fichier", "", optional)),
+         o("-C --cgroup", "Ses propres groupes de contrôle", val("fichier", "", optional) + hidden),
+         o("-T --time", "Ses propres horloges", val("fichier", "", optional) + hidden),
+         o("-r --map-root-user", "Vous y êtes administrateur (root)"),
+         o("-c --map-current-user", "Vous y gardez votre numéro", hidden),
+         o("--map-auto", "Donne des numéros d'utilisateurs de plus", hidden),
+         o("--mount-proc", "Monte un /proc à lui", val("dossier", "", optional)),
+         o("--kill-child", "Arrête le programme quand unshare s'arrête", val("signal", "", optional) + hidden),
+         o("--propagation", "Partage des montages", val("mode", "private") + hidden),
+         o("-R --root", "Dossier racine du programme", val("dossier", "/srv/racine") + hidden),
+         o("-w --wd", "Dossier de travail", val("dossier", "/") + hidden),
+         o("--boottime", "Décale l'horloge depuis le démarrage (secondes)", val("secondes", "300") + hidden),
+         o("--monotonic", "Décale l'horloge monotone (secondes)", val("secondes", "300") + hidden)},
+        {program("Programme à lancer (un shell par défaut)", "bash")}, man("unshare")));
+  out.push_back(
+      c(sys, "partx", "Dit au noyau quelles partitions un disque a, ou les affiche (sans rien écrire sur le disque).",
+        "partitions noyau disque table",
+        {o("-s --show", "Affiche les partitions", group("action")),
+         o("-a --add", "Les fait connaître au noyau", group("action")),
+         o("-d --delete", "Les fait oublier au noyau (le disque ne change pas)", group("action")),
+         o("-u --update", "Met à jour ce que le noyau en sait", group("action")),
+         o("-n --nr", "Seulement ces partitions (M:N, -1 : la dernière)", val("numéros", "3:5")),
+         o("-o --output", "Colonnes", val("colonnes", "START,SIZE")),
+         o("-g --noheadings", "Sans la ligne de titre", hidden), o("-b --bytes", "Tailles en octets", hidden),
+         o("-t --type", "Sorte de table", val("sorte", "gpt") + hidden), o("-v --verbose", "Plus de détails", hidden)},
+        {arg("targets", "Partition ou disque", "/dev/sda", must + many)}, sudo + man("partx")));
+  out.push_back(c(sys, "readprofile", "Lit le profil du noyau : le temps passé dans chaque fonction.",
+                  "profil noyau fonctions",
+                  {o("-a --all", "Toutes les fonctions, même sans temps"), o("-v --verbose", "Plus de détails"),
+                   o("-m --mapfile", "Table des symboles", val("fichier", "/boot/System.map")),
+                   o("-p --profile", "Fichier du profil", val("fichier", "/proc/profile")),
+                   o("-M --multiplier", "Règle la fréquence du profil", val("nombre", "20") + hidden),
+                   o("-r --reset", "Remet le profil à zéro", hidden), o("-b --histbin", "Compteurs par case", hidden)},
+                  {}, man("readprofile")));
+  out.push_back(c(
+      sys, "ipcs", "Liste la mémoire partagée, les files de messages et les sémaphores des programmes.",
+      "mémoire partagée ipc sémaphores",
+      {o("-m --shmems", "La mémoire partagée", group("kind")), o("-q --queues", "Les files de messages", group("kind")),
+       o("-s --semaphores", "Les sémaphores", group("kind")), o("-a --all", "Tout (par défaut)", group("kind")),
+       o("-l --limits", "Les limites"), o("-p --pid", "Les programmes qui s'en servent", hidden),
+       o("-t --time", "Les dates d'usage", hidden), o("-u --summary", "Le résumé", hidden),
+       o("-i --id", "Seulement cet élément", val("numéro", "0") + hidden), o("--human", "Tailles lisibles", hidden)},
+      {}, man("ipcs")));
+  out.push_back(c(sys, "prlimit",
+                  "Affiche ou change les limites d'un programme (fichiers ouverts, mémoire, processus…).",
+                  "limites ressources ulimit processus",
+                  {o("-p --pid", "Processus visé", val("numéro", "1234")),
+                   o("-n --nofile", "Fichiers ouverts (douce:dure)", val("limite", "1024:4096", optional)),
+                   o("-u --nproc", "Processus de l'utilisateur", val("limite", "512", optional)),
+                   o("--rss", "Mémoire utilisée", val("limite", "", optional)),
+                   o("-t --cpu", "Temps de processeur, en secondes", val("limite", "10", optional)),
+                   o("-v --as", "Mémoire adressable", val("limite", "", optional) + hidden),
+                   o("-c --core", "Taille des fichiers core", val("limite", "0", optional) + hidden),
+                   o("-f --fsize", "Taille des fichiers écrits", val("limite", "", optional) + hidden),
+                   o("-s --stack", "Taille de la pile", val("limite", "", optional) + hidden),
+                   o("-o --output", "Colonnes", val("colonnes", "RESOURCE,SOFT") + hidden),
+                   o("--noheadings", "Sans la ligne de titre", hidden), o("--raw", "Sans mise en forme", hidden)},
+                  {program("Programme à lancer avec ces limites", "sort gros.txt")}, man("prlimit")));
+  out.push_back(c(sys, "e2image",
+                  "Copie les informations d'un système de fichiers ext2/3/4 dans une image (pour l'analyser).",
+                  "ext4 image sauvegarde métadonnées",
+                  {o("-r", "Image brute, de la taille du disque"), o("-Q", "Image au format QCOW2"),
+                   o("-a", "Avec les données des fichiers, pas seulement leur description"),
+                   o("-o", "Décalage de lecture, en octets", val("octets", "1048576")),
+                   o("-O", "Décalage d'écriture, en octets", val("octets", "1048576")),
+                   o("-I", "Remet une image sur le disque",
+                     warnText("disk-overwrite", "Les informations de l'image remplacent celles du disque.")),
+                   o("-p", "Montre l'avancement", hidden), o("-f", "Même si le système de fichiers est monté", hidden)},
+                  {arg("source", "Partition ou image lue", "/dev/sda1", must),
+                   arg("image", "Image écrite (- : la sortie)", "sda1.img", must + dash("la sortie standard"))},
+                  man("e2image")));
+  out.push_back(
+      c(sys, "chmem", "Met en service ou retire des blocs de mémoire vive de la machine.", "mémoire ram blocs",
+        {o("-e --enable", "Met ces blocs en service", group("action")),
+         o("-d --disable", "Les retire du service", group("action")),
+         o("-b --blocks", "Compte en numéros de blocs, pas en octets"), o("-v --verbose", "Plus de détails", hidden)},
+        {arg("range", "Taille ou plage de mémoire", "1024", must)}, sudo + man("chmem")));
+  out.push_back(c(sys, "setarch",
+                  "Lance un programme comme sur une autre sorte de processeur, ou sans adresses au hasard.",
+                  "architecture 32 bits processeur personnalité",
+                  {o("-R --addr-no-randomize", "Sans adresses tirées au hasard"), o("--32bit", "Adresses sur 32 bits"),
+                   o("-v --verbose", "Dit ce qui est fait", hidden),
+                   o("-L --addr-compat-layout", "Ancienne disposition de la mémoire", hidden),
+                   o("--list", "Liste les architectures", hidden), o("--uname-2.6", "Se dit noyau 2.6", hidden)},
+                  {arg("arch", "Architecture", "i386"), program("Programme à lancer", "bash")}, man("setarch")));
+  out.push_back(
+      c(sys, "setpriv", "Lance un programme avec d'autres droits : utilisateur, groupes, capacités.",
+        "droits utilisateur capacités privilèges",
+        {o("--reuid", "Utilisateur", val("utilisateur", "1000")), o("--regid", "Groupe", val("groupe", "1000")),
+         o("--init-groups", "Avec les groupes de cet utilisateur", group("groups")),
+         o("--clear-groups", "Sans groupe de plus", group("groups")),
+         o("--groups", "Avec ces groupes", val("groupes", "100") + group("groups") + hidden),
+         o("--inh-caps", "Capacités héritées", val("capacités", "-all")),
+         o("--bounding-set", "Capacités possibles", val("capacités", "-all") + hidden),
+         o("--no-new-privs", "Le programme ne peut plus gagner de droits", hidden),
+         o("-d --dump", "Affiche les droits actuels", hidden)},
+        {program("Programme à lancer", "bash")}, man("setpriv")));
+  out.push_back(c(sys, "pivot_root", "Change le dossier racine du système (au démarrage ou dans un conteneur).",
+                  "racine démarrage conteneur", {},
+                  {arg("new", "Nouvelle racine", ".", must), arg("old", "Où mettre l'ancienne", "old_root", must)},
+                  sudo + man("pivot_root")));
+  out.push_back(
+      c(sys, "taskset", "Affiche ou choisit les processeurs sur lesquels un programme tourne.",
+        "processeur cœurs affinité cpu",
+        {o("-p --pid", "Un processus déjà lancé"), o("-c --cpu-list", "Processeurs donnés en liste (0,2-3)"),
+         o("-a --all-tasks", "Tous ses fils d'exécution", hidden)},
+        {arg("mask", "Processeurs (masque ou liste)", "0x3"), program("Programme ou numéro de processus", "make")},
+        man("taskset")));
+  out.push_back(c(
+      sys, "losetup", "Fait d'un fichier image un disque (/dev/loopN), ou l'en détache.",
+      "loop image disque monter fichier",
+      {o("-f --find", "Prend le premier disque loop libre"), o("--show", "Affiche le nom du disque donné"),
+       o("-d --detach", "Détache ce disque loop", group("action")),
+       o("-D --detach-all", "Détache tous les disques loop", group("action")),
+       o("-a --all", "Liste les disques loop en usage", group("action")), o("-l --list", "Liste en colonnes"),
+       o("-P --partscan", "Lit aussi ses partitions"), o("-r --read-only", "En lecture seule"),
+       o("-o --offset", "Commence à cet octet du fichier", val("octets", "1048576") + hidden),
+       o("--sizelimit", "S'arrête à cette taille", val("octets", "") + hidden),
+       o("-j --associated", "Les disques de ce fichier", val("fichier", "disque.img") + hidden)},
+      {arg("device", "Disque loop", "/dev/loop0"), arg("file", "Fichier image", "disque.img")}, sudo + man("losetup")));
+  out.push_back(
+      c(sys, "zramctl", "Crée, règle ou liste les disques en mémoire compressée (zram, souvent pour le swap).",
+        "zram mémoire compressée swap",
+        {o("-f --find", "Prend le premier disque zram libre"), o("-s --size", "Taille", val("taille", "1G")),
+         o("-a --algorithm", "Méthode de compression", val("méthode", "zstd")),
+         o("-r --reset", "Vide et remet à zéro ce disque",
+           warnText("data-loss", "Ce que le disque zram contient est perdu.")),
+         o("-t --streams", "Nombre de fils de compression", val("nombre", "4") + hidden),
+         o("-o --output", "Colonnes", val("colonnes", "NAME,DISKSIZE") + hidden),
+         o("-n --noheadings", "Sans la ligne de titre", hidden), o("-b --bytes", "Tailles en octets", hidden)},
+        {arg("device", "Disque zram", "/dev/zram0")}, sudo + man("zramctl")));
+  out.push_back(
+      c(sys, "lsfd", "Liste les fichiers ouverts des programmes (le successeur de lsof).",
+        "fichiers ouverts processus descripteurs lsof",
+        {o("-p --pid", "Seulement ces processus", val("numéros", "1234")),
+         o("-Q --filter", "Seulement les lignes qui vérifient cette expression", val("expression", "PID == 1")),
+         o("-o --output", "Colonnes", val("colonnes", "PID,NAME")),
+         o("-n --noheadings", "Sans la ligne de titre", hidden), o("-J --json", "Au format JSON", hidden),
+         o("-r --raw", "Sans mise en forme", hidden), o("-u --notruncate", "Sans couper les colonnes", hidden),
+         o("-i --inet", "Seulement les connexions réseau", val("4 ou 6", "", optional) + hidden),
+         o("-H --list-columns", "Liste les colonnes", hidden)},
+        {}, man("lsfd")));
+  out.push_back(c(sys, "dmstats", "Mesure les lectures et écritures de zones d'un disque du device-mapper (LVM…).",
+                  "device-mapper statistiques disque lvm",
+                  {o("--start", "Début de la zone", val("taille", "1G")),
+                   o("--length --len", "Longueur de la zone", val("taille", "32M")),
+                   o("--areas", "Découpe en tant de zones", val("nombre", "8")),
+                   o("--segments", "Une zone par segment"), o("--filemap", "Zones des fichiers donnés"),
+                   o("--alldevices", "Tous les disques", hidden), o("--allregions", "Toutes les zones", hidden),
+                   o("--interval", "Secondes entre deux relevés", val("secondes", "1") + hidden),
+                   o("--count", "Nombre de relevés", val("nombre", "5") + hidden),
+                   o("--regionid", "Cette zone", val("numéro", "0") + hidden)},
+                  {arg("action", "Action", "list",
+                       must +
+                           suggestions({{"create", "crée des zones mesurées"},
+                                        {"delete", "les retire"},
+                                        {"list", "les liste"},
+                                        {"report", "affiche les mesures"},
+                                        {"print", "affiche les compteurs bruts"},
+                                        {"clear", "remet à zéro"}}) +
+                           describe(named({{"create", "crée des zones mesurées"},
+                                           {"delete", "les retire"},
+                                           {"list", "les liste"},
+                                           {"report", "affiche les mesures"},
+                                           {"print", "affiche les compteurs bruts"},
+                                           {"clear", "remet à zéro"}}))),
+                   arg("devices", "Disques ou fichiers", "vg00/lvol1", many)},
+                  sudo + man("dmstats")));
+  out.push_back(
+      c(sys, "blkdeactivate", "Démonte et arrête les disques virtuels (LVM, chiffrés, RAID logiciel).",
+        "démonter désactiver lvm device-mapper",
+        {o("-u --umount", "Démonte d'abord ce qui y est monté"),
+         o("-d --dmoption", "Réglages du device-mapper (force, retry)", val("réglages", "retry")),
+         o("-l --lvmoption", "Réglages de LVM (wholevg)", val("réglages", "wholevg")),
+         o("-e --errors", "Montre les erreurs", hidden), o("-v --verbose", "Plus de détails", hidden)},
+        {arg("devices", "Disques (tous par défaut)", "/dev/vg/lvol0", many)},
+        sudo + man("blkdeactivate") + check([](const ParseContext&) {
+          return std::vector<Notice>{
+              warn("devices-deactivated", "Les disques arrêtés ne sont plus lisibles : ce qui s'en sert s'arrête.")};
+        })));
+  out.push_back(
+      c(sys, "agetty", "Ouvre une invite de connexion sur un terminal ou une ligne série (lancé par systemd).",
+        "connexion terminal série console login",
+        {o("-L --local-line", "Ligne locale, sans surveiller la porteuse"),
+         o("-8 --8bits", "Caractères sur 8 bits", hidden),
+         o("-a --autologin", "Connecte cet utilisateur sans mot de passe", val("utilisateur", "moi") + hidden),
+         o("-t --timeout", "Abandonne après tant de secondes", val("secondes", "60")),
+         o("-w --wait-cr", "Attend un retour chariot", hidden),
+         o("-I --init-string", "Texte envoyé au modem", val("texte", "ATZ") + hidden),
+         o("-s --keep-baud", "Garde la vitesse", hidden),
+         o("-m --extract-baud", "Lit la vitesse donnée par le modem", hidden),
+         o("--noclear", "Sans effacer l'écran", hidden)},
+        {arg("words", "Terminal, vitesse et sorte de terminal", "ttyS1 9600", must + many + noGlob)},
+        sudo + man("agetty")));
+  out.push_back(c(
+      sys, "skill", "Envoie un signal aux programmes de ces utilisateurs, terminaux ou noms (plutôt pkill).",
+      "signal arrêter utilisateur terminal",
+      {o("-u --user", "De cet utilisateur", val("utilisateur", "alice", many)),
+       o("-t --tty", "De ce terminal", val("terminal", "pts/1", many)),
+       o("-c --command", "De ce nom", val("nom", "firefox", many)),
+       o("-p --pid", "Ce processus", val("numéro", "1234", many) + hidden),
+       o("-n --no-action", "Montre seulement ce qui serait fait", hidden),
+       o("-v --verbose", "Dit ce qui est fait", hidden), o("-l --list", "Liste les signaux", hidden),
+       o("-KILL -9", "Signal KILL : arrêt forcé",
+         group("signal") + warnText("force-kill", "Les programmes n'ont pas le temps d'enregistrer leur travail.")),
+       o("-STOP", "Signal STOP : met en pause", group("signal")), o("-CONT", "Signal CONT : reprend", group("signal")),
+       o("-HUP", "Signal HUP : relit sa configuration", group("signal")),
+       o("-TERM", "Signal TERM : demande de s'arrêter", group("signal"))},
+      {arg("targets", "Utilisateurs, terminaux, noms ou numéros", "alice", many + noGlob)},
+      man("skill") + check([](const ParseContext&) {
+        return std::vector<Notice>{
+            warn("broad-process-match", "Tous les programmes de ces utilisateurs ou terminaux sont visés.")};
+      })));
+  out.push_back(c(sys, "snice",
+                  "Change la priorité des programmes de ces utilisateurs, terminaux ou noms (plutôt renice).",
+                  "priorité nice utilisateur",
+                  {o("-u --user", "De cet utilisateur", val("utilisateur", "alice", many)),
+                   o("-t --tty", "De ce terminal", val("terminal", "pts/1", many)),
+                   o("-c --command", "De ce nom", val("nom", "firefox", many)),
+                   o("-p --pid", "Ce processus", val("numéro", "1234", many) + hidden),
+                   o("-n --no-action", "Montre seulement ce qui serait fait", hidden)},
+                  {arg("targets", "Priorité (+N : moins prioritaire) et cibles", "+7", many + noGlob)}, man("snice")));
+  out.push_back(c(sys, "busybox", "Lance l'un des petits outils réunis dans busybox (ls, sh, wget…).",
+                  "busybox outils embarqué",
+                  {o("--list", "Liste les outils inclus"), o("--install", "Crée un lien par outil", hidden)},
+                  {program("Outil et ses arguments", "ls -l")}, man("busybox")));
+  return out;
+}
+
+std::vector<CommandRecord> systemdTools() {
+  std::vector<CommandRecord> out;
+  out.reserve(12);
+  const char* svc = "Services et journaux";
+  out.push_back(c(svc, "systemd-escape", "Transforme un texte ou un chemin en nom utilisable pour une unité systemd.",
+                  "unité nom échapper chemin",
+                  {o("-p --path", "Le texte est un chemin"), o("-u --unescape", "Fait l'inverse : retrouve le texte"),
+                   o("--suffix", "Ajoute ce suffixe (service, mount…)", val("suffixe", "mount")),
+                   o("--template", "Nom d'instance de ce modèle", val("modèle", "getty@.service")),
+                   o("--instance", "Seulement la partie instance (avec -u)", hidden),
+                   o("-m --mangle", "Corrige un nom d'unité", hidden)},
+                  {arg("texts", "Textes", "/mnt/disque", must + many + noGlob)}, man("systemd-escape")));
+  out.push_back(c(svc, "systemd-creds", "Chiffre, déchiffre ou liste les secrets donnés aux services.",
+                  "secret chiffrer service identifiants",
+                  {o("--name", "Nom du secret", val("nom", "motdepasse") + hidden),
+                   o("--with-key", "Clé utilisée", val("clé", "host") + hidden),
+                   o("-p --pretty", "Sortie à coller dans une unité", hidden)},
+                  {arg("action", "Action", "list",
+                       must +
+                           suggestions({{"list", "liste les secrets du service"},
+                                        {"cat", "affiche un secret"},
+                                        {"encrypt", "chiffre"},
+                                        {"decrypt", "déchiffre"},
+                                        {"setup", "prépare la clé de la machine"}}) +
+                           describe(named({{"list", "liste les secrets du service"},
+                                           {"cat", "affiche un secret"},
+                                           {"encrypt", "chiffre"},
+                                           {"decrypt", "déchiffre"},
+                                           {"setup", "prépare la clé de la machine"}}))),
+                   arg("files", "Fichiers", "secret.cred", many)},
+                  man("systemd-creds")));
+  out.push_back(
+      c(svc, "systemd-cryptenroll",
+        "Ajoute ou retire une façon d'ouvrir un disque chiffré (puce TPM2, clé FIDO2, mot de passe).",
+        "chiffrement luks tpm2 fido2 déverrouiller",
+        {o("--tpm2-device", "Puce TPM2 (auto : celle de la machine)", val("appareil", "auto")),
+         o("--fido2-device", "Clé FIDO2", val("appareil", "auto")),
+         o("--pkcs11-token-uri", "Carte à puce", val("adresse", "auto")), o("--password", "Ajoute un mot de passe"),
+         o("--recovery-key", "Ajoute une clé de secours"),
+         o("--wipe-slot", "Efface ces emplacements de clé",
+           val("emplacements", "empty") +
+               warnText("key-slot-wipe",
+                        "Les clés de ces emplacements sont effacées : gardez une autre façon d'ouvrir le disque.")),
+         o("--tpm2-pcrs", "Mesures du démarrage exigées", val("liste", "7") + hidden),
+         o("--tpm2-public-key", "Clé publique des mesures signées", val("fichier", "pcr.pem") + hidden),
+         o("--tpm2-signature", "Signature des mesures", val("fichier", "pcr.json") + hidden),
+         o("--tpm2-with-pin", "Demande aussi un code", val("yes ou no", "yes") + hidden)},
+        {arg("device", "Disque chiffré", "/dev/sda2", must)}, sudo + man("systemd-cryptenroll")));
+  out.push_back(c(svc, "systemd-delta",
+                  "Montre les fichiers de configuration de systemd remplacés ou complétés par d'autres.",
+                  "configuration remplacé surcharge drop-in",
+                  {o("-t --type", "Sortes de différences", val("sortes", "overridden,extended")),
+                   o("--diff", "Avec les différences", val("yes ou no", "yes") + hidden),
+                   o("--no-pager", "Affiche tout d'un coup", hidden)},
+                  {arg("prefixes", "Dossiers à comparer", "/etc", many)}, man("systemd-delta")));
+  out.push_back(c(svc, "systemd-cat", "Envoie la sortie d'une commande dans le journal de systemd.",
+                  "journal sortie enregistrer",
+                  {o("-t --identifier", "Nom sous lequel écrire", val("nom", "monscript")),
+                   o("-p --priority", "Importance des messages", val("niveau", "info")),
+                   o("--level-prefix", "Lit l'importance au début des lignes", val("yes ou no", "yes") + hidden)},
+                  {program("Commande dont la sortie va au journal", "ls")}, man("systemd-cat")));
+  out.push_back(c(svc, "systemd-ask-password", "Demande un mot de passe, sur le terminal ou par les agents de systemd.",
+                  "mot de passe demander",
+                  {o("--timeout", "Attente au plus, en secondes", val("secondes", "0")),
+                   o("--no-tty", "Sans demander sur le terminal", hidden),
+                   o("--echo", "Montre ce qui est tapé", val("yes, no ou masked", "", optional) + hidden),
+                   o("--id", "Nom de la demande", val("nom", "demande") + hidden),
+                   o("--keyname", "Garde la réponse sous ce nom", val("nom", "disque") + hidden)},
+                  {arg("message", "Question posée", "Mot de passe :")}, man("systemd-ask-password")));
+  out.push_back(c(svc, "systemd-socket-activate",
+                  "Écoute un port et lance le programme à la première connexion (pour tester un service).",
+                  "socket port activation tester",
+                  {o("-l --listen", "Adresse ou port écouté", val("adresse", "2000")),
+                   o("-a --accept", "Un programme par connexion"), o("-d --datagram", "En UDP", hidden),
+                   o("-E --setenv", "Variable donnée au programme", val("variable", "X=1") + hidden),
+                   o("--inetd", "À la façon d'inetd", hidden)},
+                  {program("Programme à lancer", "cat")}, man("systemd-socket-activate")));
+  out.push_back(c(svc, "systemd-sysctl", "Applique les réglages du noyau des fichiers sysctl.d.",
+                  "noyau réglages sysctl",
+                  {o("--prefix", "Seulement ces réglages", val("préfixe", "/net/ipv4") + hidden),
+                   o("--cat-config", "Affiche les fichiers lus")},
+                  {arg("files", "Fichiers", "/etc/sysctl.d/99-local.conf", many)}, sudo + man("systemd-sysctl")));
+  out.push_back(
+      c(svc, "systemd-measure", "Calcule ou signe les mesures qu'un noyau donnera à la puce TPM2.",
+        "tpm2 mesure signature démarrage",
+        {o("--linux", "Noyau", val("fichier", "vmlinuz")),
+         o("--osrel", "Fichier os-release", val("fichier", "os-release") + hidden),
+         o("--cmdline", "Ligne de commande du noyau", val("fichier", "cmdline") + hidden),
+         o("--initrd", "Image de démarrage", val("fichier", "initrd") + hidden),
+         o("--private-key", "Clé de signature", val("fichier", "clé.pem") + hidden),
+         o("--public-key", "Clé publique", val("fichier", "pub.pem") + hidden),
+         o("--bank", "Sorte d'empreinte", val("nom", "sha256") + hidden),
+         o("-j --json", "Au format JSON", val("mode", "", optional) + hidden)},
+        {arg("action", "Action", "calculate",
+             must + suggestions({{"calculate", "calcule"}, {"sign", "signe"}, {"status", "affiche l'état"}}) +
+                 describe(named({{"calculate", "calcule"}, {"sign", "signe"}, {"status", "affiche l'état"}})))},
+        man("systemd-measure")));
+  return out;
+}
+
+std::vector<CommandRecord> fileTools() {
+  std::vector<CommandRecord> out;
+  out.reserve(8);
+  const char* arch = "Archives";
+  out.push_back(
+      c(arch, "zipinfo", "Liste en détail le contenu d'une archive zip (droits, tailles, taux).",
+        "zip contenu lister archive",
+        {o("-1", "Seulement les noms", group("format")),
+         o("-2", "Les noms, avec titre et total", group("format") + hidden),
+         o("-s", "Format court, comme ls -l (par défaut)", group("format")),
+         o("-m", "Format moyen, avec le taux de compression", group("format")),
+         o("-l", "Format long, avec les tailles compressées", group("format")),
+         o("-v", "Tout ce que l'archive dit", group("format")), o("-h", "La ligne de titre"), o("-t", "Les totaux"),
+         o("-T", "Dates triables (aaaammjj.hhmmss)"), o("-z", "Le commentaire de l'archive", hidden),
+         o("-M", "Page par page", hidden)},
+        {arg("archive", "Archive", "archive.zip", must), arg("files", "Fichiers de l'archive", "*.txt", many + noGlob)},
+        man("zipinfo")));
+  out.push_back(c(arch, "funzip", "Décompresse le premier fichier d'une archive zip (ou gzip) vers la sortie.",
+                  "zip décompresser sortie",
+                  {o("-password", "Mot de passe de l'archive", val("mot de passe", "secret") + hidden)},
+                  {arg("archive", "Archive (l'entrée par défaut)", "archive.zip")}, man("funzip")));
+  out.push_back(c(arch, "zipnote", "Affiche les commentaires d'une archive zip, ou les y écrit (-w).",
+                  "zip commentaire",
+                  {o("-w", "Écrit les commentaires lus sur l'entrée"),
+                   o("-b", "Dossier de travail", val("dossier", "/tmp") + hidden)},
+                  {arg("archive", "Archive", "archive.zip", must)}, man("zipnote")));
+  out.push_back(c(arch, "lzop", "Compresse ou décompresse des fichiers .lzo (très rapide, moins serré que gzip).",
+                  "lzo compresser décompresser",
+                  {o("-d --decompress --uncompress", "Décompresse", group("action")),
+                   o("-l --list", "Liste les tailles et le taux", group("action")),
+                   o("-t --test", "Vérifie les fichiers compressés", group("action")),
+                   o("-x --extract", "Décompresse dans le dossier courant", group("action")),
+                   o("-c --stdout --to-stdout", "Écrit sur la sortie, garde les fichiers"),
+                   o("-o --output", "Fichier à écrire", val("fichier", "sortie.lzo")),
+                   o("-f --force", "Remplace les fichiers qui existent déjà"),
+                   o("-U --unlink --delete", "Supprime les fichiers d'origine une fois faits"),
+                   o("-k --keep", "Garde les fichiers d'origine (par défaut)", hidden),
+                   o("-v --verbose", "Plus de détails"),
+                   o("-q --quiet --silent", "Sans messages", hidden),
+                   o("-1 --fast", "Rapide", group("level") + hidden),
+                   o("-9 --best", "Plus serré", group("level") + hidden),
+                   o("-p --path", "Dossier où écrire", val("dossier", "", optional) + attached + hidden),
+                   o("-S --suffix", "Suffixe au lieu de .lzo", val("suffixe", ".lzo") + hidden),
+                   o("-r --recursive", "Dans les dossiers", hidden),
+                   o("-n --name", "Reprend le nom d'origine", hidden),
+                   o("-N --no-name", "Sans le nom d'origine", hidden),
+                   o("-P", "Reprend le nom et le chemin d'origine", hidden),
+                   o("--ls", "Liste comme ls -l", hidden),
+                   o("--info", "Informations sur les fichiers", hidden),
+                   o("--sysinfo", "Informations sur le système", hidden)},
+                  {arg("files", "Fichiers", "notes.txt", many + dash("l'entrée standard"))}, man("lzop")));
+  out.push_back(c(
+      arch, "pv", "Passe des données d'un côté à l'autre en montrant l'avancement, le débit et le temps restant.",
+      "progression débit avancement copie",
+      {o("-p --progress", "La barre d'avancement"), o("-t --timer", "Le temps passé"),
+       o("-e --eta", "Le temps restant"), o("-r --rate", "Le débit"), o("-b --bytes", "Les octets passés"),
+       o("-n --numeric", "Des pourcentages en chiffres, pour un script"), o("-q --quiet", "Rien d'affiché"),
+       o("-s --size", "Taille attendue", val("taille", "1G")),
+       o("-L --rate-limit", "Débit au plus", val("débit", "1M")),
+       o("-N --name", "Nom montré devant la barre", val("nom", "copie")),
+       o("-l --line-mode", "Compte des lignes, pas des octets", hidden),
+       o("-E -EE --skip-errors", "Saute les erreurs de lecture", hidden),
+       o("-d --watchfd", "Suit les fichiers ouverts par ce processus", val("processus", "1234")),
+       o("-c --cursor", "Place la barre à sa ligne", hidden), o("-W --wait", "Attend les premières données", hidden),
+       o("-S --stop-at-size", "S'arrête à la taille donnée", hidden), o("-f --force", "Même sans terminal", hidden),
+       o("-i --interval", "Secondes entre deux mises à jour", val("secondes", "1") + hidden)},
+      {arg("files", "Fichiers lus (l'entrée par défaut)", "image.iso", many + dash("l'entrée standard"))}, man("pv")));
+  return out;
+}
+
+std::vector<CommandRecord> accountTools() {
+  std::vector<CommandRecord> out;
+  out.reserve(6);
+  const char* users = "Droits et utilisateurs";
+  out.push_back(c(
+      users, "cvtsudoers", "Convertit le fichier sudoers en un autre format (JSON, LDIF) ou en filtre des règles.",
+      "sudoers convertir json ldap",
+      {o("-f --output-format", "Format écrit",
+         val("format", "json", choices({{"json", "JSON"}, {"ldif", "LDIF, pour LDAP"}, {"sudoers", "sudoers"}}))),
+       o("-i --input-format", "Format lu", val("format", "ldif", choices({{"ldif", "LDIF"}, {"sudoers", "sudoers"}}))),
+       o("-o --output", "Fichier écrit", val("fichier", "sudoers.json")),
+       o("-m --match", "Seulement les règles de cet utilisateur ou de cette machine", val("filtre", "user=alice")),
+       o("-b --base", "Base LDAP", val("base", "ou=SUDOers,dc=example,dc=org")),
+       o("-e --expand-aliases", "Remplace les alias par ce qu'ils valent", hidden),
+       o("-p --prune-matches", "Avec -m, retire ce qui ne correspond pas", hidden),
+       o("-d --defaults", "Seulement ces réglages", val("sortes", "all") + hidden),
+       o("-c --config", "Fichier de configuration", val("fichier", "/etc/cvtsudoers.conf") + hidden)},
+      {arg("files", "Fichiers sudoers lus", "/etc/sudoers", many)}, man("cvtsudoers")));
+  out.push_back(c(users, "sudoreplay", "Liste ou rejoue les sessions enregistrées par sudo.",
+                  "sudo session journal rejouer",
+                  {o("-l", "Liste les sessions (avec une recherche)"),
+                   o("-d --directory", "Dossier des sessions", val("dossier", "/var/log/sudo-io") + hidden),
+                   o("-s --speed", "Vitesse de lecture", val("facteur", "2") + hidden),
+                   o("-m --max-wait", "Pause au plus, en secondes", val("secondes", "2") + hidden)},
+                  {arg("words", "Session, ou recherche (user, command, cwd…)", "user alice", many + noGlob)},
+                  sudo + man("sudoreplay")));
+  out.push_back(c(users, "sudoedit",
+                  "Modifie un fichier protégé avec votre éditeur, sur une copie remise en place ensuite.",
+                  "modifier fichier administrateur éditeur",
+                  {o("-u --user", "En tant que cet utilisateur", val("utilisateur", "www-data")),
+                   o("-g --group", "Avec ce groupe", val("groupe", "audio"))},
+                  {arg("files", "Fichiers à modifier", "/etc/hosts", must + many)}, man("sudoedit")));
+  out.push_back(c("SSH et transferts", "ssh-keyscan", "Récupère les clés publiques SSH de machines (pour known_hosts).",
+                  "clé hôte known_hosts empreinte ssh",
+                  {o("-t", "Sortes de clés", val("sortes", "ed25519")), o("-p", "Port", val("port", "22")),
+                   o("-f", "Lit les machines dans ce fichier", val("fichier", "machines.txt")),
+                   o("-H", "Cache les noms des machines (hachés)"),
+                   o("-T", "Attente au plus, en secondes", val("secondes", "5") + hidden),
+                   o("-4", "Seulement IPv4", group("version") + hidden),
+                   o("-6", "Seulement IPv6", group("version") + hidden), o("-c", "Demande les certificats", hidden),
+                   o("-D", "Au format DNS (SSHFP)", hidden), o("-v", "Plus de détails", hidden)},
+                  {arg("hosts", "Machines", "example.org", many + noGlob)}, man("ssh-keyscan")));
+  return out;
+}
+
+std::vector<CommandRecord> packageTools() {
+  std::vector<CommandRecord> out;
+  out.reserve(6);
+  const char* pkg = "Mises à jour et logiciels";
+  out.push_back(
+      c(pkg, "dpkg-divert", "Détourne un fichier d'un paquet : le paquet l'installera sous un autre nom.",
+        "détourner fichier paquet dpkg",
+        {o("--add", "Ajoute le détournement (par défaut)", group("action")),
+         o("--remove", "Retire le détournement", group("action")),
+         o("--list", "Liste les détournements", group("action")),
+         o("--divert", "Nom sous lequel le paquet installe le fichier", val("fichier", "/usr/bin/exemple.orig")),
+         o("--rename", "Déplace aussi le fichier déjà là"), o("--no-rename", "Sans déplacer le fichier", hidden),
+         o("--package", "Paquet autorisé à garder le vrai nom", val("paquet", "monpaquet")),
+         o("--local", "Pour tous les paquets", hidden), o("--test", "Montre seulement ce qui serait fait", hidden),
+         o("--quiet", "Sans messages", hidden)},
+        {arg("file", "Fichier détourné", "/usr/bin/exemple", must)}, sudo + man("dpkg-divert")));
+  out.push_back(c(pkg, "dpkg-maintscript-helper",
+                  "Dans les scripts d'un paquet, retire, déplace ou change un fichier de configuration.",
+                  "paquet script conffile debian", {},
+                  {arg("action", "Action", "rm_conffile",
+                       must +
+                           suggestions({{"rm_conffile", "retire un fichier de configuration"},
+                                        {"mv_conffile", "renomme un fichier de configuration"},
+                                        {"symlink_to_dir", "remplace un lien par un dossier"},
+                                        {"dir_to_symlink", "remplace un dossier par un lien"},
+                                        {"supports", "dit si l'action est possible"}}) +
+                           describe(named({{"rm_conffile", "retire un fichier de configuration"},
+                                           {"mv_conffile", "renomme un fichier de configuration"},
+                                           {"symlink_to_dir", "remplace un lien par un dossier"},
+                                           {"dir_to_symlink", "remplace un dossier par un lien"},
+                                           {"supports", "dit si l'action est possible"}}))),
+                   arg("words", "Fichiers, version et paquet, puis -- et les arguments du script", "/etc/ancien.conf",
+                       many + noGlob)},
+                  man("dpkg-maintscript-helper")));
+  out.push_back(
+      c(pkg, "dpkg-architecture", "Dit l'architecture de construction ou de destination d'un paquet Debian.",
+        "architecture debian construction croisée",
+        {o("-a --host-arch", "Architecture de destination", val("architecture", "arm64") + attached),
+         o("-t --host-type", "Type GNU de destination", val("type", "aarch64-linux-gnu") + attached + hidden),
+         o("-e --equal", "Vrai si l'architecture est celle-ci", val("architecture", "amd64") + attached),
+         o("-i --is", "Vrai si l'architecture correspond à ce motif", val("motif", "linux-any") + attached),
+         o("-q --query", "Donne cette variable", val("variable", "DEB_HOST_MULTIARCH") + attached),
+         o("-l --list", "Liste les variables"), o("-L --list-known", "Liste les architectures connues", hidden),
+         o("-s --print-set", "Commandes pour les mettre dans l'environnement", hidden),
+         o("-c --command", "Lance une commande avec ces variables", hidden)},
+        {}, man("dpkg-architecture")));
+  out.push_back(
+      c(pkg, "lintian", "Vérifie un paquet Debian et signale ce qui ne suit pas les règles.",
+        "paquet debian vérifier qualité",
+        {o("-i --info", "Explique chaque remarque"), o("-I --display-info", "Ajoute les remarques d'information"),
+         o("-E --display-experimental", "Ajoute les remarques expérimentales", hidden),
+         o("-L --display-level", "Niveaux à montrer", val("niveau", "+info")),
+         o("--pedantic", "Ajoute les remarques pointilleuses", hidden),
+         o("--tag-display-limit", "Remarques au plus par sorte", val("nombre", "0") + hidden),
+         o("-v --verbose", "Plus de détails", hidden), o("--color", "Couleurs", val("quand", "auto") + hidden)},
+        {arg("files", "Paquets (.deb, .changes, .dsc)", "paquet.deb", many)}, man("lintian")));
+  return out;
+}
+
+std::vector<CommandRecord> programmingTools() {
+  std::vector<CommandRecord> out;
+  out.reserve(10);
+  const char* prog = "Programmation";
+  out.push_back(c(
+      prog, "h2xs", "Prépare un module Perl (fichiers de départ), éventuellement à partir d'un en-tête C.",
+      "perl module xs squelette",
+      {o("-n --name", "Nom du module", val("nom", "Mon::Module")),
+       o("-X --omit-XS", "Sans partie en C (module Perl seul)"), o("-A --omit-autoload", "Sans chargement automatique"),
+       o("-c --omit-constant", "Sans constantes", hidden), o("-f --force", "Remplace un module existant"),
+       o("-e --omit-enums", "Sans les énumérations", val("motif", "", optional) + hidden),
+       o("-O --overwrite-ok", "Peut écrire dans un dossier existant", hidden),
+       o("-P --omit-pod", "Sans documentation", hidden), o("-x --autogen-xsubs", "Fonctions C reprises", hidden),
+       o("-v --version", "Version du module", val("version", "0.01") + hidden),
+       o("-b --compat-version", "Plus vieux Perl visé", val("version", "5.8.0") + hidden)},
+      {arg("headers", "En-têtes C", "foo.h", many)}, man("h2xs")));
+  out.push_back(
+      c(prog, "llvm-symbolizer", "Traduit des adresses d'un programme en noms de fonctions, fichiers et lignes.",
+        "adresse symbole ligne débogage",
+        {o("--obj --exe -e", "Programme lu", val("fichier", "a.out") + attached),
+         o("-f --functions", "Avec les noms de fonctions", val("réglage", "", optional) + hidden),
+         o("-C --demangle", "Noms C++ lisibles", hidden), o("--no-demangle", "Noms C++ bruts", hidden),
+         o("-i --inlining --inlines", "Avec les fonctions recopiées", hidden),
+         o("-p --pretty-print", "Lisible par une personne"), o("-s --basenames", "Noms de fichiers sans dossier"),
+         o("--relativenames", "Noms de fichiers relatifs"), o("--output-style", "Style", val("style", "GNU") + hidden),
+         o("--print-address -a --addresses", "Avec les adresses", hidden),
+         o("--adjust-vma", "Décalage des adresses", val("décalage", "0") + hidden),
+         o("--print-source-context-lines", "Avec des lignes du source", val("nombre", "3") + hidden),
+         o("--verbose", "Plus de détails", hidden),
+         o("--debug-file-directory", "Dossier des fichiers de débogage", val("dossier", "/usr/lib/debug") + hidden)},
+        {arg("addresses", "Adresses (ou « programme adresse »)", "0x401000", many + noGlob)}, man("llvm-symbolizer")));
+  out.push_back(
+      c(prog, "readtags", "Cherche des noms dans un fichier tags fait par ctags.", "ctags tags recherche symbole",
+        {o("-t --tag-file", "Fichier tags", val("fichier", "tags")), o("-l --list", "Liste tout"),
+         o("-p --prefix-match", "Noms qui commencent ainsi"), o("-i --icase-match", "Sans tenir compte des majuscules"),
+         o("-Q --filter", "Seulement ce que l'expression garde", val("expression", "(eq? $kind \"f\")")),
+         o("-S --sorter", "Tri", val("expression", "(<> $name &name)") + hidden),
+         o("-e --extension-fields", "Avec les champs de plus"), o("-n --line-number", "Avec les numéros de ligne"),
+         o("-E --escape-output", "Caractères spéciaux protégés", hidden),
+         o("-A --print-pseudo-tags", "Avec les pseudo-entrées", hidden),
+         o("-D --list-pseudo-tags", "Liste les pseudo-entrées", hidden)},
+        {arg("names", "Noms cherchés (- : fin des options)", "mafonction", many + noGlob)}, man("readtags")));
+  out.push_back(
+      c(prog, "gdbus", "Parle aux services D-Bus : liste leurs méthodes, les appelle, suit leurs signaux.",
+        "dbus appeler méthode signal service",
+        {o("--system -y", "Bus du système", group("bus")), o("--session -e", "Bus de la session", group("bus")),
+         o("--address -a", "Bus à cette adresse", val("adresse", "unix:path=/run/bus") + group("bus") + hidden),
+         o("--dest -d", "Service visé", val("nom", "org.freedesktop.UPower")),
+         o("--object-path -o", "Objet visé", val("chemin", "/")),
+         o("--method -m", "Méthode appelée", val("méthode", "org.freedesktop.DBus.Peer.Ping")),
+         o("--signal -s", "Signal envoyé", val("signal", "org.example.Signal") + hidden),
+         o("--recurse -r", "Avec les objets du dessous", hidden),
+         o("--only-properties -p", "Seulement les propriétés", hidden), o("--xml -x", "En XML", hidden),
+         o("--timeout -t", "Attente au plus, en secondes", val("secondes", "10") + hidden),
+         o("--activate", "Lance le service s'il ne tourne pas", hidden)},
+        {arg("action", "Action", "introspect",
+             must +
+                 suggestions({{"introspect", "décrit un objet"},
+                              {"call", "appelle une méthode"},
+                              {"monitor", "suit les messages"},
+                              {"emit", "envoie un signal"},
+                              {"wait", "attend qu'un service arrive"}}) +
+                 describe(named({{"introspect", "décrit un objet"},
+                                 {"call", "appelle une méthode"},
+                                 {"monitor", "suit les messages"},
+                                 {"emit", "envoie un signal"},
+                                 {"wait", "attend qu'un service arrive"}}))),
+         arg("values", "Arguments", "", many + noGlob)},
+        man("gdbus")));
+  out.push_back(
+      c(prog, "gapplication", "Lance une application de bureau par D-Bus, ou lui demande une action.",
+        "application lancer action dbus", {},
+        {arg("action", "Action", "launch",
+             must +
+                 suggestions({{"launch", "lance l'application"},
+                              {"action", "demande une action"},
+                              {"list-apps", "liste les applications"},
+                              {"list-actions", "liste ses actions"}}) +
+                 describe(named({{"launch", "lance l'application"},
+                                 {"action", "demande une action"},
+                                 {"list-apps", "liste les applications"},
+                                 {"list-actions", "liste ses actions"}}))),
+         arg("app", "Application", "org.gnome.TextEditor"), arg("values", "Fichiers ou action et valeur", "", many)},
+        man("gapplication")));
+  out.push_back(c(prog, "cpanel_json_xs", "Convertit des données entre JSON, YAML, Storable et d'autres formats.",
+                  "json yaml convertir",
+                  {o("-f", "Format lu", val("format", "json")), o("-t", "Format écrit", val("format", "json-pretty")),
+                   o("-e", "Code Perl appliqué aux données ($_)", val("code", "$_ = [1]"))},
+                  {}, man("cpanel_json_xs")));
+  out.push_back(c(prog, "corelist", "Dit depuis quelle version de Perl un module est livré avec Perl.",
+                  "perl module version cœur",
+                  {o("-a", "Toutes les versions où il est"), o("-d", "La première version", hidden),
+                   o("-v", "Les modules de cette version de Perl", val("version", "5.36.0", optional)),
+                   o("-r", "La date de sortie", val("version", "", optional) + hidden),
+                   o("--diff", "Différence entre deux versions", hidden), o("--utils", "Les outils", hidden),
+                   o("--feature -f", "Les fonctions du langage", hidden)},
+                  {arg("modules", "Modules (ou /motif/)", "Data::Dumper", many + noGlob)}, man("corelist")));
+  out.push_back(c(prog, "llvm-strings", "Affiche les textes lisibles d'un fichier binaire.", "texte binaire chaînes",
+                  {o("-a --all", "Tout le fichier", hidden), o("-f --print-file-name", "Avec le nom du fichier"),
+                   o("-n --bytes", "Longueur minimale", val("nombre", "4")),
+                   o("-t --radix", "Avec la position (o, d, x)", val("base", "x") + attached)},
+                  {arg("files", "Fichiers", "a.out", many)}, man("llvm-strings")));
+  out.push_back(c(prog, "uconv", "Convertit un texte d'un encodage à l'autre, ou le transforme (ICU).",
+                  "encodage convertir utf-8 translittérer",
+                  {o("-f --from-code", "Encodage lu", val("encodage", "latin1")),
+                   o("-t --to-code", "Encodage écrit", val("encodage", "utf-8")),
+                   o("-x", "Transformation (translittération, normalisation)", val("règles", "Any-Latin")),
+                   o("-c", "Saute les caractères impossibles"), o("-i", "Sans caractères de remplacement", hidden),
+                   o("--callback", "Que faire d'un caractère impossible", val("action", "escape") + hidden),
+                   o("-o --output", "Fichier écrit", val("fichier", "sortie.txt") + hidden),
+                   o("-l --list", "Liste les encodages", hidden),
+                   o("-L --list-transliterators", "Liste les transformations", hidden)},
+                  {arg("files", "Fichiers", "texte.txt", many)}, man("uconv")));
+  out.push_back(c(prog, "lexgrog", "Lit le nom et la description d'une page de manuel (comme mandb).",
+                  "manuel page nom description",
+                  {o("-m --man", "Page de man (par défaut)", hidden), o("-c --cat", "Page déjà mise en forme"),
+                   o("-w --whatis", "Comme whatis le montrerait"), o("-f --filters", "Les filtres à appliquer"),
+                   o("-E --encoding", "Encodage", val("encodage", "UTF-8") + hidden)},
+                  {arg("files", "Pages", "page.1", must + many)}, man("lexgrog")));
+  return out;
+}
+
+}  // namespace
+
+void addRareTools(std::vector<CommandRecord>& commands) {
+  for (auto* list :
+       {networkFamily, systemTools, systemdTools, fileTools, accountTools, packageTools, programmingTools}) {
+    auto records = list();
+    commands.reserve(commands.size() + records.size());
+    for (auto& r : records) commands.push_back(std::move(r));
+  }
+}
+
+}  // namespace quillo::catalogue
