@@ -815,11 +815,410 @@ std::vector<CommandRecord> programmingTools() {
   return out;
 }
 
+// openssl cmp and fipsinstall: a certificate asked of a CMP server, the FIPS module's settings.
+// A password written after -secret pass: is seen by every user (ps) and kept in the history.
+std::vector<Notice> cmpSecrets(const ParseContext& ctx) {
+  for (const auto* key : {"-secret", "-keypass", "-newkeypass", "-srv_secret"})
+    for (const auto& v : ctx.args(key))
+      if (v.starts_with("pass:"))
+        return {warn("secret-on-line",
+                     "Le mot de passe écrit dans la commande reste dans l'historique du shell et se voit dans la "
+                     "liste des programmes (ps). Préférez env: ou file:.")};
+  return {};
+}
+
+std::vector<CommandRecord> keyTools() {
+  std::vector<CommandRecord> out;
+  out.reserve(6);
+  const char* keys = "Chiffrement et clés";
+  out.push_back(c(keys, "openssl cmp", "Demande, renouvelle ou révoque un certificat auprès d'un serveur CMP.",
+                  "certificat demander renouveler révoquer cmp autorité",
+                  {o("-config", "Fichier de réglages", val("fichier", "openssl.cnf")),
+                   o("-section", "Sections des réglages à lire", val("sections", "insta")),
+                   o("-cmd", "Demande",
+                     val("demande", "ir",
+                         choices({{"ir", "premier certificat"},
+                                  {"cr", "certificat de plus"},
+                                  {"kur", "renouvelle la clé"},
+                                  {"p10cr", "demande PKCS#10"},
+                                  {"rr", "révoque"},
+                                  {"genm", "demande d'informations"}}))),
+                   o("-server", "Serveur CMP", val("adresse", "ca.example.org/pkix/")),
+                   o("-path", "Chemin sur le serveur", val("chemin", "pkix/") + hidden),
+                   o("-recipient", "Nom de l'autorité", val("nom", "/CN=CA") + hidden),
+                   o("-ref", "Référence de l'utilisateur", val("référence", "1234") + hidden),
+                   o("-secret", "Secret partagé avec le serveur", val("source", "env:SECRET") + hidden),
+                   o("-cert", "Certificat actuel", val("fichier", "cert.pem") + hidden),
+                   o("-key", "Clé actuelle", val("fichier", "key.pem") + hidden),
+                   o("-newkey", "Clé du nouveau certificat", val("fichier", "nouvelle.pem")),
+                   o("-newkeypass", "Mot de passe de cette clé", val("source", "env:PASS") + hidden),
+                   o("-keypass", "Mot de passe de la clé actuelle", val("source", "env:PASS") + hidden),
+                   o("-subject", "Nom demandé", val("nom", "/CN=moi") + hidden),
+                   o("-reqexts", "Extensions demandées (section)", val("section", "v3_req") + hidden),
+                   o("-certout", "Fichier du certificat reçu", val("fichier", "cert.pem")),
+                   o("-cacertsout", "Fichier des certificats de l'autorité", val("fichier", "ca.pem") + hidden),
+                   o("-chainout", "Fichier de la chaîne", val("fichier", "chaine.pem") + hidden),
+                   o("-trusted", "Certificats de confiance", val("fichiers", "ca.crt") + hidden),
+                   o("-untrusted", "Certificats intermédiaires", val("fichiers", "inter.crt") + hidden),
+                   o("-oldcert", "Certificat à renouveler ou révoquer", val("fichier", "ancien.pem") + hidden),
+                   o("-revreason", "Raison de la révocation", val("code", "0") + hidden),
+                   o("-days", "Durée de validité demandée", val("jours", "365") + hidden),
+                   o("-csr", "Demande PKCS#10", val("fichier", "req.csr") + hidden),
+                   o("-verbosity", "Niveau de détail", val("niveau", "6") + hidden),
+                   o("-batch", "Sans rien demander", hidden),
+                   o("-proxy", "Serveur mandataire", val("adresse", "proxy:8080") + hidden),
+                   o("-tls_used", "Par TLS", hidden)},
+                  {}, exact + man("openssl-cmp") + check(cmpSecrets)));
+  out.push_back(c(keys, "openssl fipsinstall",
+                  "Prépare le module FIPS d'openssl : vérifie son empreinte et écrit ses réglages.",
+                  "fips module certifié installer",
+                  {o("-module", "Fichier du module", val("fichier", "/usr/lib/ossl-modules/fips.so")),
+                   o("-out", "Fichier de réglages écrit", val("fichier", "fipsmodule.cnf")),
+                   o("-in", "Fichier de réglages lu (avec -verify)", val("fichier", "fipsmodule.cnf")),
+                   o("-provider_name", "Nom du module dans les réglages", val("nom", "fips")),
+                   o("-verify", "Vérifie les réglages au lieu de les écrire"),
+                   o("-section_name", "Nom de la section", val("nom", "fips_sect") + hidden),
+                   o("-mac_name", "Méthode d'empreinte", val("nom", "HMAC") + hidden),
+                   o("-corrupt_desc", "Simule une panne de ce test (essai)", val("test", "SHA1") + hidden),
+                   o("-quiet", "Sans messages", hidden)},
+                  {}, exact + man("openssl-fipsinstall")));
+  out.push_back(c(keys, "tsget", "Envoie des demandes d'horodatage à un serveur et garde ses réponses.",
+                  "horodatage tsa signature date",
+                  {o("-h", "Adresse du serveur", val("adresse", "https://tsa.example.org/tsa")),
+                   o("-e", "Suffixe des réponses", val("suffixe", ".tsr")),
+                   o("-o", "Fichier de la réponse", val("fichier", "reponse.tsr") + hidden),
+                   o("-C", "Certificats de confiance", val("fichier", "ca.pem")),
+                   o("-k", "Clé privée du client", val("fichier", "client.key") + hidden),
+                   o("-c", "Certificat du client", val("fichier", "client.pem") + hidden),
+                   o("-p", "Mot de passe de la clé", val("mot de passe", "") + hidden),
+                   o("-P", "Dossier des certificats", val("dossier", "/etc/ssl/certs") + hidden),
+                   o("-v", "Plus de détails"), o("-d", "Messages de débogage", hidden)},
+                  {arg("files", "Demandes (.tsq)", "demande.tsq", many)}, man("tsget")));
+  out.push_back(
+      c(keys, "CA.pl", "Gère une petite autorité de certification de test (avec openssl).",
+        "autorité certification ca test",
+        {o("-newca", "Crée l'autorité", group("action")), o("-newreq", "Crée une demande et sa clé", group("action")),
+         o("-newreq-nodes", "Crée une demande et sa clé sans mot de passe", group("action")),
+         o("-newcert", "Crée un certificat auto-signé", group("action")),
+         o("-sign -signreq", "Signe la demande", group("action")),
+         o("-signCA", "Signe une autorité intermédiaire", group("action")),
+         o("-signcert", "Signe à partir d'un certificat", group("action")),
+         o("-xsign", "Signe et affiche", group("action") + hidden),
+         o("-pkcs12", "Réunit certificat et clé dans un fichier PKCS#12", group("action")),
+         o("-verify", "Vérifie des certificats", group("action")),
+         o("-crl", "Fait la liste de révocation", group("action")),
+         o("-revoke", "Révoque un certificat", group("action")),
+         o("-extra-cmd", "Option de plus pour openssl", val("option", "-days 30") + hidden)},
+        {arg("words", "Nom ou fichiers", "", many)}, man("CA.pl")));
+  return out;
+}
+
+// perf's other sub-commands: only their general shape (their own words are read as a whole).
+std::vector<CommandRecord> perfTools() {
+  std::vector<CommandRecord> out;
+  out.reserve(8);
+  auto perf = [](std::string_view word, std::string_view summary, std::string_view keywords,
+                 Items<OptionRecord> options, std::string_view label, std::string_view example) {
+    appendAll(options, o("-v --verbose", "Plus de détails", hidden), o("-q --quiet", "Moins de messages", hidden));
+    return c("Système et disques", "perf " + std::string(word), summary, keywords, std::move(options),
+             {arg("words", label, example, many + noGlob)}, exact + man("perf-" + std::string(word)));
+  };
+  appendAll(
+      out,
+      perf("config", "Lit ou change les réglages de perf (~/.perfconfig, /etc/perfconfig).",
+           "réglages perf configuration",
+           {o("--user", "Réglages de l'utilisateur", group("where")),
+            o("--system", "Réglages du système", group("where")), o("-l --list", "Liste les réglages")},
+           "Réglages (nom ou nom=valeur)", "report.children=false"),
+      perf(
+          "inject", "Ajoute des informations à un enregistrement de perf (traces, identifiants, machine virtuelle).",
+          "enregistrement perf ajouter trace",
+          {o("-i --input", "Fichier lu", val("fichier", "perf.data")),
+           o("-o --output", "Fichier écrit", val("fichier", "inj.data")),
+           o("-b --build-ids", "Ajoute les identifiants des programmes"),
+           o("--itrace", "Décode les traces du processeur", val("réglages", "i100us", optional) + hidden),
+           o("--strip", "Retire ce qui ne sert plus", hidden), o("-f --force", "Sans vérifier le propriétaire", hidden),
+           o("--guestmount", "Dossier des fichiers des machines virtuelles", val("dossier", "~/guestmount") + hidden),
+           o("--guest-data", "Enregistrement d'une machine virtuelle", val("fichier,pid,décalage", "") + hidden),
+           o("--vm-time-correlation", "Recale l'heure d'une machine virtuelle",
+             val("réglages", "dry-run", optional) + hidden)},
+          "Réglages", ""),
+      perf("bench", "Lance des tests de vitesse du noyau et du système (ordonnanceur, mémoire, futex…).",
+           "test vitesse benchmark noyau",
+           {o("-f --format", "Présentation",
+              val("format", "default", choices({{"default", "lisible"}, {"simple", "en chiffres seuls"}}))),
+            o("-r --repeat", "Nombre de répétitions", val("nombre", "10") + hidden)},
+           "Groupe, test et ses réglages", "sched pipe"),
+      perf("daemon", "Fait tourner des sessions de perf record en arrière-plan (démarre, arrête, interroge).",
+           "arrière-plan sessions enregistrement",
+           {o("--config", "Fichier de réglages", val("fichier", "~/.perfconfig") + hidden),
+            o("--session", "Seulement cette session", val("nom", "cycles") + hidden),
+            o("-x --field-separator", "Séparateur", val("caractère", ":") + hidden)},
+           "Action (start, stop, ping, signal)", "start"),
+      perf("timechart", "Dessine en SVG ce que font les processeurs et les programmes au fil du temps.",
+           "graphique temps processeurs svg",
+           {o("-i --input", "Fichier lu", val("fichier", "perf.data")),
+            o("-o --output", "Image écrite", val("fichier", "output.svg")),
+            o("--highlight", "Met en valeur ce programme, ou les tâches plus longues que cette durée", val("nom ou durée", "gcc")),
+            o("-w --width", "Largeur de l'image", val("pixels", "1000") + hidden),
+            o("-P --power-only", "Seulement l'énergie", hidden), o("-T --tasks-only", "Seulement les tâches", hidden),
+            o("-I --io-only", "Seulement les entrées-sorties", hidden),
+            o("-p --process", "Seulement ce processus", val("nom ou numéro", "make") + hidden),
+            o("-g --callchain", "Avec les piles d'appels", hidden)},
+           "record et la commande à mesurer", "record make"),
+      perf("kvm", "Mesure une machine virtuelle KVM depuis la machine hôte.", "kvm machine virtuelle mesurer",
+           {o("--host", "Mesure l'hôte"), o("--guest", "Mesure la machine virtuelle"),
+            o("--guestkallsyms", "Symboles du noyau invité", val("fichier", "guest.kallsyms") + hidden),
+            o("--guestmodules", "Modules du noyau invité", val("fichier", "guest.modules") + hidden),
+            o("--guestmount", "Dossier des fichiers des machines virtuelles", val("dossier", "~/guestmount") + hidden),
+            o("--guest-code", "Lit le code de l'invité", hidden)},
+           "Action de perf et ses options (record, report, top, stat)", "top"),
+      perf("c2c", "Trouve les données partagées entre processeurs qui ralentissent un programme.",
+           "cache partage faux processeurs", {}, "record ou report, et leurs options", "record"),
+      perf("lock", "Mesure l'attente sur les verrous du noyau.", "verrous attente noyau", {},
+           "record, report ou contention, et leurs options", "report"),
+      perf("buildid-cache", "Garde une copie des programmes mesurés, pour lire les mesures plus tard.",
+           "identifiants copie cache",
+           {o("-a --add", "Ajoute ces fichiers", val("fichiers", "/usr/bin/ls")),
+            o("-k --kcore", "Ajoute ce noyau", val("fichier", "/proc/kcore")),
+            o("-r --remove", "Retire ces fichiers", val("fichiers", "/usr/bin/ls") + hidden),
+            o("-l --list", "Liste la copie", hidden)},
+           "Fichiers", ""));
+  return out;
+}
+
+std::vector<CommandRecord> documentTools() {
+  std::vector<CommandRecord> out;
+  out.reserve(12);
+  const char* prog = "Programmation";
+  const char* text = "Texte";
+  Items<OptionRecord> roffOptions = {o("-m", "Macros (man, ms, me…)", val("macros", "man") + attached),
+                                     o("-T", "Sortie (utf8, pdf, ps, html, dvi…)", val("sortie", "utf8") + attached),
+                                     o("-p", "Passe par pic (dessins)"),
+                                     o("-t", "Passe par tbl (tableaux)"),
+                                     o("-e", "Passe par eqn (formules)"),
+                                     o("-s", "Passe par soelim (fichiers inclus)"),
+                                     o("-R", "Passe par refer (références)", hidden),
+                                     o("-g", "Passe par grn", hidden),
+                                     o("-G", "Passe par grap", hidden),
+                                     o("-j", "Passe par chem", hidden),
+                                     o("-k", "Passe par preconv (encodage)"),
+                                     o("-K", "Encodage lu", val("encodage", "utf8") + hidden),
+                                     o("-S", "Mode sûr (par défaut)", hidden),
+                                     o("-U", "Mode non sûr", hidden),
+                                     o("-P", "Option pour l'outil de sortie", val("option", "-l") + attached),
+                                     o("-X", "Affiche dans la fenêtre gxditview"),
+                                     o("-Z", "Sortie intermédiaire, sans mise en page finale"),
+                                     o("-V", "Montre seulement la chaîne des outils"),
+                                     o("-z", "Sans sortie (seulement les erreurs)", hidden),
+                                     o("-l", "Envoie à l'impression", hidden),
+                                     o("-w", "Active cet avertissement", val("nom", "all") + hidden),
+                                     o("-i", "Lit aussi l'entrée après les fichiers", hidden)};
+  out.push_back(c(text, "groff",
+                  "Met en page un document roff (page de manuel, article) pour l'écran, en PDF ou en PostScript.",
+                  "roff manuel mise en page pdf", roffOptions,
+                  {arg("files", "Documents", "page.1", many + dash("l'entrée standard"))}, man("groff")));
+  out.push_back(c(
+      text, "grog", "Devine les options de groff qui conviennent à un document (et les affiche).",
+      "groff options deviner",
+      {o("-T", "Sortie", val("sortie", "utf8") + attached), o("-m", "Macros", val("macros", "man") + attached + hidden),
+       o("-k", "Passe par preconv", hidden), o("-s", "Passe par soelim", hidden), o("-S", "Mode sûr", hidden),
+       o("--run", "Lance aussi la commande trouvée", hidden), o("--ligatures", "Avec les ligatures", hidden)},
+      {arg("files", "Documents", "article.ms", many)}, man("grog")));
+  out.push_back(
+      c(text, "pod2man", "Transforme une documentation Perl (POD) en page de manuel.", "pod perl manuel convertir",
+        {o("-s --section", "Section du manuel", val("section", "1")),
+         o("-c --center", "Texte du centre de l'en-tête", val("texte", "") + hidden),
+         o("-r --release", "Version indiquée", val("texte", "") + hidden),
+         o("-n --name", "Nom de la page", val("nom", "OUTIL") + hidden), o("-u --utf8", "Garde l'UTF-8", hidden),
+         o("-q --quotes", "Guillemets", val("style", "none") + hidden)},
+        {arg("input", "Fichier POD", "outil.pod"), arg("output", "Page écrite", "outil.1")}, man("pod2man")));
+  out.push_back(c(text, "fc-match", "Dit quelle police le système choisit pour un nom ou un motif.",
+                  "police fonte fontconfig choisir",
+                  {o("-s --sort", "Toutes les polices, de la meilleure à la pire"),
+                   o("-a --all", "Toutes, sans en écarter", hidden),
+                   o("-f --format", "Présentation", val("format", "%{family}\\n") + hidden),
+                   o("-v --verbose", "Tout ce qui est connu", hidden)},
+                  {arg("pattern", "Police ou motif", "sans:weight=bold"),
+                   arg("elements", "Propriétés à montrer", "family", many + noGlob)},
+                  man("fc-match")));
+  out.push_back(
+      c(text, "fc-list", "Liste les polices installées (ou celles d'un motif).", "polices fontes liste",
+        {o("-f --format", "Présentation", val("format", "%{family}\\n")),
+         o("-v --verbose", "Tout ce qui est connu", hidden),
+         o("-q --quiet", "Sans rien afficher (code de retour)", hidden)},
+        {arg("pattern", "Motif", ":lang=fr"), arg("elements", "Propriétés à montrer", "family", many + noGlob)},
+        man("fc-list")));
+  out.push_back(
+      c(prog, "localedef", "Compile une langue et région (locale) à partir de ses définitions.",
+        "locale langue compiler région",
+        {o("-f --charmap", "Encodage", val("encodage", "UTF-8")),
+         o("-i --inputfile", "Définition de la langue", val("nom", "fr_FR")),
+         o("-c --force", "Écrit même avec des avertissements", hidden),
+         o("--list-archive", "Liste les locales compilées", hidden),
+         o("--delete-from-archive", "Retire ces locales", hidden), o("-v --verbose", "Plus de détails", hidden)},
+        {arg("name", "Nom de la locale", "fr_FR.UTF-8")}, sudo + man("localedef")));
+  out.push_back(c(prog, "sprof", "Lit le profil d'une bibliothèque partagée (LD_PROFILE).",
+                  "profil bibliothèque partagée",
+                  {o("-p --flat-profile", "Le temps par fonction"), o("-q --graph", "Qui appelle quoi"),
+                   o("-c --call-pairs", "Les paires d'appels")},
+                  {arg("library", "Bibliothèque", "libdemo.so.1", must),
+                   arg("profile", "Fichier de profil", "libdemo.so.1.profile")},
+                  man("sprof")));
+  out.push_back(c(prog, "rpcgen", "Écrit le code C d'un service RPC à partir de sa description (.x).",
+                  "rpc code générer",
+                  {o("-h", "L'en-tête", group("what")), o("-c", "Les conversions XDR", group("what")),
+                   o("-l", "Le code client", group("what")), o("-m", "Le code serveur", group("what")),
+                   o("-T", "Avec les tables de répartition"), o("-o", "Fichier écrit", val("fichier", "prot_svc.c")),
+                   o("-s", "Serveur sur ce transport", val("transport", "tcp")),
+                   o("-n", "Serveur sur ce réseau", val("réseau", "tcp") + hidden),
+                   o("-D", "Définit ce nom", val("nom", "DEBUG") + attached), o("-N", "Nouveau style", hidden),
+                   o("-a", "Tous les fichiers", hidden)},
+                  {arg("file", "Description", "prot.x", must)}, man("rpcgen")));
+  out.push_back(c(prog, "enc2xs", "Fait un module Perl d'encodage à partir de tables de caractères (.ucm).",
+                  "perl encodage module table",
+                  {o("-M", "Nom du module", val("nom", "Mon")), o("-C", "Fait la liste des encodages installés")},
+                  {arg("files", "Tables", "table.ucm", many)}, man("enc2xs")));
+  out.push_back(c(
+      prog, "llvm-mca", "Estime le temps qu'un morceau d'assembleur prend sur un processeur donné.",
+      "assembleur processeur performances analyse",
+      {o("-mtriple --mtriple", "Système visé", val("triplet", "x86_64-unknown-linux-gnu") + equals),
+       o("-mcpu --mcpu", "Processeur visé", val("processeur", "znver3") + equals),
+       o("-iterations --iterations", "Nombre de tours simulés", val("nombre", "100") + equals),
+       o("-timeline --timeline", "Avec la chronologie des instructions"),
+       o("-o", "Fichier écrit", val("fichier", "rapport.txt") + hidden),
+       o("-resource-pressure --resource-pressure", "Usage des unités", val("booléen", "", optional) + equals + hidden),
+       o("-instruction-info --instruction-info", "Détails des instructions",
+         val("booléen", "", optional) + equals + hidden),
+       o("-all-stats --all-stats", "Tous les chiffres", hidden)},
+      {arg("files", "Fichier d'assembleur", "code.s", many)}, man("llvm-mca")));
+  out.push_back(
+      c(prog, "llvm-exegesis", "Mesure une instruction du processeur (latence, débit) en la répétant.",
+        "instruction processeur latence mesurer",
+        {o("-mode --mode", "Mesure",
+           val("mesure", "latency",
+               choices({{"latency", "latence"},
+                        {"uops", "micro-opérations"},
+                        {"inverse_throughput", "débit"},
+                        {"analysis", "analyse de mesures déjà faites"}})) +
+               equals),
+         o("-opcode-name --opcode-name", "Instruction", val("nom", "ADD64rr") + equals),
+         o("-opcode-index --opcode-index", "Numéro de l'instruction (-1 : toutes)", val("numéro", "-1") + equals),
+         o("-snippets-file --snippets-file", "Fichier d'assembleur à mesurer",
+           val("fichier", "code.s") + equals + hidden),
+         o("-benchmarks-file --benchmarks-file", "Fichier des mesures", val("fichier", "mesures.yaml") + equals),
+         o("-analysis-clusters-output-file --analysis-clusters-output-file", "Fichier des groupes",
+           val("fichier", "groupes.csv") + equals + hidden),
+         o("-analysis-inconsistencies-output-file --analysis-inconsistencies-output-file", "Fichier des écarts",
+           val("fichier", "ecarts.html") + equals + hidden),
+         o("-repetition-mode --repetition-mode", "Façon de répéter", val("mode", "loop") + equals + hidden)},
+        {}, man("llvm-exegesis")));
+  return out;
+}
+
+std::vector<CommandRecord> debianTools() {
+  std::vector<CommandRecord> out;
+  out.reserve(8);
+  const char* pkg = "Mises à jour et logiciels";
+  out.push_back(c(pkg, "update-rc.d",
+                  "Active, désactive ou retire le lancement au démarrage d'un ancien script /etc/init.d.",
+                  "démarrage init.d service activer",
+                  {o("-f", "Même si le script est encore là (avec remove)"),
+                   o("-n", "Montre seulement ce qui serait fait", hidden)},
+                  {arg("name", "Script de /etc/init.d", "monservice", must),
+                   arg("action", "Action", "defaults",
+                       must +
+                           suggestions({{"defaults", "lancé aux niveaux habituels"},
+                                        {"defaults-disabled", "prévu mais pas lancé"},
+                                        {"enable", "lancé au démarrage"},
+                                        {"disable", "plus lancé au démarrage"},
+                                        {"remove", "retiré du démarrage"}}) +
+                           describe(named({{"defaults", "lancé aux niveaux habituels"},
+                                           {"defaults-disabled", "prévu mais pas lancé"},
+                                           {"enable", "lancé au démarrage"},
+                                           {"disable", "plus lancé au démarrage"},
+                                           {"remove", "retiré du démarrage"}}))),
+                   arg("levels", "Niveaux", "2 3 4 5", many + noGlob)},
+                  sudo + man("update-rc.d")));
+  out.push_back(c(pkg, "ucfr", "Note qu'un fichier de configuration appartient à un paquet (ucf).",
+                  "configuration paquet ucf",
+                  {o("-p --purge", "Retire cette note"), o("-f --force", "Même si un autre paquet le tient", hidden),
+                   o("-v --verbose", "Plus de détails", hidden), o("-d --debug", "Messages de débogage", hidden)},
+                  {arg("package", "Paquet", "monpaquet", must),
+                   arg("file", "Fichier de configuration", "/etc/monpaquet.conf", must)},
+                  sudo + man("ucfr")));
+  out.push_back(c(pkg, "debconf", "Lance un programme avec les questions de configuration des paquets (debconf).",
+                  "debconf configuration questions paquet",
+                  {o("-f --frontend", "Interface des questions", val("interface", "readline") + attached),
+                   o("-p --priority", "Questions de cette importance au moins", val("priorité", "critical") + hidden)},
+                  {program("Programme ou réglage (question, champ, valeur)", "sh -x monscript")}, man("debconf")));
+  out.push_back(c(
+      pkg, "debconf-copydb", "Copie des réponses de debconf d'une base dans une autre.", "debconf base copier réponses",
+      {o("-p --pattern", "Seulement les questions de ce motif", val("motif", "^slrn/")),
+       o("-c --config", "Réglage d'une base", val("réglage", "Name:sauvegarde", many)),
+       o("--owner-pattern", "Seulement les questions de ces paquets", val("motif", "^monpaquet$") + hidden)},
+      {arg("source", "Base lue", "configdb", must), arg("dest", "Base écrite", "sauvegarde", must)},
+      man("debconf-copydb")));
+  out.push_back(c(pkg, "dpkg-name", "Renomme des fichiers .deb en paquet_version_architecture.deb.",
+                  "renommer paquet deb",
+                  {o("-a --no-architecture", "Sans l'architecture dans le nom"),
+                   o("-o --overwrite", "Remplace les fichiers qui existent"),
+                   o("-s --subdir", "Range dans ce dossier", val("dossier", "pool", optional) + hidden),
+                   o("-c --create-dir", "Crée les dossiers", hidden),
+                   o("-k --symlink", "Crée des liens au lieu de renommer", hidden)},
+                  {arg("files", "Paquets", "paquet.deb", must + many)}, man("dpkg-name")));
+  out.push_back(
+      c("Chiffrement et clés", "gpgconf", "Règle, vérifie et redémarre les parties de GnuPG (agent, dirmngr…).",
+        "gnupg agent composants réglages",
+        {o("--list-components", "Liste les parties", group("action")),
+         o("--check-programs", "Vérifie qu'elles marchent", group("action")),
+         o("--list-options", "Liste les réglages d'une partie", val("partie", "gpg-agent") + group("action")),
+         o("--kill", "Arrête cette partie", val("partie", "gpg-agent") + group("action")),
+         o("--launch", "Lance cette partie", val("partie", "gpg-agent") + group("action")),
+         o("--reload", "Relit les réglages de cette partie", val("partie", "gpg-agent") + group("action")),
+         o("--list-dirs", "Liste les dossiers", val("nom", "", optional) + group("action")),
+         o("--change-options", "Change les réglages de cette partie", val("partie", "gpg") + group("action") + hidden),
+         o("--apply-defaults", "Applique les réglages du système", group("action") + hidden)},
+        {}, man("gpgconf")));
+  out.push_back(
+      c("Chiffrement et clés", "gpg-connect-agent", "Envoie des commandes à l'agent de GnuPG (ou à dirmngr).",
+        "gnupg agent commandes",
+        {o("--dirmngr", "À dirmngr plutôt qu'à l'agent"), o("-E --exec", "Lance ce serveur et lui parle", hidden),
+         o("-S --raw-socket", "Par cette prise", val("prise", "") + hidden),
+         o("-v --verbose", "Plus de détails", hidden), o("--hex", "Réponses en hexadécimal", hidden)},
+        {arg("commands", "Commandes (/bye pour finir)", "reloadagent /bye", many + noGlob)}, man("gpg-connect-agent")));
+  out.push_back(c("Terminal", "appres", "Liste les réglages X (ressources) d'un programme graphique.",
+                  "x11 ressources réglages", {o("-name", "Nom du programme", val("nom", "xterm"))},
+                  {arg("words", "Classe, nom et niveau", "XTerm", many + noGlob)}, man("appres")));
+  out.push_back(
+      c("Terminal", "Xvfb", "Lance un serveur X sans écran, en mémoire (pour tester des programmes graphiques).",
+        "x11 écran virtuel tests",
+        {o("-screen", "Écran et sa taille (numéro puis LxHxP)", val("écran taille", "0 1280x1024x24")),
+         o("-fbdir", "Écrit l'image de l'écran dans ce dossier", val("dossier", "/var/tmp")),
+         o("-pixdepths", "Profondeurs de couleur", val("profondeurs", "24")), o("-ac", "Sans contrôle d'accès", hidden),
+         o("-nolisten", "N'écoute pas ce transport", val("transport", "tcp") + hidden)},
+        {arg("display", "Numéro d'affichage", ":1"), arg("more", "Valeurs de plus", "", many + noGlob)}, man("Xvfb")));
+  out.push_back(c("Programmation", "objcopy", "Copie un fichier objet en changeant ses sections ou son format.",
+                  "objet sections binaire elf",
+                  {o("-O --output-target", "Format écrit", val("format", "binary") + attached),
+                   o("-I --input-target", "Format lu", val("format", "elf64-x86-64") + attached + hidden),
+                   o("-j --only-section", "Seulement cette section", val("section", ".text")),
+                   o("-R --remove-section", "Retire cette section", val("section", ".comment")),
+                   o("--add-section", "Ajoute une section depuis un fichier", val("section=fichier", ".linux=vmlinux")),
+                   o("--change-section-vma", "Déplace une section", val("section=adresse", ".linux=0x2000000")),
+                   o("--only-keep-debug", "Garde seulement le débogage"), o("--strip-debug", "Retire le débogage"),
+                   o("-S --strip-all", "Retire tous les symboles"),
+                   o("--add-gnu-debuglink", "Lien vers ce fichier de débogage", val("fichier", "prog.debug"))},
+                  {arg("input", "Fichier lu", "prog.o", must), arg("output", "Fichier écrit", "prog.bin")},
+                  man("objcopy")));
+  return out;
+}
+
 }  // namespace
 
 void addRareTools(std::vector<CommandRecord>& commands) {
-  for (auto* list :
-       {networkFamily, systemTools, systemdTools, fileTools, accountTools, packageTools, programmingTools}) {
+  for (auto* list : {networkFamily, systemTools, systemdTools, fileTools, accountTools, packageTools, programmingTools,
+                     keyTools, perfTools, documentTools, debianTools}) {
     auto records = list();
     commands.reserve(commands.size() + records.size());
     for (auto& r : records) commands.push_back(std::move(r));
