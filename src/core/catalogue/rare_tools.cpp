@@ -330,7 +330,9 @@ std::vector<CommandRecord> systemTools() {
          o("-n --noheadings", "Sans la ligne de titre", hidden), o("-J --json", "Au format JSON", hidden),
          o("-r --raw", "Sans mise en forme", hidden), o("-u --notruncate", "Sans couper les colonnes", hidden),
          o("-i --inet", "Seulement les connexions réseau", val("4 ou 6", "", optional) + hidden),
-         o("-H --list-columns", "Liste les colonnes", hidden)},
+         o("-H --list-columns", "Liste les colonnes", hidden),
+         o("--summary", "Résumé par sorte de fichier", val("réglage", "", optional)),
+         o("-C --counter", "Compte les lignes de ce filtre", val("nom:expression", "") + hidden)},
         {}, man("lsfd")));
   out.push_back(c(sys, "dmstats", "Mesure les lectures et écritures de zones d'un disque du device-mapper (LVM…).",
                   "device-mapper statistiques disque lvm",
@@ -480,14 +482,15 @@ std::vector<CommandRecord> systemdTools() {
                    o("-p --priority", "Importance des messages", val("niveau", "info")),
                    o("--level-prefix", "Lit l'importance au début des lignes", val("yes ou no", "yes") + hidden)},
                   {program("Commande dont la sortie va au journal", "ls")}, man("systemd-cat")));
-  out.push_back(c(svc, "systemd-ask-password", "Demande un mot de passe, sur le terminal ou par les agents de systemd.",
-                  "mot de passe demander",
-                  {o("--timeout", "Attente au plus, en secondes", val("secondes", "0")),
-                   o("--no-tty", "Sans demander sur le terminal", hidden),
-                   o("--echo", "Montre ce qui est tapé", val("yes, no ou masked", "", optional) + hidden),
-                   o("--id", "Nom de la demande", val("nom", "demande") + hidden),
-                   o("--keyname", "Garde la réponse sous ce nom", val("nom", "disque") + hidden)},
-                  {arg("message", "Question posée", "Mot de passe :")}, man("systemd-ask-password")));
+  out.push_back(
+      c(svc, "systemd-ask-password", "Demande un mot de passe, sur le terminal ou par les agents de systemd.",
+        "mot de passe demander",
+        {o("--timeout", "Attente au plus, en secondes", val("secondes", "0")),
+         o("--no-tty", "Sans demander sur le terminal", hidden), o("-n", "Sans fin de ligne après la réponse"),
+         o("--echo", "Montre ce qui est tapé", val("yes, no ou masked", "", optional) + hidden),
+         o("--id", "Nom de la demande", val("nom", "demande") + hidden),
+         o("--keyname", "Garde la réponse sous ce nom", val("nom", "disque") + hidden)},
+        {arg("message", "Question posée", "Mot de passe :")}, man("systemd-ask-password")));
   out.push_back(c(svc, "systemd-socket-activate",
                   "Écoute un port et lance le programme à la première connexion (pour tester un service).",
                   "socket port activation tester",
@@ -510,6 +513,9 @@ std::vector<CommandRecord> systemdTools() {
          o("--initrd", "Image de démarrage", val("fichier", "initrd") + hidden),
          o("--private-key", "Clé de signature", val("fichier", "clé.pem") + hidden),
          o("--public-key", "Clé publique", val("fichier", "pub.pem") + hidden),
+         o("--dtb", "Arbre des périphériques", val("fichier", "machine.dtb") + hidden),
+         o("--splash", "Image de démarrage affichée", val("fichier", "splash.bmp") + hidden),
+         o("--pcrpkey", "Clé publique des mesures", val("fichier", "pub.pem") + hidden),
          o("--bank", "Sorte d'empreinte", val("nom", "sha256") + hidden),
          o("-j --json", "Au format JSON", val("mode", "", optional) + hidden)},
         {arg("action", "Action", "calculate",
@@ -678,7 +684,8 @@ std::vector<CommandRecord> packageTools() {
          o("-q --query", "Donne cette variable", val("variable", "DEB_HOST_MULTIARCH") + attached),
          o("-l --list", "Liste les variables"), o("-L --list-known", "Liste les architectures connues", hidden),
          o("-s --print-set", "Commandes pour les mettre dans l'environnement", hidden),
-         o("-c --command", "Lance une commande avec ces variables", hidden)},
+         o("-c --command", "Lance une commande avec ces variables", hidden),
+         o("-u --print-unset", "Commandes pour les retirer de l'environnement", hidden)},
         {}, man("dpkg-architecture")));
   out.push_back(
       c(pkg, "lintian", "Vérifie un paquet Debian et signale ce qui ne suit pas les règles.",
@@ -707,8 +714,15 @@ std::vector<CommandRecord> programmingTools() {
        o("-O --overwrite-ok", "Peut écrire dans un dossier existant", hidden),
        o("-P --omit-pod", "Sans documentation", hidden), o("-x --autogen-xsubs", "Fonctions C reprises", hidden),
        o("-v --version", "Version du module", val("version", "0.01") + hidden),
+       o("-p --remove-prefix", "Préfixe retiré des noms", val("préfixe", "rpc_") + hidden),
+       o("-M --func-mask", "Seulement les fonctions de ce motif", val("motif", "^rpc") + hidden),
+       o("-s --const-subs", "Ces constantes en fonctions", val("noms", "") + hidden),
+       o("-F --cpp-flags", "Options du préprocesseur", val("options", "-DDEBUG") + hidden),
+       o("-o --opaque-re", "Types vus comme opaques", val("motif", "") + hidden),
+       o("-a --gen-accessors", "Fonctions d'accès aux structures", hidden),
        o("-b --compat-version", "Plus vieux Perl visé", val("version", "5.8.0") + hidden)},
-      {arg("headers", "En-têtes C", "foo.h", many)}, man("h2xs")));
+      {arg("headers", "En-têtes C, puis bibliothèques (-lnom, -Ldossier)", "foo.h", many)},
+      man("h2xs") + positional("^-[lL]")));
   out.push_back(
       c(prog, "llvm-symbolizer", "Traduit des adresses d'un programme en noms de fonctions, fichiers et lignes.",
         "adresse symbole ligne débogage",
@@ -717,7 +731,8 @@ std::vector<CommandRecord> programmingTools() {
          o("-C --demangle", "Noms C++ lisibles", hidden), o("--no-demangle", "Noms C++ bruts", hidden),
          o("-i --inlining --inlines", "Avec les fonctions recopiées", hidden),
          o("-p --pretty-print", "Lisible par une personne"), o("-s --basenames", "Noms de fichiers sans dossier"),
-         o("--relativenames", "Noms de fichiers relatifs"), o("--output-style", "Style", val("style", "GNU") + hidden),
+         o("--relativenames", "Noms de fichiers relatifs"), o("--no-inlines", "Sans les fonctions recopiées", hidden),
+         o("--output-style", "Style", val("style", "GNU") + hidden),
          o("--print-address -a --addresses", "Avec les adresses", hidden),
          o("--adjust-vma", "Décalage des adresses", val("décalage", "0") + hidden),
          o("--print-source-context-lines", "Avec des lignes du source", val("nombre", "3") + hidden),
@@ -959,7 +974,8 @@ std::vector<CommandRecord> perfTools() {
            "graphique temps processeurs svg",
            {o("-i --input", "Fichier lu", val("fichier", "perf.data")),
             o("-o --output", "Image écrite", val("fichier", "output.svg")),
-            o("--highlight", "Met en valeur ce programme, ou les tâches plus longues que cette durée", val("nom ou durée", "gcc")),
+            o("--highlight", "Met en valeur ce programme, ou les tâches plus longues que cette durée",
+              val("nom ou durée", "gcc")),
             o("-w --width", "Largeur de l'image", val("pixels", "1000") + hidden),
             o("-P --power-only", "Seulement l'énergie", hidden), o("-T --tasks-only", "Seulement les tâches", hidden),
             o("-I --io-only", "Seulement les entrées-sorties", hidden),
@@ -1214,15 +1230,327 @@ std::vector<CommandRecord> debianTools() {
   return out;
 }
 
+// Sub-commands of systemd-analyze, systemctl, nmcli, flatpak and lvm that the records there lack.
+std::vector<CommandRecord> moreSubcommands() {
+  std::vector<CommandRecord> out;
+  out.reserve(40);
+  const char* svc = "Services et journaux";
+  auto analyze = [&](std::string_view sub, std::string_view summary, std::string_view keywords, ArgRecord role,
+                     Items<OptionRecord> options = {}) {
+    appendAll(options, o("--no-pager", "Affiche tout d'un coup", hidden));
+    return c(svc, "systemd-analyze " + std::string(sub), summary, keywords, std::move(options), {std::move(role)},
+             exact + man("systemd-analyze"));
+  };
+  appendAll(
+      out,
+      analyze("exit-status", "Dit ce que veulent dire des codes de sortie de service.", "code sortie service",
+              arg("codes", "Codes ou noms", "0 1", many + noGlob)),
+      analyze("capability", "Dit ce que sont des capacités du noyau (par nom ou numéro).", "capacités droits noyau",
+              arg("names", "Capacités", "cap_net_admin", many + noGlob)),
+      analyze("condition", "Vérifie des conditions de service (Condition…=, Assert…=) sur cette machine.",
+              "condition service vérifier", arg("conditions", "Conditions", "ConditionACPower=true", many + noGlob),
+              {o("--unit", "Celles de ce service", val("service", "ssh.service") + hidden)}),
+      analyze("timestamp", "Traduit une date écrite à la systemd (now, yesterday, 2024-01-01 08:00).",
+              "date temps traduire", arg("dates", "Dates", "tomorrow", must + many + noGlob)),
+      analyze("compare-versions", "Compare deux numéros de version comme systemd (et RPM) le font.", "version comparer",
+              arg("words", "Versions, et entre elles lt, le, eq, ne, ge ou gt", "1.2 lt 1.10", must + many + noGlob)),
+      analyze("inspect-elf", "Lit les informations d'un programme ou d'un fichier core (paquet d'origine…).",
+              "programme core paquet elf", arg("files", "Fichiers", "/usr/bin/ls", must + many),
+              {o("--json", "Au format JSON", val("format", "pretty", optional))}));
+  auto systemctl = [&](std::string_view sub, std::string_view summary, std::string_view keywords, Items<ArgRecord> args,
+                       const CommandExtra& extra = {}) {
+    return c(svc, "systemctl " + std::string(sub), summary, keywords,
+             {o("--user", "Services de votre session", hidden), o("--now", "Tout de suite aussi", hidden),
+              o("--runtime", "Jusqu'au prochain démarrage seulement", hidden)},
+             std::move(args), man("systemctl") + extra);
+  };
+  appendAll(
+      out,
+      systemctl("isolate", "Passe à cette cible et arrête tout ce qu'elle ne demande pas (rescue, multi-user…).",
+                "cible niveau arrêter isoler", {arg("target", "Cible", "multi-user.target", must)},
+                sudo + check([](const ParseContext&) {
+                  return std::vector<Notice>{warn("remote-access-cut",
+                                                  "Les services que cette cible ne demande pas s'arrêtent, "
+                                                  "peut-être le réseau et SSH.")};
+                })),
+      systemctl("link", "Fait connaître à systemd un fichier de service placé hors de ses dossiers.",
+                "service fichier lien ajouter",
+                {arg("files", "Fichiers de service", "/opt/app/app.service", must + many)}, sudo),
+      systemctl("mount-image", "Monte une image disque dans l'espace d'un service qui tourne.", "image monter service",
+                {arg("words", "Service, image, dossier et réglages", "app.service", must + many)}, sudo));
+  const char* net = "Réseau";
+  auto nmcli = [&](std::vector<std::string> forms, std::string_view summary, std::string_view keywords,
+                   Items<ArgRecord> args) {
+    std::string name = forms.front();
+    forms.erase(forms.begin());
+    return c(net, name, summary, keywords, {}, std::move(args), aliases(std::move(forms)) + exact + man("nmcli"));
+  };
+  appendAll(out,
+            nmcli({"nmcli connection edit", "nmcli con edit", "nmcli c edit", "nmcli c e"},
+                  "Ouvre l'éditeur interactif d'une connexion (ou d'une nouvelle).", "connexion éditer modifier",
+                  {arg("words", "Connexion (ou type et con-name)", "MaBox", many + noGlob)}),
+            nmcli({"nmcli connection import", "nmcli con import", "nmcli c import"},
+                  "Importe une connexion VPN depuis un fichier (WireGuard, OpenVPN…).", "vpn importer connexion",
+                  {arg("words", "type, sorte, file et fichier", "type wireguard file wg0.conf", many + noGlob)}),
+            nmcli({"nmcli connection export", "nmcli con export", "nmcli c export"},
+                  "Écrit les réglages d'une connexion VPN dans un fichier.", "vpn exporter connexion",
+                  {arg("id", "Connexion", "MonVPN", must), arg("file", "Fichier écrit", "vpn.conf")}),
+            nmcli({"nmcli device modify", "nmcli dev modify", "nmcli d modify", "nmcli d mod"},
+                  "Change des réglages d'une carte active, sans toucher à la connexion enregistrée.",
+                  "carte modifier réglages",
+                  {arg("dev", "Carte réseau", "eth0", must),
+                   arg("settings", "Réglages et valeurs", "ipv4.method manual", many + noGlob)}));
+  const char* pkg = "Mises à jour et logiciels";
+  auto flatpak = [&](std::string_view sub, std::string_view summary, std::string_view keywords, std::string_view label,
+                     std::string_view example) {
+    return c(pkg, "flatpak " + std::string(sub), summary, keywords,
+             {o("--user", "Pour vous seulement", hidden), o("--system", "Pour toute la machine", hidden),
+              o("-v --verbose", "Plus de détails", hidden)},
+             {arg("words", label, example, many)}, exact + man("flatpak-" + std::string(sub)));
+  };
+  appendAll(
+      out,
+      flatpak("build-init", "Prépare un dossier où construire une application Flatpak.",
+              "construire application dossier", "Dossier, nom, SDK, moteur et version",
+              "build org.example.App org.gnome.Sdk org.gnome.Platform"),
+      flatpak("build", "Lance une commande dans le dossier de construction d'une application Flatpak.",
+              "construire commande application", "Dossier et commande", "build make"),
+      flatpak("build-finish", "Termine la construction d'une application Flatpak (droits, commande de départ).",
+              "construire terminer droits", "Dossier", "build"),
+      flatpak("build-export", "Range une application construite dans un dépôt Flatpak.", "exporter dépôt application",
+              "Dépôt et dossier", "repo build"),
+      flatpak("build-bundle", "Fait d'une application d'un dépôt un fichier .flatpak à partager.",
+              "paquet fichier partager application", "Dépôt, fichier, nom et branche",
+              "repo app.flatpak org.example.App"),
+      flatpak("build-sign", "Signe une application d'un dépôt Flatpak.", "signer dépôt", "Dépôt, nom et branche",
+              "repo org.example.App"),
+      flatpak("build-commit-from", "Copie des versions d'une branche d'un dépôt Flatpak dans une autre.",
+              "dépôt branche copier", "Dépôt et branches", "repo app/org.example.App/x86_64/stable"),
+      flatpak("build-update-repo", "Met à jour le résumé d'un dépôt Flatpak.", "dépôt résumé", "Dépôt", "repo"),
+      flatpak("config", "Affiche ou change les réglages de Flatpak (langues installées…).", "réglages langues",
+              "Réglage et valeur", "--get languages"),
+      flatpak("create-usb", "Copie des applications sur une clé USB pour les installer ailleurs sans réseau.",
+              "usb copier hors ligne", "Dossier de la clé et applications", "/media/cle org.example.App"),
+      flatpak("document-export", "Donne à une application Flatpak l'accès à un fichier.", "document accès fichier",
+              "Fichier", "~/rapport.pdf"),
+      flatpak("document-info", "Dit quelles applications ont accès à un fichier partagé.", "document accès", "Fichier",
+              "~/rapport.pdf"),
+      flatpak("enter", "Lance une commande dans une application Flatpak qui tourne.", "entrer application commande",
+              "Instance et commande", "org.example.App bash"),
+      flatpak("make-current", "Choisit la branche d'une application lancée par défaut.", "branche défaut",
+              "Application et branche", "org.example.App stable"),
+      flatpak("remote-info", "Affiche les informations d'une application dans un dépôt distant.",
+              "dépôt distant informations", "Dépôt et application", "flathub org.example.App"),
+      flatpak("remote-modify", "Change les réglages d'un dépôt distant.", "dépôt distant modifier", "Dépôt", "flathub"),
+      flatpak("repo", "Affiche les informations d'un dépôt local.", "dépôt informations", "Dépôt", "repo"));
+  out.push_back(
+      c("Système et disques", "lvm lvpoll", "Reprend le suivi d'une opération LVM en cours (déplacement, conversion).",
+        "lvm reprendre déplacement conversion",
+        {o("--polloperation", "Opération",
+           val("opération", "pvmove",
+               choices({{"pvmove", "déplacement"},
+                        {"convert", "conversion"},
+                        {"merge", "fusion"},
+                        {"merge_thin", "fusion d'un instantané fin"}}))),
+         o("--abort", "Abandonne l'opération"), o("--handlemissingpvs", "Continue sans les disques absents", hidden),
+         o("-i --interval", "Avancement toutes les N secondes", val("secondes", "10") + hidden)},
+        {arg("volume", "Volume (groupe/volume)", "vg00/lvol1", must)}, exact + sudo + man("lvpoll")));
+  return out;
+}
+
+// The options that real lines give to records already there, by record name; and the words
+// that some sub-commands take after their own (ip link add … type macsec port 11).
+void completeRecords(std::vector<CommandRecord>& commands) {
+  auto settings = [](std::string_view label) { return arg("settings", label, "", many + noGlob); };
+  for (auto& r : commands) {
+    const std::string& n = r.name;
+    if (n == "git config") {
+      addMissing(r, o("--get-urlmatch", "Réglage qui vaut pour cette adresse"),
+                 o("--get-color", "Couleur d'un réglage"), o("--type", "Sorte de valeur", val("sorte", "bool")));
+    } else if (n == "git clone") {
+      addMissing(r, o("-l --local", "Copie locale, par liens"), o("-s --shared", "Partage les objets du dépôt local"));
+    } else if (n == "git log") {
+      addMissing(r, o("--remotes", "Les branches distantes", val("motif", "", optional)));
+    } else if (n == "git rev-parse") {
+      addMissing(r, o("--symbolic-full-name", "Nom complet de la référence"),
+                 o("--end-of-options", "Fin des options : la suite est un nom"), o("--all", "Toutes les références"),
+                 o("--default", "Référence si aucune n'est donnée", val("référence", "HEAD")));
+    } else if (n == "git archive") {
+      addMissing(r, o("--add-file", "Ajoute ce fichier", val("fichier", "configure")));
+    } else if (n == "git checkout") {
+      addMissing(r, o("-m --merge", "Garde les changements en les fusionnant"));
+    } else if (n == "git cherry-pick") {
+      addMissing(r, o("--stdin", "Lit les commits sur l'entrée"));
+    } else if (n == "git tag") {
+      addMissing(r, o("--column", "En colonnes", val("réglage", "", optional)));
+    } else if (n == "git rm") {
+      addMissing(r, o("--ignore-unmatch", "Sans erreur quand aucun fichier ne correspond"));
+    } else if (n == "git grep") {
+      addMissing(r, o("--and", "Et (entre deux -e)"), o("--or", "Ou (entre deux -e)", hidden),
+                 o("--not", "Sauf (devant -e)", hidden), o("--all-match", "Fichiers où tous les motifs sont"));
+    } else if (n == "git worktree list") {
+      addMissing(r, o("-v --verbose", "Plus de détails"), o("--porcelain", "Pour un script"));
+    } else if (n == "docker run" || n == "docker create") {
+      addMissing(r, o("--isolation", "Isolation (Windows)", val("sorte", "default") + hidden),
+                 o("--kernel-memory", "Mémoire du noyau au plus", val("taille", "50M") + hidden),
+                 o("--storage-opt", "Réglage du stockage", val("réglage", "size=120G") + hidden),
+                 o("--blkio-weight-device", "Part des lectures et écritures sur ce disque",
+                   val("disque:poids", "/dev/sda:200") + hidden),
+                 o("--device-cgroup-rule", "Règle d'accès aux périphériques", val("règle", "c 42:* rmw") + hidden));
+    } else if (n == "docker volume create") {
+      addMissing(r, o("-o --opt", "Réglage du pilote", val("réglage", "type=tmpfs", many)));
+    } else if (n == "docker network create") {
+      addMissing(r, o("--scope", "Portée", val("portée", "swarm")),
+                 o("--config-only", "Seulement des réglages, pour d'autres réseaux"),
+                 o("--config-from", "Reprend les réglages de ce réseau", val("réseau", "mv-config")),
+                 o("--aux-address", "Adresse réservée", val("nom=adresse", "host1=172.28.1.5") + hidden),
+                 o("-o --opt", "Réglage du pilote", val("réglage", "encrypted=true", many)),
+                 o("--ingress", "Réseau d'entrée du swarm", hidden));
+    } else if (n == "docker container update") {
+      addMissing(r, o("-c --cpu-shares", "Part du processeur", val("poids", "512")),
+                 o("--kernel-memory", "Mémoire du noyau au plus", val("taille", "50M") + hidden));
+    } else if (n == "docker search") {
+      addMissing(r, o("-f --filter", "Seulement ce qui vérifie ce filtre", val("filtre", "is-official=true")));
+    } else if (n == "docker container cp") {
+      addMissing(r, o("-L --follow-link", "Suit les liens symboliques"));
+    } else if (n == "docker container stats") {
+      addMissing(r, o("-a --all", "Aussi les conteneurs arrêtés"),
+                 o("--format", "Présentation", val("modèle", "{{.Name}}")));
+    } else if (n == "docker image pull") {
+      addMissing(r, o("-a --all-tags", "Toutes les versions de l'image"));
+    } else if (n == "docker network inspect") {
+      addMissing(r, o("-v --verbose", "Plus de détails"));
+    } else if (n == "docker network ls") {
+      addMissing(r, o("--no-trunc", "Sans couper les numéros"));
+    } else if (n == "dockerd") {
+      addMissing(r, o("--storage-opt", "Réglage du stockage", val("réglage", "dm.basesize=20G", many)),
+                 o("--add-runtime", "Ajoute un moteur de conteneurs", val("nom=programme", "runc=runc", many)),
+                 o("--exec-opt", "Réglage d'exécution", val("réglage", "native.cgroupdriver=systemd", many)));
+    } else if (n == "flatpak info") {
+      addMissing(r, o("-l --show-location", "Le dossier d'installation"));
+    } else if (n == "flatpak override") {
+      addMissing(r, o("--nosocket", "Retire l'accès à cette prise", val("prise", "x11") + attached));
+    } else if (n == "flatpak ps") {
+      addMissing(r, o("--columns", "Colonnes", val("colonnes", "application,pid")));
+    } else if (n == "flatpak remotes") {
+      addMissing(r, o("-d --show-details", "Avec les détails"));
+    } else if (n == "flatpak run") {
+      addMissing(r, o("-d --devel", "Avec les outils de développement"));
+    } else if (n == "zip") {
+      addMissing(r, o("-n --suffixes", "Sans compresser ces suffixes", val("suffixes", ".jpg:.png")),
+                 o("-t --from-date", "Fichiers changés depuis cette date", val("date", "2024-01-01")),
+                 o("-tt --before-date", "Fichiers changés avant cette date", val("date", "2024-01-01")),
+                 o("-b --temp-path", "Dossier de travail", val("dossier", "/tmp")),
+                 o("-g --grow", "Ajoute à l'archive sans la refaire"),
+                 o("-U --copy-entries --copy", "Copie des fichiers d'une archive dans une autre"),
+                 o("-Z --compression-method", "Méthode de compression", val("méthode", "bzip2")));
+    } else if (n == "ssh-keygen") {
+      addMissing(r, o("-M", "Nombres premiers pour le serveur (moduli)", val("action", "generate")),
+                 o("-h", "Certificat de machine, pas d'utilisateur"), o("-U", "La clé de l'autorité est dans l'agent"),
+                 o("-r", "Enregistrement DNS (SSHFP) de cette machine", val("machine", "example.org")));
+      bool files = false;
+      for (const auto& a : r.args) files = files || a.many;
+      if (!files) r.args.push_back(arg("files", "Clés ou fichiers", "id_ed25519.pub", many));
+    } else if (n == "findmnt") {
+      addMissing(r, o("-p --poll", "Suit les montages en direct", val("actions", "", optional)),
+                 o("-e --evaluate", "Traduit LABEL= et UUID= en disques"),
+                 o("-M --mountpoint", "Ce point de montage", val("dossier", "/boot")),
+                 o("-f --first-only", "Seulement le premier"),
+                 o("-O --options", "Montages avec ces réglages", val("réglages", "rw")));
+    } else if (n == "sysctl") {
+      addMissing(r, o("-r --pattern", "Seulement les réglages de ce motif", val("motif", "forward")));
+    } else if (n == "cryptsetup") {
+      addMissing(r, o("--encrypt", "Chiffre un disque qui ne l'est pas"), o("--decrypt", "Retire le chiffrement"),
+                 o("--reduce-device-size", "Place réservée en fin de disque", val("taille", "32M")),
+                 o("--resume-only", "Reprend un rechiffrement commencé"), o("--init-only", "Prépare sans commencer"),
+                 o("--new-keyfile", "Nouveau fichier de clé", val("fichier", "nouvelle.key")),
+                 o("--new-token-id", "Numéro du nouveau jeton", val("numéro", "1") + hidden),
+                 o("--volume-key-file", "Fichier de la clé du volume", val("fichier", "volume.key") + hidden),
+                 o("--active-name", "Nom du disque ouvert", val("nom", "data") + hidden));
+    } else if (n == "ctags") {
+      addMissing(r, o("-u", "Sans trier"),
+                 o("--list-kinds-full", "Liste les sortes de noms", val("langage", "", optional)),
+                 o("--put-field-prefix", "Préfixe les champs de plus", hidden),
+                 o("--print-language", "Dit le langage de chaque fichier"));
+    } else if (n == "zstd") {
+      addMissing(
+          r, o("--train-cover", "Fait un dictionnaire (méthode cover)", val("réglages", "", optional) + attached),
+          o("--train-fastcover", "Fait un dictionnaire (méthode rapide)", val("réglages", "", optional) + attached),
+          o("--train-legacy", "Fait un dictionnaire (ancienne méthode)", val("réglages", "", optional) + attached));
+    } else if (n == "gpg") {
+      addMissing(r, o("--export-ownertrust", "Écrit la confiance donnée aux clés"),
+                 o("--import-ownertrust", "Reprend la confiance donnée aux clés"),
+                 o("--import-options", "Réglages de l'import", val("réglages", "restore")));
+    } else if (n == "nmap") {
+      addMissing(r, o("-iR", "Tant de machines au hasard", val("nombre", "100")));
+    } else if (n == "size") {
+      addMissing(r, o("--format -A -B", "Présentation", val("style", "sysv") + attached));
+    } else if (n == "perf script") {
+      addMissing(
+          r, o("--itrace", "Décode les traces du processeur", val("réglages", "", optional) + attached),
+          o("--no-itrace", "Sans décoder les traces"),
+          o("--insn-trace", "Chaque instruction", val("réglage", "", optional) + attached),
+          o("--xed", "Désassemble avec xed"), o("--ns", "Heures à la nanoseconde"),
+          o("-g --gen-script", "Écrit un script de départ", val("langage", "python")),
+          o("-s --script", "Lance ce script sur les mesures", val("script", "syscall-counts")),
+          o("-l --list", "Liste les scripts fournis", val("langage", "", optional)),
+          o("--show-task-events", "Avec les créations et fins de tâches"),
+          o("--time", "Seulement cette période", val("début,fin", "")),
+          o("-C --cpu", "Seulement ces processeurs", val("numéros", "0")),
+          o("--guestkallsyms", "Symboles du noyau invité", val("fichier", "guest.kallsyms") + hidden),
+          o("--guestmount", "Dossier des fichiers des machines virtuelles", val("dossier", "~/guestmount") + hidden),
+          o("--guest-code", "Lit le code de l'invité", hidden));
+      r.args.push_back(settings("Script et ses arguments"));
+    } else if (n == "perf trace") {
+      addMissing(r, o("-F --pf", "Aussi les défauts de page", val("sorte", "all")),
+                 o("--no-syscalls", "Sans les appels système"),
+                 o("--max-events", "S'arrête après tant d'événements", val("nombre", "10")));
+    } else if (n == "perf record") {
+      addMissing(r, o("--kcore", "Garde une copie de /proc/kcore"),
+                 o("--sample-identifier", "Identifiant dans chaque mesure", hidden),
+                 o("--buildid-all", "Identifiants de tous les programmes", hidden),
+                 o("--switch-events", "Enregistre les changements de tâche", hidden),
+                 o("-m --mmap-pages", "Taille de la mémoire tampon", val("pages", "64M") + attached + hidden),
+                 o("--per-thread", "Par fil d'exécution", hidden));
+    } else if (n == "perf stat") {
+      addMissing(r, o("--bpf-prog -b", "Compte pour ce programme BPF", val("numéro", "17247")),
+                 o("--table", "Tableau de chaque tour (avec -r)"), o("-n --null", "Sans compteur, seulement le temps"),
+                 o("--timeout", "S'arrête après tant de millisecondes", val("ms", "1000") + hidden));
+    } else if (n == "openssl pkeyutl") {
+      addMissing(r, o("-kdf", "Méthode de dérivation de clé", val("méthode", "HKDF")),
+                 o("-kdflen", "Longueur de la clé dérivée", val("octets", "32")),
+                 o("-pkeyopt_passin", "Réglage lu comme un mot de passe", val("réglage", "pass")));
+    } else if (n == "ip link add") {
+      addMissing(r, o("encap", "Encapsulation", val("sorte", "fou") + hidden));
+      r.args.push_back(settings("Réglages de cette sorte de carte"));
+    } else if (n == "ip route add" || n == "ip route replace") {
+      addMissing(r, o("encap", "Encapsulation des paquets", val("sorte", "mpls")),
+                 o("nhid", "Saut suivant enregistré", val("numéro", "10")),
+                 o("realm", "Domaine de la route", val("domaine", "2") + hidden));
+      r.args.push_back(settings("Réglages de l'encapsulation"));
+    } else if (n == "ip link set") {
+      addMissing(r, o("xdp", "Programme XDP (off : le retire)", val("réglage", "off")),
+                 o("netns", "Déplace la carte dans cet espace réseau", val("espace", "ns1")),
+                 o("-force", "Même si un programme est déjà là", hidden));
+    } else if (n == "systemd-analyze dot") {
+      addMissing(r, o("--from-pattern", "Seulement depuis ces services", val("motif", "*.target")),
+                 o("--to-pattern", "Seulement vers ces services", val("motif", "*.target")));
+    } else if (n == "systemd-analyze calendar") {
+      addMissing(r, o("--iterations", "Nombre de prochaines dates", val("nombre", "5")));
+    }
+  }
+}
+
 }  // namespace
 
 void addRareTools(std::vector<CommandRecord>& commands) {
   for (auto* list : {networkFamily, systemTools, systemdTools, fileTools, accountTools, packageTools, programmingTools,
-                     keyTools, perfTools, documentTools, debianTools}) {
+                     keyTools, perfTools, documentTools, debianTools, moreSubcommands}) {
     auto records = list();
     commands.reserve(commands.size() + records.size());
     for (auto& r : records) commands.push_back(std::move(r));
   }
+  completeRecords(commands);
 }
 
 }  // namespace quillo::catalogue
