@@ -10,6 +10,7 @@
 
 #include "core/catalogue/helpers.h"
 #include "core/catalogue/modules.h"
+#include "core/pattern.h"
 
 namespace quillo::catalogue {
 
@@ -54,7 +55,7 @@ CommandRecord family(std::string_view name, std::string_view summary, std::strin
            {arg("object", "Objet", first, must + suggestions(objects) + describe(named(objects))),
             arg("verb", "Action", "show", suggestions(VERBS()) + describe(named(VERBS()))),
             arg("settings", "Élément visé et réglages", std::string(example), many + noGlob)},
-           man(std::string(name)) + extra);
+           man(std::string(name)) + positional(R"(^-[0-9]+$)") + extra);
 }
 
 // A program that the record's tool starts, with the rest of the line as its arguments.
@@ -421,6 +422,15 @@ std::vector<CommandRecord> systemTools() {
   return out;
 }
 
+// systemd-cryptenroll --wipe-slot: the slots named lose their key; "empty" only clears unused ones.
+std::vector<Notice> wipedSlots(const ParseContext& ctx) {
+  for (const auto& v : ctx.args("--wipe-slot"))
+    if (v != "empty")
+      return {danger("key-slot-wipe",
+                     "Les clés de ces emplacements sont effacées : gardez une autre façon d'ouvrir le disque.")};
+  return {};
+}
+
 std::vector<CommandRecord> systemdTools() {
   std::vector<CommandRecord> out;
   out.reserve(12);
@@ -452,23 +462,20 @@ std::vector<CommandRecord> systemdTools() {
                                            {"setup", "prépare la clé de la machine"}}))),
                    arg("files", "Fichiers", "secret.cred", many)},
                   man("systemd-creds")));
-  out.push_back(
-      c(svc, "systemd-cryptenroll",
-        "Ajoute ou retire une façon d'ouvrir un disque chiffré (puce TPM2, clé FIDO2, mot de passe).",
-        "chiffrement luks tpm2 fido2 déverrouiller",
-        {o("--tpm2-device", "Puce TPM2 (auto : celle de la machine)", val("appareil", "auto")),
-         o("--fido2-device", "Clé FIDO2", val("appareil", "auto")),
-         o("--pkcs11-token-uri", "Carte à puce", val("adresse", "auto")), o("--password", "Ajoute un mot de passe"),
-         o("--recovery-key", "Ajoute une clé de secours"),
-         o("--wipe-slot", "Efface ces emplacements de clé",
-           val("emplacements", "empty") +
-               warnText("key-slot-wipe",
-                        "Les clés de ces emplacements sont effacées : gardez une autre façon d'ouvrir le disque.")),
-         o("--tpm2-pcrs", "Mesures du démarrage exigées", val("liste", "7") + hidden),
-         o("--tpm2-public-key", "Clé publique des mesures signées", val("fichier", "pcr.pem") + hidden),
-         o("--tpm2-signature", "Signature des mesures", val("fichier", "pcr.json") + hidden),
-         o("--tpm2-with-pin", "Demande aussi un code", val("yes ou no", "yes") + hidden)},
-        {arg("device", "Disque chiffré", "/dev/sda2", must)}, sudo + man("systemd-cryptenroll")));
+  out.push_back(c(svc, "systemd-cryptenroll",
+                  "Ajoute ou retire une façon d'ouvrir un disque chiffré (puce TPM2, clé FIDO2, mot de passe).",
+                  "chiffrement luks tpm2 fido2 déverrouiller",
+                  {o("--tpm2-device", "Puce TPM2 (auto : celle de la machine)", val("appareil", "auto")),
+                   o("--fido2-device", "Clé FIDO2", val("appareil", "auto")),
+                   o("--pkcs11-token-uri", "Carte à puce", val("adresse", "auto")),
+                   o("--password", "Ajoute un mot de passe"), o("--recovery-key", "Ajoute une clé de secours"),
+                   o("--wipe-slot", "Efface ces emplacements de clé", val("emplacements", "empty")),
+                   o("--tpm2-pcrs", "Mesures du démarrage exigées", val("liste", "7") + hidden),
+                   o("--tpm2-public-key", "Clé publique des mesures signées", val("fichier", "pcr.pem") + hidden),
+                   o("--tpm2-signature", "Signature des mesures", val("fichier", "pcr.json") + hidden),
+                   o("--tpm2-with-pin", "Demande aussi un code", val("yes ou no", "yes") + hidden)},
+                  {arg("device", "Disque chiffré", "/dev/sda2", must)},
+                  sudo + man("systemd-cryptenroll") + check(wipedSlots)));
   out.push_back(c(svc, "systemd-delta",
                   "Montre les fichiers de configuration de systemd remplacés ou complétés par d'autres.",
                   "configuration remplacé surcharge drop-in",
@@ -935,8 +942,11 @@ std::vector<CommandRecord> perfTools() {
   auto perf = [](std::string_view word, std::string_view summary, std::string_view keywords,
                  Items<OptionRecord> options, std::string_view label, std::string_view example) {
     appendAll(options, o("-v --verbose", "Plus de détails", hidden), o("-q --quiet", "Moins de messages", hidden));
+    // kvm, c2c, lock and bench pass their words on to another perf command or a test: options included.
+    const bool passesOn = word == "kvm" || word == "c2c" || word == "lock" || word == "bench";
     return c("Système et disques", "perf " + std::string(word), summary, keywords, std::move(options),
-             {arg("words", label, example, many + noGlob)}, exact + man("perf-" + std::string(word)));
+             {arg("words", label, example, many + noGlob)},
+             exact + man("perf-" + std::string(word)) + (passesOn ? positional("^-") : CommandExtra{}));
   };
   appendAll(
       out,
@@ -1302,10 +1312,10 @@ std::vector<CommandRecord> moreSubcommands() {
                    arg("settings", "Réglages et valeurs", "ipv4.method manual", many + noGlob)}));
   const char* pkg = "Mises à jour et logiciels";
   auto flatpak = [&](std::string_view sub, std::string_view summary, std::string_view keywords, std::string_view label,
-                     std::string_view example) {
-    return c(pkg, "flatpak " + std::string(sub), summary, keywords,
-             {o("--user", "Pour vous seulement", hidden), o("--system", "Pour toute la machine", hidden),
-              o("-v --verbose", "Plus de détails", hidden)},
+                     std::string_view example, Items<OptionRecord> options = {}) {
+    appendAll(options, o("--user", "Pour vous seulement", hidden), o("--system", "Pour toute la machine", hidden),
+              o("-v --verbose", "Plus de détails", hidden));
+    return c(pkg, "flatpak " + std::string(sub), summary, keywords, std::move(options),
              {arg("words", label, example, many)}, exact + man("flatpak-" + std::string(sub)));
   };
   appendAll(
@@ -1316,23 +1326,34 @@ std::vector<CommandRecord> moreSubcommands() {
       flatpak("build", "Lance une commande dans le dossier de construction d'une application Flatpak.",
               "construire commande application", "Dossier et commande", "build make"),
       flatpak("build-finish", "Termine la construction d'une application Flatpak (droits, commande de départ).",
-              "construire terminer droits", "Dossier", "build"),
+              "construire terminer droits", "Dossier", "build",
+              {o("--socket", "Donne accès à cette prise", val("prise", "wayland")),
+               o("--share", "Partage ceci avec la machine", val("ressource", "network")),
+               o("--filesystem", "Donne accès à ces fichiers", val("dossier", "home")),
+               o("--command", "Commande lancée au départ", val("commande", "mon-app"))}),
       flatpak("build-export", "Range une application construite dans un dépôt Flatpak.", "exporter dépôt application",
               "Dépôt et dossier", "repo build"),
       flatpak("build-bundle", "Fait d'une application d'un dépôt un fichier .flatpak à partager.",
               "paquet fichier partager application", "Dépôt, fichier, nom et branche",
               "repo app.flatpak org.example.App"),
       flatpak("build-sign", "Signe une application d'un dépôt Flatpak.", "signer dépôt", "Dépôt, nom et branche",
-              "repo org.example.App"),
+              "repo org.example.App", {o("--gpg-sign", "Clé de signature", val("clé", "ABCD1234"))}),
       flatpak("build-commit-from", "Copie des versions d'une branche d'un dépôt Flatpak dans une autre.",
-              "dépôt branche copier", "Dépôt et branches", "repo app/org.example.App/x86_64/stable"),
+              "dépôt branche copier", "Dépôt et branches", "repo app/org.example.App/x86_64/stable",
+              {o("--src-ref", "Branche copiée", val("branche", "app/org.example.App/x86_64/master")),
+               o("--src-repo", "Dépôt d'où copier", val("dépôt", "repo-dev")),
+               o("--timestamp", "Date de la version", val("date", "NOW"))}),
       flatpak("build-update-repo", "Met à jour le résumé d'un dépôt Flatpak.", "dépôt résumé", "Dépôt", "repo"),
       flatpak("config", "Affiche ou change les réglages de Flatpak (langues installées…).", "réglages langues",
-              "Réglage et valeur", "--get languages"),
+              "Réglage et valeur", "languages",
+              {o("--get", "Affiche ce réglage", group("action")), o("--set", "Change ce réglage", group("action")),
+               o("--unset", "Retire ce réglage", group("action")), o("--list", "Liste les réglages", group("action"))}),
       flatpak("create-usb", "Copie des applications sur une clé USB pour les installer ailleurs sans réseau.",
               "usb copier hors ligne", "Dossier de la clé et applications", "/media/cle org.example.App"),
       flatpak("document-export", "Donne à une application Flatpak l'accès à un fichier.", "document accès fichier",
-              "Fichier", "~/rapport.pdf"),
+              "Fichier", "~/rapport.pdf",
+              {o("-a --app", "Application qui y a accès", val("application", "org.example.App", many)),
+               o("-r --allow-write", "Aussi en écriture", hidden)}),
       flatpak("document-info", "Dit quelles applications ont accès à un fichier partagé.", "document accès", "Fichier",
               "~/rapport.pdf"),
       flatpak("enter", "Lance une commande dans une application Flatpak qui tourne.", "entrer application commande",
@@ -1341,8 +1362,84 @@ std::vector<CommandRecord> moreSubcommands() {
               "Application et branche", "org.example.App stable"),
       flatpak("remote-info", "Affiche les informations d'une application dans un dépôt distant.",
               "dépôt distant informations", "Dépôt et application", "flathub org.example.App"),
-      flatpak("remote-modify", "Change les réglages d'un dépôt distant.", "dépôt distant modifier", "Dépôt", "flathub"),
-      flatpak("repo", "Affiche les informations d'un dépôt local.", "dépôt informations", "Dépôt", "repo"));
+      flatpak("remote-modify", "Change les réglages d'un dépôt distant.", "dépôt distant modifier", "Dépôt", "flathub",
+              {o("--url", "Nouvelle adresse", val("adresse", "https://dl.flathub.org/repo/")),
+               o("--no-gpg-verify", "Sans vérifier les signatures",
+                 warnText("signature-unchecked",
+                          "Les applications de ce dépôt ne sont plus vérifiées : une fausse passerait.")),
+               o("--enable", "Active le dépôt", hidden), o("--disable", "Désactive le dépôt", hidden)}),
+      flatpak("repo", "Affiche les informations d'un dépôt local.", "dépôt informations", "Dépôt", "repo",
+              {o("--info", "Les informations générales"), o("--branches", "Les branches", hidden),
+               o("--metadata", "Les réglages d'une branche", val("branche", "") + hidden)}));
+  auto xdotool = [&](std::string_view sub, std::string_view summary, Items<OptionRecord> options, Items<ArgRecord> args,
+                     const CommandExtra& extra = {}) {
+    return c("Variables et raccourcis", "xdotool " + std::string(sub), summary,
+             "clavier souris fenêtre automatiser simuler", std::move(options), std::move(args),
+             exact + man("xdotool") + extra);
+  };
+  appendAll(
+      out,
+      xdotool("behave_screen_edge",
+              "Lance d'autres actions de xdotool quand la souris touche un coin ou un bord de l'écran.",
+              {o("--delay", "Attente au bord avant d'agir, en millisecondes", val("ms", "500")),
+               o("--quiesce", "Attente avant de pouvoir agir de nouveau", val("ms", "1000") + hidden)},
+              {arg("where", "Bord ou coin", "top-left", must),
+               arg("words", "Actions de xdotool à lancer", "key ctrl+t", many + noGlob)},
+              positional("^-")),
+      xdotool("exec", "Lance un programme (dans une chaîne d'actions de xdotool).",
+              {o("--sync", "Attend la fin du programme"),
+               o("--args", "Nombre d'arguments du programme", val("nombre", "1") + hidden),
+               o("--terminator", "Mot qui finit les arguments", val("mot", "--") + hidden)},
+              {program("Programme à lancer", "gnome-screensaver-command --lock")}),
+      xdotool("selectwindow", "Attend un clic et choisit la fenêtre cliquée (pour l'action suivante).", {},
+              {arg("words", "Actions suivantes", "windowkill", many + noGlob)}),
+      xdotool("windowsize", "Change la taille d'une fenêtre.",
+              {o("--usehints", "En lignes et colonnes de terminal"), o("--sync", "Attend que ce soit fait", hidden)},
+              {arg("window", "Fenêtre", "%1"), arg("size", "Largeur et hauteur", "800 600", many + noGlob)}),
+      xdotool("set_desktop_viewport", "Déplace la vue du bureau à cette position.", {},
+              {arg("position", "Position (x y)", "1280 0", must + many + noGlob)}));
+  auto btrfs = [&](std::string_view sub, std::string_view summary, std::string_view keywords, Choices actions,
+                   const CommandExtra& extra = {}) {
+    std::string first = actions.front().value;
+    return c("Système et disques", "btrfs " + std::string(sub), summary, keywords, {},
+             {arg("action", "Action", first, must + suggestions(actions) + describe(named(actions))),
+              arg("words", "Groupes, disques et dossiers", "", many)},
+             exact + sudo + man("btrfs-" + std::string(sub)) + extra);
+  };
+  appendAll(
+      out,
+      btrfs("qgroup", "Gère les quotas d'un système de fichiers btrfs (groupes, limites).", "quota limite taille btrfs",
+            {{"create", "crée un groupe"},
+             {"show", "affiche les groupes et leur usage"},
+             {"destroy", "supprime un groupe"},
+             {"assign", "range un groupe dans un autre"},
+             {"remove", "l'en retire"},
+             {"limit", "fixe une taille maximale"}}),
+      btrfs("replace", "Remplace un disque d'un système de fichiers btrfs par un autre, à chaud.",
+            "remplacer disque btrfs",
+            {{"status", "affiche l'avancement"}, {"start", "commence le remplacement"}, {"cancel", "l'arrête"}},
+            check([](const ParseContext& ctx) {
+              const auto& a = ctx.args("action");
+              if (!a.empty() && a.front() == "start")
+                return std::vector<Notice>{
+                    danger("disk-tool", "Le nouveau disque est écrasé : ce qu'il contient est perdu.")};
+              return std::vector<Notice>{};
+            })));
+  const char* keys = "Chiffrement et clés";
+  appendAll(
+      out,
+      c(keys, "openssl nseq", "Range des certificats dans une suite Netscape, ou les en sort.",
+        "certificats suite netscape",
+        {o("-in", "Fichier lu", val("fichier", "certs.pem")), o("-out", "Fichier écrit", val("fichier", "nseq.pem")),
+         o("-toseq", "Fait la suite à partir des certificats")},
+        {}, exact + man("openssl-nseq")),
+      c(keys, "openssl engine", "Liste les moteurs de chiffrement d'openssl et ce qu'ils savent faire.",
+        "moteur matériel chiffrement",
+        {o("-t", "Dit si chaque moteur est disponible"), o("-tt", "Avec la raison quand il ne l'est pas"),
+         o("-c", "Ce que chaque moteur sait faire"), o("-v -vv -vvv -vvvv", "Ses commandes de réglage")},
+        {arg("engines", "Moteurs", "dynamic", many + noGlob)}, exact + man("openssl-engine")),
+      c(keys, "openssl errstr", "Traduit un code d'erreur d'openssl en texte.", "erreur code texte", {},
+        {arg("codes", "Codes d'erreur", "2006D080", must + many + noGlob)}, exact + man("openssl-errstr")));
   out.push_back(
       c("Système et disques", "lvm lvpoll", "Reprend le suivi d'une opération LVM en cours (déplacement, conversion).",
         "lvm reprendre déplacement conversion",
@@ -1358,85 +1455,92 @@ std::vector<CommandRecord> moreSubcommands() {
   return out;
 }
 
+// Whether the record is the one of this name, or has it as another spelling (docker container cp).
+bool called(const CommandRecord& r, std::string_view name) {
+  if (r.name == name) return true;
+  for (const auto& a : r.aliases)
+    if (a == name) return true;
+  return false;
+}
+
 // The options that real lines give to records already there, by record name; and the words
 // that some sub-commands take after their own (ip link add … type macsec port 11).
 void completeRecords(std::vector<CommandRecord>& commands) {
   auto settings = [](std::string_view label) { return arg("settings", label, "", many + noGlob); };
   for (auto& r : commands) {
-    const std::string& n = r.name;
-    if (n == "git config") {
+    if (called(r, "git config")) {
       addMissing(r, o("--get-urlmatch", "Réglage qui vaut pour cette adresse"),
                  o("--get-color", "Couleur d'un réglage"), o("--type", "Sorte de valeur", val("sorte", "bool")));
-    } else if (n == "git clone") {
+    } else if (called(r, "git clone")) {
       addMissing(r, o("-l --local", "Copie locale, par liens"), o("-s --shared", "Partage les objets du dépôt local"));
-    } else if (n == "git log") {
+    } else if (called(r, "git log")) {
       addMissing(r, o("--remotes", "Les branches distantes", val("motif", "", optional)));
-    } else if (n == "git rev-parse") {
+    } else if (called(r, "git rev-parse")) {
       addMissing(r, o("--symbolic-full-name", "Nom complet de la référence"),
                  o("--end-of-options", "Fin des options : la suite est un nom"), o("--all", "Toutes les références"),
                  o("--default", "Référence si aucune n'est donnée", val("référence", "HEAD")));
-    } else if (n == "git archive") {
+    } else if (called(r, "git archive")) {
       addMissing(r, o("--add-file", "Ajoute ce fichier", val("fichier", "configure")));
-    } else if (n == "git checkout") {
+    } else if (called(r, "git checkout")) {
       addMissing(r, o("-m --merge", "Garde les changements en les fusionnant"));
-    } else if (n == "git cherry-pick") {
+    } else if (called(r, "git cherry-pick")) {
       addMissing(r, o("--stdin", "Lit les commits sur l'entrée"));
-    } else if (n == "git tag") {
+    } else if (called(r, "git tag")) {
       addMissing(r, o("--column", "En colonnes", val("réglage", "", optional)));
-    } else if (n == "git rm") {
+    } else if (called(r, "git rm")) {
       addMissing(r, o("--ignore-unmatch", "Sans erreur quand aucun fichier ne correspond"));
-    } else if (n == "git grep") {
+    } else if (called(r, "git grep")) {
       addMissing(r, o("--and", "Et (entre deux -e)"), o("--or", "Ou (entre deux -e)", hidden),
                  o("--not", "Sauf (devant -e)", hidden), o("--all-match", "Fichiers où tous les motifs sont"));
-    } else if (n == "git worktree list") {
+    } else if (called(r, "git worktree list")) {
       addMissing(r, o("-v --verbose", "Plus de détails"), o("--porcelain", "Pour un script"));
-    } else if (n == "docker run" || n == "docker create") {
+    } else if (called(r, "docker run") || called(r, "docker create")) {
       addMissing(r, o("--isolation", "Isolation (Windows)", val("sorte", "default") + hidden),
                  o("--kernel-memory", "Mémoire du noyau au plus", val("taille", "50M") + hidden),
                  o("--storage-opt", "Réglage du stockage", val("réglage", "size=120G") + hidden),
                  o("--blkio-weight-device", "Part des lectures et écritures sur ce disque",
                    val("disque:poids", "/dev/sda:200") + hidden),
                  o("--device-cgroup-rule", "Règle d'accès aux périphériques", val("règle", "c 42:* rmw") + hidden));
-    } else if (n == "docker volume create") {
+    } else if (called(r, "docker volume create")) {
       addMissing(r, o("-o --opt", "Réglage du pilote", val("réglage", "type=tmpfs", many)));
-    } else if (n == "docker network create") {
+    } else if (called(r, "docker network create")) {
       addMissing(r, o("--scope", "Portée", val("portée", "swarm")),
                  o("--config-only", "Seulement des réglages, pour d'autres réseaux"),
                  o("--config-from", "Reprend les réglages de ce réseau", val("réseau", "mv-config")),
                  o("--aux-address", "Adresse réservée", val("nom=adresse", "host1=172.28.1.5") + hidden),
                  o("-o --opt", "Réglage du pilote", val("réglage", "encrypted=true", many)),
                  o("--ingress", "Réseau d'entrée du swarm", hidden));
-    } else if (n == "docker container update") {
+    } else if (called(r, "docker container update")) {
       addMissing(r, o("-c --cpu-shares", "Part du processeur", val("poids", "512")),
                  o("--kernel-memory", "Mémoire du noyau au plus", val("taille", "50M") + hidden));
-    } else if (n == "docker search") {
+    } else if (called(r, "docker search")) {
       addMissing(r, o("-f --filter", "Seulement ce qui vérifie ce filtre", val("filtre", "is-official=true")));
-    } else if (n == "docker container cp") {
+    } else if (called(r, "docker container cp")) {
       addMissing(r, o("-L --follow-link", "Suit les liens symboliques"));
-    } else if (n == "docker container stats") {
+    } else if (called(r, "docker container stats")) {
       addMissing(r, o("-a --all", "Aussi les conteneurs arrêtés"),
                  o("--format", "Présentation", val("modèle", "{{.Name}}")));
-    } else if (n == "docker image pull") {
+    } else if (called(r, "docker image pull")) {
       addMissing(r, o("-a --all-tags", "Toutes les versions de l'image"));
-    } else if (n == "docker network inspect") {
+    } else if (called(r, "docker network inspect")) {
       addMissing(r, o("-v --verbose", "Plus de détails"));
-    } else if (n == "docker network ls") {
+    } else if (called(r, "docker network ls")) {
       addMissing(r, o("--no-trunc", "Sans couper les numéros"));
-    } else if (n == "dockerd") {
+    } else if (called(r, "dockerd")) {
       addMissing(r, o("--storage-opt", "Réglage du stockage", val("réglage", "dm.basesize=20G", many)),
                  o("--add-runtime", "Ajoute un moteur de conteneurs", val("nom=programme", "runc=runc", many)),
                  o("--exec-opt", "Réglage d'exécution", val("réglage", "native.cgroupdriver=systemd", many)));
-    } else if (n == "flatpak info") {
+    } else if (called(r, "flatpak info")) {
       addMissing(r, o("-l --show-location", "Le dossier d'installation"));
-    } else if (n == "flatpak override") {
+    } else if (called(r, "flatpak override")) {
       addMissing(r, o("--nosocket", "Retire l'accès à cette prise", val("prise", "x11") + attached));
-    } else if (n == "flatpak ps") {
+    } else if (called(r, "flatpak ps")) {
       addMissing(r, o("--columns", "Colonnes", val("colonnes", "application,pid")));
-    } else if (n == "flatpak remotes") {
+    } else if (called(r, "flatpak remotes")) {
       addMissing(r, o("-d --show-details", "Avec les détails"));
-    } else if (n == "flatpak run") {
+    } else if (called(r, "flatpak run")) {
       addMissing(r, o("-d --devel", "Avec les outils de développement"));
-    } else if (n == "zip") {
+    } else if (called(r, "zip")) {
       addMissing(r, o("-n --suffixes", "Sans compresser ces suffixes", val("suffixes", ".jpg:.png")),
                  o("-t --from-date", "Fichiers changés depuis cette date", val("date", "2024-01-01")),
                  o("-tt --before-date", "Fichiers changés avant cette date", val("date", "2024-01-01")),
@@ -1444,22 +1548,22 @@ void completeRecords(std::vector<CommandRecord>& commands) {
                  o("-g --grow", "Ajoute à l'archive sans la refaire"),
                  o("-U --copy-entries --copy", "Copie des fichiers d'une archive dans une autre"),
                  o("-Z --compression-method", "Méthode de compression", val("méthode", "bzip2")));
-    } else if (n == "ssh-keygen") {
+    } else if (called(r, "ssh-keygen")) {
       addMissing(r, o("-M", "Nombres premiers pour le serveur (moduli)", val("action", "generate")),
                  o("-h", "Certificat de machine, pas d'utilisateur"), o("-U", "La clé de l'autorité est dans l'agent"),
                  o("-r", "Enregistrement DNS (SSHFP) de cette machine", val("machine", "example.org")));
       bool files = false;
       for (const auto& a : r.args) files = files || a.many;
       if (!files) r.args.push_back(arg("files", "Clés ou fichiers", "id_ed25519.pub", many));
-    } else if (n == "findmnt") {
+    } else if (called(r, "findmnt")) {
       addMissing(r, o("-p --poll", "Suit les montages en direct", val("actions", "", optional)),
                  o("-e --evaluate", "Traduit LABEL= et UUID= en disques"),
                  o("-M --mountpoint", "Ce point de montage", val("dossier", "/boot")),
                  o("-f --first-only", "Seulement le premier"),
                  o("-O --options", "Montages avec ces réglages", val("réglages", "rw")));
-    } else if (n == "sysctl") {
+    } else if (called(r, "sysctl")) {
       addMissing(r, o("-r --pattern", "Seulement les réglages de ce motif", val("motif", "forward")));
-    } else if (n == "cryptsetup") {
+    } else if (called(r, "cryptsetup")) {
       addMissing(r, o("--encrypt", "Chiffre un disque qui ne l'est pas"), o("--decrypt", "Retire le chiffrement"),
                  o("--reduce-device-size", "Place réservée en fin de disque", val("taille", "32M")),
                  o("--resume-only", "Reprend un rechiffrement commencé"), o("--init-only", "Prépare sans commencer"),
@@ -1467,25 +1571,25 @@ void completeRecords(std::vector<CommandRecord>& commands) {
                  o("--new-token-id", "Numéro du nouveau jeton", val("numéro", "1") + hidden),
                  o("--volume-key-file", "Fichier de la clé du volume", val("fichier", "volume.key") + hidden),
                  o("--active-name", "Nom du disque ouvert", val("nom", "data") + hidden));
-    } else if (n == "ctags") {
+    } else if (called(r, "ctags")) {
       addMissing(r, o("-u", "Sans trier"),
                  o("--list-kinds-full", "Liste les sortes de noms", val("langage", "", optional)),
                  o("--put-field-prefix", "Préfixe les champs de plus", hidden),
                  o("--print-language", "Dit le langage de chaque fichier"));
-    } else if (n == "zstd") {
+    } else if (called(r, "zstd")) {
       addMissing(
           r, o("--train-cover", "Fait un dictionnaire (méthode cover)", val("réglages", "", optional) + attached),
           o("--train-fastcover", "Fait un dictionnaire (méthode rapide)", val("réglages", "", optional) + attached),
           o("--train-legacy", "Fait un dictionnaire (ancienne méthode)", val("réglages", "", optional) + attached));
-    } else if (n == "gpg") {
+    } else if (called(r, "gpg")) {
       addMissing(r, o("--export-ownertrust", "Écrit la confiance donnée aux clés"),
                  o("--import-ownertrust", "Reprend la confiance donnée aux clés"),
                  o("--import-options", "Réglages de l'import", val("réglages", "restore")));
-    } else if (n == "nmap") {
+    } else if (called(r, "nmap")) {
       addMissing(r, o("-iR", "Tant de machines au hasard", val("nombre", "100")));
-    } else if (n == "size") {
-      addMissing(r, o("--format -A -B", "Présentation", val("style", "sysv") + attached));
-    } else if (n == "perf script") {
+    } else if (called(r, "size")) {
+      addMissing(r, o("--format", "Présentation (sysv, berkeley, gnu)", val("style", "berkeley")));
+    } else if (called(r, "perf script")) {
       addMissing(
           r, o("--itrace", "Décode les traces du processeur", val("réglages", "", optional) + attached),
           o("--no-itrace", "Sans décoder les traces"),
@@ -1501,41 +1605,57 @@ void completeRecords(std::vector<CommandRecord>& commands) {
           o("--guestmount", "Dossier des fichiers des machines virtuelles", val("dossier", "~/guestmount") + hidden),
           o("--guest-code", "Lit le code de l'invité", hidden));
       r.args.push_back(settings("Script et ses arguments"));
-    } else if (n == "perf trace") {
+    } else if (called(r, "perf trace")) {
       addMissing(r, o("-F --pf", "Aussi les défauts de page", val("sorte", "all")),
                  o("--no-syscalls", "Sans les appels système"),
                  o("--max-events", "S'arrête après tant d'événements", val("nombre", "10")));
-    } else if (n == "perf record") {
+    } else if (called(r, "perf record")) {
       addMissing(r, o("--kcore", "Garde une copie de /proc/kcore"),
                  o("--sample-identifier", "Identifiant dans chaque mesure", hidden),
                  o("--buildid-all", "Identifiants de tous les programmes", hidden),
                  o("--switch-events", "Enregistre les changements de tâche", hidden),
                  o("-m --mmap-pages", "Taille de la mémoire tampon", val("pages", "64M") + attached + hidden),
                  o("--per-thread", "Par fil d'exécution", hidden));
-    } else if (n == "perf stat") {
+    } else if (called(r, "perf stat")) {
       addMissing(r, o("--bpf-prog -b", "Compte pour ce programme BPF", val("numéro", "17247")),
                  o("--table", "Tableau de chaque tour (avec -r)"), o("-n --null", "Sans compteur, seulement le temps"),
                  o("--timeout", "S'arrête après tant de millisecondes", val("ms", "1000") + hidden));
-    } else if (n == "openssl pkeyutl") {
+    } else if (called(r, "openssl pkeyutl")) {
       addMissing(r, o("-kdf", "Méthode de dérivation de clé", val("méthode", "HKDF")),
                  o("-kdflen", "Longueur de la clé dérivée", val("octets", "32")),
                  o("-pkeyopt_passin", "Réglage lu comme un mot de passe", val("réglage", "pass")));
-    } else if (n == "ip link add") {
+    } else if (called(r, "ip link add")) {
       addMissing(r, o("encap", "Encapsulation", val("sorte", "fou") + hidden));
       r.args.push_back(settings("Réglages de cette sorte de carte"));
-    } else if (n == "ip route add" || n == "ip route replace") {
+    } else if (called(r, "ip route add") || called(r, "ip route replace")) {
       addMissing(r, o("encap", "Encapsulation des paquets", val("sorte", "mpls")),
                  o("nhid", "Saut suivant enregistré", val("numéro", "10")),
                  o("realm", "Domaine de la route", val("domaine", "2") + hidden));
       r.args.push_back(settings("Réglages de l'encapsulation"));
-    } else if (n == "ip link set") {
+    } else if (called(r, "ip link set")) {
       addMissing(r, o("xdp", "Programme XDP (off : le retire)", val("réglage", "off")),
                  o("netns", "Déplace la carte dans cet espace réseau", val("espace", "ns1")),
                  o("-force", "Même si un programme est déjà là", hidden));
-    } else if (n == "systemd-analyze dot") {
+    } else if (called(r, "ip address flush")) {
+      addMissing(r, o("scope", "Seulement les adresses de cette portée", val("portée", "global")));
+    } else if (called(r, "ip link show")) {
+      addMissing(r, o("type", "Seulement les cartes de cette sorte", val("sorte", "bridge") + tail));
+    } else if (called(r, "nmcli connection up")) {
+      addMissing(r, o("ap", "Point d'accès Wi-Fi visé (adresse)", val("adresse", "00:11:22:33:44:55")),
+                 o("ifname", "Carte à utiliser", val("carte", "wlan0") + hidden));
+    } else if (called(r, "prove")) {
+      addMissing(r, o("--source", "Sorte de source des tests", val("sorte", "Perl", many)),
+                 o("--formatter", "Module de présentation", val("module", "TAP::Formatter::HTML")),
+                 o("-P", "Extension de prove", val("extension", "MyPlugin") + attached),
+                 o("--perl-option", "Option donnée à perl", val("option", "-w") + hidden),
+                 o("--file-option", "Option de la source fichier", val("option", "") + hidden));
+    } else if (r.name.starts_with("tc ") && !r.positional) {
+      // Settings such as "locredit -1470" take negative numbers: they are values, not options.
+      r.positional = Pattern(R"(^-[0-9]+$)");
+    } else if (called(r, "systemd-analyze dot")) {
       addMissing(r, o("--from-pattern", "Seulement depuis ces services", val("motif", "*.target")),
                  o("--to-pattern", "Seulement vers ces services", val("motif", "*.target")));
-    } else if (n == "systemd-analyze calendar") {
+    } else if (called(r, "systemd-analyze calendar")) {
       addMissing(r, o("--iterations", "Nombre de prochaines dates", val("nombre", "5")));
     }
   }
