@@ -1455,6 +1455,174 @@ std::vector<CommandRecord> moreSubcommands() {
   return out;
 }
 
+// Small tools with one job each, met once or twice in the manual pages' examples.
+std::vector<CommandRecord> smallTools() {
+  std::vector<CommandRecord> out;
+  out.reserve(28);
+  const char* prog = "Programmation";
+  const char* keys = "Chiffrement et clés";
+  const char* term = "Terminal";
+  appendAll(
+      out,
+      c("Texte", "t1asm", "Assemble une police Type 1 lisible en fichier .pfb (ou .pfa avec -a).",
+        "police type1 assembler",
+        {o("-a --pfa", "Au format .pfa (texte)"), o("-b --pfb", "Au format .pfb (par défaut)", hidden)},
+        {arg("input", "Police lisible", "police.raw"), arg("output", "Police écrite", "police.pfb")}, man("t1asm")),
+      c("Texte", "t1disasm", "Rend lisible une police Type 1 (.pfb ou .pfa).", "police type1 désassembler", {},
+        {arg("input", "Police", "police.pfb"), arg("output", "Texte écrit", "police.raw")}, man("t1disasm")),
+      c("Archives", "zipdetails", "Montre la structure interne d'une archive zip, octet par octet.",
+        "zip structure analyser",
+        {o("-v", "Tous les détails"), o("--redact", "Cache les noms des fichiers", hidden),
+         o("--scan", "Cherche les entrées sans lire le sommaire", hidden)},
+        {arg("archive", "Archive", "archive.zip", must)}, man("zipdetails")),
+      c(prog, "validlocale", "Dit si une langue et région (locale) est valable et installée.", "locale vérifier langue",
+        {}, {arg("locale", "Locale", "fr_FR.UTF-8", must)}, man("validlocale")),
+      c(term, "xauth", "Affiche ou change les clés qui autorisent l'accès à un écran X.",
+        "x11 autorisation cookie écran",
+        {o("-f", "Fichier des clés", val("fichier", "~/.Xauthority")), o("-q", "Sans messages", hidden),
+         o("-n", "Adresses en chiffres", hidden)},
+        {arg("words", "Action (list, add, extract, merge, generate…) et ses valeurs", "list", many + noGlob)},
+        man("xauth")),
+      c(term, "xvfb-run", "Lance un programme graphique sur un écran X virtuel (Xvfb), sans vrai écran.",
+        "x11 écran virtuel tests lancer",
+        {o("-a --auto-servernum", "Prend un numéro d'écran libre"),
+         o("-n --server-num", "Numéro d'écran", val("numéro", "99")),
+         o("-s --server-args", "Options de Xvfb", val("options", "-screen 0 1280x1024x24")),
+         o("-f --auth-file", "Fichier des clés", val("fichier", "") + hidden),
+         o("-e --error-file", "Fichier des erreurs", val("fichier", "") + hidden)},
+        {program("Programme à lancer", "xlogo")}, man("xvfb-run")),
+      c(prog, "llvm-cxxfilt", "Rend lisibles les noms de fonctions C++ codés par le compilateur.",
+        "noms c++ lisibles symboles",
+        {o("-n --no-strip-underscore", "Sans retirer le _ de tête", hidden),
+         o("-t --types", "Aussi les noms de types", hidden), o("-p --no-params", "Sans les paramètres", hidden)},
+        {arg("names", "Noms codés (l'entrée par défaut)", "_Z3foov", many + noGlob)}, man("llvm-cxxfilt")),
+      c(keys, "gpgtar", "Met des fichiers dans une archive tar chiffrée ou signée avec GnuPG, ou les en sort.",
+        "archive chiffrer tar gnupg",
+        {o("-e --encrypt", "Chiffre", group("action")), o("-d --decrypt", "Déchiffre et extrait", group("action")),
+         o("-t --list-archive", "Liste le contenu", group("action")), o("-s --sign", "Signe"),
+         o("-r --recipient", "Pour ce destinataire", val("clé", "alice@example.org", many)),
+         o("-o --output", "Fichier écrit", val("fichier", "archive.gpg")),
+         o("-c --symmetric", "Chiffre avec un mot de passe", hidden),
+         o("-C --directory", "Extrait dans ce dossier", val("dossier", "sortie") + hidden),
+         o("--gpg-args", "Options données à gpg", val("options", "") + hidden)},
+        {arg("files", "Fichiers ou archive", "documents", many)}, man("gpgtar") + aliases({"gpg-zip"})),
+      c("Services et journaux", "dbus-update-activation-environment",
+        "Donne des variables d'environnement aux services lancés par D-Bus (et systemd avec --systemd).",
+        "dbus variables environnement session",
+        {o("--systemd", "Aussi aux services de la session systemd"), o("--all", "Toutes les variables"),
+         o("--verbose", "Plus de détails", hidden)},
+        {arg("variables", "Variables (NOM ou NOM=valeur)", "DISPLAY", many + noGlob)},
+        man("dbus-update-activation-environment")),
+      c(keys, "watchgnupg", "Affiche les messages que les programmes de GnuPG écrivent sur une prise.",
+        "gnupg journal messages prise",
+        {o("--force", "Remplace une prise qui existe"), o("--tcp", "Écoute ce port TCP", val("port", "4711") + hidden),
+         o("--time-only", "Heure seule, sans la date")},
+        {arg("socket", "Prise", "/run/user/1000/gnupg/S.log")}, man("watchgnupg")),
+      c(prog, "findent", "Remet en forme l'indentation d'un programme Fortran.", "fortran indentation mise en forme",
+        {o("-i", "Indentation", val("nombre", "2") + attached),
+         o("-r", "Indentation des boucles", val("nombre", "0") + attached),
+         o("--relabel", "Renumérote les étiquettes (début, pas)", val("début,pas", "10,10") + attached),
+         o("--query-relabel", "Montre seulement la renumérotation", val("niveau", "1") + attached)},
+        {}, man("findent")),
+      c(keys, "dirmngr-client", "Vérifie un certificat auprès de dirmngr (révocation, OCSP).",
+        "certificat révocation ocsp",
+        {o("--ocsp", "Par OCSP"), o("--validate", "Valide toute la chaîne", hidden),
+         o("--pem", "Certificat au format PEM", hidden)},
+        {arg("files", "Certificats", "cert.der", many)}, man("dirmngr-client")),
+      c("Mises à jour et logiciels", "appstreamcli",
+        "Cherche dans le catalogue des logiciels (AppStream) et vérifie ses fichiers.",
+        "logiciels catalogue appstream chercher",
+        {o("--details", "Avec les détails", hidden), o("--no-net", "Sans réseau", hidden),
+         o("--no-color", "Sans couleurs", hidden)},
+        {arg("action", "Action", "search",
+             must +
+                 suggestions({{"search", "cherche un logiciel"},
+                              {"get", "affiche un logiciel"},
+                              {"what-provides", "cherche ce qui fournit ceci"},
+                              {"validate", "vérifie un fichier de description"},
+                              {"refresh-cache", "refait le catalogue"}}) +
+                 describe(named({{"search", "cherche un logiciel"},
+                                 {"get", "affiche un logiciel"},
+                                 {"what-provides", "cherche ce qui fournit ceci"},
+                                 {"validate", "vérifie un fichier de description"},
+                                 {"refresh-cache", "refait le catalogue"}}))),
+         arg("words", "Sorte et valeur, ou fichier", "firefox", many + noGlob)},
+        man("appstreamcli")),
+      c(prog, "bats", "Lance des tests écrits pour bash (fichiers .bats).", "tests bash bats",
+        {o("-t --tap", "Résultats au format TAP"), o("-r --recursive", "Dans les dossiers"),
+         o("-j --jobs", "Tests en parallèle", val("nombre", "4") + hidden),
+         o("-f --filter", "Seulement ces tests", val("motif", "") + hidden)},
+        {arg("files", "Tests", "tests.bats", must + many)}, man("bats")),
+      c(prog, "ccache", "Lance le compilateur en gardant ses résultats : la même compilation est ensuite immédiate.",
+        "compilation cache accélérer",
+        {o("-s --show-stats", "Affiche les statistiques"), o("-z --zero-stats", "Remet les statistiques à zéro"),
+         o("-C --clear", "Vide le cache"), o("-M --max-size", "Taille du cache au plus", val("taille", "5G"))},
+        {program("Compilation à lancer", "gcc -c main.c")}, man("ccache")),
+      c(prog, "vgdb", "Relie gdb à un programme lancé sous valgrind, ou envoie une commande à valgrind.",
+        "valgrind gdb déboguer",
+        {o("--port", "Port où attendre gdb", val("port", "1234") + attached),
+         o("--pid", "Ce processus", val("numéro", "1234") + attached)},
+        {arg("words", "Commande de valgrind", "leak_check", many + noGlob)}, man("vgdb") + positional("^-c$")),
+      c("Texte", "tbl", "Prépare les tableaux d'un document roff (pour troff ou nroff).", "roff tableaux", {},
+        {arg("files", "Documents", "document.ms", many + dash("l'entrée standard"))}, man("tbl")),
+      c("Texte", "troff", "Met en page un document roff (groff le lance avec ce qu'il faut).", "roff mise en page",
+        {o("-m", "Macros", val("macros", "man") + attached), o("-T", "Sortie", val("sortie", "ps") + attached),
+         o("-r", "Donne une valeur à ce registre", val("registre et valeur", "F1") + attached),
+         o("-z", "Sans sortie (seulement les erreurs)", hidden)},
+        {arg("files", "Documents", "page.1", many + dash("l'entrée standard"))}, man("troff")),
+      c(term, "luit", "Lance un programme en traduisant son ancien encodage en UTF-8 pour le terminal.",
+        "encodage terminal traduire", {o("-encoding", "Encodage du programme", val("encodage", "ISO 8859-1"))},
+        {program("Programme à lancer", "ssh vieille-machine")}, man("luit")),
+      c("SSH et transferts", "lwp-request", "Envoie une requête web et affiche la réponse (outil Perl).",
+        "http requête web",
+        {o("-m", "Méthode", val("méthode", "GET")),
+         o("-H", "En-tête de plus", val("en-tête", "Accept: text/html", many)),
+         o("-e", "Affiche les en-têtes de la réponse"), o("-d", "Sans le contenu", hidden)},
+        {arg("urls", "Adresses", "https://example.org", many + noGlob)}, man("lwp-request")),
+      c(prog, "register-python-argcomplete", "Écrit le code qui complète les options d'un script Python (argcomplete).",
+        "complétion python script", {o("-s --shell", "Shell visé", val("shell", "bash"))},
+        {arg("programs", "Scripts", "mon-script.py", must + many)}, man("register-python-argcomplete")),
+      c(prog, "llvm-config", "Donne les options de compilation pour utiliser les bibliothèques LLVM.",
+        "llvm compilation options",
+        {o("--cxxflags", "Options du compilateur C++"), o("--ldflags", "Options de l'éditeur de liens"),
+         o("--libs", "Bibliothèques"), o("--version", "Version", hidden),
+         o("--cflags", "Options du compilateur C", hidden)},
+        {arg("components", "Parties de LLVM", "core", many + noGlob)}, man("llvm-config")),
+      c(prog, "python-config", "Donne les options de compilation pour utiliser Python depuis du C.",
+        "python compilation options",
+        {o("--cflags", "Options du compilateur"), o("--ldflags", "Options de l'éditeur de liens"),
+         o("--libs", "Bibliothèques"), o("--includes", "Dossiers des en-têtes", hidden),
+         o("--embed", "Pour intégrer Python", hidden)},
+        {}, man("python-config") + aliases({"python3-config"})),
+      c("Mises à jour et logiciels", "dpkg-buildflags",
+        "Donne les options de compilation de Debian (durcissement, optimisation).", "compilation options debian",
+        {o("--export", "Sous la forme de",
+           val("forme", "sh",
+               choices({{"sh", "commandes export du shell"},
+                        {"cmdline", "arguments de commande"},
+                        {"configure", "arguments de configure"},
+                        {"make", "réglages de make"}})) +
+               attached),
+         o("--get", "Une seule variable", val("variable", "CFLAGS")), o("--list", "Liste les variables"),
+         o("--status", "Dit d'où viennent les valeurs", hidden)},
+        {}, man("dpkg-buildflags")),
+      c(keys, "gpg-wks-server", "Gère un annuaire de clés web (WKS) pour les adresses d'un domaine.",
+        "clés annuaire domaine web",
+        {o("--list-domains", "Liste les domaines servis"), o("--install-key", "Installe cette clé pour cette adresse"),
+         o("--remove-key", "Retire la clé de cette adresse", hidden), o("--cron", "Le travail régulier", hidden)},
+        {arg("words", "Clé et adresse", "", many + noGlob)}, man("gpg-wks-server")),
+      c(prog, "json_pp", "Affiche des données JSON lisiblement, ou les convertit (outil Perl).",
+        "json lisible convertir",
+        {o("-f", "Format lu", val("format", "json")), o("-t", "Format écrit", val("format", "json")),
+         o("-json_opt", "Réglages", val("réglages", "pretty,utf8"))},
+        {}, man("json_pp")),
+      c(prog, "libnetcfg", "Règle l'accès réseau des modules Perl (libnet.cfg).", "perl réseau réglages",
+        {o("-h", "Aide"), o("-d", "Sans rien demander", hidden),
+         o("-o", "Fichier écrit", val("fichier", "libnet.cfg") + hidden)},
+        {}, man("libnetcfg")));
+  return out;
+}
+
 // Whether the record is the one of this name, or has it as another spelling (docker container cp).
 bool called(const CommandRecord& r, std::string_view name) {
   if (r.name == name) return true;
@@ -1636,6 +1804,11 @@ void completeRecords(std::vector<CommandRecord>& commands) {
       addMissing(r, o("xdp", "Programme XDP (off : le retire)", val("réglage", "off")),
                  o("netns", "Déplace la carte dans cet espace réseau", val("espace", "ns1")),
                  o("-force", "Même si un programme est déjà là", hidden));
+    } else if (called(r, "c++filt")) {
+      addMissing(r, o("-n --no-strip-underscore", "Sans retirer le _ de tête"));
+    } else if (called(r, "filterdiff")) {
+      addMissing(r, o("--as-numbered-lines", "Lignes numérotées du fichier d'avant ou d'après",
+                      val("before ou after", "after")));
     } else if (called(r, "ip address flush")) {
       addMissing(r, o("scope", "Seulement les adresses de cette portée", val("portée", "global")));
     } else if (called(r, "ip link show")) {
@@ -1665,7 +1838,7 @@ void completeRecords(std::vector<CommandRecord>& commands) {
 
 void addRareTools(std::vector<CommandRecord>& commands) {
   for (auto* list : {networkFamily, systemTools, systemdTools, fileTools, accountTools, packageTools, programmingTools,
-                     keyTools, perfTools, documentTools, debianTools, moreSubcommands}) {
+                     keyTools, perfTools, documentTools, debianTools, moreSubcommands, smallTools}) {
     auto records = list();
     commands.reserve(commands.size() + records.size());
     for (auto& r : records) commands.push_back(std::move(r));
