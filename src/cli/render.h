@@ -15,6 +15,8 @@ namespace quillo::cli {
 /// The explanation as JSON, texts in the current language. A crontab line's part carries "next",
 /// its next runs after now.
 nlohmann::ordered_json explainJson(const ExplainResult& result, std::time_t now);
+/// explainJson(result, now).dump(2) and a line end, written part by part.
+void writeExplainJson(std::ostream& out, const ExplainResult& result, std::time_t now);
 
 /// The explanation as text: warnings first, then each part with its items (a crontab line with
 /// its next runs after now, in the day and month names of names), then the notice of an
