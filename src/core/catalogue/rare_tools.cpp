@@ -6,6 +6,7 @@
 // added by name at the end.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/catalogue/helpers.h"
@@ -23,6 +24,13 @@ Describer named(Choices list) {
       if (c.value == value) return c.label;
     return std::nullopt;
   };
+}
+
+// A negative number among keyword-value settings (locredit -1470): a value, not an option. Compiled
+// once, shared by the records that read their settings so.
+const Pattern& negativeNumber() {
+  static const Pattern p(R"(^-[0-9]+$)");
+  return p;
 }
 
 // The verbs of the iproute2 tools, as most of their objects take them.
@@ -51,11 +59,13 @@ CommandRecord family(std::string_view name, std::string_view summary, std::strin
             o("-b --batch -batch", "Lit les commandes dans ce fichier", val("fichier", "commandes.txt") + hidden),
             o("-force --force", "Continue après une erreur (avec -b)", hidden));
   std::string first = objects.empty() ? std::string() : objects.front().value;
-  return c("Réseau", name, summary, keywords, std::move(options),
-           {arg("object", "Objet", first, must + suggestions(objects) + describe(named(objects))),
-            arg("verb", "Action", "show", suggestions(VERBS()) + describe(named(VERBS()))),
-            arg("settings", "Élément visé et réglages", std::string(example), many + noGlob)},
-           man(std::string(name)) + positional(R"(^-[0-9]+$)") + extra);
+  CommandRecord r = c("Réseau", name, summary, keywords, std::move(options),
+                      {arg("object", "Objet", first, must + suggestions(objects) + describe(named(objects))),
+                       arg("verb", "Action", "show", suggestions(VERBS()) + describe(named(VERBS()))),
+                       arg("settings", "Élément visé et réglages", std::string(example), many + noGlob)},
+                      man(std::string(name)) + extra);
+  r.positional = negativeNumber();
+  return r;
 }
 
 // A program that the record's tool starts, with the rest of the line as its arguments.
@@ -1623,213 +1633,412 @@ std::vector<CommandRecord> smallTools() {
   return out;
 }
 
-// Whether the record is the one of this name, or has it as another spelling (docker container cp).
-bool called(const CommandRecord& r, std::string_view name) {
-  if (r.name == name) return true;
-  for (const auto& a : r.aliases)
-    if (a == name) return true;
-  return false;
-}
+// The words a sub-command takes after its own options and roles, read as a whole.
+ArgRecord settingsRole(std::string_view label) { return arg("settings", label, "", many + noGlob); }
 
-// The options that real lines give to records already there, by record name; and the words
-// that some sub-commands take after their own (ip link add … type macsec port 11).
+// The options that real lines give to records already there, by record name or another of its
+// spellings (docker container cp is docker cp); and the words that some sub-commands take after
+// their own (ip link add … type macsec port 11).
 void completeRecords(std::vector<CommandRecord>& commands) {
-  auto settings = [](std::string_view label) { return arg("settings", label, "", many + noGlob); };
+  using Complete = void (*)(CommandRecord&);
+  static const std::unordered_map<std::string_view, Complete> byName = [] {
+    std::unordered_map<std::string_view, Complete> m;
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--get-urlmatch", "Réglage qui vaut pour cette adresse"),
+                   o("--get-color", "Couleur d'un réglage"), o("--type", "Sorte de valeur", val("sorte", "bool")));
+      };
+      m.emplace("git config", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("-l --local", "Copie locale, par liens"),
+                   o("-s --shared", "Partage les objets du dépôt local"));
+      };
+      m.emplace("git clone", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--remotes", "Les branches distantes", val("motif", "", optional)));
+      };
+      m.emplace("git log", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--symbolic-full-name", "Nom complet de la référence"),
+                   o("--end-of-options", "Fin des options : la suite est un nom"), o("--all", "Toutes les références"),
+                   o("--default", "Référence si aucune n'est donnée", val("référence", "HEAD")));
+      };
+      m.emplace("git rev-parse", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--add-file", "Ajoute ce fichier", val("fichier", "configure")));
+      };
+      m.emplace("git archive", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) { addMissing(r, o("-m --merge", "Garde les changements en les fusionnant")); };
+      m.emplace("git checkout", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) { addMissing(r, o("--stdin", "Lit les commits sur l'entrée")); };
+      m.emplace("git cherry-pick", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) { addMissing(r, o("--column", "En colonnes", val("réglage", "", optional))); };
+      m.emplace("git tag", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--ignore-unmatch", "Sans erreur quand aucun fichier ne correspond"));
+      };
+      m.emplace("git rm", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--and", "Et (entre deux -e)"), o("--or", "Ou (entre deux -e)", hidden),
+                   o("--not", "Sauf (devant -e)", hidden), o("--all-match", "Fichiers où tous les motifs sont"));
+      };
+      m.emplace("git grep", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("-v --verbose", "Plus de détails"), o("--porcelain", "Pour un script"));
+      };
+      m.emplace("git worktree list", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--isolation", "Isolation (Windows)", val("sorte", "default") + hidden),
+                   o("--kernel-memory", "Mémoire du noyau au plus", val("taille", "50M") + hidden),
+                   o("--storage-opt", "Réglage du stockage", val("réglage", "size=120G") + hidden),
+                   o("--blkio-weight-device", "Part des lectures et écritures sur ce disque",
+                     val("disque:poids", "/dev/sda:200") + hidden),
+                   o("--device-cgroup-rule", "Règle d'accès aux périphériques", val("règle", "c 42:* rmw") + hidden));
+      };
+      m.emplace("docker run", f);
+      m.emplace("docker create", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("-o --opt", "Réglage du pilote", val("réglage", "type=tmpfs", many)));
+      };
+      m.emplace("docker volume create", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--scope", "Portée", val("portée", "swarm")),
+                   o("--config-only", "Seulement des réglages, pour d'autres réseaux"),
+                   o("--config-from", "Reprend les réglages de ce réseau", val("réseau", "mv-config")),
+                   o("--aux-address", "Adresse réservée", val("nom=adresse", "host1=172.28.1.5") + hidden),
+                   o("-o --opt", "Réglage du pilote", val("réglage", "encrypted=true", many)),
+                   o("--ingress", "Réseau d'entrée du swarm", hidden));
+      };
+      m.emplace("docker network create", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("-c --cpu-shares", "Part du processeur", val("poids", "512")),
+                   o("--kernel-memory", "Mémoire du noyau au plus", val("taille", "50M") + hidden));
+      };
+      m.emplace("docker container update", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("-f --filter", "Seulement ce qui vérifie ce filtre", val("filtre", "is-official=true")));
+      };
+      m.emplace("docker search", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) { addMissing(r, o("-L --follow-link", "Suit les liens symboliques")); };
+      m.emplace("docker container cp", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("-a --all", "Aussi les conteneurs arrêtés"),
+                   o("--format", "Présentation", val("modèle", "{{.Name}}")));
+      };
+      m.emplace("docker container stats", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) { addMissing(r, o("-a --all-tags", "Toutes les versions de l'image")); };
+      m.emplace("docker image pull", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) { addMissing(r, o("-v --verbose", "Plus de détails")); };
+      m.emplace("docker network inspect", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) { addMissing(r, o("--no-trunc", "Sans couper les numéros")); };
+      m.emplace("docker network ls", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--storage-opt", "Réglage du stockage", val("réglage", "dm.basesize=20G", many)),
+                   o("--add-runtime", "Ajoute un moteur de conteneurs", val("nom=programme", "runc=runc", many)),
+                   o("--exec-opt", "Réglage d'exécution", val("réglage", "native.cgroupdriver=systemd", many)));
+      };
+      m.emplace("dockerd", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) { addMissing(r, o("-l --show-location", "Le dossier d'installation")); };
+      m.emplace("flatpak info", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--nosocket", "Retire l'accès à cette prise", val("prise", "x11") + attached));
+      };
+      m.emplace("flatpak override", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--columns", "Colonnes", val("colonnes", "application,pid")));
+      };
+      m.emplace("flatpak ps", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) { addMissing(r, o("-d --show-details", "Avec les détails")); };
+      m.emplace("flatpak remotes", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) { addMissing(r, o("-d --devel", "Avec les outils de développement")); };
+      m.emplace("flatpak run", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("-n --suffixes", "Sans compresser ces suffixes", val("suffixes", ".jpg:.png")),
+                   o("-t --from-date", "Fichiers changés depuis cette date", val("date", "2024-01-01")),
+                   o("-tt --before-date", "Fichiers changés avant cette date", val("date", "2024-01-01")),
+                   o("-b --temp-path", "Dossier de travail", val("dossier", "/tmp")),
+                   o("-g --grow", "Ajoute à l'archive sans la refaire"),
+                   o("-U --copy-entries --copy", "Copie des fichiers d'une archive dans une autre"),
+                   o("-Z --compression-method", "Méthode de compression", val("méthode", "bzip2")));
+      };
+      m.emplace("zip", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("-M", "Nombres premiers pour le serveur (moduli)", val("action", "generate")),
+                   o("-h", "Certificat de machine, pas d'utilisateur"),
+                   o("-U", "La clé de l'autorité est dans l'agent"),
+                   o("-r", "Enregistrement DNS (SSHFP) de cette machine", val("machine", "example.org")));
+        bool files = false;
+        for (const auto& a : r.args) files = files || a.many;
+        if (!files) r.args.push_back(arg("files", "Clés ou fichiers", "id_ed25519.pub", many));
+      };
+      m.emplace("ssh-keygen", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("-p --poll", "Suit les montages en direct", val("actions", "", optional)),
+                   o("-e --evaluate", "Traduit LABEL= et UUID= en disques"),
+                   o("-M --mountpoint", "Ce point de montage", val("dossier", "/boot")),
+                   o("-f --first-only", "Seulement le premier"),
+                   o("-O --options", "Montages avec ces réglages", val("réglages", "rw")));
+      };
+      m.emplace("findmnt", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("-r --pattern", "Seulement les réglages de ce motif", val("motif", "forward")));
+      };
+      m.emplace("sysctl", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--encrypt", "Chiffre un disque qui ne l'est pas"), o("--decrypt", "Retire le chiffrement"),
+                   o("--reduce-device-size", "Place réservée en fin de disque", val("taille", "32M")),
+                   o("--resume-only", "Reprend un rechiffrement commencé"), o("--init-only", "Prépare sans commencer"),
+                   o("--new-keyfile", "Nouveau fichier de clé", val("fichier", "nouvelle.key")),
+                   o("--new-token-id", "Numéro du nouveau jeton", val("numéro", "1") + hidden),
+                   o("--volume-key-file", "Fichier de la clé du volume", val("fichier", "volume.key") + hidden),
+                   o("--active-name", "Nom du disque ouvert", val("nom", "data") + hidden));
+      };
+      m.emplace("cryptsetup", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("-u", "Sans trier"),
+                   o("--list-kinds-full", "Liste les sortes de noms", val("langage", "", optional)),
+                   o("--put-field-prefix", "Préfixe les champs de plus", hidden),
+                   o("--print-language", "Dit le langage de chaque fichier"));
+      };
+      m.emplace("ctags", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(
+            r, o("--train-cover", "Fait un dictionnaire (méthode cover)", val("réglages", "", optional) + attached),
+            o("--train-fastcover", "Fait un dictionnaire (méthode rapide)", val("réglages", "", optional) + attached),
+            o("--train-legacy", "Fait un dictionnaire (ancienne méthode)", val("réglages", "", optional) + attached));
+      };
+      m.emplace("zstd", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--export-ownertrust", "Écrit la confiance donnée aux clés"),
+                   o("--import-ownertrust", "Reprend la confiance donnée aux clés"),
+                   o("--import-options", "Réglages de l'import", val("réglages", "restore")));
+      };
+      m.emplace("gpg", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("-iR", "Tant de machines au hasard", val("nombre", "100")));
+      };
+      m.emplace("nmap", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--format", "Présentation (sysv, berkeley, gnu)", val("style", "berkeley")));
+      };
+      m.emplace("size", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(
+            r, o("--itrace", "Décode les traces du processeur", val("réglages", "", optional) + attached),
+            o("--no-itrace", "Sans décoder les traces"),
+            o("--insn-trace", "Chaque instruction", val("réglage", "", optional) + attached),
+            o("--xed", "Désassemble avec xed"), o("--ns", "Heures à la nanoseconde"),
+            o("-g --gen-script", "Écrit un script de départ", val("langage", "python")),
+            o("-s --script", "Lance ce script sur les mesures", val("script", "syscall-counts")),
+            o("-l --list", "Liste les scripts fournis", val("langage", "", optional)),
+            o("--show-task-events", "Avec les créations et fins de tâches"),
+            o("--time", "Seulement cette période", val("début,fin", "")),
+            o("-C --cpu", "Seulement ces processeurs", val("numéros", "0")),
+            o("--guestkallsyms", "Symboles du noyau invité", val("fichier", "guest.kallsyms") + hidden),
+            o("--guestmount", "Dossier des fichiers des machines virtuelles", val("dossier", "~/guestmount") + hidden),
+            o("--guest-code", "Lit le code de l'invité", hidden));
+        r.args.push_back(settingsRole("Script et ses arguments"));
+      };
+      m.emplace("perf script", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("-F --pf", "Aussi les défauts de page", val("sorte", "all")),
+                   o("--no-syscalls", "Sans les appels système"),
+                   o("--max-events", "S'arrête après tant d'événements", val("nombre", "10")));
+      };
+      m.emplace("perf trace", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--kcore", "Garde une copie de /proc/kcore"),
+                   o("--sample-identifier", "Identifiant dans chaque mesure", hidden),
+                   o("--buildid-all", "Identifiants de tous les programmes", hidden),
+                   o("--switch-events", "Enregistre les changements de tâche", hidden),
+                   o("-m --mmap-pages", "Taille de la mémoire tampon", val("pages", "64M") + attached + hidden),
+                   o("--per-thread", "Par fil d'exécution", hidden));
+      };
+      m.emplace("perf record", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--bpf-prog -b", "Compte pour ce programme BPF", val("numéro", "17247")),
+                   o("--table", "Tableau de chaque tour (avec -r)"),
+                   o("-n --null", "Sans compteur, seulement le temps"),
+                   o("--timeout", "S'arrête après tant de millisecondes", val("ms", "1000") + hidden));
+      };
+      m.emplace("perf stat", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("-kdf", "Méthode de dérivation de clé", val("méthode", "HKDF")),
+                   o("-kdflen", "Longueur de la clé dérivée", val("octets", "32")),
+                   o("-pkeyopt_passin", "Réglage lu comme un mot de passe", val("réglage", "pass")));
+      };
+      m.emplace("openssl pkeyutl", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("encap", "Encapsulation", val("sorte", "fou") + hidden));
+        r.args.push_back(settingsRole("Réglages de cette sorte de carte"));
+      };
+      m.emplace("ip link add", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("encap", "Encapsulation des paquets", val("sorte", "mpls")),
+                   o("nhid", "Saut suivant enregistré", val("numéro", "10")),
+                   o("realm", "Domaine de la route", val("domaine", "2") + hidden));
+        r.args.push_back(settingsRole("Réglages de l'encapsulation"));
+      };
+      m.emplace("ip route add", f);
+      m.emplace("ip route replace", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("xdp", "Programme XDP (off : le retire)", val("réglage", "off")),
+                   o("netns", "Déplace la carte dans cet espace réseau", val("espace", "ns1")),
+                   o("-force", "Même si un programme est déjà là", hidden));
+      };
+      m.emplace("ip link set", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) { addMissing(r, o("-n --no-strip-underscore", "Sans retirer le _ de tête")); };
+      m.emplace("c++filt", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--as-numbered-lines", "Lignes numérotées du fichier d'avant ou d'après",
+                        val("before ou after", "after")));
+      };
+      m.emplace("filterdiff", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("scope", "Seulement les adresses de cette portée", val("portée", "global")));
+      };
+      m.emplace("ip address flush", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("type", "Seulement les cartes de cette sorte", val("sorte", "bridge") + tail));
+      };
+      m.emplace("ip link show", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("ap", "Point d'accès Wi-Fi visé (adresse)", val("adresse", "00:11:22:33:44:55")),
+                   o("ifname", "Carte à utiliser", val("carte", "wlan0") + hidden));
+      };
+      m.emplace("nmcli connection up", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--source", "Sorte de source des tests", val("sorte", "Perl", many)),
+                   o("--formatter", "Module de présentation", val("module", "TAP::Formatter::HTML")),
+                   o("-P", "Extension de prove", val("extension", "MyPlugin") + attached),
+                   o("--perl-option", "Option donnée à perl", val("option", "-w") + hidden),
+                   o("--file-option", "Option de la source fichier", val("option", "") + hidden));
+      };
+      m.emplace("prove", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--from-pattern", "Seulement depuis ces services", val("motif", "*.target")),
+                   o("--to-pattern", "Seulement vers ces services", val("motif", "*.target")));
+      };
+      m.emplace("systemd-analyze dot", f);
+    }
+    {
+      Complete f = [](CommandRecord& r) {
+        addMissing(r, o("--iterations", "Nombre de prochaines dates", val("nombre", "5")));
+      };
+      m.emplace("systemd-analyze calendar", f);
+    }
+    return m;
+  }();
   for (auto& r : commands) {
-    if (called(r, "git config")) {
-      addMissing(r, o("--get-urlmatch", "Réglage qui vaut pour cette adresse"),
-                 o("--get-color", "Couleur d'un réglage"), o("--type", "Sorte de valeur", val("sorte", "bool")));
-    } else if (called(r, "git clone")) {
-      addMissing(r, o("-l --local", "Copie locale, par liens"), o("-s --shared", "Partage les objets du dépôt local"));
-    } else if (called(r, "git log")) {
-      addMissing(r, o("--remotes", "Les branches distantes", val("motif", "", optional)));
-    } else if (called(r, "git rev-parse")) {
-      addMissing(r, o("--symbolic-full-name", "Nom complet de la référence"),
-                 o("--end-of-options", "Fin des options : la suite est un nom"), o("--all", "Toutes les références"),
-                 o("--default", "Référence si aucune n'est donnée", val("référence", "HEAD")));
-    } else if (called(r, "git archive")) {
-      addMissing(r, o("--add-file", "Ajoute ce fichier", val("fichier", "configure")));
-    } else if (called(r, "git checkout")) {
-      addMissing(r, o("-m --merge", "Garde les changements en les fusionnant"));
-    } else if (called(r, "git cherry-pick")) {
-      addMissing(r, o("--stdin", "Lit les commits sur l'entrée"));
-    } else if (called(r, "git tag")) {
-      addMissing(r, o("--column", "En colonnes", val("réglage", "", optional)));
-    } else if (called(r, "git rm")) {
-      addMissing(r, o("--ignore-unmatch", "Sans erreur quand aucun fichier ne correspond"));
-    } else if (called(r, "git grep")) {
-      addMissing(r, o("--and", "Et (entre deux -e)"), o("--or", "Ou (entre deux -e)", hidden),
-                 o("--not", "Sauf (devant -e)", hidden), o("--all-match", "Fichiers où tous les motifs sont"));
-    } else if (called(r, "git worktree list")) {
-      addMissing(r, o("-v --verbose", "Plus de détails"), o("--porcelain", "Pour un script"));
-    } else if (called(r, "docker run") || called(r, "docker create")) {
-      addMissing(r, o("--isolation", "Isolation (Windows)", val("sorte", "default") + hidden),
-                 o("--kernel-memory", "Mémoire du noyau au plus", val("taille", "50M") + hidden),
-                 o("--storage-opt", "Réglage du stockage", val("réglage", "size=120G") + hidden),
-                 o("--blkio-weight-device", "Part des lectures et écritures sur ce disque",
-                   val("disque:poids", "/dev/sda:200") + hidden),
-                 o("--device-cgroup-rule", "Règle d'accès aux périphériques", val("règle", "c 42:* rmw") + hidden));
-    } else if (called(r, "docker volume create")) {
-      addMissing(r, o("-o --opt", "Réglage du pilote", val("réglage", "type=tmpfs", many)));
-    } else if (called(r, "docker network create")) {
-      addMissing(r, o("--scope", "Portée", val("portée", "swarm")),
-                 o("--config-only", "Seulement des réglages, pour d'autres réseaux"),
-                 o("--config-from", "Reprend les réglages de ce réseau", val("réseau", "mv-config")),
-                 o("--aux-address", "Adresse réservée", val("nom=adresse", "host1=172.28.1.5") + hidden),
-                 o("-o --opt", "Réglage du pilote", val("réglage", "encrypted=true", many)),
-                 o("--ingress", "Réseau d'entrée du swarm", hidden));
-    } else if (called(r, "docker container update")) {
-      addMissing(r, o("-c --cpu-shares", "Part du processeur", val("poids", "512")),
-                 o("--kernel-memory", "Mémoire du noyau au plus", val("taille", "50M") + hidden));
-    } else if (called(r, "docker search")) {
-      addMissing(r, o("-f --filter", "Seulement ce qui vérifie ce filtre", val("filtre", "is-official=true")));
-    } else if (called(r, "docker container cp")) {
-      addMissing(r, o("-L --follow-link", "Suit les liens symboliques"));
-    } else if (called(r, "docker container stats")) {
-      addMissing(r, o("-a --all", "Aussi les conteneurs arrêtés"),
-                 o("--format", "Présentation", val("modèle", "{{.Name}}")));
-    } else if (called(r, "docker image pull")) {
-      addMissing(r, o("-a --all-tags", "Toutes les versions de l'image"));
-    } else if (called(r, "docker network inspect")) {
-      addMissing(r, o("-v --verbose", "Plus de détails"));
-    } else if (called(r, "docker network ls")) {
-      addMissing(r, o("--no-trunc", "Sans couper les numéros"));
-    } else if (called(r, "dockerd")) {
-      addMissing(r, o("--storage-opt", "Réglage du stockage", val("réglage", "dm.basesize=20G", many)),
-                 o("--add-runtime", "Ajoute un moteur de conteneurs", val("nom=programme", "runc=runc", many)),
-                 o("--exec-opt", "Réglage d'exécution", val("réglage", "native.cgroupdriver=systemd", many)));
-    } else if (called(r, "flatpak info")) {
-      addMissing(r, o("-l --show-location", "Le dossier d'installation"));
-    } else if (called(r, "flatpak override")) {
-      addMissing(r, o("--nosocket", "Retire l'accès à cette prise", val("prise", "x11") + attached));
-    } else if (called(r, "flatpak ps")) {
-      addMissing(r, o("--columns", "Colonnes", val("colonnes", "application,pid")));
-    } else if (called(r, "flatpak remotes")) {
-      addMissing(r, o("-d --show-details", "Avec les détails"));
-    } else if (called(r, "flatpak run")) {
-      addMissing(r, o("-d --devel", "Avec les outils de développement"));
-    } else if (called(r, "zip")) {
-      addMissing(r, o("-n --suffixes", "Sans compresser ces suffixes", val("suffixes", ".jpg:.png")),
-                 o("-t --from-date", "Fichiers changés depuis cette date", val("date", "2024-01-01")),
-                 o("-tt --before-date", "Fichiers changés avant cette date", val("date", "2024-01-01")),
-                 o("-b --temp-path", "Dossier de travail", val("dossier", "/tmp")),
-                 o("-g --grow", "Ajoute à l'archive sans la refaire"),
-                 o("-U --copy-entries --copy", "Copie des fichiers d'une archive dans une autre"),
-                 o("-Z --compression-method", "Méthode de compression", val("méthode", "bzip2")));
-    } else if (called(r, "ssh-keygen")) {
-      addMissing(r, o("-M", "Nombres premiers pour le serveur (moduli)", val("action", "generate")),
-                 o("-h", "Certificat de machine, pas d'utilisateur"), o("-U", "La clé de l'autorité est dans l'agent"),
-                 o("-r", "Enregistrement DNS (SSHFP) de cette machine", val("machine", "example.org")));
-      bool files = false;
-      for (const auto& a : r.args) files = files || a.many;
-      if (!files) r.args.push_back(arg("files", "Clés ou fichiers", "id_ed25519.pub", many));
-    } else if (called(r, "findmnt")) {
-      addMissing(r, o("-p --poll", "Suit les montages en direct", val("actions", "", optional)),
-                 o("-e --evaluate", "Traduit LABEL= et UUID= en disques"),
-                 o("-M --mountpoint", "Ce point de montage", val("dossier", "/boot")),
-                 o("-f --first-only", "Seulement le premier"),
-                 o("-O --options", "Montages avec ces réglages", val("réglages", "rw")));
-    } else if (called(r, "sysctl")) {
-      addMissing(r, o("-r --pattern", "Seulement les réglages de ce motif", val("motif", "forward")));
-    } else if (called(r, "cryptsetup")) {
-      addMissing(r, o("--encrypt", "Chiffre un disque qui ne l'est pas"), o("--decrypt", "Retire le chiffrement"),
-                 o("--reduce-device-size", "Place réservée en fin de disque", val("taille", "32M")),
-                 o("--resume-only", "Reprend un rechiffrement commencé"), o("--init-only", "Prépare sans commencer"),
-                 o("--new-keyfile", "Nouveau fichier de clé", val("fichier", "nouvelle.key")),
-                 o("--new-token-id", "Numéro du nouveau jeton", val("numéro", "1") + hidden),
-                 o("--volume-key-file", "Fichier de la clé du volume", val("fichier", "volume.key") + hidden),
-                 o("--active-name", "Nom du disque ouvert", val("nom", "data") + hidden));
-    } else if (called(r, "ctags")) {
-      addMissing(r, o("-u", "Sans trier"),
-                 o("--list-kinds-full", "Liste les sortes de noms", val("langage", "", optional)),
-                 o("--put-field-prefix", "Préfixe les champs de plus", hidden),
-                 o("--print-language", "Dit le langage de chaque fichier"));
-    } else if (called(r, "zstd")) {
-      addMissing(
-          r, o("--train-cover", "Fait un dictionnaire (méthode cover)", val("réglages", "", optional) + attached),
-          o("--train-fastcover", "Fait un dictionnaire (méthode rapide)", val("réglages", "", optional) + attached),
-          o("--train-legacy", "Fait un dictionnaire (ancienne méthode)", val("réglages", "", optional) + attached));
-    } else if (called(r, "gpg")) {
-      addMissing(r, o("--export-ownertrust", "Écrit la confiance donnée aux clés"),
-                 o("--import-ownertrust", "Reprend la confiance donnée aux clés"),
-                 o("--import-options", "Réglages de l'import", val("réglages", "restore")));
-    } else if (called(r, "nmap")) {
-      addMissing(r, o("-iR", "Tant de machines au hasard", val("nombre", "100")));
-    } else if (called(r, "size")) {
-      addMissing(r, o("--format", "Présentation (sysv, berkeley, gnu)", val("style", "berkeley")));
-    } else if (called(r, "perf script")) {
-      addMissing(
-          r, o("--itrace", "Décode les traces du processeur", val("réglages", "", optional) + attached),
-          o("--no-itrace", "Sans décoder les traces"),
-          o("--insn-trace", "Chaque instruction", val("réglage", "", optional) + attached),
-          o("--xed", "Désassemble avec xed"), o("--ns", "Heures à la nanoseconde"),
-          o("-g --gen-script", "Écrit un script de départ", val("langage", "python")),
-          o("-s --script", "Lance ce script sur les mesures", val("script", "syscall-counts")),
-          o("-l --list", "Liste les scripts fournis", val("langage", "", optional)),
-          o("--show-task-events", "Avec les créations et fins de tâches"),
-          o("--time", "Seulement cette période", val("début,fin", "")),
-          o("-C --cpu", "Seulement ces processeurs", val("numéros", "0")),
-          o("--guestkallsyms", "Symboles du noyau invité", val("fichier", "guest.kallsyms") + hidden),
-          o("--guestmount", "Dossier des fichiers des machines virtuelles", val("dossier", "~/guestmount") + hidden),
-          o("--guest-code", "Lit le code de l'invité", hidden));
-      r.args.push_back(settings("Script et ses arguments"));
-    } else if (called(r, "perf trace")) {
-      addMissing(r, o("-F --pf", "Aussi les défauts de page", val("sorte", "all")),
-                 o("--no-syscalls", "Sans les appels système"),
-                 o("--max-events", "S'arrête après tant d'événements", val("nombre", "10")));
-    } else if (called(r, "perf record")) {
-      addMissing(r, o("--kcore", "Garde une copie de /proc/kcore"),
-                 o("--sample-identifier", "Identifiant dans chaque mesure", hidden),
-                 o("--buildid-all", "Identifiants de tous les programmes", hidden),
-                 o("--switch-events", "Enregistre les changements de tâche", hidden),
-                 o("-m --mmap-pages", "Taille de la mémoire tampon", val("pages", "64M") + attached + hidden),
-                 o("--per-thread", "Par fil d'exécution", hidden));
-    } else if (called(r, "perf stat")) {
-      addMissing(r, o("--bpf-prog -b", "Compte pour ce programme BPF", val("numéro", "17247")),
-                 o("--table", "Tableau de chaque tour (avec -r)"), o("-n --null", "Sans compteur, seulement le temps"),
-                 o("--timeout", "S'arrête après tant de millisecondes", val("ms", "1000") + hidden));
-    } else if (called(r, "openssl pkeyutl")) {
-      addMissing(r, o("-kdf", "Méthode de dérivation de clé", val("méthode", "HKDF")),
-                 o("-kdflen", "Longueur de la clé dérivée", val("octets", "32")),
-                 o("-pkeyopt_passin", "Réglage lu comme un mot de passe", val("réglage", "pass")));
-    } else if (called(r, "ip link add")) {
-      addMissing(r, o("encap", "Encapsulation", val("sorte", "fou") + hidden));
-      r.args.push_back(settings("Réglages de cette sorte de carte"));
-    } else if (called(r, "ip route add") || called(r, "ip route replace")) {
-      addMissing(r, o("encap", "Encapsulation des paquets", val("sorte", "mpls")),
-                 o("nhid", "Saut suivant enregistré", val("numéro", "10")),
-                 o("realm", "Domaine de la route", val("domaine", "2") + hidden));
-      r.args.push_back(settings("Réglages de l'encapsulation"));
-    } else if (called(r, "ip link set")) {
-      addMissing(r, o("xdp", "Programme XDP (off : le retire)", val("réglage", "off")),
-                 o("netns", "Déplace la carte dans cet espace réseau", val("espace", "ns1")),
-                 o("-force", "Même si un programme est déjà là", hidden));
-    } else if (called(r, "c++filt")) {
-      addMissing(r, o("-n --no-strip-underscore", "Sans retirer le _ de tête"));
-    } else if (called(r, "filterdiff")) {
-      addMissing(r, o("--as-numbered-lines", "Lignes numérotées du fichier d'avant ou d'après",
-                      val("before ou after", "after")));
-    } else if (called(r, "ip address flush")) {
-      addMissing(r, o("scope", "Seulement les adresses de cette portée", val("portée", "global")));
-    } else if (called(r, "ip link show")) {
-      addMissing(r, o("type", "Seulement les cartes de cette sorte", val("sorte", "bridge") + tail));
-    } else if (called(r, "nmcli connection up")) {
-      addMissing(r, o("ap", "Point d'accès Wi-Fi visé (adresse)", val("adresse", "00:11:22:33:44:55")),
-                 o("ifname", "Carte à utiliser", val("carte", "wlan0") + hidden));
-    } else if (called(r, "prove")) {
-      addMissing(r, o("--source", "Sorte de source des tests", val("sorte", "Perl", many)),
-                 o("--formatter", "Module de présentation", val("module", "TAP::Formatter::HTML")),
-                 o("-P", "Extension de prove", val("extension", "MyPlugin") + attached),
-                 o("--perl-option", "Option donnée à perl", val("option", "-w") + hidden),
-                 o("--file-option", "Option de la source fichier", val("option", "") + hidden));
+    auto found = byName.find(r.name);
+    for (std::size_t a = 0; found == byName.end() && a < r.aliases.size(); ++a) found = byName.find(r.aliases[a]);
+    if (found != byName.end()) {
+      found->second(r);
     } else if (r.name.starts_with("tc ") && !r.positional) {
       // Settings such as "locredit -1470" take negative numbers: they are values, not options.
-      r.positional = Pattern(R"(^-[0-9]+$)");
-    } else if (called(r, "systemd-analyze dot")) {
-      addMissing(r, o("--from-pattern", "Seulement depuis ces services", val("motif", "*.target")),
-                 o("--to-pattern", "Seulement vers ces services", val("motif", "*.target")));
-    } else if (called(r, "systemd-analyze calendar")) {
-      addMissing(r, o("--iterations", "Nombre de prochaines dates", val("nombre", "5")));
+      r.positional = negativeNumber();
     }
   }
 }
@@ -1837,12 +2046,19 @@ void completeRecords(std::vector<CommandRecord>& commands) {
 }  // namespace
 
 void addRareTools(std::vector<CommandRecord>& commands) {
+  // The records are made first and moved in once: growing the whole list once per group would
+  // move every record of the catalogue each time.
+  std::vector<std::vector<CommandRecord>> groups;
+  groups.reserve(13);
+  std::size_t count = 0;
   for (auto* list : {networkFamily, systemTools, systemdTools, fileTools, accountTools, packageTools, programmingTools,
                      keyTools, perfTools, documentTools, debianTools, moreSubcommands, smallTools}) {
-    auto records = list();
-    commands.reserve(commands.size() + records.size());
-    for (auto& r : records) commands.push_back(std::move(r));
+    groups.push_back(list());
+    count += groups.back().size();
   }
+  commands.reserve(commands.size() + count);
+  for (auto& group : groups)
+    for (auto& r : group) commands.push_back(std::move(r));
   completeRecords(commands);
 }
 
