@@ -49,8 +49,11 @@ void addDevTools(std::vector<CommandRecord>& commands);
 void addTextTools(std::vector<CommandRecord>& commands);
 void addKeyTools(std::vector<CommandRecord>& commands);
 /// Rarer tools of the manual pages' examples (the iproute2 family, util-linux, systemd's helpers,
-/// zip's companions, sudo's and dpkg's helpers), and the options a few records lack.
+/// zip's companions, sudo's and dpkg's helpers)…
 void addRareTools(std::vector<CommandRecord>& commands);
+/// …and the options and words that their examples give to records already there, by name (a step
+/// of its own: a line of git or ip needs it, not the rare tools).
+void completeRareRecords(std::vector<CommandRecord>& commands);
 /// Options that real lines use, added by name to the records once they are all built.
 void addMoreOptions(std::vector<CommandRecord>& commands);
 

@@ -2059,7 +2059,8 @@ void addRareTools(std::vector<CommandRecord>& commands) {
   commands.reserve(commands.size() + count);
   for (auto& group : groups)
     for (auto& r : group) commands.push_back(std::move(r));
-  completeRecords(commands);
 }
+
+void completeRareRecords(std::vector<CommandRecord>& commands) { completeRecords(commands); }
 
 }  // namespace quillo::catalogue
