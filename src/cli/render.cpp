@@ -468,7 +468,8 @@ std::vector<std::string> manualReasons(const ManualInfo& info, const ManualStats
   return why;
 }
 
-ordered_json manualJson(const std::string& page, const ManualInfo& info, const ManualStats& stats) {
+ordered_json manualJson(const std::string& page, const ManualInfo& info, const ManualStats& stats,
+                        const std::string& file) {
   ordered_json options = ordered_json::array();
   for (std::size_t k = 0; k < info.options.size(); ++k) {
     const OptionRecord& opt = info.options[k];
@@ -484,6 +485,7 @@ ordered_json manualJson(const std::string& page, const ManualInfo& info, const M
   ordered_json dropped = ordered_json::array();
   for (const auto& d : stats.dropped) dropped.push_back(d);
   return ordered_json{{"page", page},
+                      {"file", file},
                       {"summary", info.summary},
                       {"runs", info.runs},
                       {"options", std::move(options)},

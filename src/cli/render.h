@@ -47,9 +47,10 @@ std::string searchText(const std::vector<const CommandRecord*>& found, bool colo
 /// Why a page taught no summary, no options or nothing about running a command, one text each.
 std::vector<std::string> manualReasons(const ManualInfo& info, const ManualStats& stats);
 
-/// What a manual page teaches as JSON: {page, summary, runs, options: [{flags, value ("none",
-/// "required" or "optional"), argument, text, section}], taughtNothing, why, dropped}.
-nlohmann::ordered_json manualJson(const std::string& page, const ManualInfo& info, const ManualStats& stats);
+/// What a manual page teaches as JSON: {page, file (the page file read, when known), summary, runs, options: [{flags,
+/// value ("none", "required" or "optional"), argument, text, section}], taughtNothing, why, dropped}.
+nlohmann::ordered_json manualJson(const std::string& page, const ManualInfo& info, const ManualStats& stats,
+                                  const std::string& file = {});
 
 /// What a manual page teaches, and why it teaches nothing when that is the case.
 std::string manualText(const std::string& page, const ManualInfo& info, const ManualStats& stats, bool colour);

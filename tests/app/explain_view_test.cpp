@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/build_view.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/main_window.h"
@@ -160,7 +162,16 @@ class ExplainViewTest : public QObject {
   std::unique_ptr<FakeServices> services_;
   ExplainView* view_ = nullptr;
 
-  QPlainTextEdit* source() { return window_->source(); }
+  QPlainTextEdit* source() { return view_->source(); }
+  /// The Build view's search field, a field of another view (the view is put in on first need).
+  QLineEdit* search() {
+    auto* build = qobject_cast<BuildView*>(window_->view(QStringLiteral("build")));
+    if (!build) {
+      build = new BuildView(*session_);
+      installViews(*window_, {.build = build});
+    }
+    return build->search();
+  }
   QWidget* result() { return window_->view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("result")); }
   QWidget* suggest() {
     return window_->view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("suggest"));
@@ -184,7 +195,8 @@ class ExplainViewTest : public QObject {
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    view_ = ExplainView::attach(*window_, *session_, *services_, options);
+    view_ = new ExplainView(*session_, *services_, options);
+    installViews(*window_, {.explain = view_});
     QVERIFY(view_);
     window_->findChild<QPushButton*>(QStringLiteral("tab-explain"))->click();
     QTRY_VERIFY(source()->hasFocus());
@@ -439,6 +451,7 @@ class ExplainViewTest : public QObject {
       if (!firstNotice && hasClass(w, QStringLiteral("notice"))) firstNotice = w;
       if (!firstCard && hasClass(w, QStringLiteral("part"))) firstCard = w;
       if (firstCard && !firstNotice) QFAIL("a card comes before the warnings");
+      if (firstCard && hasClass(w, QStringLiteral("notice"))) QFAIL("a notice comes after a card");
     }
     QVERIFY(firstNotice && firstCard);
     // One card per command part, one operator row per operator, items as the engine gives them.
@@ -459,6 +472,52 @@ class ExplainViewTest : public QObject {
     QCOMPARE(shownItems(result()).size(), expectedItems);
     // Every text is plain text.
     for (QLabel* l : result()->findChildren<QLabel*>()) QCOMPARE(l->textFormat(), Qt::PlainText);
+  }
+
+  // In a text of several lines a warning names its lines; each number is a link that selects its
+  // line in the text box. Notices, the incomplete reading included, stand before every card.
+  void warningsNameTheirLines() {
+    open();
+    source()->setPlainText(QStringLiteral("rm -rf /\necho ok\nrm -rf /\nfrobnicate --now"));
+    QLabel* broad = nullptr;
+    for (QLabel* l : result()->findChildren<QLabel*>())
+      if (hasClass(l, QStringLiteral("notice")) && l->text().contains(QLatin1String("href=\"line:3\""))) broad = l;
+    QVERIFY(broad);
+    QVERIFY2(broad->text().startsWith(QLatin1String("lignes <a href=\"line:1\">1</a>, <a href=\"line:3\">3</a> : ")),
+             qPrintable(broad->text()));
+    QVERIFY(broad->textInteractionFlags() & Qt::LinksAccessibleByKeyboard);
+    emit broad->linkActivated(QStringLiteral("line:3"));
+    QCoreApplication::processEvents();
+    QCOMPARE(source()->textCursor().selectedText(), QStringLiteral("rm -rf /"));
+    QCOMPARE(source()->textCursor().blockNumber(), 2);
+    QVERIFY(source()->hasFocus() || !view_->window()->isActiveWindow());
+    auto* box = result()->layout();
+    bool card = false, incompleteSeen = false;
+    for (int i = 0; i < box->count(); ++i) {
+      auto* w = box->itemAt(i)->widget();
+      card = card || hasClass(w, QStringLiteral("part"));
+      if (hasClass(w, QStringLiteral("notice"))) {
+        QVERIFY2(!card, "a notice comes after a card");
+        incompleteSeen = incompleteSeen || qobject_cast<QLabel*>(w)->text().startsWith(qtr(u8("Analyse incomplète")));
+      }
+    }
+    QVERIFY(card && incompleteSeen);
+    // Lines typed with Shift+Return are line separators inside one paragraph: still lines.
+    source()->clear();
+    QTest::keyClicks(source(), QStringLiteral("echo a"));
+    QTest::keyClick(source(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(source(), QStringLiteral("rm -rf /"));
+    QLabel* typed = nullptr;
+    for (QLabel* l : result()->findChildren<QLabel*>())
+      if (hasClass(l, QStringLiteral("notice")) && l->text().contains(QLatin1String("href=\"line:2\""))) typed = l;
+    QVERIFY(typed);
+    emit typed->linkActivated(QStringLiteral("line:2"));
+    QCoreApplication::processEvents();
+    QCOMPARE(source()->textCursor().selectedText(), QStringLiteral("rm -rf /"));
+    // A one-line text names no line, and its notices are plain text.
+    source()->setPlainText(QStringLiteral("rm -rf /"));
+    for (QLabel* l : result()->findChildren<QLabel*>())
+      if (hasClass(l, QStringLiteral("notice"))) QCOMPARE(l->textFormat(), Qt::PlainText);
   }
 
   void saveAndCopyUseTheText() {
@@ -627,7 +686,7 @@ class ExplainViewTest : public QObject {
     open();
     QTest::keyClicks(source(), QStringLiteral("tar -"));
     QVERIFY(view_->helpOpen());
-    window_->search()->setFocus(Qt::TabFocusReason);
+    search()->setFocus(Qt::TabFocusReason);
     QVERIFY(!view_->helpOpen());
   }
 
@@ -708,7 +767,7 @@ class ExplainViewTest : public QObject {
     window_->showMode(QStringLiteral("build"));
     auto* data = new QMimeData;
     data->setText(u8("marie@pc:~$ du -sh ~/Documents"));
-    sendDrop(data, window_->search());
+    sendDrop(data, search());
     delete data;
     QCOMPARE(window_->mode(), QStringLiteral("explain"));
     QCOMPARE(source()->toPlainText(), u8("du -sh ~/Documents"));
@@ -752,7 +811,7 @@ class ExplainViewTest : public QObject {
     open();
     source()->setPlainText(QStringLiteral("echo avant"));
     window_->showMode(QStringLiteral("build"));
-    window_->search()->setFocus();
+    search()->setFocus();
     services_->selections = answers;
     window_->quilloSelection();
     QCOMPARE(window_->mode(), QStringLiteral("explain"));

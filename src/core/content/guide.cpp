@@ -60,6 +60,15 @@ QuilloGuide make() {
                "vous ne comprenez pas.",
            }},
           {"Commandes absentes de la base", {kManual, kBrowser}},
+          {"Utiliser le clavier",
+           {
+               "Ctrl+1 à Ctrl+4, ou Ctrl+Page précédente et Ctrl+Page suivante : passer d'une vue à l'autre. F1 : "
+               "cette aide.",
+               "Ctrl+F : aller au champ de recherche ou à la zone de texte. Ctrl+L : passer à l'anglais, et revenir. "
+               "Ctrl+Q : fermer quillo.",
+               "Dans un texte de plusieurs lignes, les numéros de ligne d'une alerte sont des liens : ils "
+               "sélectionnent la ligne dans la zone de texte.",
+           }},
       },
       {
           {kPurpose,
