@@ -60,8 +60,9 @@ struct Step {
 
 // Load order. The names of crontab calendars first (every catalogue has them). The linux theme files fill the theme
 // lists, base records first; Git, Docker and scheduled tasks follow; then the shell's own commands. The last steps work
-// on the whole list: they add the tools of programming, text, keys, terminals and media, and complete records by name;
-// the options that real lines use come last, once every record is there.
+// on the whole list: they add the tools of programming, text, keys, terminals and media, then the rarer tools of the
+// manual pages' examples, and complete records by name (the rare tools' completions in a step of their own); the
+// options that real lines use come last, once every record is there.
 constexpr Step kSteps[] = {
     {"cron-names", [](State& s) { setCronNames(s.data.cronNames); }, false},
     {"core",
@@ -93,6 +94,8 @@ constexpr Step kSteps[] = {
     {"key-tools", [](State& s) { addKeyTools(s.data.commands); }, true},
     {"dev-tools", [](State& s) { addDevTools(s.data.commands); }, true},
     {"everyday-more", [](State& s) { addEverydayMore(s.data.commands); }, true},
+    {"rare-tools", [](State& s) { addRareTools(s.data.commands); }, true},
+    {"rare-completions", [](State& s) { completeRareRecords(s.data.commands); }, true},
     {"more-options", [](State& s) { addMoreOptions(s.data.commands); }, true},
 };
 constexpr std::size_t kStepCount = sizeof(kSteps) / sizeof(kSteps[0]);

@@ -51,6 +51,12 @@ void addKeyTools(std::vector<CommandRecord>& commands);
 /// Everyday commands and sub-commands the other modules lack, then the options of curl, rsync,
 /// ssh, scp, tar, du and a few sub-commands, added by name to their records.
 void addEverydayMore(std::vector<CommandRecord>& commands);
+/// Rarer tools of the manual pages' examples (the iproute2 family, util-linux, systemd's helpers,
+/// zip's companions, sudo's and dpkg's helpers)…
+void addRareTools(std::vector<CommandRecord>& commands);
+/// …and the options and words that their examples give to records already there, by name (a step
+/// of its own: a line of git or ip needs it, not the rare tools).
+void completeRareRecords(std::vector<CommandRecord>& commands);
 /// Options that real lines use, added by name to the records once they are all built.
 void addMoreOptions(std::vector<CommandRecord>& commands);
 
