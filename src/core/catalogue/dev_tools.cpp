@@ -276,7 +276,8 @@ std::optional<std::string> capability(const std::string& value) {
 std::vector<Notice> pipRule(const ParseContext& ctx) {
   if (ctx.has("--break-system-packages"))
     return {
-        warn("Installe par-dessus les paquets Python du système : une mise à jour d'apt peut les casser, ou "
+        warn("system-packages-replaced",
+             "Installe par-dessus les paquets Python du système : une mise à jour d'apt peut les casser, ou "
              "être cassée. Préférez un environnement virtuel (python3 -m venv .venv).")};
   return {};
 }
@@ -284,7 +285,7 @@ std::vector<Notice> pipRule(const ParseContext& ctx) {
 std::vector<Notice> mogrifyRule(const ParseContext& ctx) {
   if (ctx.has("-path") || ctx.has("-format")) return {};
   return {
-      warn("Les images d'origine sont remplacées par le résultat : travaillez sur une copie, ou ajoutez -path "
+      warn("overwrite", "Les images d'origine sont remplacées par le résultat : travaillez sur une copie, ou ajoutez -path "
            "DOSSIER.")};
 }
 
@@ -292,26 +293,26 @@ std::vector<Notice> mogrifyRule(const ParseContext& ctx) {
 
 CommandRecord npm(std::string_view sub, std::string_view summary, std::string_view keywords,
                   std::vector<OptionRecord> options, std::vector<ArgRecord> args, std::vector<std::string> forms = {},
-                  const Extra& extra = {}) {
+                  const CommandExtra& extra = {}) {
   options.push_back(o("-g --global", "Pour tout le système, pas seulement ce projet", hidden));
   options.push_back(o("--prefix", "Dossier du projet", val("dossier", "./app") + hidden));
   return c(kDev, "npm " + std::string(sub), summary, keywords, std::move(options), std::move(args),
            aliases(std::move(forms)) + man("npm-" + std::string(sub)) + extra);
 }
 
-ArgRecord npmPackages(std::string_view label, const Extra& extra = {}) {
+ArgRecord npmPackages(std::string_view label, const RoleExtra& extra = {}) {
   return arg("packages", label, "express", many + noGlob + extra);
 }
 
 CommandRecord pip(std::string_view sub, std::string_view summary, std::string_view keywords,
-                  std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
+                  std::vector<OptionRecord> options, std::vector<ArgRecord> args, const CommandExtra& extra = {}) {
   options.push_back(o("-q --quiet", "Affiche moins de messages", hidden));
   options.push_back(o("-v --verbose", "Affiche plus de messages", hidden));
   return c(kDev, "pip " + std::string(sub), summary, keywords, std::move(options), std::move(args),
            aliases({"pip3 " + std::string(sub)}) + man("pip") + extra);
 }
 
-ArgRecord pipPackages(std::string_view label, const Extra& extra = {}) {
+ArgRecord pipPackages(std::string_view label, const RoleExtra& extra = {}) {
   return arg("packages", label, "requests", many + noGlob + describe(requirement) + extra);
 }
 
@@ -364,7 +365,7 @@ CommandRecord compiler(std::string_view name, std::string_view summary, std::str
 
 CommandRecord tmux(std::string_view sub, std::string_view summary, std::string_view keywords,
                    std::vector<OptionRecord> options, std::vector<ArgRecord> args, std::vector<std::string> forms = {},
-                   const Extra& extra = {}) {
+                   const CommandExtra& extra = {}) {
   return c(kTerminal, "tmux " + std::string(sub), summary, keywords, std::move(options), std::move(args),
            aliases(std::move(forms)) + man("tmux") + extra);
 }

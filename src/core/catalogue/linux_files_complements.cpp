@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ namespace {
 
 using linuxShared::commandToRun;
 using linuxShared::keep;
+using linuxShared::levels;
 using linuxShared::names;
 using linuxShared::pkg;
 
@@ -130,12 +132,15 @@ CommandRecord sums(std::string_view name, std::string_view summary) {
 
 // gzip, xz and bzip2: -d and -k first, the compressor's own options, -v last.
 CommandRecord compress(std::string_view name, std::string_view summary, std::string_view extension,
-                       std::vector<OptionRecord> own) {
-  std::vector<OptionRecord> options = {
+                       Items<OptionRecord> own) {
+  Items<OptionRecord> options = {
       o("-d --decompress", "Décompresse au lieu de compresser"),
       o("-k --keep", "Garde le fichier d'origine"),
   };
   options.insert(options.end(), own.begin(), own.end());
+  for (auto& level : levels(name == "xz" ? 0 : 1))
+    if (std::none_of(options.begin(), options.end(), [&](const OptionRecord& r) { return r.key() == level.key(); }))
+      options.push_back(std::move(level));
   options.push_back(o("-v --verbose", "Affiche le détail"));
   const std::string ext(extension);
   return c("Archives", name, summary, "compresser décompresser " + ext + " archive", std::move(options),
@@ -147,7 +152,7 @@ CommandRecord compress(std::string_view name, std::string_view summary, std::str
 // 7-Zip: "7z" and a command letter; options are whole words (-ophotos, -psecret), and the
 // archive comes before the switches.
 CommandRecord seven(std::string_view letter, std::string_view summary, std::string_view keywords,
-                    std::vector<OptionRecord> own, std::vector<ArgRecord> args) {
+                    Items<OptionRecord> own, Items<ArgRecord> args) {
   own.push_back(o("-y", "Répond oui à toutes les questions"));
   return c("Archives", "7z " + std::string(letter), summary, keywords, std::move(own), std::move(args),
            exact + argsFirst + man("7z"));
@@ -158,14 +163,13 @@ CommandRecord seven(std::string_view letter, std::string_view summary, std::stri
 OptionRecord sevenPassword() { return o("-p", "Mot de passe (demandé ensuite si rien n'est collé)", attached); }
 
 CommandRecord snap(std::string_view sub, std::string_view summary, std::string_view keywords,
-                   std::vector<OptionRecord> options = {}, std::vector<ArgRecord> args = {}, const Extra& extra = {}) {
+                   Items<OptionRecord> options = {}, Items<ArgRecord> args = {}, const CommandExtra& extra = {}) {
   return c("Mises à jour et logiciels", "snap " + std::string(sub), summary, keywords, std::move(options),
            std::move(args), extra);
 }
 
 CommandRecord flatpak(std::string_view sub, std::string_view summary, std::string_view keywords,
-                      std::vector<OptionRecord> options = {}, std::vector<ArgRecord> args = {},
-                      const Extra& extra = {}) {
+                      Items<OptionRecord> options = {}, Items<ArgRecord> args = {}, const CommandExtra& extra = {}) {
   const std::string word(sub);
   return c("Mises à jour et logiciels", "flatpak " + word, summary, keywords, std::move(options), std::move(args),
            man("flatpak-" + word) + extra);
@@ -173,7 +177,7 @@ CommandRecord flatpak(std::string_view sub, std::string_view summary, std::strin
 
 OptionRecord flatYes() { return o("-y --assumeyes", "Répond oui à toutes les questions"); }
 
-ArgRecord apps(const Extra& extra = {}) {
+ArgRecord apps(const RoleExtra& extra = {}) {
   return arg("apps", "Applications", "org.videolan.VLC", many + noGlob + describe(describeApp) + extra);
 }
 
@@ -521,12 +525,22 @@ std::vector<CommandRecord> archivesTheme() {
             arg("files", "Fichiers", "journal.log.gz", must + many),
         }),
 
-      compress("xz", "Compresse des fichiers en .xz, plus fort que gzip.", ".xz",
-               {
-                   o("-l --list", "Affiche les tailles, le taux de compression et les blocs des fichiers .xz"),
-                   o("-T --threads", "Nombre de cœurs utilisés (0 = tous)", val("nombre", "0")),
-                   o("-9", "Compression maximale (plus lente)", hidden),
-               }),
+      compress(
+          "xz", "Compresse des fichiers en .xz, plus fort que gzip.", ".xz",
+          {
+              o("-l --list", "Affiche les tailles, le taux de compression et les blocs des fichiers .xz"),
+              o("-T --threads", "Nombre de cœurs utilisés (0 = tous)", val("nombre", "0")),
+              o("-9", "Compression maximale (plus lente)", hidden),
+              o("-e --extreme", "Compression encore plus forte, bien plus lente (avec un niveau : -9e)", hidden),
+              o("--robot", "Sortie faite pour être lue par un script", hidden),
+              o("--check", "Somme de contrôle ajoutée (crc32, crc64, sha256 ou none)", val("somme", "crc64") + hidden),
+              o("--lzma2", "Réglages détaillés du compresseur (preset=6e,dict=64MiB…)", val("réglages") + hidden),
+              o("--delta", "Filtre delta avant la compression (données qui se répètent à distance fixe)",
+                val("réglages", "", optional) + hidden),
+              o("--x86", "Filtre pour le code machine x86 avant la compression",
+                val("réglages", "", optional) + hidden),
+              o("--info-memory", "Affiche la mémoire disponible et les limites de xz", hidden),
+          }),
 
       compress("bzip2", "Compresse des fichiers en .bz2.", ".bz2",
                {

@@ -3,6 +3,7 @@
 // follow the base records and complements of their themes; a few options are added to the
 // records already there (ip, journalctl, ss, dig, nslookup, dpkg, flatpak, nmcli).
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <set>
 #include <string>
@@ -19,11 +20,6 @@ namespace {
 
 using linuxShared::cutsAccess;
 
-// Appends the options that the record does not have yet.
-template <typename... Options>
-void addMissing(CommandRecord& r, Options&&... options) {
-  ((r.findOption(options.key()) ? void() : r.options.push_back(std::forward<Options>(options))), ...);
-}
 using linuxShared::unit;
 
 // ---- ip and its short forms --------------------------------------------------------------------
@@ -70,7 +66,7 @@ void addForms(CommandRecord& r, const std::vector<std::string>& forms, bool bare
 }
 
 // ip's display options, before or after the sub-command.
-std::vector<OptionRecord> ipMore() {
+Items<OptionRecord> ipMore() {
   return {
       o("-4", "Seulement IPv4", group("version") + hidden),
       o("-6", "Seulement IPv6", group("version") + hidden),
@@ -86,14 +82,14 @@ std::vector<OptionRecord> ipMore() {
 // out of the form (the form fills the role; a built line then ends with "dev CARD"); elsewhere it
 // is the card option itself.
 OptionRecord dev(std::string_view desc = "Carte réseau concernée", bool role = true) {
-  return o("dev", desc, val("carte", "eth0") + replaces("dev") + (role ? hidden + tail : Extra{}));
+  return o("dev", desc, val("carte", "eth0") + replaces("dev") + (role ? hidden + tail : OptionExtra{}));
 }
 
 // A listing record is built with its display options first (ip -br link show, preSub); the others
 // with their words after the address or the card (ip route add default via 192.168.1.1, argsFirst).
 CommandRecord ip(std::string_view name, std::string_view summary, std::string_view keywords,
-                 std::vector<OptionRecord> options, std::vector<ArgRecord> args, std::vector<std::string> forms,
-                 std::string_view page, const Extra& extra = {}) {
+                 Items<OptionRecord> options, Items<ArgRecord> args, std::vector<std::string> forms,
+                 std::string_view page, const CommandExtra& extra = {}) {
   auto more = ipMore();
   options.insert(options.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   return c("Réseau", name, summary, keywords, std::move(options), std::move(args),
@@ -101,7 +97,7 @@ CommandRecord ip(std::string_view name, std::string_view summary, std::string_vi
 }
 
 // ip route add and replace: where the route leads and through what.
-std::vector<OptionRecord> routeOptions() {
+Items<OptionRecord> routeOptions() {
   return {
       o("via", "Passerelle par où passer", val("adresse", "192.168.1.1")),
       dev("Carte réseau à utiliser", false),
@@ -161,7 +157,7 @@ std::optional<std::string> describeMatch(const std::string& value) {
 OptionRecord user() { return o("--user", "Services de votre session", hidden); }
 
 CommandRecord systemctl(std::string_view word, std::string_view summary, std::string_view keywords,
-                        std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
+                        Items<OptionRecord> options, Items<ArgRecord> args, const CommandExtra& extra = {}) {
   options.push_back(user());
   return c("Services et journaux", "systemctl " + std::string(word), summary, keywords, std::move(options),
            std::move(args), man("systemctl") + extra);
@@ -174,15 +170,15 @@ std::vector<Notice> powerRule(const ParseContext&) {
 // ---- packages ---------------------------------------------------------------------------------
 
 CommandRecord packages(std::string_view name, std::string_view summary, std::string_view keywords,
-                       std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
+                       Items<OptionRecord> options, Items<ArgRecord> args, const CommandExtra& extra = {}) {
   return c("Mises à jour et logiciels", name, summary, keywords, std::move(options), std::move(args), extra);
 }
 
-ArgRecord packageNames(std::string_view label, const Extra& extra = {}) {
+ArgRecord packageNames(std::string_view label, const RoleExtra& extra = {}) {
   return arg("packages", label, "firefox", many + noGlob + extra);
 }
 
-ArgRecord app(const Extra& extra = {}) { return arg("app", "Application", "org.videolan.VLC", extra); }
+ArgRecord app(const RoleExtra& extra = {}) { return arg("app", "Application", "org.videolan.VLC", extra); }
 
 // ---- nmcli -----------------------------------------------------------------------------------
 
@@ -197,13 +193,72 @@ const std::vector<std::string> CONNECTION = {"connection", "con", "c"};
 const std::vector<std::string> DEVICE = {"device", "dev", "d"};
 
 CommandRecord nmcli(std::string_view name, std::string_view summary, std::string_view keywords,
-                    std::vector<OptionRecord> options, std::vector<ArgRecord> args, std::vector<std::string> forms,
-                    const Extra& extra = {}) {
+                    Items<OptionRecord> options, Items<ArgRecord> args, std::vector<std::string> forms,
+                    const CommandExtra& extra = {}) {
   return c("Réseau", name, summary, keywords, std::move(options), std::move(args),
            aliases(std::move(forms)) + exact + man("nmcli") + extra);
 }
 
-ArgRecord connectionName(const Extra& extra = {}) { return arg("id", "Connexion", "MaBox", must + extra); }
+ArgRecord connectionName(const RoleExtra& extra = {}) { return arg("id", "Connexion", "MaBox", must + extra); }
+
+// ufw's other rule forms: reject, the rules for routed traffic, a rule at a place of the list,
+// and the application profiles and log. They read their words as ufw allow does.
+void addFirewallRules(std::vector<CommandRecord>& firewall) {
+  auto allow =
+      std::find_if(firewall.begin(), firewall.end(), [](const CommandRecord& r) { return r.name == "ufw allow"; });
+  if (allow == firewall.end()) return;
+  const CommandRecord rule = *allow;
+  auto like = [&](std::string name, std::string summary, std::string keywords) {
+    CommandRecord r = rule;
+    r.name = std::move(name);
+    r.summary = std::move(summary);
+    r.keywords = std::move(keywords);
+    r.check = nullptr;
+    return r;
+  };
+  firewall.push_back(like("ufw reject", "Refuse un port en prévenant l'autre machine (deny ne répond rien).",
+                          "firewall refuser rejeter port"));
+  for (const auto& [action, summary] : std::vector<std::pair<std::string, std::string>>{
+           {"allow", "Laisse passer le trafic que la machine fait suivre d'un réseau à l'autre (routeur)."},
+           {"deny", "Bloque le trafic que la machine fait suivre d'un réseau à l'autre (routeur)."},
+           {"reject", "Refuse, en prévenant, le trafic que la machine fait suivre d'un réseau à l'autre."},
+           {"limit", "Freine le trafic répété que la machine fait suivre d'un réseau à l'autre."}}) {
+    CommandRecord r = like("ufw route " + action, summary, "firewall routeur faire suivre réseau");
+    for (auto& a : r.args) a.required = false;  // ufw route allow in on eth1 out on eth2: the cards suffice
+    firewall.push_back(std::move(r));
+  }
+  const ArgRecord action = arg(
+      "action", "Action", "deny",
+      must +
+          suggestions(
+              {{"allow", "autoriser"}, {"deny", "bloquer"}, {"reject", "refuser en prévenant"}, {"limit", "freiner"}}));
+  CommandRecord insert =
+      like("ufw insert", "Ajoute une règle à cette place de la liste (les règles sont lues dans l'ordre).",
+           "firewall insérer règle ordre place");
+  insert.args.insert(insert.args.begin(), {arg("position", "Place de la règle (1 : la première)", "1", must), action});
+  insert.args.back().required = false;
+  firewall.push_back(std::move(insert));
+  CommandRecord prepend = like("ufw prepend", "Ajoute une règle en tête de la liste, avant toutes les autres.",
+                               "firewall ajouter règle tête");
+  prepend.args.insert(prepend.args.begin(), action);
+  prepend.args.back().required = false;
+  firewall.push_back(std::move(prepend));
+  firewall.push_back(c("Pare-feu", "ufw app list", "Liste les profils d'applications connus du pare-feu (OpenSSH…).",
+                       "firewall applications profils liste", {}, {}, sudo + exact));
+  firewall.push_back(c("Pare-feu", "ufw app info", "Montre les ports d'un profil d'application.",
+                       "firewall application profil ports", {}, {arg("name", "Profil", "OpenSSH", must)},
+                       sudo + exact));
+  firewall.push_back(c("Pare-feu", "ufw logging", "Active, coupe ou règle le journal du pare-feu.",
+                       "firewall journal log niveau", {},
+                       {arg("level", "Réglage", "on",
+                            must + suggestions({{"on", "activé"},
+                                                {"off", "coupé"},
+                                                {"low", "faible"},
+                                                {"medium", "moyen"},
+                                                {"high", "élevé"},
+                                                {"full", "complet"}}))},
+                       sudo + exact));
+}
 
 }  // namespace
 
@@ -236,17 +291,14 @@ void addLinuxSubcommands(LinuxThemes& themes) {
                 o("master", "Rattache la carte à ce pont", val("pont", "br0") + hidden),
                 o("nomaster", "Détache la carte de son pont", hidden));
     }
-    if (r.name.starts_with("ip ")) {
-      for (const auto& opt : more)
-        if (!r.findOption(opt.key())) r.options.push_back(opt);
-    }
+    if (r.name.starts_with("ip ")) addMissing(r, more);
   }
 
-  network.push_back(
-      ip("ip link show", "Affiche les cartes réseau et leur état.", "carte réseau interface état",
-         {o("up", "Seulement les cartes actives"), dev(), o("-br -brief", "Affichage court"), o("-c", "En couleurs")},
-         {arg("dev", "Carte réseau", "eth0")}, ipForms(LINK(), LINK_SHOW), "ip-link",
-         preSub + bareAliases({"ip link", "ip l"})));
+  network.push_back(ip("ip link show", "Affiche les cartes réseau et leur état.", "carte réseau interface état",
+                       {o("up", "Seulement les cartes actives", tail), dev(), o("-br -brief", "Affichage court"),
+                        o("-c", "En couleurs")},
+                       {arg("dev", "Carte réseau", "eth0")}, ipForms(LINK(), LINK_SHOW), "ip-link",
+                       preSub + bareAliases({"ip link", "ip l"})));
   network.push_back(ip("ip link add", "Crée une carte réseau virtuelle (pont, VLAN…).",
                        "créer carte virtuelle pont vlan",
                        {o("name", "Nom de la carte", val("nom", "br0") + replaces("dev")),
@@ -307,6 +359,45 @@ void addLinuxSubcommands(LinuxThemes& themes) {
                        "lancer espace noms réseau", {},
                        {arg("name", "Nom", "essai", must), linuxShared::commandToRun("Commande à lancer", "ip a")}, {},
                        "ip-netns", argsFirst + sudo));
+  network.push_back(
+      ip("ip netns set", "Donne un numéro (nsid) à un espace de noms réseau.", "numéro espace noms réseau", {},
+         {arg("name", "Nom", "essai", must), arg("nsid", "Numéro (auto : choisi par le système)", "auto")}, {},
+         "ip-netns", argsFirst + sudo));
+  network.push_back(ip("ip netns list-id", "Liste les numéros (nsid) des espaces de noms réseau.",
+                       "numéros espaces noms réseau",
+                       {o("target-nsid", "Vus depuis cet espace", val("numéro") + hidden),
+                        o("nsid", "Seulement ce numéro", val("numéro") + hidden)},
+                       {}, {}, "ip-netns", argsFirst));
+  network.push_back(ip("ip netns pids", "Liste les programmes qui tournent dans un espace de noms réseau.",
+                       "programmes espace noms réseau", {}, {arg("name", "Nom", "essai", must)}, {}, "ip-netns",
+                       argsFirst));
+  network.push_back(ip("ip netns identify", "Dit dans quel espace de noms réseau tourne un programme.",
+                       "programme espace noms réseau", {}, {arg("pid", "Numéro du programme (PID)", "1234")}, {},
+                       "ip-netns", argsFirst));
+  network.push_back(
+      ip("ip vrf exec", "Lance une commande dans un domaine de routage (VRF).", "lancer vrf routage", {},
+         {arg("name", "Domaine (VRF)", "red", must), linuxShared::commandToRun("Commande à lancer", "ping 10.0.0.1")},
+         {}, "ip-vrf", argsFirst + sudo));
+  // Objects that newcomers meet in manual pages rather than type: one record each, their words
+  // read as a whole (the action and its settings).
+  for (const auto& [object, summary, page] : std::vector<std::array<std::string, 3>>{
+           {"macsec", "Gère le chiffrement des liaisons Ethernet (MACsec) : cartes, clés, associations.", "ip-macsec"},
+           {"nexthop", "Gère les prochains sauts partagés par les routes (groupes de passerelles).", "ip-nexthop"},
+           {"stats", "Affiche ou règle les compteurs détaillés des cartes réseau.", "ip-stats"},
+           {"tcp_metrics", "Affiche ou efface les mesures TCP gardées pour chaque adresse.", "ip-tcp_metrics"},
+           {"fou", "Gère l'encapsulation de paquets dans de l'UDP (FOU, GUE).", "ip-fou"},
+           {"ntable", "Affiche ou règle les tables des voisins (cache ARP).", "ip-ntable"},
+           {"sr", "Règle le routage par segments IPv6 (SRv6).", "ip-sr"},
+           {"ioam", "Règle les mesures IOAM ajoutées aux paquets IPv6.", "ip-ioam"},
+           {"vrf", "Affiche les domaines de routage (VRF) et les programmes qui y tournent.", "ip-vrf"},
+           {"monitor", "Affiche en direct les changements d'adresses, de routes et de cartes.", "ip-monitor"},
+       }) {
+    network.push_back(ip("ip " + object, summary, "réseau " + object, {},
+                         {arg("words", "Action et réglages (voir man " + page + ")", "show", many + noGlob)}, {}, page,
+                         argsFirst));
+  }
+
+  addFirewallRules(themes.firewall);
 
   // ---- ss, dig, nslookup: the options people add ----
   for (auto& r : network) {
@@ -566,7 +657,7 @@ void addLinuxSubcommands(LinuxThemes& themes) {
                {packageNames("Paquets ou fichiers")}, man("dpkg-query")));
 
   auto flatpak = [](std::string_view sub, std::string_view summary, std::string_view keywords,
-                    std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
+                    Items<OptionRecord> options, Items<ArgRecord> args, const CommandExtra& extra = {}) {
     options.push_back(o("--user", "Installation de votre compte seulement", hidden));
     options.push_back(o("--system", "Installation pour toute la machine", hidden));
     return packages("flatpak " + std::string(sub), summary, keywords, std::move(options), std::move(args),
@@ -614,8 +705,8 @@ void addLinuxSubcommands(LinuxThemes& themes) {
               {o("--remove", "Retire cette protection", hidden)},
               {arg("pattern", "Composant", "runtime/org.gnome.Platform")}));
 
-  auto snap = [](std::string_view sub, std::string_view summary, std::string_view keywords,
-                 std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
+  auto snap = [](std::string_view sub, std::string_view summary, std::string_view keywords, Items<OptionRecord> options,
+                 Items<ArgRecord> args, const CommandExtra& extra = {}) {
     return packages("snap " + std::string(sub), summary, keywords, std::move(options), std::move(args),
                     man("snap") + extra);
   };

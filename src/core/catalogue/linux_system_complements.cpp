@@ -101,8 +101,8 @@ std::optional<std::string> ddWord(const std::string& value, const ParseContext& 
 ArgRecord dnsServer() { return arg("server", "Serveur DNS à interroger", "9.9.9.9"); }
 
 // ip neigh show takes the IP display options, except the short display.
-std::vector<OptionRecord> neighOptions() {
-  std::vector<OptionRecord> list = linuxShared::ipOptions();
+Items<OptionRecord> neighOptions() {
+  Items<OptionRecord> list = linuxShared::ipOptions();
   std::erase_if(list, [](const OptionRecord& opt) { return opt.key() == "-br"; });
   return list;
 }
@@ -200,9 +200,16 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
       {
           o("-c", "Efface tout l'historique", warnText("history-erase", "L'historique de ce terminal sera effacé.")),
           o("-d", "Efface la ligne de ce numéro", val("numéro", "42")),
+          o("-w", "Écrit l'historique de ce terminal dans le fichier (~/.bash_history par défaut)", replaces("count")),
+          o("-a", "Ajoute au fichier les commandes tapées depuis l'ouverture du terminal", replaces("count")),
+          o("-r", "Ajoute à l'historique le contenu du fichier", replaces("count") + hidden),
+          o("-n", "Lit dans le fichier les lignes que d'autres terminaux y ont ajoutées", replaces("count") + hidden),
+          o("-s", "Ajoute ce texte à l'historique comme une commande tapée", hidden),
+          o("-p", "Affiche le texte après le rappel de l'historique (!!, !$…), sans le garder", hidden),
       },
       {
           arg("count", "Nombre de commandes", "20"),
+          arg("file", "Fichier d'historique", "~/.bash_history", hidden),
       },
       builtin + man("bash")));
 

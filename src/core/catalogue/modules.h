@@ -17,6 +17,9 @@ struct LinuxThemes {
 };
 void addLinuxBase(LinuxThemes& themes);
 void addLinuxComplements(LinuxThemes& themes);
+/// Monitoring, debugging, systemd, other distributions' package managers, file and archive tools,
+/// after the complements of their themes.
+void addLinuxTools(LinuxThemes& themes);
 
 /// The dev module's lists.
 struct DevThemes {
@@ -25,6 +28,8 @@ struct DevThemes {
 void addDev(DevThemes& themes, CronNames& cronNames);
 /// More Git and Docker sub-commands, after the base records of their lists.
 void addDevSubcommands(DevThemes& themes);
+/// The Docker service and kubectl, after the Docker records.
+void addContainerAdmin(DevThemes& themes);
 
 /// The shell's own commands for scripts: tests, settings, traps, variables, flow, jobs, limits.
 std::vector<CommandRecord> builtinCommands();
@@ -34,5 +39,7 @@ std::vector<CommandRecord> builtinCommands();
 void addDevTools(std::vector<CommandRecord>& commands);
 void addTextTools(std::vector<CommandRecord>& commands);
 void addKeyTools(std::vector<CommandRecord>& commands);
+/// Options that real lines use, added by name to the records once they are all built.
+void addMoreOptions(std::vector<CommandRecord>& commands);
 
 }  // namespace quillo::catalogue

@@ -492,6 +492,15 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& 
     }
   }
 
+  if (!cmd && bash) {
+    if (auto held = heldCommand(headTok.raw)) {
+      // The other words are its arguments; the dangers of a catalogue command among them were
+      // looked for above.
+      part.summary = std::move(*held);
+      for (const auto& w : rest) part.items.push_back(ExplainItem{w.raw, "Argument de cette commande"});
+      return part;
+    }
+  }
   if (!cmd) {
     part.known = false;
     part.complete = false;
@@ -529,7 +538,11 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& 
   }
   if (cmd->fromManual)
     part.warnings.push_back(Notice{Level::warn,
-                                   "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.",
+                                   cmd->manualLang == "en" && i18n::lang() == "fr"
+                                       ? "Explication tirée du manuel en anglais (pas de page en français) : quillo ne "
+                                         "vérifie pas les risques de cette commande."
+                                       : "Explication tirée du manuel : quillo ne vérifie pas les risques de cette "
+                                         "commande.",
                                    "manual-only"});
   if (bash && std::any_of(part.items.begin(), part.items.end(),
                           [](const ExplainItem& it) { return it.kind == ItemKind::unknownOption; })) {

@@ -89,7 +89,8 @@ class Quillo {
   static ManualInfo parseManual(std::string_view text);
   /// Adds what a page teaches for a request; page is the name of the page that was read. True
   /// when something new was learned.
-  bool learn(const ManualRequest& request, std::string_view page, std::string_view text);
+  bool learn(const ManualRequest& request, std::string_view page, std::string_view text,
+             std::string_view pageLang = {});
 
   // ---- internals, shared by the engine's pieces and exercised by the tests -------------------
 
@@ -171,5 +172,13 @@ std::vector<int> assignRoles(const std::vector<const ArgRecord*>& roles, std::si
 /// Removes repeated warnings (same text), keeping the first of each.
 std::vector<Notice> dedupe(const std::vector<Notice>& warnings);
 std::vector<Notice> dedupe(std::vector<Notice>&& warnings);
+
+/// Whether a text that a command runs as code is one command substitution and nothing else
+/// ("$(ssh-agent -s)" given to eval): what runs is what that command prints, known only then.
+bool onlySubstitution(std::string_view text);
+
+/// What a command word that is a variable or a substitution runs ($ECHO, "$@", $0, $(…)): the
+/// command known only when the line runs; nothing for a word without an expansion.
+std::optional<std::string> heldCommand(std::string_view word);
 
 }  // namespace quillo

@@ -22,34 +22,49 @@ const std::vector<OptionRecord>& commonBash() {
 // Options that take a value and may stand before the sub-command, by command name.
 const std::vector<OptionRecord>* globalsFor(std::string_view key) {
   using catalogue::o;
+  using catalogue::val;
   static const std::vector<OptionRecord> compose = {
-      o("-f --file", "Fichier compose à utiliser"),
-      o("-p --project-name", "Nom du projet"),
-      o("--env-file", "Fichier de variables"),
+      o("-f --file", "Fichier compose à utiliser", val("fichier")),
+      o("-p --project-name", "Nom du projet", val("nom")),
+      o("--env-file", "Fichier de variables", val("fichier")),
   };
   static const std::vector<OptionRecord> git = {
-      o("-C", "Se place d'abord dans ce dossier"),
-      o("-c", "Réglage pour cette commande seulement"),
+      o("-C", "Se place d'abord dans ce dossier", val("dossier")),
+      o("-c", "Réglage pour cette commande seulement", val("réglage")),
+      o("--git-dir", "Dossier .git du dépôt", val("dossier")),
+      o("--work-tree", "Dossier de travail du dépôt", val("dossier")),
+      o("--no-replace-objects", "Sans tenir compte des remplacements (git replace)"),
+      o("--no-pager -P", "Sans page à page : tout le texte d'un coup"),
+      o("-p --paginate", "Page à page"),
+      o("--bare", "Le dépôt est un dépôt nu"),
+      o("--literal-pathspecs", "Les chemins sont pris à la lettre, sans motifs"),
+      o("--no-optional-locks", "Sans verrou facultatif (pour un script lancé en même temps)"),
   };
   static const std::vector<OptionRecord> docker = [] {
     auto list = compose;
-    list.push_back(o("-H --context", "Machine Docker à utiliser"));
+    list.push_back(o("-H --context", "Machine Docker à utiliser", val("machine")));
     return list;
   }();
   static const std::vector<OptionRecord> nmcli = {
-      o("-f --fields", "Colonnes à afficher"),
-      o("-g --get-values", "Seulement les valeurs de ces colonnes (pour un script)"),
-      o("-e --escape", "Protège les deux-points dans les valeurs (yes ou no)"),
-      o("-c --colors", "Couleurs (yes, no ou auto)"),
-      o("-m --mode", "Présentation (tabular ou multiline)"),
-      o("-w --wait", "Attente au plus, en secondes"),
+      o("-f --fields", "Colonnes à afficher", val("colonnes")),
+      o("-g --get-values", "Seulement les valeurs de ces colonnes (pour un script)", val("colonnes")),
+      o("-e --escape", "Protège les deux-points dans les valeurs (yes ou no)", val("réglage")),
+      o("-c --colors", "Couleurs (yes, no ou auto)", val("réglage")),
+      o("-m --mode", "Présentation (tabular ou multiline)", val("mode")),
+      o("-w --wait", "Attente au plus, en secondes", val("secondes")),
   };
   static const std::vector<OptionRecord> ip = {
-      o("-n -netns", "Dans cet espace de noms réseau"),
+      o("-n -netns", "Dans cet espace de noms réseau", val("espace")),
+  };
+  static const std::vector<OptionRecord> kubectl = {
+      o("-n --namespace", "Espace de noms", val("espace")),
+      o("--context", "Grappe à utiliser (contexte)", val("contexte")),
+      o("--kubeconfig", "Fichier de connexion", val("fichier")),
   };
   if (key == "git") return &git;
   if (key == "ip") return &ip;
   if (key == "nmcli") return &nmcli;
+  if (key == "kubectl") return &kubectl;
   if (key == "docker") return &docker;
   if (key == "docker-compose") return &compose;
   return nullptr;
@@ -201,9 +216,20 @@ std::optional<Quillo::Found> Quillo::findBash(std::string_view name, std::span<c
   std::size_t i = 0;
   while (i < rest.size() && usedCount < kMaxSub) {
     const Token& w = rest[i];
-    if (bestCount == 0 && globals && i + 1 < rest.size()) {
-      auto g = std::find_if(globals->begin(), globals->end(), [&](const OptionRecord& o) { return o.hasFlag(w.value); });
-      if (g != globals->end()) {
+    if (bestCount == 0 && globals) {
+      // An option of the command itself, before its sub-command: with its value in the next word,
+      // after "=" (--git-dir=.git) or none.
+      const std::size_t eq = text::startsWith(w.value, "--") ? w.value.find('=') : std::string::npos;
+      const std::string_view flag = std::string_view(w.value).substr(0, eq);
+      auto g = std::find_if(globals->begin(), globals->end(), [&](const OptionRecord& o) { return o.hasFlag(flag); });
+      if (g != globals->end() && (!g->value || eq != std::string::npos)) {
+        globalItems.push_back(ExplainItem{w.raw, g->desc});
+        if (setAside.empty()) setAside.assign(rest.size(), false);
+        setAside[i] = true;
+        ++i;
+        continue;
+      }
+      if (g != globals->end() && i + 1 < rest.size()) {
         globalItems.push_back(ExplainItem{w.raw + " " + rest[i + 1].raw, g->desc});
         if (setAside.empty()) setAside.assign(rest.size(), false);
         setAside[i] = setAside[i + 1] = true;
@@ -304,7 +330,12 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     }
     const Token& next = words[valueIndex];
     add(opt, raw + " " + next.raw, next.value);
-    if (opt.value && opt.value->script) absorb(out, explainAt(next.value, Shell::bash, walk), "Commande lancée");
+    if (opt.value && opt.value->script) {
+      if (onlySubstitution(next.value))
+        out.items.back().desc += tr(" : ") + tr("ce qu'affiche la commande imbriquée, connu seulement à l'exécution");
+      else
+        absorb(out, explainAt(next.value, Shell::bash, walk), "Commande lancée");
+    }
     return true;
   };
   // A "+" word of a record with "+" options: +time=5, +noall (where the record says), a value
@@ -313,7 +344,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     const std::string& v = w.value;
     if (std::size_t eq = v.find('='); eq != std::string::npos) {
       const OptionRecord* opt = find(v.substr(0, eq));
-      if (opt && opt->equals && opt->value) {
+      if (opt && opt->equals() && opt->value) {
         add(*opt, w.raw, v.substr(eq + 1));
         return;
       }
@@ -325,7 +356,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
         return;
       }
     }
-    if (const OptionRecord* opt = find("+"); opt && opt->attached) {
+    if (const OptionRecord* opt = find("+"); opt && opt->attached()) {
       add(*opt, w.raw, v.substr(1));
       return;
     }
@@ -424,7 +455,8 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     const ArgRecord* role = positionals.size() < cmd.args.size() ? &cmd.args[positionals.size()] : nullptr;
     const bool dashed = optionLike(v);
 
-    if (role && role->remote == Remote::exec) {
+    // "--" before the command (kubectl exec pod -- sh) ends the options; the command follows it.
+    if (role && role->remote == Remote::exec && !(v == "--" && !onlyArgs)) {
       std::string joined = joinValues(words, i, true);
       ctx.addArg(role->name, joined);
       out.inner = std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(i), words.end());
@@ -461,9 +493,10 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       runsHere(i, "Commande lancée");
       break;
     }
-    if (!onlyArgs && !exactOpt && !cmd.number.empty() && (digitsOption(v) || (cmd.numberNames && nameOption(v)))) {
+    if (!onlyArgs && !exactOpt && !cmd.number.empty() &&
+        (digitsOption(v) || (cmd.numberForm == NumberForm::digitsOrNames && nameOption(v)))) {
       if (const OptionRecord* opt = find(cmd.number)) {
-        add(*opt, w.raw, cmd.numberSigned ? v : v.substr(1));
+        add(*opt, w.raw, cmd.numberForm == NumberForm::signedDigits ? v : v.substr(1));
         if (!cmd.endsOptions.empty() && opt->group == cmd.endsOptions) onlyArgs = true;
         continue;
       }
@@ -517,7 +550,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       std::size_t eq = v.find('=', 1);
       if (eq != std::string::npos) {
         const OptionRecord* opt = find(v.substr(0, eq));
-        if (opt && (opt->value || opt->attached)) {
+        if (opt && (opt->value || opt->attached())) {
           add(*opt, w.raw, v.substr(eq + 1));
           continue;
         }
@@ -528,7 +561,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     if (std::size_t eq = v.find('='); eq != std::string::npos && eq > 1) {
       // -type=mx: a single-dash option with its value after "="; an unknown one is shown whole.
       const OptionRecord* opt = find(v.substr(0, eq));
-      if (opt && opt->equals && opt->value) {
+      if (opt && opt->equals() && opt->value) {
         add(*opt, w.raw, v.substr(eq + 1));
         continue;
       }
@@ -541,7 +574,8 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       const OptionRecord* opt = nullptr;
       std::u32string cps = text::decode(v);
       if (cps.size() >= 2) opt = find(text::encode(cps.substr(0, 2)));
-      if (opt && opt->attached) add(*opt, w.raw, text::encode(cps.substr(2)));
+      if (opt && opt->attached())
+        add(*opt, w.raw, text::encode(cps.substr(2)));
       else unknown(w.raw);
       continue;
     }
@@ -557,7 +591,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
         unknown(flagText);
         continue;
       }
-      if (opt->attached && more) {
+      if (opt->attached() && more) {
         add(*opt, "-" + text::encode(cps.substr(k)), text::encode(cps.substr(k + 1)));
         break;
       }
