@@ -245,7 +245,7 @@ class RecipeViewTest : public QObject {
     // No command holds the words as typed; with one typing error, some do.
     QVERIFY(view_->engine().search(words, false).empty());
     QVERIFY2(shownNames(view_->engine().search(words)).contains(nearby), qPrintable(nearby));
-    window_->search()->setText(query);
+    view_->search()->setText(query);
     QVERIFY(recipesSection());
     QVERIFY(listedRecipes().contains(recipe));
     QCOMPARE(listedCommands(), QStringList());
