@@ -308,11 +308,12 @@ void BuildView::renderList() {
   if (!list_ || !search_) return;
   listStale_ = false;
   const std::string query = search_->text().trimmed().toStdString();
-  const auto found = session_.engine().search(query);
   clear(list_);
   Children sections;
-  if (QWidget* recipes = recipeSection(recipes_, search_->text(), [this](const Recipe& r) { openRecipe(r); }))
-    sections.push_back(recipes);
+  QWidget* recipes = recipeSection(recipes_, search_->text(), [this](const Recipe& r) { openRecipe(r); });
+  if (recipes) sections.push_back(recipes);
+  // A typing error is supposed only when neither a recipe nor a command answers the words.
+  const auto found = session_.engine().search(query, !recipes);
   // With a query, the category of the best answer comes first, each in the order of its best.
   std::vector<Category> categories = session_.engine().data().categories;
   if (!query.empty()) {

@@ -19,6 +19,7 @@
 #include "app/elements.h"
 #include "app/explain_view.h"
 #include "app/main_window.h"
+#include "app/row_list.h"
 #include "app/session.h"
 #include "app/style.h"
 #include "core/content/recipes.h"
@@ -119,6 +120,25 @@ class RecipeViewTest : public QObject {
     row->click();
   }
 
+  /// The command rows that follow the recipes, sorted (the list groups them by category).
+  QStringList listedCommands() const {
+    QStringList out;
+    for (auto* rows : listBox()->findChildren<RowList*>())
+      for (int i = 0; i < rows->model()->rowCount(); ++i)
+        out << rows->model()->index(i, 0).data(Qt::AccessibleTextRole).toString();
+    out.sort();
+    return out;
+  }
+
+  /// The names of these records as the list shows them, sorted.
+  static QStringList shownNames(const std::vector<const quillo::CommandRecord*>& records) {
+    QStringList out;
+    for (const quillo::CommandRecord* r : records)
+      out << (r->format ? qtr(QString::fromStdString(r->name)) : QString::fromStdString(r->name));
+    out.sort();
+    return out;
+  }
+
   QLineEdit* field(int i) const { return form()->findChild<QLineEdit*>(QStringLiteral("field-%1").arg(i)); }
 
  private slots:
@@ -199,9 +219,38 @@ class RecipeViewTest : public QObject {
     QCOMPARE(listedRecipes(), names);
     for (auto* b : section->body()->findChildren<QAbstractButton*>())
       QVERIFY(hasClass(b, QStringLiteral("command")) && hasClass(b, QStringLiteral("recipe")));
-    // Only the commands that match the query follow, none of them a recipe row.
-    const auto commands = view_->engine().search(query.trimmed().toStdString());
-    QCOMPARE(all.size() - 1 > 0, !commands.empty());
+    // The commands that follow are those the words find as typed, none of them a recipe row: with
+    // a recipe answering, no typing error is supposed.
+    QCOMPARE(listedCommands(), shownNames(view_->engine().search(query.trimmed().toStdString(), false)));
+  }
+
+  // Words that a recipe answers are not read as a typing error: the commands one letter away, that
+  // the search would propose if nothing answered, stay out of the list.
+  void recipeAnswerPullsInNoTypoMatch_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<QString>("nearby");  // one of the commands found with a typing error
+    QTest::newRow("the start of recettes, near reset")
+        << u("recet") << u("Libérer de la place sur le disque") << u("git reset");
+    QTest::newRow("a keyword, near manager")
+        << u("ménage") << u("Libérer de la place sur le disque") << u("dnf config-manager");
+    QTest::newRow("an accented keyword") << u("cassé") << u("Réparer une installation de logiciel bloquée")
+                                         << u("sort");
+  }
+  void recipeAnswerPullsInNoTypoMatch() {
+    QFETCH(QString, query);
+    QFETCH(QString, recipe);
+    QFETCH(QString, nearby);
+    const std::string words = query.toStdString();
+    // No command holds the words as typed; with one typing error, some do.
+    QVERIFY(view_->engine().search(words, false).empty());
+    QVERIFY2(shownNames(view_->engine().search(words)).contains(nearby), qPrintable(nearby));
+    view_->search()->setText(query);
+    QVERIFY(recipesSection());
+    QVERIFY(listedRecipes().contains(recipe));
+    QCOMPARE(listedCommands(), QStringList());
+    // The recipes alone, no category section under them.
+    QCOMPARE(listBox()->findChildren<Details*>().size(), 1);
   }
 
   void recipesWordListsNoCommand() {

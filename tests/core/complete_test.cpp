@@ -299,6 +299,28 @@ TEST(Search, NamesFirstThenSummariesThenTheRestAndATypoOnlyWhenNothingElse) {
   }
 }
 
+TEST(Search, WithoutTyposOnlyTheWordsAsTyped) {
+  LangGuard lang("fr");
+  struct Case {
+    const char* query;
+    std::vector<std::string> names;
+  } cases[] = {
+      // Found with one typing error only: nothing.
+      {"suprime", {}},
+      {"archve", {}},
+      // Found as typed: the same answers, in the same order.
+      {"supprimer", {"rm"}},
+      {"remiser", {"git stash list", "git stash push", "git stash pop"}},
+      {"fichier", {"tar", "tail", "rm", "ls"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> got;
+    for (const CommandRecord* r : engine().search(c.query, false)) got.push_back(r->name);
+    EXPECT_EQ(got, c.names) << c.query;
+  }
+  EXPECT_EQ(engine().search("", false).size(), engine().visible().size());
+}
+
 TEST(Search, VisibleRecordsAreBashAndNotHidden) {
   std::vector<std::string> names;
   for (const CommandRecord* r : engine().visible()) names.push_back(r->name);

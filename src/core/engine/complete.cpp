@@ -223,7 +223,7 @@ bool Quillo::matches(std::string_view query, const std::vector<std::string>& tex
   return detail::matchesForm(detail::plain(query), detail::searchForm(translated));
 }
 
-std::vector<const CommandRecord*> Quillo::search(std::string_view query) const {
+std::vector<const CommandRecord*> Quillo::search(std::string_view query, bool typos) const {
   const std::vector<detail::SearchForm>& forms = searchForms(i18n::lang() == "en");
   // The query with its blanks made single, to be compared with names ("git  stash" is "git stash").
   const std::string plainQuery = text::join(text::splitBlanks(detail::plain(query)), " ");
@@ -231,6 +231,7 @@ std::vector<const CommandRecord*> Quillo::search(std::string_view query) const {
   std::vector<std::pair<int, const CommandRecord*>> ranked;
   // A typing error is supposed only when the words as typed find nothing.
   for (const bool nearToo : {false, true}) {
+    if (nearToo && !typos) break;
     for (std::size_t i = 0; i < visible_.size(); ++i)
       if (const std::optional<int> rank = detail::searchRank(plainQuery, words, forms[i], nearToo))
         ranked.emplace_back(*rank, visible_[i]);

@@ -82,7 +82,8 @@ class Quillo {
   /// "dossier" also counts as "répertoire", "folder" as "directory").
   static bool matches(std::string_view query, const std::vector<std::string>& texts);
   /// The visible records whose name, aliases, summary, keywords or category match the query.
-  std::vector<const CommandRecord*> search(std::string_view query) const;
+  /// With `typos`, words that find nothing as typed are looked for with one typing error.
+  std::vector<const CommandRecord*> search(std::string_view query, bool typos = true) const;
   /// Proposals for a command word that begins with cur.
   Suggestions suggestCommands(std::string_view cur) const;
   /// Proposals for the word cur that follows the given words.
