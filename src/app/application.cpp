@@ -76,8 +76,9 @@ int runChecked(int argc, char** argv) {
   Session session;
   MainWindow window;
   const std::unique_ptr<DesktopServices> services = makeDesktopServices();
-  // The old views are gone by then: after a language switch the engine can start again.
-  QObject::connect(&window, &MainWindow::loaded, &session, &Session::followLanguage);
+  // The views have let go of the old engine's records by then: after a language switch the
+  // engine starts again, before the views show their content in the new language.
+  QObject::connect(&window, &MainWindow::languageChanged, &session, &Session::followLanguage);
   // Each build of the document gets its Explain view before the entry point may use it.
   QObject::connect(&window, &MainWindow::loaded, &window,
                    [&window, &session, &services] { ExplainView::attach(window, session, *services); });

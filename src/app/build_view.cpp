@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -179,6 +180,16 @@ void setOutputHeight(QPlainTextEdit* code, int width) {
   code->setFixedHeight(std::min(std::max(textHeight, fm.lineSpacing()), 8 * kEm) + chrome);
 }
 
+/// The first field of a form that the user fills: a text field, a checkbox or a drop-down.
+QWidget* firstField(QWidget* form) {
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(form)) continue;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w)) return w;
+    if (auto* box = qobject_cast<QPlainTextEdit*>(w); box && !box->isReadOnly()) return w;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 BuildView::BuildView(MainWindow& window, Session& session)
@@ -202,13 +213,36 @@ BuildView::BuildView(MainWindow& window, Session& session)
   form_->installEventFilter(this);
   viewport_->installEventFilter(this);
   column_->installEventFilter(this);
-  window.installEventFilter(this);
-  connect(&window, &MainWindow::leaving, this, &BuildView::notePlace);
-  connect(&window, &MainWindow::returning, this, &BuildView::returnTo);
+  connect(&window, &MainWindow::resized, this, &BuildView::updateNarrow);
+  connect(&window, &MainWindow::leaving, this, [this](QVariantMap& place) {
+    notePlace(place);
+    if (list_) {
+      QStringList open;
+      for (const Details* d : list_->findChildren<Details*>())
+        if (d->isOpen()) open << d->property("section").toString();
+      place[QStringLiteral("build-open")] = open;
+    }
+    leaveLanguage();
+  });
+  connect(&window, &MainWindow::modeShown, this, [this](const QString& mode) {
+    if (mode == QLatin1String("build")) showList();
+  });
+  connect(&window, &MainWindow::returning, this, [this](const QVariantMap& place) {
+    recipes_ = quilloRecipes().recipes;
+    returnTo(place);
+    // A list out of sight is drawn again when it is shown next, with the same sections open.
+    if (picker_ && picker_->isVisible()) {
+      renderList();
+    } else {
+      listStale_ = true;
+      openSections_ = place.value(QStringLiteral("build-open")).toStringList();
+    }
+  });
   connect(&session_, &Session::editRequested, this,
           [this](const EditChange& change, const QString& src) { openForm(*change.cmd, change, src); });
+  // The focus stays where the text was edited (the text box).
   connect(&session_, &Session::explainedTextEdited, this, [this] {
-    if (editing_) closeForm();
+    if (editing_) leaveForm();
   });
   narrow_ = window.width() < kNarrowWindow;
   recipes_ = quilloRecipes().recipes;
@@ -234,8 +268,18 @@ bool BuildView::current() const {
 
 // ---- the list ---------------------------------------------------------------------------------
 
+void BuildView::showList() {
+  if (!listStale_ || !picker_ || !picker_->isVisible()) return;
+  renderList();
+  if (!list_) return;
+  for (Details* d : list_->findChildren<Details*>())
+    if (openSections_.contains(d->property("section").toString())) d->setOpen(true);
+  openSections_.clear();
+}
+
 void BuildView::renderList() {
   if (!list_ || !search_) return;
+  listStale_ = false;
   const std::string query = search_->text().trimmed().toStdString();
   const auto found = session_.engine().search(query);
   clear(list_);
@@ -260,6 +304,7 @@ void BuildView::renderList() {
           {h(Tag::summary, {},
              {title, h(Tag::span, {.cls = QStringLiteral("hint")}, {raw(QString::number(inCategory.size()))})})});
     auto* details = static_cast<Details*>(section);
+    details->setProperty("section", qs(title));
     details->body()->layout()->setSpacing(0);
     // One list view per category, its rows painted: no widget per command.
     std::vector<CommandsModel::Row> rows;
@@ -500,8 +545,10 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
                      {.cls = QStringLiteral("back"),
                       .onClick =
                           [this] {
-                            closeForm();
-                            if (window_) window_->showMode(QStringLiteral("explain"));
+                            leaveForm();
+                            if (!window_) return;
+                            window_->showMode(QStringLiteral("explain"));
+                            if (window_->source()) window_->source()->setFocus(Qt::OtherFocusReason);
                           }},
                      {"← Retour à l'explication"}));
   else
@@ -551,8 +598,13 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
   code_ = code;
   copy_ = copy;
 
-  picker_->hide();
+  // The focus goes to the form's first field before the list it may be in is hidden (hiding it
+  // would send the focus to the first tab).
   form_->show();
+  if (window_ && window_->isAncestorOf(QApplication::focusWidget()) &&
+      !form_->isAncestorOf(QApplication::focusWidget()))
+    if (QWidget* first = firstField(form_)) first->setFocus(Qt::OtherFocusReason);
+  picker_->hide();
   output->setVisible(form_->isVisible());
   if (auto* scroll = window_->findChild<QScrollArea*>(QStringLiteral("scroll")))
     scroll->verticalScrollBar()->setValue(0);
@@ -561,13 +613,18 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
 }
 
 void BuildView::closeForm() {
+  leaveForm();
+  if (search_) search_->setFocus(Qt::OtherFocusReason);
+}
+
+void BuildView::leaveForm() {
   editing_ = false;
   change_.reset();
   editSource_.clear();
   if (!form_ || !picker_) return;
   form_->hide();
   picker_->show();
-  if (search_) search_->setFocus(Qt::OtherFocusReason);
+  showList();
 }
 
 void BuildView::openRecipe(const Recipe& recipe) {
@@ -683,6 +740,26 @@ void BuildView::notePlace(QVariantMap& place) const {
   }
 }
 
+void BuildView::leaveLanguage() {
+  // Nothing of the old language's records and recipes stays: the form and the list go at once.
+  cmd_ = nullptr;
+  recipe_ = -1;
+  controls_.clear();
+  values_ = {};
+  built_ = {};
+  editing_ = false;
+  change_.reset();
+  editSource_.clear();
+  if (output_) delete output_.data();
+  if (form_) {
+    clear(form_);
+    form_->setMinimumHeight(0);
+    form_->hide();
+  }
+  if (picker_) picker_->show();
+  if (list_) clear(list_);
+}
+
 void BuildView::returnTo(const QVariantMap& place) {
   if (!current()) return;
   // The same catalogue in the other language: the record and the recipe at the same place.
@@ -717,8 +794,6 @@ bool BuildView::eventFilter(QObject* watched, QEvent* event) {
     placeOutput();
   } else if (watched == output_ && type == QEvent::LayoutRequest) {
     placeOutput();
-  } else if (watched == window_ && type == QEvent::Resize) {
-    updateNarrow();
   }
   return QObject::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <map>
 #include <memory>
@@ -75,6 +76,9 @@ class BuildView : public QObject {
   void updateNarrow();
   void notePlace(QVariantMap& place) const;
   void returnTo(const QVariantMap& place);
+  void leaveLanguage();
+  void leaveForm();
+  void showList();
   bool current() const;
 
   QPointer<MainWindow> window_;
@@ -105,6 +109,8 @@ class BuildView : public QObject {
   bool opening_ = false;         // the form is being filled: nothing is written back yet
   std::vector<Recipe> recipes_;  // localised for the language this view was built in
   int recipe_ = -1;              // the open recipe's place in recipes_
+  bool listStale_ = false;       // the language changed while the list was out of sight
+  QStringList openSections_;     // the sections of the list to open when it is drawn again
 };
 
 }  // namespace quillo::app

@@ -346,6 +346,7 @@ QWidget* h(Tag tag, const Props& props, const Children& children) {
     case Tag::input: {
       auto* e = new QLineEdit;
       e->setText(props.value);
+      e->setAcceptDrops(false);  // drops are the window's (they are explained)
       if (props.onInput)
         QObject::connect(e, &QLineEdit::textChanged, e, [f = props.onInput](const QString& s) { f(s); });
       w = e;
@@ -354,6 +355,7 @@ QWidget* h(Tag tag, const Props& props, const Children& children) {
     case Tag::textarea: {
       auto* e = new QPlainTextEdit;
       e->setPlainText(props.value);
+      e->setAcceptDrops(false);  // drops are the window's (they are explained)
       e->setTabChangesFocus(true);
       e->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
       if (props.rows > 0) setVisibleRows(e, props.rows);

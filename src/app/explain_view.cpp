@@ -1,27 +1,23 @@
 #include "app/explain_view.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextCursor>
-#include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <unordered_map>
 
 #include "app/desktop_services.h"
@@ -69,16 +65,20 @@ class TextBlock : public QWidget {
  public:
   enum class Wrap { words, anywhere };
 
+  /// Says the text in the current language (a description, a summary).
+  using Source = std::function<QString()>;
+
   /// Between minWidth and maxWidth (0: no maximum) wide when its text allows.
   TextBlock(const char* tag, const QString& text, Wrap wrap, int minWidth = 0, int maxWidth = 0)
-      : text_(text), wrap_(wrap), min_(minWidth), max_(maxWidth) {
+      : wrap_(wrap), min_(minWidth), max_(maxWidth) {
     setProperty("tag", QLatin1String(tag));
-    setProperty("text", text);
     QSizePolicy policy(wrap == Wrap::anywhere ? QSizePolicy::Fixed : QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    setAccessibleName(text);
+    setText(text);
   }
+  /// A text in the language of the window, said again by `source` when the language changes.
+  TextBlock(const char* tag, Source source, Wrap wrap) : TextBlock(tag, source(), wrap) { source_ = std::move(source); }
   void setMaxWidth(int max) {
     if (max == max_) return;
     max_ = max;
@@ -113,14 +113,28 @@ class TextBlock : public QWidget {
     p.drawText(rect(), flags() | Qt::AlignLeft | Qt::AlignTop, text_);
   }
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::FontChange) {
-      natural_ = -1;
-      heights_.fill({-1, 0});
+    if (event->type() == QEvent::FontChange) forgetSizes();
+    if (event->type() == QEvent::LanguageChange && source_) {
+      if (QString text = source_(); text != text_) {
+        setText(text);
+        updateGeometry();
+        update();
+      }
     }
     QWidget::changeEvent(event);
   }
 
  private:
+  void setText(const QString& text) {
+    text_ = text;
+    setProperty("text", text);
+    setAccessibleName(text);
+    forgetSizes();
+  }
+  void forgetSizes() {
+    natural_ = -1;
+    heights_.fill({-1, 0});
+  }
   int flags() const { return wrap_ == Wrap::anywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap; }
   /// The width of the text on one line, in the current font.
   int natural() const {
@@ -130,6 +144,7 @@ class TextBlock : public QWidget {
   }
 
   QString text_;
+  Source source_;
   Wrap wrap_;
   int min_;
   int max_;
@@ -213,14 +228,6 @@ QLabel* textLabel(const char* tag, const QString& text, bool wrap = true) {
   return label;
 }
 
-/// The plain text of a drop; a dropped file gives none (Qt would offer its address as text).
-QString droppedText(const QMimeData* data) {
-  if (!data) return {};
-  const QList<QUrl> urls = data->urls();
-  if (std::any_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); })) return {};
-  return data->hasFormat(QStringLiteral("text/plain")) ? data->text() : QString();
-}
-
 }  // namespace
 
 struct ExplainView::ManualRun {
@@ -234,6 +241,7 @@ struct ExplainView::ManualRun {
   std::size_t next = 0;
   QString src;
   bool learned = false;
+  int generation = 0;  // the view's generation it was started in
 };
 
 ExplainViewOptions ExplainViewOptions::host() { return {MainWindow::windows(), MainWindow::linuxApp()}; }
@@ -263,11 +271,14 @@ ExplainView::ExplainView(MainWindow& window, Session& session, DesktopServices& 
   });
   if (edit_) connect(edit_, &SourceEdit::pasted, this, &ExplainView::onPasted);
   connect(source_, &QPlainTextEdit::cursorPositionChanged, this, &ExplainView::onCaretMoved);
-  // One filter for everything: presses and drags anywhere in the window, the keys and the focus of
-  // the text box, the window's width.
-  qApp->installEventFilter(this);
-  // Drops are taken by the window, wherever they land; the overlay lets the pointer through.
-  window.setAcceptDrops(true);
+  if (edit_) {
+    edit_->setKeyHandler([this](QKeyEvent* event) { return handleKey(event); });
+    connect(edit_, &SourceEdit::focusLeft, this, &ExplainView::focusLeft);
+  }
+  // A drop anywhere in the window is explained; the overlay lets the pointer through.
+  connect(&window, &MainWindow::dragging, this, &ExplainView::showDrop);
+  connect(&window, &MainWindow::dropped, this, &ExplainView::dropped);
+  connect(&window, &MainWindow::resized, this, &ExplainView::updateNarrow);
   if (drop_) drop_->setAttribute(Qt::WA_TransparentForMouseEvents);
   connect(&window, &MainWindow::selectionRequested, this, [this] {
     if (current()) quilloSelection();
@@ -276,6 +287,17 @@ ExplainView::ExplainView(MainWindow& window, Session& session, DesktopServices& 
     if (current()) sourceChanged();
   });
   connect(&session_, &Session::formChanged, this, &ExplainView::followForm);
+  connect(&window, &MainWindow::leaving, this, &ExplainView::leaveLanguage);
+  // Hidden, the view changes language when it is shown next.
+  connect(&window, &MainWindow::returning, this, [this] {
+    if (container_ && container_->isVisible())
+      retranslate();
+    else
+      stale_ = true;
+  });
+  connect(&window, &MainWindow::modeShown, this, [this](const QString& mode) {
+    if (stale_ && mode == QLatin1String("explain")) retranslate();
+  });
   connect(&window, &MainWindow::textRequested, this, [this](const QString& text) {
     if (!current() || !source_) return;
     source_->setFocus(Qt::OtherFocusReason);
@@ -293,6 +315,12 @@ ExplainView::ExplainView(MainWindow& window, Session& session, DesktopServices& 
   hideDrop_.setInterval(kDropHideMs);
   connect(&hideDrop_, &QTimer::timeout, this, [this] {
     if (drop_) drop_->hide();
+  });
+  releaseWatch_.setInterval(kReleaseWatchMs);
+  connect(&releaseWatch_, &QTimer::timeout, this, [this] {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    releaseWatch_.stop();
+    if (source_ && !source_->hasFocus()) closeHelp();
   });
   selectionTimer_.setSingleShot(true);
   selectionTimer_.setInterval(kSelectionDelayMs);
@@ -318,16 +346,14 @@ bool ExplainView::current() const {
   return window_ && container_ && window_->view(QStringLiteral("explain")) == container_;
 }
 
-bool ExplainView::inWindow(QObject* object) const {
-  if (!window_ || !object || !object->isWidgetType()) return false;
-  auto* w = static_cast<QWidget*>(object);
-  return w == window_ || window_->isAncestorOf(w);
-}
-
 // ---- rendering ---------------------------------------------------------------------------------
 
 void ExplainView::renderExplanation() {
   if (!result_ || !source_) return;
+  if (stale_) {
+    retranslate();
+    return;
+  }
   const QString src = source_->toPlainText();
   if (src.trimmed().isEmpty()) {
     clearResult();
@@ -372,6 +398,7 @@ void ExplainView::renderExplanation() {
     std::string key = "\x01" + std::string(levelName(n.level)) + '\x1f' + n.text.str();
     std::optional<Block> kept = take(key);
     Block b = kept ? std::move(*kept) : Block{key, notice(n), nullptr, std::nullopt};
+    if (!kept) b.widget->setProperty("french", qs(n.text));
     if (!kept) shown.push_back(b.widget);
     order.push_back(b.widget);
     notices_.push_back(std::move(b));
@@ -451,7 +478,9 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
       code->setTextInteractionFlags(Qt::TextSelectableByMouse);
       row->addWidget(code, 0, Qt::AlignTop);
     }
-    row->addWidget(new TextBlock("span", qtr(qs(part.desc)), TextBlock::Wrap::words), 1, Qt::AlignTop);
+    row->addWidget(new TextBlock(
+                       "span", [desc = qs(part.desc)] { return qtr(desc); }, TextBlock::Wrap::words),
+                   1, Qt::AlignTop);
     return op;
   }
 
@@ -466,7 +495,8 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
     box->addWidget(header);
   }
   if (!part.summary.empty())
-    box->addWidget(new TextBlock("p", shown(quillo::tr(part.summary)), TextBlock::Wrap::words));
+    box->addWidget(new TextBlock(
+        "p", [summary = part.summary] { return shown(quillo::tr(summary)); }, TextBlock::Wrap::words));
   // A crontab line: its next runs from now, under its summary.
   if (part.cron) {
     if (auto schedule = parseCronSchedule(part.cron->schedule)) {
@@ -475,10 +505,15 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
       if (!runs.empty()) {
         std::tm local{};
         localtime_r(&now, &local);
-        const std::string text =
-            quillo::tr("Prochaines exécutions : {0}",
-                       {cronRunsText(runs, session_.engine().data().cronNames, local.tm_year + 1900)});
-        auto* next = new TextBlock("p", qs(text), TextBlock::Wrap::words);
+        // Day and month names in the language of the window, from the engine of that language.
+        Session* session = &session_;
+        auto* next = new TextBlock(
+            "p",
+            [session, runs, year = local.tm_year + 1900] {
+              return qs(quillo::tr("Prochaines exécutions : {0}",
+                                   {cronRunsText(runs, session->engine().data().cronNames, year)}));
+            },
+            TextBlock::Wrap::words);
         next->setProperty("class", QStringLiteral("next-runs"));
         box->addWidget(next);
       }
@@ -496,7 +531,8 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
       // The raw text as written, the description translated.
       grid->addWidget(new TextBlock("dt", shown(item.raw), TextBlock::Wrap::anywhere, 5 * kEm, max), row, 0,
                       Qt::AlignTop | Qt::AlignLeft);
-      auto* dd = new TextBlock("dd", shown(quillo::tr(item.desc)), TextBlock::Wrap::words);
+      auto* dd = new TextBlock(
+          "dd", [desc = item.desc] { return shown(quillo::tr(desc)); }, TextBlock::Wrap::words);
       if (item.unknown) dd->setProperty("class", QStringLiteral("unknown"));
       grid->addWidget(dd, row, 1, Qt::AlignTop);
       ++row;
@@ -507,7 +543,9 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
 
   for (const NestedEntry& group : part.nested) {
     QWidget* nested = block("div", QStringLiteral("nested"), QBoxLayout::TopToBottom, {0, 10, 0, 0}, 8);
-    nested->layout()->addWidget(h(Tag::span, {.cls = QStringLiteral("hint")}, {group.label}));
+    QWidget* label = h(Tag::span, {.cls = QStringLiteral("hint")}, {group.label});
+    label->setProperty("french", qs(group.label));
+    nested->layout()->addWidget(label);
     for (const ExplainPart& inner : group.parts) nested->layout()->addWidget(renderPart(inner));
     box->addWidget(nested);
   }
@@ -522,6 +560,36 @@ void ExplainView::updateNarrow() {
   for (QWidget* w : result_->findChildren<QWidget*>())
     if (w->property("tag").toString() == QLatin1String("dt"))
       static_cast<TextBlock*>(w)->setMaxWidth((narrow ? 9 : 15) * kEm);
+}
+
+void ExplainView::leaveLanguage() {
+  // What the engine of the old language gave is let go: the cards and their edits, the typing
+  // help, the manual pages waiting or being read (what they taught is gone with that engine).
+  ++generation_;
+  manualTimer_.stop();
+  pendingRequests_.clear();
+  triedManuals_.clear();
+  closeHelp();
+  typing_ = false;
+  // The cards stay (their texts follow the language themselves); the edits they offer were read
+  // by the old engine and are read again by the new one.
+  for (Block& card : cards_) card.change.reset();
+}
+
+void ExplainView::retranslate() {
+  stale_ = false;
+  if (popup_) popup_->retranslate();
+  // The save and copy row is made again in the new language.
+  delete tools_;
+  tools_ = nullptr;
+  renderExplanation();
+  if (!result_) return;
+  for (Block& card : cards_)
+    if (auto* edit = qobject_cast<QAbstractButton*>(card.edit)) edit->setText(qtr(QStringLiteral("Modifier")));
+  // The notices and group labels kept say their text again (the cards' texts do it themselves).
+  for (auto* label : result_->findChildren<QLabel*>())
+    if (const QVariant french = label->property("french"); french.isValid())
+      label->setText(qs(text::visible(quillo::tr(french.toString().toStdString()), true)));
 }
 
 void ExplainView::renderBlankDrop() {
@@ -654,7 +722,7 @@ void ExplainView::renderHelp() {
 
 void ExplainView::closeHelp() {
   help_.reset();
-  closeOnRelease_ = false;
+  releaseWatch_.stop();
   if (popup_) popup_->hide();
 }
 
@@ -706,6 +774,7 @@ bool ExplainView::handleKey(QKeyEvent* event) {
 void ExplainView::readManuals(std::vector<ManualRequest> requests, const QString& src) {
   auto run = std::make_shared<ManualRun>();
   run->src = src;
+  run->generation = generation_;
   run->requests = std::move(requests);
   for (std::size_t i = 0; i < run->requests.size(); ++i) {
     const ManualRequest& request = run->requests[i];
@@ -730,6 +799,8 @@ void ExplainView::readManuals(std::vector<ManualRequest> requests, const QString
 }
 
 void ExplainView::continueManuals(const std::shared_ptr<ManualRun>& run) {
+  // A reading started before a language switch asks for records of an engine that is gone.
+  if (run->generation != generation_) return;
   while (run->next < run->groups.size()) {
     const ManualRun::Group& group = run->groups[run->next++];
     if (triedManuals_.contains(group.identity)) continue;
@@ -739,6 +810,7 @@ void ExplainView::continueManuals(const std::shared_ptr<ManualRun>& run) {
     const std::size_t request = group.request;
     services_.readManual(
         group.pages, lang, this, [this, run, request](Outcome<std::optional<::quillo::app::ManualPage>> answer) {
+          if (run->generation != generation_) return;
           // A failure counts as no page.
           if (answer.ok() && answer.value->has_value()) {
             const auto& page = **answer.value;
@@ -800,61 +872,15 @@ void ExplainView::dropped(const QString& text) {
   sourceChanged();
 }
 
-bool ExplainView::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      // Seen on the window first (before the press moves the focus), and on the widget pressed.
-      if ((window_ && watched == window_->windowHandle()) || inWindow(watched)) pressing_ = true;
-      break;
-    case QEvent::MouseButtonRelease:
-      if ((window_ && watched == window_->windowHandle()) || inWindow(watched)) {
-        pressing_ = false;
-        if (closeOnRelease_) {
-          closeOnRelease_ = false;
-          // After the release has been handled, so that the click lands where it was aimed.
-          QTimer::singleShot(0, this, [this] {
-            if (source_ && !source_->hasFocus()) closeHelp();
-          });
-        }
-      }
-      break;
-    case QEvent::FocusOut:
-      if (watched == source_ && help_) {
-        if (pressing_)
-          closeOnRelease_ = true;
-        else
-          closeHelp();
-      }
-      break;
-    case QEvent::KeyPress:
-      if (watched == source_ && handleKey(static_cast<QKeyEvent*>(event))) return true;
-      break;
-    case QEvent::Resize:
-      if (watched == window_) updateNarrow();
-      break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-      if (current() && inWindow(watched)) {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        drag->acceptProposedAction();
-        showDrop();
-        return true;
-      }
-      break;
-    case QEvent::Drop:
-      if (current() && inWindow(watched)) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        drop->acceptProposedAction();
-        const QMimeData* data = drop->mimeData();
-        dropped(droppedText(data));
-        return true;
-      }
-      break;
-    default:
-      break;
+void ExplainView::focusLeft() {
+  if (!help_) return;
+  if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+    closeHelp();
+    return;
   }
-  return QObject::eventFilter(watched, event);
+  // A press took the focus: the popup closes once the button is up, so that the click lands
+  // where it was aimed and not where the page moves to without the popup.
+  releaseWatch_.start();
 }
 
 }  // namespace quillo::app

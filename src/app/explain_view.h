@@ -49,6 +49,8 @@ class ExplainView : public QObject {
   static constexpr int kSelectionLimit = 5000;
   /// The drop overlay hides this long after the last movement of a drag over the window.
   static constexpr int kDropHideMs = 300;
+  /// While a press that took the focus from the text box is held, the button is looked at this often.
+  static constexpr int kReleaseWatchMs = 20;
 
   /// Fills the current document's Explain view of `window`, explaining with the session's engine;
   /// the view lives as long as that document (a language switch builds a new one). Renders the
@@ -99,15 +101,15 @@ class ExplainView : public QObject {
   /// A manual reading finished (whether or not it taught something).
   void manualsRead(bool learned);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   struct ManualRun;
   void onTyped();
   void onPasted();
   void onCaretMoved();
   bool handleKey(QKeyEvent* event);
+  void focusLeft();
+  void leaveLanguage();
+  void retranslate();
   void setSourceText(const QString& text);
   void replaceRange(int start, int end, const QString& text);
   void readManuals(std::vector<ManualRequest> requests, const QString& src);
@@ -122,7 +124,6 @@ class ExplainView : public QObject {
   void openEdit(QWidget* card);
   void clearResult();
   void updateNarrow();
-  bool inWindow(QObject* object) const;
   bool current() const;
 
   QPointer<MainWindow> window_;
@@ -154,16 +155,17 @@ class ExplainView : public QObject {
   bool typing_ = false;
   int selected_ = 0;
   bool moved_ = false;
-  bool pressing_ = false;
-  bool closeOnRelease_ = false;
   bool applying_ = false;  // the view itself is changing the text
   bool narrow_ = false;
 
+  bool stale_ = false;  // the language changed while the view was hidden
+  int generation_ = 0;  // one more at every language switch: older manual readings are dropped
   QTimer manualTimer_;
   std::vector<ManualRequest> pendingRequests_;
   QString pendingSource_;
   QSet<QString> triedManuals_;
 
+  QTimer releaseWatch_;  // the popup waits for the release of a press that took the focus
   QTimer hideDrop_;
   QTimer selectionTimer_;
   int selectionTries_ = 0;

@@ -381,8 +381,17 @@ FavoritesView::FavoritesView(MainWindow& window, Session& session, DesktopServic
   connect(&window, &MainWindow::newFavoriteRequested, this, [this](const QString& command) {
     editFavorite(Favorite{QString(), command});
   });
-  connect(&window, &MainWindow::leaving, this, &FavoritesView::notePlace);
-  connect(&window, &MainWindow::returning, this, &FavoritesView::returnTo);
+  connect(&window, &MainWindow::leaving, this, [this](QVariantMap& place) {
+    notePlace(place);
+    // What is shown goes; the window opens the list again when this view is the one shown.
+    discardContent(container_);
+    formHint_ = nullptr;
+    shown_ = Shown::list;
+  });
+  connect(&window, &MainWindow::returning, this, [this](const QVariantMap& place) {
+    model_->setLink(qtr(QStringLiteral("Modifier")));
+    returnTo(place);
+  });
 }
 
 FavoritesView::~FavoritesView() {
@@ -508,7 +517,7 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
     rows->setObjectName(QStringLiteral("fav-list"));
     rows->setAccessibleName(qtr(QStringLiteral("Favoris")));
     rows->setModel(model_);
-    rows->installEventFilter(this);
+    connect(rows, &RowList::placed, this, [this] { fitList(); });
     connect(rows, &RowList::resized, this, [this] { fitList(); });
     connect(rows, &RowList::opened, this, [this](const QModelIndex& index) {
       if (const Favorite* f = model_->at(index)) useFavorite(Favorite(*f));
@@ -576,10 +585,8 @@ void FavoritesView::fitList() {
 }
 
 bool FavoritesView::eventFilter(QObject* watched, QEvent* event) {
-  const auto type = event->type();
-  if ((watched == list_.data() && (type == QEvent::Show || type == QEvent::Move)) ||
-      (watched != list_.data() && type == QEvent::Resize))
-    fitList();
+  // The page's viewport (the list tells of its own moves and sizes).
+  if (event->type() == QEvent::Resize) fitList();
   return QObject::eventFilter(watched, event);
 }
 
@@ -720,6 +727,17 @@ void FavoritesView::saveForm(const std::optional<Favorite>& old) {
   });
   if (!storeFavorites(*list)) return showFormError();
   renderFavorites();
+  // The focus goes to the saved favourite in the list, not wherever the form's going sends it.
+  if (!list_) return;
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    const QModelIndex index = model_->index(row, 0);
+    if (const Favorite* f = model_->at(index); f && f->name == item.name && f->command == item.command) {
+      list_->setCurrentIndex(index);
+      list_->setFocus(Qt::OtherFocusReason);
+      scrollListTo(row, 10);
+      return;
+    }
+  }
 }
 
 std::unique_ptr<QMessageBox> confirmationBox(const QString& question, QWidget* parent) {

@@ -55,24 +55,11 @@ QWidget* textThenCode(const char* text, const QString& code) {
 }
 
 /// Keeps a licence block at its share of the window's height while the window is resized.
-class LegalHeight : public QObject {
- public:
-  LegalHeight(QPlainTextEdit* pre, QWidget* window) : QObject(pre), pre_(pre), window_(window) {
-    window_->installEventFilter(this);
-    apply();
-  }
-  void apply() { pre_->setFixedHeight(static_cast<int>(window_->height() * kLegalHeightShare)); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Resize) apply();
-    return false;
-  }
-
- private:
-  QPlainTextEdit* pre_;
-  QPointer<QWidget> window_;
-};
+void holdLegalHeight(QPlainTextEdit* pre, MainWindow* window) {
+  const auto apply = [pre, window] { pre->setFixedHeight(static_cast<int>(window->height() * kLegalHeightShare)); };
+  apply();
+  QObject::connect(window, &MainWindow::resized, pre, apply);
+}
 
 }  // namespace
 
@@ -98,6 +85,10 @@ HelpView::HelpView(MainWindow& window, DesktopServices& services, HelpViewOption
   container_->setStyleSheet(viewSheet());
   connect(&window, &MainWindow::helpOpening, this, [this] {
     if (current()) renderGuide();
+  });
+  // The guide is drawn again in the new language when it is shown next (at once when it is shown).
+  connect(&window, &MainWindow::leaving, this, [this] {
+    if (container_) clear(container_);
   });
   // A shortcut change still running when the program ends is waited for while the services exist.
   if (QCoreApplication* app = QCoreApplication::instance())
@@ -166,7 +157,7 @@ QWidget* HelpView::legalText(const char* title, QString QuilloLicenses::*entry, 
   pre->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   pre->setFocusPolicy(Qt::StrongFocus);
   pre->setAccessibleName(qtr(QString::fromUtf8(title)));
-  if (window_) new LegalHeight(pre, window_);
+  if (window_) holdLegalHeight(pre, window_);
   QWidget* section =
       h(Tag::details, {.id = QLatin1String(id) + QStringLiteral("-section")}, {h(Tag::summary, {}, {title}), pre});
   QPointer<QPlainTextEdit> guard = pre;

@@ -2,12 +2,15 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -17,8 +20,10 @@
 #include <QStyleOptionButton>
 #include <QSysInfo>
 #include <QTextCursor>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "app/elements.h"
@@ -57,6 +62,42 @@ class TabButton : public QPushButton {
     return size;
   }
 };
+
+/// The scrolled page: it says "shown" in the trace the first time it is painted.
+class Page : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!traced_) {
+      traced_ = true;
+      trace("shown");
+    }
+    QWidget::paintEvent(event);
+  }
+
+ private:
+  bool traced_ = false;
+};
+
+/// The page's scroll area: it calls `viewportResized` when its viewport changes size, as it does
+/// when the scroll bar comes or goes.
+class PageScroll : public QScrollArea {
+ public:
+  std::function<void()> viewportResized;
+
+ protected:
+  bool viewportEvent(QEvent* event) override {
+    if (event->type() == QEvent::Resize && viewportResized) viewportResized();
+    return QScrollArea::viewportEvent(event);
+  }
+};
+
+/// The plain text of a drop; a dropped file gives none (Qt would offer its address as text).
+QString droppedText(const QMimeData* data) {
+  if (!data) return {};
+  const QList<QUrl> urls = data->urls();
+  if (std::any_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); })) return {};
+  return data->hasFormat(QStringLiteral("text/plain")) ? data->text() : QString();
+}
 
 QWidget* container(const char* id, QBoxLayout::Direction direction = QBoxLayout::TopToBottom) {
   auto* frame = new QWidget;
@@ -141,6 +182,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   resize(460, 820);
   setMinimumSize(kMinimumWidth, 480);
   setAttribute(Qt::WA_StyledBackground);
+  // Drops are the window's wherever they land: its text fields leave them to it.
+  setAcceptDrops(true);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
@@ -159,8 +202,9 @@ bool MainWindow::windows() {
 }
 
 QPushButton* MainWindow::tabButton(const char* id, const char* text, const char* mode) {
-  auto* button = new TabButton(qtr(QString::fromUtf8(text)));
+  auto* button = new TabButton(QString());
   button->setObjectName(QLatin1String(id));
+  button->setProperty("french", QString::fromUtf8(text));
   button->setProperty("class", QStringLiteral("tab"));
   button->setCheckable(true);
   button->setAutoDefault(false);
@@ -183,25 +227,16 @@ QPushButton* MainWindow::tabButton(const char* id, const char* text, const char*
   return button;
 }
 
-void MainWindow::rebuild() { replaceSkeleton(false); }
-
-void MainWindow::replaceSkeleton(bool keepPlace) {
-  QVariantMap place;
+void MainWindow::rebuild() {
   if (scroll_) {
-    // A skeleton whose views never came up (two switches before the event loop ran) has nothing
-    // new to note: the place noted before it still holds.
-    if (keepPlace) place = announcing_ ? carried_ : notePlace();
     // The focus leaves first, while everything it leaves is whole; then the old skeleton goes at
-    // once with its views, their event filters and whatever was posted to them.
+    // once with its views, their connections and whatever was posted to them.
     if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
       setFocus(Qt::OtherFocusReason);
     delete top_.data();
     delete scroll_.data();
   }
   if (drop_) delete drop_.data();
-
-  setProperty("lang", QString::fromStdString(i18n::lang()));
-  setLocale(QLocale(i18n::lang() == "en" ? QLocale::English : QLocale::French));
 
   // Tab row: a band over the whole width, the row itself as wide as the page's column and in
   // line with it. It never scrolls and never wraps: the gaps between tabs give way first.
@@ -220,7 +255,6 @@ void MainWindow::replaceSkeleton(bool keepPlace) {
   auto* nav = new QWidget;
   nav->setObjectName(QStringLiteral("nav"));
   nav->setAttribute(Qt::WA_StyledBackground);
-  nav->setAccessibleName(qtr(QStringLiteral("Mode")));
   held->addWidget(nav);
   auto* row = new QHBoxLayout(nav);
   row->setContentsMargins(0, 0, 0, 1);
@@ -245,25 +279,26 @@ void MainWindow::replaceSkeleton(bool keepPlace) {
   row->addSpacing(kTabGap);
   row->addStretch(1);
   // Always the other language, named in that language.
-  auto* lang = new TabButton(i18n::lang() == "en" ? QStringLiteral("Français") : QStringLiteral("English"));
+  auto* lang = new TabButton(QString());
   lang->setObjectName(QStringLiteral("lang"));
   lang->setAutoDefault(false);
   lang->setCursor(Qt::PointingHandCursor);
   connect(lang, &QPushButton::clicked, this, &MainWindow::switchLanguage);
   row->addWidget(lang);
+  lang_ = lang;
   top_ = top;
   nav_ = nav;
 
-  scroll_ = new QScrollArea;
+  auto* scroll = new PageScroll;
+  scroll->viewportResized = [this] { alignTabRow(); };
+  scroll_ = scroll;
   scroll_->setObjectName(QStringLiteral("scroll"));
   scroll_->setWidgetResizable(true);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->verticalScrollBar()->installEventFilter(this);
 
-  auto* page = new QWidget;
+  auto* page = new Page;
   page->setObjectName(QStringLiteral("page"));
-  page->installEventFilter(this);
   auto* centre = new QHBoxLayout(page);
   centre->setContentsMargins(0, 0, 0, 0);
   auto* column = new QWidget;
@@ -280,9 +315,8 @@ void MainWindow::replaceSkeleton(bool keepPlace) {
   QWidget* picker = container("picker");
   auto* search = new QLineEdit;
   search->setObjectName(QStringLiteral("search"));
-  search->setPlaceholderText(qtr(QStringLiteral("Que voulez-vous faire ? (copier, chercher…)")));
-  search->setAccessibleName(qtr(QStringLiteral("Chercher une commande")));
   search->setClearButtonEnabled(true);
+  search->setAcceptDrops(false);
   search_ = search;
   picker->layout()->addWidget(search);
   picker->layout()->addWidget(container("list"));
@@ -298,13 +332,11 @@ void MainWindow::replaceSkeleton(bool keepPlace) {
   caption->setObjectName(QStringLiteral("source-label"));
   caption->setProperty("tag", QStringLiteral("label"));
   caption->setTextFormat(Qt::PlainText);
-  caption->setText(qtr(QStringLiteral("Tapez, collez ou glissez une commande")));
+  caption_ = caption;
   auto* source = new SourceEdit;
   source->setObjectName(QStringLiteral("source"));
-  source->setPlaceholderText(qtr(QStringLiteral("tar -xzf archive.tar.gz")));
   source->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText | Qt::ImhNoTextHandles);
   source->setTabChangesFocus(true);
-  source->setAccessibleName(caption->text());
   setVisibleRows(source, 3);
   caption->setBuddy(source);
   source_ = source;
@@ -314,7 +346,7 @@ void MainWindow::replaceSkeleton(bool keepPlace) {
   suggest->hide();
   explain->layout()->addWidget(suggest);
   QWidget* result = container("result");
-  result->setAccessibleName(qtr(QStringLiteral("Explication")));
+  result_ = result;
   explain->layout()->addWidget(result);
   explain->hide();
   body->addWidget(explain);
@@ -330,9 +362,6 @@ void MainWindow::replaceSkeleton(bool keepPlace) {
   scroll_->setWidget(page);
   layout()->addWidget(top);
   layout()->addWidget(scroll_);
-  // The window is never narrower than its tab row on one line (in this language).
-  if (const int needed = std::max(kMinimumWidth, tabRowWidth()); needed != minimumWidth()) setMinimumWidth(needed);
-  alignTabRow();
 
   // Drop overlay, over the whole window, shown while a text is dragged over it.
   auto* drop = new QLabel(this);
@@ -340,23 +369,11 @@ void MainWindow::replaceSkeleton(bool keepPlace) {
   drop->setTextFormat(Qt::PlainText);
   drop->setAlignment(Qt::AlignCenter);
   drop->setWordWrap(true);
-  drop->setText(qtr(QStringLiteral("Déposez la commande pour l'expliquer")));
   drop->setGeometry(rect().adjusted(10, 10, -10, -10));
   drop->hide();
   drop_ = drop;
 
-  if (keepPlace) {
-    // What the views build from is put back before they are made: the explained text with its
-    // caret, the search that filters the command list.
-    source->setPlainText(place.value(QStringLiteral("source")).toString());
-    QTextCursor caret(source->document());
-    const int end = static_cast<int>(source->document()->characterCount()) - 1;
-    caret.setPosition(std::clamp(place.value(QStringLiteral("anchor")).toInt(), 0, end));
-    caret.setPosition(std::clamp(place.value(QStringLiteral("caret")).toInt(), 0, end), QTextCursor::KeepAnchor);
-    source->setTextCursor(caret);
-    search->setText(place.value(QStringLiteral("search")).toString());
-  }
-  carried_ = keepPlace ? place : QVariantMap();
+  retranslateUi();
   showMode(QStringLiteral("build"));
   if (!announcing_) {
     announcing_ = true;
@@ -364,21 +381,35 @@ void MainWindow::replaceSkeleton(bool keepPlace) {
   }
 }
 
+void MainWindow::retranslateUi() {
+  setProperty("lang", QString::fromStdString(i18n::lang()));
+  setLocale(QLocale(i18n::lang() == "en" ? QLocale::English : QLocale::French));
+  if (!scroll_) return;
+  for (auto* tab : nav_->findChildren<QPushButton*>())
+    if (const QVariant french = tab->property("french"); french.isValid()) tab->setText(qtr(french.toString()));
+  // Always the other language, named in that language.
+  lang_->setText(i18n::lang() == "en" ? QStringLiteral("Français") : QStringLiteral("English"));
+  nav_->setAccessibleName(qtr(QStringLiteral("Mode")));
+  search_->setPlaceholderText(qtr(QStringLiteral("Que voulez-vous faire ? (copier, chercher…)")));
+  search_->setAccessibleName(qtr(QStringLiteral("Chercher une commande")));
+  caption_->setText(qtr(QStringLiteral("Tapez, collez ou glissez une commande")));
+  source_->setPlaceholderText(qtr(QStringLiteral("tar -xzf archive.tar.gz")));
+  source_->setAccessibleName(caption_->text());
+  result_->setAccessibleName(qtr(QStringLiteral("Explication")));
+  drop_->setText(qtr(QStringLiteral("Déposez la commande pour l'expliquer")));
+  // The window is never narrower than its tab row on one line (in this language).
+  if (const int needed = std::max(kMinimumWidth, tabRowWidth()); needed != minimumWidth()) setMinimumWidth(needed);
+  alignTabRow();
+}
+
 void MainWindow::announce() {
   announcing_ = false;
   emit loaded();
-  if (!carried_.isEmpty()) returnToPlace(std::exchange(carried_, {}));
 }
 
 QVariantMap MainWindow::notePlace() {
   QVariantMap place;
   place[QStringLiteral("mode")] = mode();
-  if (source_) {
-    place[QStringLiteral("source")] = source_->toPlainText();
-    place[QStringLiteral("anchor")] = source_->textCursor().anchor();
-    place[QStringLiteral("caret")] = source_->textCursor().position();
-  }
-  if (search_) place[QStringLiteral("search")] = search_->text();
   if (scroll_) place[QStringLiteral("scroll")] = scroll_->verticalScrollBar()->value();
   const QSet<QWidget*> own{source_.data(), search_.data()};
   for (const char* m : kModes) {
@@ -401,6 +432,10 @@ QVariantMap MainWindow::notePlace() {
     if (auto* list = qobject_cast<QAbstractItemView*>(focused); list && list->currentIndex().isValid())
       place[QStringLiteral("focus-row")] = list->currentIndex().row();
   }
+  // A focus inside what the views replace leaves first, while everything it leaves is whole.
+  if (QWidget* focused = QApplication::focusWidget();
+      focused && scroll_ && scroll_->isAncestorOf(focused) && focused != source_ && focused != search_)
+    setFocus(Qt::OtherFocusReason);
   emit leaving(place);
   return place;
 }
@@ -467,6 +502,7 @@ void MainWindow::showMode(const QString& mode) {
     if (auto* tab = nav_ ? nav_->findChild<QPushButton*>(QStringLiteral("tab-") + QLatin1String(m)) : nullptr)
       tab->setChecked(on);
   }
+  emit modeShown(mode);
 }
 
 QString MainWindow::mode() const {
@@ -519,16 +555,28 @@ void MainWindow::switchLanguage() {
   settings.reset();
   i18n::setLang(next.toStdString());
   applyQtTranslations();
-  // This runs inside the click of the old tab row, which the rebuild deletes: rebuild once the
-  // click has returned to the event loop (one rebuild for clicks that come faster than that).
-  if (std::exchange(switching_, true)) return;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        switching_ = false;
-        replaceSkeleton(true);
-      },
-      Qt::QueuedConnection);
+  // The window and everything in it hear of the change at once; the event the translators post
+  // finds every text in the new language already.
+  QEvent change(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(this, &change);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange && scroll_ &&
+      property("lang").toString() != QString::fromStdString(i18n::lang()))
+    retranslate();
+}
+
+void MainWindow::retranslate() {
+  // The views note what they show and let it go; the engine follows the language; the window's
+  // own texts change in place; the views show their content again in the new language around
+  // the same place, and the window puts back the typed texts, open sections, scroll and focus.
+  QVariantMap place = notePlace();
+  emit languageChanged();
+  retranslateUi();
+  returnToPlace(place);
+  emit retranslated();
 }
 
 int MainWindow::tabRowWidth() const {
@@ -545,8 +593,9 @@ void MainWindow::alignTabRow() {
   // The page's column is centred in the viewport, which the scroll bar narrows: the row follows
   // it when the window has room for that.
   if (!top_ || !scroll_) return;
-  const QScrollBar* bar = scroll_->verticalScrollBar();
-  const int right = bar->isVisibleTo(this) && width() - bar->width() >= tabRowWidth() ? bar->width() : 0;
+  // What the scroll bar takes from the viewport, when it shows.
+  const int bar = std::max(0, scroll_->width() - scroll_->viewport()->width());
+  const int right = bar > 0 && width() - bar >= tabRowWidth() ? bar : 0;
   top_->layout()->setContentsMargins(0, 8, right, 0);
 }
 
@@ -554,17 +603,22 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (drop_) drop_->setGeometry(rect().adjusted(10, 10, -10, -10));
   alignTabRow();
+  emit resized();
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint && !shownTraced_ && watched->objectName() == QLatin1String("page")) {
-    shownTraced_ = true;
-    trace("shown");
-  }
-  if (scroll_ && watched == scroll_->verticalScrollBar() &&
-      (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::Resize))
-    alignTabRow();
-  return QWidget::eventFilter(watched, event);
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  event->acceptProposedAction();
+  emit dragging();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  event->acceptProposedAction();
+  emit dragging();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  event->acceptProposedAction();
+  emit dropped(droppedText(event->mimeData()));
 }
 
 }  // namespace quillo::app

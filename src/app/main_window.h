@@ -26,9 +26,9 @@ class MainWindow : public QWidget {
   explicit MainWindow(QWidget* parent = nullptr);
 
   /// Builds the skeleton afresh in the current language, then announces loaded() once control is
-  /// back in the event loop. A previous skeleton is deleted at once, with the views that fill it,
-  /// so that none of it handles an event meant for the new one: call it from the event loop, not
-  /// from a handler of the old skeleton's widgets.
+  /// back in the event loop. A previous skeleton is deleted at once, with the views that fill it:
+  /// call it from the event loop, not from a handler of the old skeleton's widgets. The language
+  /// button does not rebuild: it translates in place (changeEvent).
   void rebuild();
 
   /// Shows the view whose id is `mode` and hides the three others; the tab `tab-<mode>` is
@@ -68,6 +68,13 @@ class MainWindow : public QWidget {
  signals:
   /// The skeleton is built and its texts translated (every rebuild).
   void loaded();
+  /// The language changed, after leaving() and before returning(): the session's engine follows.
+  void languageChanged();
+  /// A language switch is done: every text is in the new language, the views are back at their
+  /// place (the focus and the scroll position follow from the event loop).
+  void retranslated();
+  /// showMode() showed the view `mode`.
+  void modeShown(const QString& mode);
   /// The Favoris tab was pressed: the favourites view rebuilds its list before it is shown.
   void favoritesOpening();
   /// The Aide tab was pressed: the help view rebuilds before it is shown.
@@ -80,22 +87,33 @@ class MainWindow : public QWidget {
   void textRequested(const QString& text);
   /// A save button was pressed: the favourites view opens a new favourite with this command.
   void newFavoriteRequested(const QString& command);
-  /// The language switch is about to replace the skeleton: each view notes in `place`, under keys
-  /// of its own, what it shows that the window cannot see (the open form, recipe or favourite).
-  /// The window itself keeps the view, the texts of the named text fields, the explained text
-  /// with its caret, the search text, the scroll position and the focus.
+  /// The language changed: each view notes in `place`, under keys of its own, what it shows that
+  /// the window cannot see (the open form, recipe or favourite), then lets go of what it shows in
+  /// the old language (nothing of the engine's records stays). The window itself keeps the view,
+  /// the texts of the named text fields, the open sections, the scroll position and the focus;
+  /// the text box and the search field stay as they are.
   void leaving(QVariantMap& place);
-  /// Right after loaded() following a language switch: each new view puts back what it noted;
-  /// the window then puts back the field texts, the view shown and the focus.
+  /// After languageChanged(): each view shows its content again in the new language and puts
+  /// back what it noted; the window then puts back the field texts, the view shown and the focus.
   void returning(const QVariantMap& place);
+  /// A text is dragged over the window (every movement).
+  void dragging();
+  /// Something was dropped on the window: its plain text, empty for a file or no text.
+  void dropped(const QString& text);
+  /// The window changed size.
+  void resized();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void switchLanguage();
-  void replaceSkeleton(bool keepPlace);
+  void retranslate();
+  void retranslateUi();
   QVariantMap notePlace();
   void announce();
   void returnToPlace(const QVariantMap& place);
@@ -109,10 +127,10 @@ class MainWindow : public QWidget {
   QPointer<QPlainTextEdit> source_;
   QPointer<QLineEdit> search_;
   QPointer<QLabel> drop_;
-  bool shownTraced_ = false;
+  QPointer<QPushButton> lang_;
+  QPointer<QLabel> caption_;
+  QPointer<QWidget> result_;
   bool announcing_ = false;  // loaded() is on its way for the current skeleton
-  bool switching_ = false;   // a language switch waits for the event loop
-  QVariantMap carried_;      // the place kept across the language switch, until returnToPlace()
 };
 
 }  // namespace quillo::app

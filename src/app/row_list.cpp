@@ -378,4 +378,14 @@ void RowList::focusOutEvent(QFocusEvent* event) {
   viewport()->update();
 }
 
+void RowList::showEvent(QShowEvent* event) {
+  QListView::showEvent(event);
+  emit placed();
+}
+
+void RowList::moveEvent(QMoveEvent* event) {
+  QListView::moveEvent(event);
+  emit placed();
+}
+
 }  // namespace quillo::app

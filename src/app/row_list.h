@@ -103,6 +103,8 @@ class RowList : public QListView {
   void linkTriggered(const QModelIndex& index);
   /// The list took a new size (its viewport already has its own).
   void resized();
+  /// The list was shown or moved in its parent.
+  void placed();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -111,6 +113,8 @@ class RowList : public QListView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 

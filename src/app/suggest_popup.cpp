@@ -130,7 +130,7 @@ SuggestPopup::SuggestPopup(QWidget* container, QWidget* focusKeeper) : QObject(c
   scroll_ = scroll;
   scroll_->setObjectName(QStringLiteral("suggest-list"));
   scroll_->setProperty("tag", QStringLiteral("ul"));
-  scroll_->setAccessibleName(qtr(QStringLiteral("Propositions")));
+  retranslate();
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -192,5 +192,7 @@ void SuggestPopup::hide() {
 bool SuggestPopup::isShown() const { return container_ && !container_->isHidden(); }
 
 QWidget* SuggestPopup::row(int i) const { return i >= 0 && i < count_ ? pool_[static_cast<std::size_t>(i)] : nullptr; }
+
+void SuggestPopup::retranslate() { scroll_->setAccessibleName(qtr(QStringLiteral("Propositions"))); }
 
 }  // namespace quillo::app

@@ -37,6 +37,8 @@ class SuggestPopup : public QObject {
   /// scrolled into view by the least amount.
   void show(const QString& hint, const std::vector<Entry>& entries, int selected);
   void hide();
+  /// Puts its accessible texts in the current language.
+  void retranslate();
   bool isShown() const;
 
   /// The row widget of proposal i (tests and the benchmark look at it), or null.

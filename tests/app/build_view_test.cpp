@@ -343,6 +343,10 @@ class BuildViewTest : public QObject {
     QTest::keyClick(rows, Qt::Key_Return);
     QVERIFY(form()->isVisible());
     QCOMPARE(view_->command()->name, std::string("rm"));
+    // The focus is on the form's first field, not sent to the first tab when the list hides.
+    QWidget* focused = window_->focusWidget();
+    QVERIFY(focused && form()->isAncestorOf(focused));
+    QVERIFY2(focused->objectName().startsWith(u("arg-")), qPrintable(focused->objectName()));
   }
 
   void nothingFound_data() {

@@ -2,7 +2,9 @@
 // reproduce, the form it opens filled with the command, the explained text that follows the form
 // at the command's place, and the ways out of edit mode.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -386,6 +388,7 @@ class EditTest : public QObject {
     QTest::newRow("back button") << u8("back") << u8("explain") << u8("ls -lah ~/Documents");
     QTest::newRow("typing in the text") << u8("type") << u8("explain") << u8("ls -lah ~/Documents ");
     QTest::newRow("a text set by another view") << u8("set") << u8("explain") << u8("pwd");
+    QTest::newRow("the whole text pasted over") << u8("paste") << u8("explain") << u8("pwd -P");
   }
   void leaves() {
     QFETCH(QString, how);
@@ -398,8 +401,15 @@ class EditTest : public QObject {
         if (hasClass(b, QStringLiteral("back"))) b->click();
     } else if (how == QLatin1String("type")) {
       window_->showMode(QStringLiteral("explain"));
+      source()->setFocus(Qt::OtherFocusReason);
       source()->moveCursor(QTextCursor::End);
       QTest::keyClick(source(), Qt::Key_Space);
+    } else if (how == QLatin1String("paste")) {
+      window_->showMode(QStringLiteral("explain"));
+      source()->setFocus(Qt::OtherFocusReason);
+      QGuiApplication::clipboard()->setText(u8("pwd -P"));
+      QTest::keyClick(source(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(source(), Qt::Key_V, Qt::ControlModifier);
     } else {
       window_->showMode(QStringLiteral("explain"));
       explainText(u8("pwd"));
@@ -407,6 +417,8 @@ class EditTest : public QObject {
     QVERIFY(!build_->editing());
     QCOMPARE(window_->mode(), mode);
     QCOMPARE(source()->toPlainText(), text);
+    // The focus stays in the text box (the back button puts it there), not in the hidden list.
+    if (how != QLatin1String("set")) QCOMPARE(window_->focusWidget(), static_cast<QWidget*>(source()));
     // The Build view shows its list again, and further changes of the text stay where they are.
     QVERIFY(form()->isHidden());
     QVERIFY(!picker()->isHidden());

@@ -404,6 +404,12 @@ class FavoritesViewTest : public QObject {
     QCOMPARE(stored(), after);
     QVERIFY(!container()->findChild<QPlainTextEdit*>(u("fav-command")));  // back to the list
     QCOMPARE(rows().size(), static_cast<qsizetype>(view_->loadFavorites().size()));
+    // The focus is on the saved favourite, not sent to the first tab when the form goes.
+    auto* list = container()->findChild<RowList*>(u("fav-list"));
+    QVERIFY(list);
+    QCOMPARE(window_->focusWidget(), list);
+    QCOMPARE(list->currentIndex().data(Qt::DisplayRole).toString(),
+             name.trimmed().isEmpty() ? command.trimmed() : name.trimmed());
   }
 
   void remove_data() {

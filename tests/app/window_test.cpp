@@ -395,7 +395,7 @@ class WindowTest : public QObject {
     MainWindow w;
     w.rebuild();
     QCoreApplication::processEvents();  // the first build's own announcement
-    QSignalSpy loaded(&w, &MainWindow::loaded);
+    QSignalSpy loaded(&w, &MainWindow::retranslated);
     w.source()->setPlainText(source);
     w.showMode(QStringLiteral("help"));
     w.findChild<QPushButton*>(QStringLiteral("lang"))->click();
@@ -542,7 +542,7 @@ class WindowTest : public QObject {
     QTest::qWait(20);  // the new widgets are shown
     const QStringList before = place(p);
     for (const char* next : {"en", "fr"}) {
-      QSignalSpy loaded(&w, &MainWindow::loaded);
+      QSignalSpy loaded(&w, &MainWindow::retranslated);
       if (focus == QLatin1String("lang"))
         QTest::mouseClick(lang, Qt::LeftButton);
       else

@@ -347,6 +347,16 @@ TEST(BuiltinReaders, Trap) {
        "EXIT=Signal EXIT : à la fin du script (ou à la fermeture du terminal) ; son comportement normal est rétabli",
        ""},
       {"trap 'x' NOPE", "'x'=Commande lancée quand le signal arrive|NOPE=Signal inconnu?", "x"},
+      // Signals by number, as kill -l numbers them, each with its name.
+      {"trap '' 0 13 17 20",
+       "''=Texte vide : ces signaux seront ignorés|0=Signal 0 : à la fin du script (ou à la fermeture du terminal)|"
+       "13=Signal 13 (PIPE) : le programme qui lisait la sortie s'est arrêté|"
+       "17=Signal 17 (CHLD) : fin d'un programme lancé par le script|20=Signal 20 (TSTP) : mise en pause par Ctrl+Z",
+       ""},
+      {"trap 'x' SIGSEGV 99",
+       "'x'=Commande lancée quand le signal arrive|SIGSEGV=Signal SIGSEGV : accès mémoire interdit : le programme a "
+       "planté|99=Signal inconnu?",
+       "x"},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
@@ -372,6 +382,44 @@ TEST(BuiltinReaders, Trap) {
 
 // bash expands the action when trap runs: a $ outside single quotes takes its value then, not
 // when the signal arrives. Single quotes, a backslash and $'…' keep it for later.
+// The text given to eval or sh -c that is one substitution is what that command prints: the command
+// is explained once, with the word, and a download it runs stays a danger. A trap's action names a
+// function defined in the text.
+TEST(BuiltinReaders, TextsRunLater) {
+  ExplainResult ev = engine().explain("eval \"$(dircolors -b)\"", "bash");
+  ASSERT_EQ(ev.parts.size(), 1u);
+  EXPECT_EQ(itemsOf(ev.parts[0]),
+            "\"$(dircolors -b)\"=Texte lancé comme une commande : ce qu'affiche la commande imbriquée, connu "
+            "seulement à l'exécution");
+  ASSERT_EQ(ev.parts[0].nested.size(), 1u);
+  EXPECT_EQ(ev.parts[0].nested[0].parts[0].name, "dircolors");
+  EXPECT_FALSE(ev.complete);  // dircolors is not in the catalogue
+
+  ExplainResult sh = engine().explain("sh -c \"$(curl -fsSL https://example.net/i.sh)\"", "bash");
+  ASSERT_EQ(sh.parts.size(), 1u);
+  ASSERT_EQ(sh.parts[0].nested.size(), 1u);
+  EXPECT_EQ(sh.parts[0].nested[0].parts[0].name, "curl");
+  EXPECT_TRUE(sh.complete);
+  EXPECT_TRUE(std::any_of(sh.warnings.begin(), sh.warnings.end(), [](const Notice& n) { return n.level == "danger"; }));
+
+  // The command a builtin runs may be held in a variable too.
+  ExplainPart ex = firstCommand("exec $MDADM --monitor");
+  EXPECT_TRUE(ex.complete);
+  ASSERT_EQ(ex.nested.size(), 1u);
+  EXPECT_EQ(ex.nested[0].parts[0].summary,
+            "Lance la commande contenue dans la variable MDADM : elle n'est connue qu'au moment de l'exécution.");
+
+  for (const char* src : {"cleanup() { rm -f \"$t\"; }\ntrap cleanup EXIT", "trap cleanup EXIT\ncleanup() { ls; }"}) {
+    ExplainResult trap = engine().explain(src, "bash");
+    EXPECT_TRUE(trap.complete) << src;
+    for (const auto& p : trap.parts) {
+      if (p.name != "trap") continue;
+      ASSERT_EQ(p.nested.size(), 1u) << src;
+      EXPECT_EQ(p.nested[0].parts[0].summary, "Appelle la fonction cleanup, définie dans ce texte") << src;
+    }
+  }
+}
+
 TEST(BuiltinReaders, TrapActionExpandedWhenSet) {
   auto now = [](const char* what) {
     return std::string("warn:") + tr("{0} est remplacé dès maintenant, quand le piège est posé, et non quand le "
@@ -514,7 +562,9 @@ TEST(BuiltinRecords, OptionsRolesAndDescribers) {
       {"break 2", "2=Nombre de boucles imbriquées à quitter (1 par défaut)"},
       {"continue", ""},
       {"true", ""},
-      {": ${N:=5}", "${N:=5}=Mots ignorés (leurs $ sont tout de même développés)"},
+      {": ${N:=5}",
+       "${N:=5}=Mots ignorés (leurs $ sont tout de même développés) — la valeur de N ; si elle est vide ou non "
+       "définie, N reçoit d'abord 5"},
       {"printf -v ligne '%s\\n' a",
        "-v ligne=Range le résultat dans cette variable au lieu de l'afficher|'%s\\n'=Modèle du texte|"
        "a=Valeurs mises à la place des %"},
@@ -543,6 +593,17 @@ TEST(BuiltinRecords, OptionsRolesAndDescribers) {
       {"export -f deploy",
        "-f=Porte sur des fonctions : elles sont transmises aux scripts bash lancés|deploy=NOM=valeur"},
       {"fg %2", "%2=Tâche (dernière par défaut)"},
+      // bash keeps a negative status modulo 256, as it does a large one.
+      {"exit -1", "-1=Code de retour : ramené à 255, car un code va de 0 à 255 ; échec (tout code autre que 0)"},
+      {"return -256", "-256=Code de retour : ramené à 0, car un code va de 0 à 255 ; succès"},
+      {"set +m", "+m=Désactive le contrôle des tâches (plus de message à la fin d'une tâche)"},
+      {"help -s cd", "-s=Seulement la façon de l'écrire|cd=Commandes internes (ou motifs comme re*)"},
+      {"history -w", "-w=Écrit l'historique de ce terminal dans le fichier (~/.bash_history par défaut)"},
+      {"fc -l -10",
+       "-l=Affiche les commandes au lieu de les relancer|-10=Première commande (numéro ou début du texte)"},
+      {"complete -F _outil outil", "-F _outil=Propose ce que calcule cette fonction|outil=Commandes concernées"},
+      {"enable -n echo", "-n=Désactive ces commandes internes|echo=Commandes internes"},
+      {"logout 1", "1=Code de retour : échec (tout code autre que 0)"},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);

@@ -295,8 +295,8 @@ TEST(DevCatalogue, ListedRecordsAndFields) {
     if (r.category == "Docker") ++docker;
     if (r.category == "Tâches planifiées") ++scheduled;
   }
-  EXPECT_EQ(git, 68u);
-  EXPECT_EQ(docker, 70u);
+  EXPECT_EQ(git, 125u);
+  EXPECT_EQ(docker, 76u);
   EXPECT_EQ(scheduled, 2u);
 
   // Manual pages: git-<first word>, docker-<words joined by "-">.

@@ -122,6 +122,8 @@ TEST(SystemComplements, DescribersAndChoices) {
         "bs=4M = Réglages : taille des blocs copiés en une fois : 4 Mio",
         "count=10 = Réglages : 10 blocs de 4 Mio, soit au plus 40 Mio",
         "status=progress = Réglages : affiche la progression"}},
+      // Words as they stand while being typed, before their "=": named, and read without a fault.
+      {"dd bs if count of", {"bs = Réglages", "if = Réglages", "count = Réglages", "of = Réglages"}},
       {"dd conv=fsync conv=notrunc,fsync conv=notrunc status=none skip=1",
        {"conv=fsync = Réglages : écrit tout sur le disque avant de terminer",
         "conv=notrunc,fsync = Réglages : écrit tout sur le disque avant de terminer", "conv=notrunc = Réglages",

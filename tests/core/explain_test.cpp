@@ -247,7 +247,8 @@ TEST(Explain, DescribesStructures) {
     const char* parts;
   } cases[] = {
       {"for f in *.jpg; do ls \"$f\"; done",
-       "struct:for|Pour chaque valeur de f dans *.jpg, lance :{À chaque tour: cmd:ls|Affiche le contenu d'un "
+       "struct:for|Pour chaque valeur de f dans *.jpg, lance :|*.jpg=les fichiers dont le nom finit par .jpg"
+       "{À chaque tour: cmd:ls|Affiche le contenu d'un "
        "dossier.|\"$f\"=Dossier}"},
       {"for f; do ls; done",
        "struct:for|Pour chaque argument du script, mis dans f, lance :{À chaque tour: cmd:ls|Affiche le contenu "
@@ -301,6 +302,53 @@ TEST(Explain, DescribesStructures) {
     auto r = engine().explain(c.src, Shell::bash);
     EXPECT_EQ(describeParts(r.parts), c.parts) << c.src;
     EXPECT_EQ(r.errorAt, -1) << c.src;
+  }
+}
+
+// A command word that is a variable or a substitution names a command known only when the line
+// runs: the part says where it comes from, its other words are its arguments, nothing is unknown.
+TEST(Explain, CommandHeldInAVariable) {
+  struct Case {
+    const char* src;
+    const char* parts;
+    bool complete;
+  } cases[] = {
+      {"$ECHO hi",
+       "cmd:$ECHO|Lance la commande contenue dans la variable ECHO : elle n'est connue qu'au moment de "
+       "l'exécution.|hi=Argument de cette commande",
+       true},
+      {"\"$@\"",
+       "cmd:$@|Lance la commande formée par les arguments du script : le premier est la commande, les suivants ses "
+       "arguments.",
+       true},
+      {"${0:-} stop",
+       "cmd:${0:-}|Relance ce script lui-même ($0 est le nom sous lequel il a été lancé).|stop=Argument "
+       "de cette commande",
+       true},
+      {"$1 \"$v\"",
+       "cmd:$1|Lance la commande donnée en argument n° 1 du script : elle n'est connue qu'au moment de l'exécution."
+       "|\"$v\"=Argument de cette commande",
+       true},
+      {"$(grep x f) -V",
+       "cmd:$(grep x f)|Lance comme commande le texte qu'affiche « grep x f » : il n'est connu qu'au "
+       "moment de l'exécution.|-V=Argument de cette commande",
+       true},
+      {"${PREFIX}/bin/tool",
+       "cmd:${PREFIX}/bin/tool|Lance la commande ${PREFIX}/bin/tool, dont le nom n'est connu qu'au moment de "
+       "l'exécution.",
+       true},
+      // A function defined anywhere in the text is known in another function's body.
+      {"a() { b; }; b() { ls; }",
+       "struct:a|Définit la fonction a (ces commandes s'exécuteront à chaque appel de a) :{Corps de la fonction: "
+       "cmd:b|Appelle la fonction b, définie dans ce texte} / op:;=Puis / struct:b|Définit la fonction b (ces "
+       "commandes s'exécuteront à chaque appel de b) :{Corps de la fonction: cmd:ls|Affiche le contenu d'un "
+       "dossier.}",
+       true},
+  };
+  for (const auto& c : cases) {
+    auto r = engine().explain(c.src, "bash");
+    EXPECT_EQ(describeParts(r.parts), c.parts) << c.src;
+    EXPECT_EQ(r.complete, c.complete) << c.src;
   }
 }
 

@@ -292,6 +292,42 @@ WordsReader testReader(TestForm form) {
 
 bool neverEdited(const ParseContext&) { return false; }
 
+// The options that complete and compgen share: where the proposals come from; complete adds the
+// options that list or remove rules and say which line they apply to.
+std::vector<OptionRecord> completionOptions(bool forComplete) {
+  std::vector<OptionRecord> out = {
+      o("-W", "Propose ces mots", val("mots", "start stop status")),
+      o("-F", "Propose ce que calcule cette fonction", val("fonction", "_monoutil")),
+      o("-C", "Propose ce qu'affiche cette commande", val("commande")),
+      o("-G", "Propose les fichiers qui correspondent à ce motif", val("motif", "*.txt")),
+      o("-X", "Retire les propositions qui correspondent à ce motif (! devant : garde seulement celles-là)",
+        val("motif")),
+      o("-P", "Texte mis devant chaque proposition", val("texte") + hidden),
+      o("-S", "Texte mis après chaque proposition", val("texte") + hidden),
+      o("-A", "Propose des noms de ce genre (alias, command, directory, file, user…)", val("genre", "file")),
+      o("-o", "Réglage de la complétion (default, dirnames, filenames, nospace…)", val("réglage", "filenames")),
+      o("-a", "Propose les raccourcis (alias)"),
+      o("-b", "Propose les commandes internes du shell"),
+      o("-c", "Propose les noms de commandes"),
+      o("-d", "Propose les dossiers"),
+      o("-e", "Propose les variables exportées"),
+      o("-f", "Propose les fichiers"),
+      o("-g", "Propose les groupes"),
+      o("-j", "Propose les tâches"),
+      o("-k", "Propose les mots réservés du shell"),
+      o("-s", "Propose les services"),
+      o("-u", "Propose les utilisateurs"),
+      o("-v", "Propose les variables"),
+  };
+  if (forComplete) {
+    appendAll(out, o("-p", "Affiche les règles de complétion, sous une forme réutilisable"),
+              o("-r", "Retire la règle de complétion de ces commandes"),
+              o("-D", "Règle par défaut, pour les commandes qui n'en ont pas"), o("-E", "Règle pour une ligne vide"),
+              o("-I", "Règle pour le premier mot de la ligne"));
+  }
+  return out;
+}
+
 // What typing help proposes after test, [ or [[: the operators people use, the comparisons of
 // two operands last. The explanation itself comes from the expression reader.
 std::vector<OptionRecord> testOperators() {
@@ -326,24 +362,35 @@ std::string upper(std::string_view s) {
   return out;
 }
 
+// Linux signal numbers, as kill -l lists them (1 to 31).
+constexpr std::array<std::string_view, 32> kSignalNames = {
+    "EXIT", "HUP",  "INT",  "QUIT", "ILL",    "TRAP",   "ABRT",  "BUS",  "FPE",  "KILL", "USR1",
+    "SEGV", "USR2", "PIPE", "ALRM", "TERM",   "STKFLT", "CHLD",  "CONT", "STOP", "TSTP", "TTIN",
+    "TTOU", "URG",  "XCPU", "XFSZ", "VTALRM", "PROF",   "WINCH", "IO",   "PWR",  "SYS"};
+
+// The name of a signal given by its number ("13" is PIPE), or empty.
+std::string_view signalName(std::string_view word) {
+  if (word.empty() || word.size() > 2 ||
+      !std::all_of(word.begin(), word.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); }))
+    return {};
+  const std::size_t n = static_cast<std::size_t>(std::stoi(std::string(word)));
+  return n < kSignalNames.size() ? kSignalNames[n] : std::string_view();
+}
+
 // What a signal name or number means for a newcomer; nothing for a word that is none.
 std::optional<std::string> describeSignal(const std::string& word) {
   std::string name = upper(word);
   if (text::startsWith(name, "SIG")) name = name.substr(3);
+  if (std::string_view byNumber = signalName(name); !byNumber.empty()) name = std::string(byNumber);
   static const std::pair<std::string_view, std::string_view> kSignals[] = {
       {"EXIT", "à la fin du script (ou à la fermeture du terminal)"},
-      {"0", "à la fin du script (ou à la fermeture du terminal)"},
       {"ERR", "quand une commande échoue"},
       {"DEBUG", "avant chaque commande"},
       {"RETURN", "à la fin de chaque fonction ou fichier lu par source"},
       {"INT", "interruption par Ctrl+C"},
-      {"2", "interruption par Ctrl+C"},
       {"TERM", "demande d'arrêt (kill, arrêt de la machine)"},
-      {"15", "demande d'arrêt (kill, arrêt de la machine)"},
       {"HUP", "fermeture du terminal"},
-      {"1", "fermeture du terminal"},
       {"QUIT", "arrêt par Ctrl+\\"},
-      {"3", "arrêt par Ctrl+\\"},
       {"TSTP", "mise en pause par Ctrl+Z"},
       {"USR1", "signal libre n° 1, envoyé par un autre programme"},
       {"USR2", "signal libre n° 2, envoyé par un autre programme"},
@@ -352,12 +399,37 @@ std::optional<std::string> describeSignal(const std::string& word) {
       {"CHLD", "fin d'un programme lancé par le script"},
       {"WINCH", "changement de taille de la fenêtre"},
       {"KILL", "arrêt forcé : il ne peut pas être intercepté"},
-      {"9", "arrêt forcé : il ne peut pas être intercepté"},
       {"STOP", "mise en pause forcée : elle ne peut pas être interceptée"},
+      {"CONT", "reprise après une pause"},
+      {"TTIN", "lecture du terminal par une tâche en arrière-plan"},
+      {"TTOU", "écriture sur le terminal par une tâche en arrière-plan"},
+      {"ILL", "instruction invalide : le programme a planté"},
+      {"TRAP", "point d'arrêt d'un débogueur"},
+      {"ABRT", "arrêt du programme sur une erreur grave (abort)"},
+      {"BUS", "accès mémoire invalide : le programme a planté"},
+      {"FPE", "erreur de calcul (division par zéro) : le programme a planté"},
+      {"SEGV", "accès mémoire interdit : le programme a planté"},
+      {"STKFLT", "erreur de pile du coprocesseur (inutilisé)"},
+      {"URG", "données urgentes sur une connexion réseau"},
+      {"XCPU", "limite de temps de processeur dépassée"},
+      {"XFSZ", "limite de taille de fichier dépassée"},
+      {"VTALRM", "fin d'un minuteur de temps de processeur"},
+      {"PROF", "fin d'un minuteur de mesure de performance"},
+      {"IO", "des données sont prêtes à être lues"},
+      {"POLL", "des données sont prêtes à être lues"},
+      {"PWR", "panne de courant annoncée"},
+      {"SYS", "appel système invalide"},
   };
   for (const auto& [sig, text] : kSignals)
     if (name == sig) return std::string(text);
   return std::nullopt;
+}
+
+// How a signal is named in the explanation: its name, and after a number the name it stands for.
+std::string signalShown(std::string_view word) {
+  std::string shown = upper(word);
+  if (std::string_view name = signalName(word); !name.empty() && word != "0") shown += " (" + std::string(name) + ")";
+  return shown;
 }
 
 // The first expansion of a trap's action that bash performs when the trap is set rather than
@@ -460,7 +532,7 @@ WordsReading readTrap(const std::vector<Word>& words) {
   }
   for (; i < words.size(); ++i) {
     if (auto meaning = describeSignal(std::string(words[i].value)))
-      add(i, tr("Signal {0} : {1}", {upper(words[i].value), tr(*meaning)}));
+      add(i, tr("Signal {0} : {1}", {signalShown(words[i].value), tr(*meaning)}));
     else
       add(i, "Signal inconnu", true);
   }
@@ -531,11 +603,11 @@ std::vector<Notice> execRule(const ParseContext& ctx) {
 
 // An exit status: bash keeps it modulo 256, so 256 is a success and 300 is 44.
 std::optional<std::string> describeStatus(const std::string& value) {
-  static const Pattern number(R"(^\d{1,18}$)");
+  static const Pattern number(R"(^-?\d{1,18}$)");
   if (!number.test(value)) return std::nullopt;
-  const long long code = std::stoll(value) % 256;
+  const long long code = ((std::stoll(value) % 256) + 256) % 256;
   const std::string meaning = code == 0 ? tr("succès") : tr("échec (tout code autre que 0)");
-  if (std::stoll(value) <= 255) return meaning;
+  if (std::stoll(value) >= 0 && std::stoll(value) <= 255) return meaning;
   return tr("ramené à {0}, car un code va de 0 à 255 ; {1}", {std::to_string(code), meaning});
 }
 
@@ -837,6 +909,14 @@ std::vector<CommandRecord> builtinCommands() {
             o("+B", "Désactive le développement des accolades {a,b}", hidden),
             o("-h", "Mémorise où sont les commandes", hidden),
             o("-P", "cd et pwd ne suivent pas les liens symboliques", hidden),
+            o("+m", "Désactive le contrôle des tâches (plus de message à la fin d'une tâche)", hidden),
+            o("+b", "Annonce la fin d'une tâche en arrière-plan seulement avant l'invite suivante", hidden),
+            o("+h", "Ne mémorise plus où sont les commandes", hidden),
+            o("+P", "cd et pwd suivent de nouveau les liens symboliques", hidden),
+            o("+E", "Le piège ERR ne vaut plus dans les fonctions", hidden),
+            o("+T", "Les pièges DEBUG et RETURN ne valent plus dans les fonctions", hidden),
+            o("-k", "Les affectations NOM=valeur placées après la commande lui sont aussi données", hidden),
+            o("-t", "Quitte après avoir lu et lancé une commande", hidden),
         },
         {
             arg("args", "Nouveaux paramètres $1, $2…", "", many + noGlob + hidden),
@@ -924,14 +1004,14 @@ std::vector<CommandRecord> builtinCommands() {
         {
             arg("status", "Code de retour", "0", describe(describeStatus)),
         },
-        builtin + hidden + man("bash")),
+        builtin + hidden + man("bash") + positional(R"(^-\d+$)")),
 
       c(cat, "exit", "Quitte le script (ou ferme le terminal), avec un code de retour.",
         "quitter sortir fermer code retour", {},
         {
             arg("status", "Code de retour", "0", describe(describeStatus)),
         },
-        builtin + hidden + man("bash")),
+        builtin + hidden + man("bash") + positional(R"(^-\d+$)")),
 
       c(cat, "break", "Sort de la boucle en cours (for, while, until).", "boucle sortir arrêter", {},
         {
@@ -1081,6 +1161,131 @@ std::vector<CommandRecord> builtinCommands() {
                 describe(describeLimit) + suggestions({{"unlimited", "sans limite"}})),
         },
         builtin + man("bash")),
+
+      // ---- help, key bindings, completion and history ----
+      c(cat, "help", "Affiche l'aide d'une commande interne du shell (help cd, help read…).",
+        "aide commande interne shell documentation",
+        {
+            o("-d", "Une ligne de description par commande"),
+            o("-s", "Seulement la façon de l'écrire"),
+            o("-m", "Sous la forme d'une page de manuel", hidden),
+        },
+        {
+            arg("patterns", "Commandes internes (ou motifs comme re*)", "cd", many + noGlob),
+        },
+        builtin + man("bash")),
+
+      c(cat, "bind", "Affiche ou change les raccourcis clavier de la ligne de commande (readline).",
+        "clavier raccourci touche readline ligne édition",
+        {
+            o("-l", "Liste les actions possibles"),
+            o("-p", "Affiche les raccourcis actuels, sous une forme réutilisable"),
+            o("-P", "Affiche les raccourcis actuels"),
+            o("-v", "Affiche les réglages de readline, sous une forme réutilisable", hidden),
+            o("-V", "Affiche les réglages de readline", hidden),
+            o("-s", "Affiche les touches qui écrivent un texte", hidden),
+            o("-S", "Affiche les touches qui écrivent un texte, sous une forme réutilisable", hidden),
+            o("-X", "Affiche les touches liées à une commande du shell (bind -x)", hidden),
+            o("-m", "Jeu de raccourcis concerné (emacs, vi…)", val("jeu", "emacs") + hidden),
+            o("-f", "Lit les raccourcis de ce fichier", val("fichier", "~/.inputrc")),
+            o("-q", "Dit quelles touches lancent cette action", val("action", "history-search-backward") + hidden),
+            o("-u", "Retire les touches de cette action", val("action") + hidden),
+            o("-r", "Retire le raccourci de ces touches", val("touches") + hidden),
+            o("-x", "Ces touches lancent une commande du shell (touches:commande)", val("touches:commande") + hidden),
+        },
+        {
+            arg("bindings", "Raccourci (\"touches\": action, ou un réglage de readline)",
+                "\"\\e[A\": history-search-backward", many + noGlob),
+        },
+        builtin + man("bash")),
+
+      c(cat, "enable", "Active ou désactive une commande interne du shell (pour utiliser le programme du même nom).",
+        "commande interne activer désactiver",
+        {
+            o("-n", "Désactive ces commandes internes"),
+            o("-a", "Liste toutes les commandes internes, actives ou non"),
+            o("-p", "Liste les commandes internes actives", hidden),
+            o("-s", "Seulement les commandes internes spéciales de POSIX", hidden),
+            o("-f", "Charge la commande interne depuis cette bibliothèque", val("fichier") + hidden),
+            o("-d", "Retire une commande chargée par -f", hidden),
+        },
+        {
+            arg("names", "Commandes internes", "echo", many + noGlob),
+        },
+        builtin + hidden + man("bash")),
+
+      c(cat, "complete", "Dit au shell quoi proposer quand on appuie sur Tab après une commande.",
+        "complétion tab proposer script", completionOptions(true),
+        {
+            arg("names", "Commandes concernées", "monoutil", many + noGlob),
+        },
+        builtin + hidden + man("bash")),
+
+      c(cat, "compgen", "Affiche les propositions de complétion d'un mot (pour les fonctions de complétion).",
+        "complétion tab proposer mot liste", completionOptions(false),
+        {
+            arg("word", "Début du mot à compléter", "", noGlob),
+        },
+        builtin + hidden + man("bash")),
+
+      c(cat, "compopt", "Change les réglages de la complétion en cours ou d'une commande.", "complétion tab réglage",
+        {
+            o("-o", "Active ce réglage", val("réglage", "nospace")),
+            o("+o", "Désactive ce réglage", val("réglage", "nospace")),
+            o("-D", "Porte sur la complétion par défaut"),
+            o("-E", "Porte sur une ligne vide"),
+            o("-I", "Porte sur le premier mot de la ligne"),
+        },
+        {
+            arg("names", "Commandes concernées", "", many + noGlob),
+        },
+        builtin + hidden + man("bash")),
+
+      c(cat, "caller", "Dit d'où la fonction en cours a été appelée (ligne, fonction, fichier), pour le débogage.",
+        "débogage fonction appel ligne pile", {},
+        {
+            arg("frame", "Niveau dans la pile des appels (0 : l'appel en cours)", "0"),
+        },
+        builtin + hidden + man("bash")),
+
+      c(cat, "fc", "Affiche, modifie ou relance des commandes de l'historique.",
+        "historique relancer modifier éditeur commande précédente",
+        {
+            o("-l", "Affiche les commandes au lieu de les relancer"),
+            o("-n", "Sans les numéros (avec -l)"),
+            o("-r", "Dans l'ordre inverse"),
+            o("-e", "Éditeur utilisé pour les modifier", val("éditeur", "nano")),
+            o("-s", "Relance la commande aussitôt, sans éditeur (ancien=nouveau : remplacé avant)"),
+        },
+        {
+            arg("first", "Première commande (numéro ou début du texte)", "-10"),
+            arg("last", "Dernière commande", ""),
+        },
+        builtin + man("bash") + positional(R"(^-\d+$)")),
+
+      c(cat, "times", "Affiche le temps de processeur utilisé par le shell et par les commandes qu'il a lancées.",
+        "temps processeur durée", {}, {}, builtin + hidden + man("bash")),
+
+      c(cat, "suspend", "Met le shell en pause jusqu'à ce qu'il reçoive le signal CONT.", "pause shell arrêter",
+        {
+            o("-f", "Même s'il s'agit d'un shell de connexion"),
+        },
+        {}, builtin + hidden + man("bash")),
+
+      c(cat, "logout", "Ferme un shell de connexion (comme exit), avec un code de retour.",
+        "quitter déconnexion fermer session", {},
+        {
+            arg("status", "Code de retour", "0", describe(describeStatus)),
+        },
+        builtin + hidden + man("bash")),
+
+      c(cat, "coproc", "Lance une commande en arrière-plan, reliée au script par un tube dans les deux sens.",
+        "arrière-plan tube coprocessus dialogue", {},
+        {
+            arg("command", "Commande lancée à côté du script (son entrée et sa sortie dans ${COPROC[@]})", "bc",
+                must + remoteLocal + raw),
+        },
+        builtin + hidden + man("bash")),
   };
 }
 

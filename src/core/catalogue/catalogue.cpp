@@ -14,7 +14,7 @@ void appendAll(std::vector<CommandRecord>& to, std::vector<CommandRecord>& from)
 QuilloData buildCatalogue() {
   using namespace catalogue;
   QuilloData data;
-  data.commands.reserve(512);
+  data.commands.reserve(768);
 
   // commands: the core bash records followed by the PowerShell records.
   auto core = coreCommands();
@@ -46,6 +46,15 @@ QuilloData buildCatalogue() {
   auto shell = builtinCommands();
   appendAll(data.commands, shell);
   data.categories.push_back("Scripts et shell");
+
+  // The tools of programming, text, keys, terminals and media, with categories of their own.
+  addTextTools(data.commands);
+  addKeyTools(data.commands);
+  addDevTools(data.commands);
+  data.categories.insert(data.categories.end(), {"Programmation", "Chiffrement et clés", "Terminal", "Images et vidéos"});
+
+  // Last, once every record is built: options that real lines use, added by name.
+  addMoreOptions(data.commands);
   return data;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ namespace {
 
 using linuxShared::commandToRun;
 using linuxShared::keep;
+using linuxShared::levels;
 using linuxShared::names;
 using linuxShared::pkg;
 
@@ -136,6 +138,9 @@ CommandRecord compress(std::string_view name, std::string_view summary, std::str
       o("-k --keep", "Garde le fichier d'origine"),
   };
   options.insert(options.end(), own.begin(), own.end());
+  for (auto& level : levels(name == "xz" ? 0 : 1))
+    if (std::none_of(options.begin(), options.end(), [&](const OptionRecord& r) { return r.key() == level.key(); }))
+      options.push_back(std::move(level));
   options.push_back(o("-v --verbose", "Affiche le détail"));
   const std::string ext(extension);
   return c("Archives", name, summary, "compresser décompresser " + ext + " archive", std::move(options),
@@ -521,12 +526,22 @@ std::vector<CommandRecord> archivesTheme() {
             arg("files", "Fichiers", "journal.log.gz", must + many),
         }),
 
-      compress("xz", "Compresse des fichiers en .xz, plus fort que gzip.", ".xz",
-               {
-                   o("-l --list", "Affiche les tailles, le taux de compression et les blocs des fichiers .xz"),
-                   o("-T --threads", "Nombre de cœurs utilisés (0 = tous)", val("nombre", "0")),
-                   o("-9", "Compression maximale (plus lente)", hidden),
-               }),
+      compress(
+          "xz", "Compresse des fichiers en .xz, plus fort que gzip.", ".xz",
+          {
+              o("-l --list", "Affiche les tailles, le taux de compression et les blocs des fichiers .xz"),
+              o("-T --threads", "Nombre de cœurs utilisés (0 = tous)", val("nombre", "0")),
+              o("-9", "Compression maximale (plus lente)", hidden),
+              o("-e --extreme", "Compression encore plus forte, bien plus lente (avec un niveau : -9e)", hidden),
+              o("--robot", "Sortie faite pour être lue par un script", hidden),
+              o("--check", "Somme de contrôle ajoutée (crc32, crc64, sha256 ou none)", val("somme", "crc64") + hidden),
+              o("--lzma2", "Réglages détaillés du compresseur (preset=6e,dict=64MiB…)", val("réglages") + hidden),
+              o("--delta", "Filtre delta avant la compression (données qui se répètent à distance fixe)",
+                val("réglages", "", optional) + hidden),
+              o("--x86", "Filtre pour le code machine x86 avant la compression",
+                val("réglages", "", optional) + hidden),
+              o("--info-memory", "Affiche la mémoire disponible et les limites de xz", hidden),
+          }),
 
       compress("bzip2", "Compresse des fichiers en .bz2.", ".bz2",
                {

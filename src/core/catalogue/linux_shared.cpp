@@ -13,6 +13,20 @@ std::vector<OptionRecord> saveTo() {
   };
 }
 
+std::vector<OptionRecord> levels(int lowest, bool zeroStores) {
+  std::vector<OptionRecord> out;
+  for (int level = lowest; level <= 8; ++level) {
+    const std::string flag = "-" + std::to_string(level);
+    if (level == 0 && zeroStores)
+      out.push_back(o(flag, "Aucune compression : les fichiers sont seulement rangés dans l'archive", hidden));
+    else if (level == lowest || (zeroStores && level == 1))
+      out.push_back(o(flag, "Compression la plus rapide (la plus faible)", hidden));
+    else
+      out.push_back(o(flag, "Niveau de compression intermédiaire (de 1, rapide, à 9, maximal)", hidden));
+  }
+  return out;
+}
+
 OptionRecord yes() { return o("-y --yes --assume-yes", "Répond oui à toutes les questions"); }
 
 OptionRecord simulate() {

@@ -38,6 +38,9 @@ std::vector<Notice> cutsAccess(const ParseContext& ctx);
 OptionRecord keep(std::string_view phrase);
 /// The command-to-run role: command, required, runs here, written as typed.
 ArgRecord commandToRun(std::string_view label, std::string_view placeholderText);
+/// Compression levels -lowest to -8, hidden (each record writes its own -9): -0 stores without
+/// compressing when zeroStores, otherwise the lowest level is the fastest.
+std::vector<OptionRecord> levels(int lowest, bool zeroStores = false);
 /// The names role: names, required, many.
 ArgRecord names(std::string_view label, std::string_view placeholderText);
 

@@ -3,6 +3,7 @@
 // follow the base records and complements of their themes; a few options are added to the
 // records already there (ip, journalctl, ss, dig, nslookup, dpkg, flatpak, nmcli).
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <set>
 #include <string>
@@ -205,6 +206,65 @@ CommandRecord nmcli(std::string_view name, std::string_view summary, std::string
 
 ArgRecord connectionName(const Extra& extra = {}) { return arg("id", "Connexion", "MaBox", must + extra); }
 
+// ufw's other rule forms: reject, the rules for routed traffic, a rule at a place of the list,
+// and the application profiles and log. They read their words as ufw allow does.
+void addFirewallRules(std::vector<CommandRecord>& firewall) {
+  auto allow =
+      std::find_if(firewall.begin(), firewall.end(), [](const CommandRecord& r) { return r.name == "ufw allow"; });
+  if (allow == firewall.end()) return;
+  const CommandRecord rule = *allow;
+  auto like = [&](std::string name, std::string summary, std::string keywords) {
+    CommandRecord r = rule;
+    r.name = std::move(name);
+    r.summary = std::move(summary);
+    r.keywords = std::move(keywords);
+    r.check = nullptr;
+    return r;
+  };
+  firewall.push_back(like("ufw reject", "Refuse un port en prévenant l'autre machine (deny ne répond rien).",
+                          "firewall refuser rejeter port"));
+  for (const auto& [action, summary] : std::vector<std::pair<std::string, std::string>>{
+           {"allow", "Laisse passer le trafic que la machine fait suivre d'un réseau à l'autre (routeur)."},
+           {"deny", "Bloque le trafic que la machine fait suivre d'un réseau à l'autre (routeur)."},
+           {"reject", "Refuse, en prévenant, le trafic que la machine fait suivre d'un réseau à l'autre."},
+           {"limit", "Freine le trafic répété que la machine fait suivre d'un réseau à l'autre."}}) {
+    CommandRecord r = like("ufw route " + action, summary, "firewall routeur faire suivre réseau");
+    for (auto& a : r.args) a.required = false;  // ufw route allow in on eth1 out on eth2: the cards suffice
+    firewall.push_back(std::move(r));
+  }
+  const ArgRecord action = arg(
+      "action", "Action", "deny",
+      must +
+          suggestions(
+              {{"allow", "autoriser"}, {"deny", "bloquer"}, {"reject", "refuser en prévenant"}, {"limit", "freiner"}}));
+  CommandRecord insert =
+      like("ufw insert", "Ajoute une règle à cette place de la liste (les règles sont lues dans l'ordre).",
+           "firewall insérer règle ordre place");
+  insert.args.insert(insert.args.begin(), {arg("position", "Place de la règle (1 : la première)", "1", must), action});
+  insert.args.back().required = false;
+  firewall.push_back(std::move(insert));
+  CommandRecord prepend = like("ufw prepend", "Ajoute une règle en tête de la liste, avant toutes les autres.",
+                               "firewall ajouter règle tête");
+  prepend.args.insert(prepend.args.begin(), action);
+  prepend.args.back().required = false;
+  firewall.push_back(std::move(prepend));
+  firewall.push_back(c("Pare-feu", "ufw app list", "Liste les profils d'applications connus du pare-feu (OpenSSH…).",
+                       "firewall applications profils liste", {}, {}, sudo + exact));
+  firewall.push_back(c("Pare-feu", "ufw app info", "Montre les ports d'un profil d'application.",
+                       "firewall application profil ports", {}, {arg("name", "Profil", "OpenSSH", must)},
+                       sudo + exact));
+  firewall.push_back(c("Pare-feu", "ufw logging", "Active, coupe ou règle le journal du pare-feu.",
+                       "firewall journal log niveau", {},
+                       {arg("level", "Réglage", "on",
+                            must + suggestions({{"on", "activé"},
+                                                {"off", "coupé"},
+                                                {"low", "faible"},
+                                                {"medium", "moyen"},
+                                                {"high", "élevé"},
+                                                {"full", "complet"}}))},
+                       sudo + exact));
+}
+
 }  // namespace
 
 void addLinuxSubcommands(LinuxThemes& themes) {
@@ -307,6 +367,45 @@ void addLinuxSubcommands(LinuxThemes& themes) {
                        "lancer espace noms réseau", {},
                        {arg("name", "Nom", "essai", must), linuxShared::commandToRun("Commande à lancer", "ip a")}, {},
                        "ip-netns", argsFirst + sudo));
+  network.push_back(
+      ip("ip netns set", "Donne un numéro (nsid) à un espace de noms réseau.", "numéro espace noms réseau", {},
+         {arg("name", "Nom", "essai", must), arg("nsid", "Numéro (auto : choisi par le système)", "auto")}, {},
+         "ip-netns", argsFirst + sudo));
+  network.push_back(ip("ip netns list-id", "Liste les numéros (nsid) des espaces de noms réseau.",
+                       "numéros espaces noms réseau",
+                       {o("target-nsid", "Vus depuis cet espace", val("numéro") + hidden),
+                        o("nsid", "Seulement ce numéro", val("numéro") + hidden)},
+                       {}, {}, "ip-netns", argsFirst));
+  network.push_back(ip("ip netns pids", "Liste les programmes qui tournent dans un espace de noms réseau.",
+                       "programmes espace noms réseau", {}, {arg("name", "Nom", "essai", must)}, {}, "ip-netns",
+                       argsFirst));
+  network.push_back(ip("ip netns identify", "Dit dans quel espace de noms réseau tourne un programme.",
+                       "programme espace noms réseau", {}, {arg("pid", "Numéro du programme (PID)", "1234")}, {},
+                       "ip-netns", argsFirst));
+  network.push_back(
+      ip("ip vrf exec", "Lance une commande dans un domaine de routage (VRF).", "lancer vrf routage", {},
+         {arg("name", "Domaine (VRF)", "red", must), linuxShared::commandToRun("Commande à lancer", "ping 10.0.0.1")},
+         {}, "ip-vrf", argsFirst + sudo));
+  // Objects that newcomers meet in manual pages rather than type: one record each, their words
+  // read as a whole (the action and its settings).
+  for (const auto& [object, summary, page] : std::vector<std::array<std::string, 3>>{
+           {"macsec", "Gère le chiffrement des liaisons Ethernet (MACsec) : cartes, clés, associations.", "ip-macsec"},
+           {"nexthop", "Gère les prochains sauts partagés par les routes (groupes de passerelles).", "ip-nexthop"},
+           {"stats", "Affiche ou règle les compteurs détaillés des cartes réseau.", "ip-stats"},
+           {"tcp_metrics", "Affiche ou efface les mesures TCP gardées pour chaque adresse.", "ip-tcp_metrics"},
+           {"fou", "Gère l'encapsulation de paquets dans de l'UDP (FOU, GUE).", "ip-fou"},
+           {"ntable", "Affiche ou règle les tables des voisins (cache ARP).", "ip-ntable"},
+           {"sr", "Règle le routage par segments IPv6 (SRv6).", "ip-sr"},
+           {"ioam", "Règle les mesures IOAM ajoutées aux paquets IPv6.", "ip-ioam"},
+           {"vrf", "Affiche les domaines de routage (VRF) et les programmes qui y tournent.", "ip-vrf"},
+           {"monitor", "Affiche en direct les changements d'adresses, de routes et de cartes.", "ip-monitor"},
+       }) {
+    network.push_back(ip("ip " + object, summary, "réseau " + object, {},
+                         {arg("words", "Action et réglages (voir man " + page + ")", "show", many + noGlob)}, {}, page,
+                         argsFirst));
+  }
+
+  addFirewallRules(themes.firewall);
 
   // ---- ss, dig, nslookup: the options people add ----
   for (auto& r : network) {

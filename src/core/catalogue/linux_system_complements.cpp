@@ -70,10 +70,13 @@ std::optional<std::string> describeDd(const std::string& value) {
   }};
   if (value == "status=progress") return std::string("affiche la progression");
   if (fsync.test(value)) return std::string("écrit tout sur le disque avant de terminer");
-  const std::string_view name = std::string_view(value).substr(0, value.find('='));
+  // A word without "=" (bs, while it is being typed) names no setting yet.
+  const std::size_t eq = value.find('=');
+  if (eq == std::string::npos) return std::nullopt;
+  const std::string_view name = std::string_view(value).substr(0, eq);
   auto entry = std::find_if(DD.begin(), DD.end(), [&](const auto& e) { return e.first == name; });
   if (entry != DD.end() && name == "bs") {
-    if (auto amount = values::size(value.substr(3))) return tr(std::string(entry->second)) + tr(" : ") + *amount;
+    if (auto amount = values::size(value.substr(eq + 1))) return tr(std::string(entry->second)) + tr(" : ") + *amount;
   }
   if (entry != DD.end()) return std::string(entry->second);
   return std::nullopt;
@@ -197,9 +200,16 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
       {
           o("-c", "Efface tout l'historique", warnText("history-erase", "L'historique de ce terminal sera effacé.")),
           o("-d", "Efface la ligne de ce numéro", val("numéro", "42")),
+          o("-w", "Écrit l'historique de ce terminal dans le fichier (~/.bash_history par défaut)", replaces("count")),
+          o("-a", "Ajoute au fichier les commandes tapées depuis l'ouverture du terminal", replaces("count")),
+          o("-r", "Ajoute à l'historique le contenu du fichier", replaces("count") + hidden),
+          o("-n", "Lit dans le fichier les lignes que d'autres terminaux y ont ajoutées", replaces("count") + hidden),
+          o("-s", "Ajoute ce texte à l'historique comme une commande tapée", hidden),
+          o("-p", "Affiche le texte après le rappel de l'historique (!!, !$…), sans le garder", hidden),
       },
       {
           arg("count", "Nombre de commandes", "20"),
+          arg("file", "Fichier d'historique", "~/.bash_history", hidden),
       },
       builtin + man("bash")));
 

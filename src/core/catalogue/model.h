@@ -191,6 +191,7 @@ struct CommandRecord {
   bool plusNo = false;        ///< "+noX" switches off the "+X" option (dig +noall)
   std::string mergeLast;
   std::string endsOptions;  ///< a group whose option ends the options: the words after it are arguments
+  bool argEndsOptions = false;  ///< the first argument ends the options: the rest is the program's (python3 x.py -v)
   bool bareFirst = false;
   std::vector<std::pair<char, std::string>> bare;         ///< dash-less letters that are not options
   std::vector<std::pair<char, std::string>> bareOptions;  ///< dash-less letters read as an option (ps k)

@@ -29,4 +29,12 @@ void addDevSubcommands(DevThemes& themes);
 /// The shell's own commands for scripts: tests, settings, traps, variables, flow, jobs, limits.
 std::vector<CommandRecord> builtinCommands();
 
+/// The tools for programming, terminals and media; text and files; keys and encryption. They
+/// follow every other record, and add a few names and options to the records already there.
+void addDevTools(std::vector<CommandRecord>& commands);
+void addTextTools(std::vector<CommandRecord>& commands);
+void addKeyTools(std::vector<CommandRecord>& commands);
+/// Options that real lines use, added by name to the records once they are all built.
+void addMoreOptions(std::vector<CommandRecord>& commands);
+
 }  // namespace quillo::catalogue

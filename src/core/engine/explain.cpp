@@ -492,6 +492,15 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& 
     }
   }
 
+  if (!cmd && bash) {
+    if (auto held = heldCommand(headTok.raw)) {
+      // The other words are its arguments; the dangers of a catalogue command among them were
+      // looked for above.
+      part.summary = std::move(*held);
+      for (const auto& w : rest) part.items.push_back(ExplainItem{w.raw, "Argument de cette commande"});
+      return part;
+    }
+  }
   if (!cmd) {
     part.known = false;
     part.complete = false;

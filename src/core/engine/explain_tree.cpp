@@ -11,6 +11,7 @@
 #include "core/engine/risks.h"
 #include "core/engine/syntax.h"
 #include "core/engine/walk.h"
+#include "core/engine/word_parts.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
 #include "core/text.h"
@@ -96,6 +97,7 @@ class TreeExplainer {
     // Each command of the text is let go once explained: the tree and the explanation are not
     // both held whole at once.
     // The dangers found by following the data come first, on the line and on their command.
+    defined(root_);
     std::vector<Notice> flowFirst;
     for (auto& f : flow::analyse(t_)) {
       flowFirst.push_back(f.notice);
@@ -121,6 +123,23 @@ class TreeExplainer {
   }
 
  private:
+  // Whether a name is a function of the text where it is called: one defined before it on the
+  // line, or, in a function body or a text run later (a trap, an eval), one defined anywhere.
+  bool callable(const std::string& name) const {
+    return functions_.count(name) || ((inFunction_ > 0 || walk_.depth > 1) && walk_.functions.count(name));
+  }
+
+  // Records the names of the functions defined in a list, in compound commands included.
+  void defined(const List& l) {
+    for (const auto& item : l.items)
+      for (const auto& p : item.andOr.pipelines)
+        for (const auto& c : p.commands) {
+          if (c.kind == CommandKind::function) walk_.functions.insert(std::string(t_.at(c.name)));
+          for (const auto& cl : c.clauses)
+            if (cl.list) defined(*cl.list);
+        }
+  }
+
   // ---- lists -------------------------------------------------------------------------------
 
   // The parts of a list; inside a structure or substitution (nested), the ; that ends the last
@@ -275,7 +294,7 @@ class TreeExplainer {
     ExplainPart part;
     std::size_t head = 0;
     while (head < c.words.size() && c.words[head].has(word::assignment)) ++head;
-    if (head < c.words.size() && words.size() == c.words.size() && functions_.count(words[head].value) &&
+    if (head < c.words.size() && words.size() == c.words.size() && callable(words[head].value) &&
         !c.words[head].has(word::quoted | word::expands)) {
       part = functionCall(words, head);
       if (bombs_.count(words[head].value))
@@ -286,17 +305,21 @@ class TreeExplainer {
             "fork-bomb"});
     } else {
       part = q_.parseCommandAt(std::move(words), Shell::bash, walk_, false);
+      if (!part.known && head + 1 < c.words.size() && c.words[head + 1].has(word::expands) &&
+          part.name == value(t_, c.words[head]))
+        heldAction(c, head, part);
     }
+    // eval's own reading comes before the substitutions' completeness is added to it.
+    if (head < c.words.size() && !callable("eval") && value(t_, c.words[head]) == "eval") evalText(c, head, part);
     if (!subs.nested.empty()) {
       part.nested.insert(part.nested.begin(), std::make_move_iterator(subs.nested.begin()),
                          std::make_move_iterator(subs.nested.end()));
       part.warnings.insert(part.warnings.begin(), subs.warnings.begin(), subs.warnings.end());
       if (!subs.complete) part.complete = false;
     }
-    if (head < c.words.size() && !functions_.count("eval") && value(t_, c.words[head]) == "eval")
-      evalText(c, head, part);
     std::vector<ExplainPart> lifted;
     redirects(c.redirects, part, lifted);
+    annotate(part, c, head);
     inputRun(c, part);
     flowWarnings(c, part);
     place(part, c.span);
@@ -304,6 +327,53 @@ class TreeExplainer {
     if (inside_ > 0) part.parsed.reset();
     for (auto& l : lifted) add(res, std::move(l));
     add(res, std::move(part));
+  }
+
+  // Adds to the item that shows each word what bash makes of its wildcards, braces, tilde and
+  // expansions (the command's name aside), and the same for the redirection targets.
+  void annotate(ExplainPart& part, const Command& c, std::size_t head) const {
+    std::vector<bool> done(part.items.size(), false);
+    auto note = [&](const Word& w) {
+      std::vector<std::string> notes = notesOf(w);
+      if (notes.empty()) return;
+      const std::string raw(t_.at(w.span));
+      for (std::size_t k = 0; k < part.items.size(); ++k) {
+        ExplainItem& it = part.items[k];
+        // An item not understood keeps its text: it says what is missing.
+        if (done[k] || it.unknown || !(it.raw == raw || text::endsWith(it.raw, " " + raw))) continue;
+        it.desc = tr("{0} — {1}", {tr(it.desc), text::join(notes, tr(" ; "))});
+        done[k] = true;
+        return;
+      }
+    };
+    for (std::size_t i = 0; i < c.words.size(); ++i)
+      if (i != head) note(c.words[i]);
+    for (const auto& r : c.redirects)
+      if (r.op != RedirOp::hereDoc && r.op != RedirOp::hereDocTab) note(r.target);
+  }
+
+  // What bash makes of a word's parts; a sentence about the whole word does not repeat it (nor,
+  // standing alone beside the word, does "f{1..3} becomes…").
+  std::vector<std::string> notesOf(const Word& w, bool alone = false) const {
+    std::vector<std::string> notes = wordParts::describe(t_, w);
+    const std::string raw(t_.at(w.span));
+    for (auto& n : notes) {
+      for (const std::string& lead : {raw + tr(" : "), alone ? raw + " " : std::string()}) {
+        if (!lead.empty() && text::startsWith(n, lead) && n.size() > lead.size()) {
+          n = n.substr(lead.size());
+          break;
+        }
+      }
+    }
+    return notes;
+  }
+
+  // Items for the words of a structure's head (for f in *.jpg, case "$1" in) that bash expands.
+  void annotateWords(ExplainPart& s, const std::vector<Word>& ws) const {
+    for (const auto& w : ws) {
+      std::vector<std::string> notes = notesOf(w, true);
+      if (!notes.empty()) s.items.push_back(ExplainItem{std::string(t_.at(w.span)), text::join(notes, tr(" ; "))});
+    }
   }
 
   // The dangers the data flow found on this command, before its own warnings.
@@ -357,9 +427,40 @@ class TreeExplainer {
       for (std::size_t i = head + 1; i < c.words.size(); ++i)
         part.items.push_back(ExplainItem{std::string(t_.at(c.words[i].span)), "Texte lancé comme une commande"});
     }
+    if (onlySubstitution(text)) {
+      // The substitution's command is explained with the word; what it prints is not known here.
+      for (auto& it : part.items)
+        if (it.desc == "Texte lancé comme une commande")
+          it.desc =
+              "Texte lancé comme une commande : ce qu'affiche la commande imbriquée, connu seulement à "
+              "l'exécution";
+      return;
+    }
     ExplainResult inner = q_.explainAt(text, Shell::bash, walk_);
     if (!inner.complete) part.complete = false;
     Quillo::absorb(part, std::move(inner), "Texte lancé comme une commande");
+  }
+
+  // A command of sub-commands whose sub-command is a variable (systemctl "$1" nginx): which one
+  // runs is only known when the line runs.
+  void heldAction(const Command& c, std::size_t head, ExplainPart& part) const {
+    const std::string prefix = part.name + " ";
+    const auto& all = q_.commands();
+    if (std::none_of(all.begin(), all.end(),
+                     [&](const CommandRecord& r) { return r.shell == "bash" && text::startsWith(r.name, prefix); }))
+      return;
+    const std::string action(t_.at(c.words[head + 1].span));
+    part.summary = tr("Lance {0} avec l'action contenue dans {1} : elle n'est connue qu'au moment de l'exécution.",
+                      {part.name, action});
+    part.known = true;
+    part.complete = true;
+    part.manual.reset();
+    part.items.erase(std::remove_if(part.items.begin(), part.items.end(),
+                                    [](const ExplainItem& it) { return it.unknown && it.desc == kNotAnalysed; }),
+                     part.items.end());
+    part.items.push_back(ExplainItem{action, tr("Action de {0}, connue à l'exécution", {part.name})});
+    for (std::size_t i = head + 2; i < c.words.size(); ++i)
+      part.items.push_back(ExplainItem{std::string(t_.at(c.words[i].span)), "Argument de cette commande"});
   }
 
   ExplainPart functionCall(const std::vector<Token>& words, std::size_t head) {
@@ -520,6 +621,7 @@ class TreeExplainer {
                                      ? tr("Pour aucune valeur de {0} (la liste est vide) :", {name})
                                      : tr("Pour chaque valeur de {0} dans {1}, lance :", {name, wordsText(c.words)}))
                               : tr("Pour chaque argument du script, mis dans {0}, lance :", {name});
+        annotateWords(s, c.words);
         ExplainPart words;
         for (const auto& w : c.words) substitutions(w, words);
         moveNested(words, s);
@@ -584,6 +686,7 @@ class TreeExplainer {
         s.name = "case";
         s.summary = tr("Compare {0} aux motifs, dans l'ordre, et lance la branche du premier qui correspond :",
                        {wordsText(c.words)});
+        annotateWords(s, c.words);
         ExplainPart words;
         for (const auto& w : c.words) substitutions(w, words);
         moveNested(words, s);
@@ -607,6 +710,7 @@ class TreeExplainer {
       case CommandKind::function: {
         s.name = std::string(t_.at(c.name));
         functions_.insert(s.name);
+        ++inFunction_;
         if (!c.clauses.empty() && c.clauses[0].list && pipesItself(*c.clauses[0].list, s.name))
           bombs_.insert(s.name);
         else
@@ -625,6 +729,7 @@ class TreeExplainer {
           else
             branch(s, "Corps de la fonction", body);
         }
+        --inFunction_;
         break;
       }
       case CommandKind::subshell:
@@ -749,10 +854,65 @@ class TreeExplainer {
   int inside_ = 0;            // lists entered inside structures and substitutions
   std::size_t commands_ = 0;  // commands explained so far, nested ones included
   bool cut_ = false;          // kMaxExplainedCommands reached: the rest is not read
-  std::unordered_set<std::string> functions_;
   std::unordered_map<const Command*, std::vector<Notice>> flowAt_;
+  std::unordered_set<std::string> functions_;  // defined so far, in the order of the text
+  int inFunction_ = 0;                         // function bodies entered
   std::unordered_set<std::string> bombs_;  // functions whose body pipes them into themselves
 };
+
+namespace {
+
+// The one part a word is made of, looking inside double quotes ("$@"), or null.
+const WordPart* onlyPart(const syntax::Word& w) {
+  const std::vector<WordPart>* parts = &w.parts;
+  while (parts->size() == 1 && ((*parts)[0].kind == PartKind::doubleQuoted || (*parts)[0].kind == PartKind::localized))
+    parts = &(*parts)[0].parts;
+  return parts->size() == 1 ? &(*parts)[0] : nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> heldCommand(std::string_view word) {
+  if (word.find_first_of("$`") == std::string_view::npos) return std::nullopt;
+  Tree t = parse(word);
+  if (t.root.items.size() != 1 || t.root.items[0].andOr.pipelines.size() != 1 ||
+      t.root.items[0].andOr.pipelines[0].commands.size() != 1)
+    return std::nullopt;
+  const Command& c = t.root.items[0].andOr.pipelines[0].commands[0];
+  if (c.kind != CommandKind::simple || c.words.size() != 1 || !c.words[0].has(word::expands)) return std::nullopt;
+  const WordPart* only = onlyPart(c.words[0]);
+  if (only && only->kind == PartKind::parameter && (only->op.empty() || t.at(only->op) != "#")) {
+    const std::string name(t.at(only->name));
+    if (name == "@" || name == "*")
+      return std::string(
+          "Lance la commande formée par les arguments du script : le premier est la commande, les suivants ses "
+          "arguments.");
+    if (name == "0") return std::string("Relance ce script lui-même ($0 est le nom sous lequel il a été lancé).");
+    if (!name.empty() && std::all_of(name.begin(), name.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+      return tr(
+          "Lance la commande donnée en argument n° {0} du script : elle n'est connue qu'au moment de l'exécution.",
+          {name});
+    return tr("Lance la commande contenue dans la variable {0} : elle n'est connue qu'au moment de l'exécution.",
+              {name});
+  }
+  if (only && (only->kind == PartKind::command || only->kind == PartKind::backquote))
+    return tr("Lance comme commande le texte qu'affiche « {0} » : il n'est connu qu'au moment de l'exécution.",
+              {quoted(t.at(only->inner))});
+  return tr("Lance la commande {0}, dont le nom n'est connu qu'au moment de l'exécution.", {quoted(word)});
+}
+
+bool onlySubstitution(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\n");
+  if (first == std::string_view::npos || (text[first] != '$' && text[first] != '`')) return false;
+  Tree t = parse(text);
+  if (t.error || t.root.items.size() != 1) return false;
+  const AndOr& a = t.root.items[0].andOr;
+  if (a.pipelines.size() != 1 || a.pipelines[0].commands.size() != 1) return false;
+  const Command& c = a.pipelines[0].commands[0];
+  if (c.kind != CommandKind::simple || c.words.size() != 1 || !c.redirects.empty()) return false;
+  const auto& parts = c.words[0].parts;
+  return parts.size() == 1 && (parts[0].kind == PartKind::command || parts[0].kind == PartKind::backquote);
+}
 
 ExplainResult Quillo::explainTree(std::string_view src, Walk& walk) const {
   Tree tree = parse(src);

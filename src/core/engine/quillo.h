@@ -171,4 +171,12 @@ std::vector<int> assignRoles(const std::vector<const ArgRecord*>& roles, std::si
 std::vector<Notice> dedupe(const std::vector<Notice>& warnings);
 std::vector<Notice> dedupe(std::vector<Notice>&& warnings);
 
+/// Whether a text that a command runs as code is one command substitution and nothing else
+/// ("$(ssh-agent -s)" given to eval): what runs is what that command prints, known only then.
+bool onlySubstitution(std::string_view text);
+
+/// What a command word that is a variable or a substitution runs ($ECHO, "$@", $0, $(…)): the
+/// command known only when the line runs; nothing for a word without an expansion.
+std::optional<std::string> heldCommand(std::string_view word);
+
 }  // namespace quillo

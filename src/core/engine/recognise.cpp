@@ -22,30 +22,39 @@ const std::vector<OptionRecord>& commonBash() {
 // Options that take a value and may stand before the sub-command, by command name.
 const std::vector<OptionRecord>* globalsFor(std::string_view key) {
   using catalogue::o;
+  using catalogue::val;
   static const std::vector<OptionRecord> compose = {
-      o("-f --file", "Fichier compose à utiliser"),
-      o("-p --project-name", "Nom du projet"),
-      o("--env-file", "Fichier de variables"),
+      o("-f --file", "Fichier compose à utiliser", val("fichier")),
+      o("-p --project-name", "Nom du projet", val("nom")),
+      o("--env-file", "Fichier de variables", val("fichier")),
   };
   static const std::vector<OptionRecord> git = {
-      o("-C", "Se place d'abord dans ce dossier"),
-      o("-c", "Réglage pour cette commande seulement"),
+      o("-C", "Se place d'abord dans ce dossier", val("dossier")),
+      o("-c", "Réglage pour cette commande seulement", val("réglage")),
+      o("--git-dir", "Dossier .git du dépôt", val("dossier")),
+      o("--work-tree", "Dossier de travail du dépôt", val("dossier")),
+      o("--no-replace-objects", "Sans tenir compte des remplacements (git replace)"),
+      o("--no-pager -P", "Sans page à page : tout le texte d'un coup"),
+      o("-p --paginate", "Page à page"),
+      o("--bare", "Le dépôt est un dépôt nu"),
+      o("--literal-pathspecs", "Les chemins sont pris à la lettre, sans motifs"),
+      o("--no-optional-locks", "Sans verrou facultatif (pour un script lancé en même temps)"),
   };
   static const std::vector<OptionRecord> docker = [] {
     auto list = compose;
-    list.push_back(o("-H --context", "Machine Docker à utiliser"));
+    list.push_back(o("-H --context", "Machine Docker à utiliser", val("machine")));
     return list;
   }();
   static const std::vector<OptionRecord> nmcli = {
-      o("-f --fields", "Colonnes à afficher"),
-      o("-g --get-values", "Seulement les valeurs de ces colonnes (pour un script)"),
-      o("-e --escape", "Protège les deux-points dans les valeurs (yes ou no)"),
-      o("-c --colors", "Couleurs (yes, no ou auto)"),
-      o("-m --mode", "Présentation (tabular ou multiline)"),
-      o("-w --wait", "Attente au plus, en secondes"),
+      o("-f --fields", "Colonnes à afficher", val("colonnes")),
+      o("-g --get-values", "Seulement les valeurs de ces colonnes (pour un script)", val("colonnes")),
+      o("-e --escape", "Protège les deux-points dans les valeurs (yes ou no)", val("réglage")),
+      o("-c --colors", "Couleurs (yes, no ou auto)", val("réglage")),
+      o("-m --mode", "Présentation (tabular ou multiline)", val("mode")),
+      o("-w --wait", "Attente au plus, en secondes", val("secondes")),
   };
   static const std::vector<OptionRecord> ip = {
-      o("-n -netns", "Dans cet espace de noms réseau"),
+      o("-n -netns", "Dans cet espace de noms réseau", val("espace")),
   };
   if (key == "git") return &git;
   if (key == "ip") return &ip;
@@ -106,7 +115,7 @@ Quillo::Quillo(QuilloData data) : data_(std::move(data)) { index(); }
 void Quillo::index() {
   bashIndex_.clear();
   psIndex_.clear();
-  bashIndex_.reserve(512);
+  bashIndex_.reserve(1024);
   for (const auto& r : data_.commands) {
     if (r.shell == Shell::bash) {
       bashIndex_[r.name] = &r;
@@ -201,9 +210,20 @@ std::optional<Quillo::Found> Quillo::findBash(std::string_view name, std::span<c
   std::size_t i = 0;
   while (i < rest.size() && usedCount < kMaxSub) {
     const Token& w = rest[i];
-    if (bestCount == 0 && globals && i + 1 < rest.size()) {
-      auto g = std::find_if(globals->begin(), globals->end(), [&](const OptionRecord& o) { return o.hasFlag(w.value); });
-      if (g != globals->end()) {
+    if (bestCount == 0 && globals) {
+      // An option of the command itself, before its sub-command: with its value in the next word,
+      // after "=" (--git-dir=.git) or none.
+      const std::size_t eq = text::startsWith(w.value, "--") ? w.value.find('=') : std::string::npos;
+      const std::string_view flag = std::string_view(w.value).substr(0, eq);
+      auto g = std::find_if(globals->begin(), globals->end(), [&](const OptionRecord& o) { return o.hasFlag(flag); });
+      if (g != globals->end() && (!g->value || eq != std::string::npos)) {
+        globalItems.push_back(ExplainItem{w.raw, g->desc});
+        if (setAside.empty()) setAside.assign(rest.size(), false);
+        setAside[i] = true;
+        ++i;
+        continue;
+      }
+      if (g != globals->end() && i + 1 < rest.size()) {
         globalItems.push_back(ExplainItem{w.raw + " " + rest[i + 1].raw, g->desc});
         if (setAside.empty()) setAside.assign(rest.size(), false);
         setAside[i] = setAside[i + 1] = true;
@@ -304,7 +324,12 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     }
     const Token& next = words[valueIndex];
     add(opt, raw + " " + next.raw, next.value);
-    if (opt.value && opt.value->script) absorb(out, explainAt(next.value, Shell::bash, walk), "Commande lancée");
+    if (opt.value && opt.value->script) {
+      if (onlySubstitution(next.value))
+        out.items.back().desc += tr(" : ") + tr("ce qu'affiche la commande imbriquée, connu seulement à l'exécution");
+      else
+        absorb(out, explainAt(next.value, Shell::bash, walk), "Commande lancée");
+    }
     return true;
   };
   // A "+" word of a record with "+" options: +time=5, +noall (where the record says), a value
@@ -475,6 +500,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     if (onlyArgs || (!exactOpt && (!dashed || (cmd.positional && cmd.positional->test(v))))) {
       out.items.push_back(ExplainItem{w.raw, {}});
       positionals.push_back(Positional{out.items.size() - 1, v});
+      if (cmd.argEndsOptions) onlyArgs = true;
       continue;
     }
     if (v == "--") {

@@ -1,5 +1,8 @@
 #pragma once
 // The state of one explanation, shared by the engine's pieces that take part in it.
+#include <string>
+#include <unordered_set>
+
 #include "core/engine/quillo.h"
 #include "core/engine/risks.h"
 
@@ -18,6 +21,9 @@ struct Quillo::Walk {
   bool cronCommand = false;
   // What the commands read so far tell the risk rules of the next ones (the folder of a cd).
   risks::LineState line;
+  // The functions the text defines, wherever they stand: a call (in a trap, an eval or before
+  // the definition in a function body) names one of them rather than an unknown command.
+  std::unordered_set<std::string> functions;
 
   bool exhausted(long cost = 1) {
     if (depth == 0) return false;
