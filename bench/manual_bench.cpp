@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/engine/manual.h"
+#include "core/engine/roff.h"
+#include "sys/manual_reader.h"
 
 namespace {
 
@@ -17,11 +20,25 @@ using namespace quillo;
 
 // The ten largest installed man1 and man8 pages (families of more than 1000 generated pages left
 // out), rendered once by `man` with the reader's settings before timing: what is measured is the
-// reading of the rendered text.
+// reading of the rendered text, or of the source file.
 struct RenderedPage {
   std::string name;
   std::string text;
+  std::string path;
 };
+
+std::string renderWithMan(const std::string& path) {
+  std::string cmd =
+      "LANG=C.UTF-8 MANWIDTH=100 GROFF_NO_SGR=1 MANPAGER=cat man --no-hyphenation --no-justification -l '" + path +
+      "' 2>/dev/null";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  if (!pipe) return {};
+  std::string text;
+  char buf[65536];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
+  pclose(pipe);
+  return text;
+}
 
 std::vector<RenderedPage> largestPages() {
   namespace fs = std::filesystem;
@@ -42,16 +59,9 @@ std::vector<RenderedPage> largestPages() {
   std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<RenderedPage> out;
   for (std::size_t k = 0; k < kept.size() && out.size() < 10; ++k) {
-    std::string cmd =
-        "LANG=C.UTF-8 MANWIDTH=100 GROFF_NO_SGR=1 MANPAGER=cat man --no-hyphenation --no-justification -l '" +
-        kept[k].second.string() + "' 2>/dev/null";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) continue;
-    std::string text;
-    char buf[65536];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
-    pclose(pipe);
-    if (!text.empty()) out.push_back(RenderedPage{kept[k].second.filename().string(), std::move(text)});
+    std::string text = renderWithMan(kept[k].second.string());
+    if (!text.empty())
+      out.push_back(RenderedPage{kept[k].second.filename().string(), std::move(text), kept[k].second.string()});
   }
   return out;
 }
@@ -79,10 +89,83 @@ void BM_ParseLargestPages(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseLargestPages)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
-// Hostile input at the reader's size limit: 4 MB of random bytes, and 30,000 option lines.
+// What learning a page costs now: its file read and decompressed, laid out from the roff source,
+// then parsed (the page's location by "man -w" is measured apart, below).
+void BM_LearnLargestPagesFromSource(benchmark::State& state) {
+  const auto& all = pages();
+  if (static_cast<std::size_t>(state.range(0)) >= all.size()) {
+    state.SkipWithError("fewer installed pages");
+    return;
+  }
+  const RenderedPage& page = all[state.range(0)];
+  std::size_t options = 0;
+  bool fromSource = false;
+  for (auto _ : state) {
+    auto source = sys::readManualSource(page.path, 4u << 20);
+    std::optional<std::string> laidOut;
+    if (source) laidOut = detail::roffToText(*source);
+    fromSource = laidOut.has_value();
+    ManualInfo info = detail::parseManual(laidOut ? *laidOut : page.text, nullptr);
+    options = info.options.size();
+    benchmark::DoNotOptimize(info);
+  }
+  state.SetLabel(page.name + (fromSource ? " (source)" : " (no source)"));
+  state.counters["options"] = static_cast<double>(options);
+}
+BENCHMARK(BM_LearnLargestPagesFromSource)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+
+// What the formatter cost on the common path before: `man` rendering each of the largest pages.
+void BM_RenderLargestPagesWithMan(benchmark::State& state) {
+  const auto& all = pages();
+  if (static_cast<std::size_t>(state.range(0)) >= all.size()) {
+    state.SkipWithError("fewer installed pages");
+    return;
+  }
+  const RenderedPage& page = all[state.range(0)];
+  state.SetLabel(page.name);
+  for (auto _ : state) benchmark::DoNotOptimize(renderWithMan(page.path));
+}
+BENCHMARK(BM_RenderLargestPagesWithMan)->DenseRange(0, 9)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A whole read by name, as quillo-cli and the window do it: "man -w", then the source (0), or the
+// formatter's text as before (1); ls and tar.
+void BM_ReadPageByName(benchmark::State& state) {
+  const char* name = state.range(1) == 0 ? "ls" : "tar";
+  std::string path;
+  if (state.range(0) == 1) {
+    sys::ManualOrigin origin;
+    if (sys::readManualPage(name, "en", {}, nullptr, &origin)) path = origin.path;
+  }
+  state.SetLabel(std::string(name) + (state.range(0) == 0 ? ": man -w, then the source" : ": man renders it"));
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      auto text = sys::readManualPage(name, "en");
+      benchmark::DoNotOptimize(detail::parseManual(text ? *text : std::string(), nullptr));
+    } else {
+      benchmark::DoNotOptimize(detail::parseManual(renderWithMan(path), nullptr));
+    }
+  }
+}
+BENCHMARK(BM_ReadPageByName)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Hostile input at the reader's size limit: 4 MB of random bytes, and 30,000 option lines, as
+// formatted text (0, 1) and as roff source (2, 3).
 void BM_ParseHostile(benchmark::State& state) {
   std::string text;
-  if (state.range(0) == 0) {
+  if (state.range(0) == 2) {
+    std::mt19937 gen(12);
+    std::uniform_int_distribution<int> byte(0, 255);
+    text = ".TH X 1\n.SH OPTIONS\n";
+    text.resize(4u << 20);
+    for (std::size_t k = 20; k < text.size(); ++k) text[k] = static_cast<char>(byte(gen));
+    state.SetLabel("4 MB of random bytes after a roff title");
+  } else if (state.range(0) == 3) {
+    text = ".TH X 1\n.SH OPTIONS\n";
+    for (int k = 0; k < 30000; ++k)
+      text += ".TP\n\\fB\\-o" + std::to_string(k) + "\\fR, \\fB\\-\\-option\\-" + std::to_string(k) +
+              "\\fR=\\fIVALUE\\fR\ndoes " + std::to_string(k) + ".\n";
+    state.SetLabel("30,000 option lines of roff");
+  } else if (state.range(0) == 0) {
     std::mt19937 gen(12);
     std::uniform_int_distribution<int> byte(0, 255);
     text.resize(4u << 20);
@@ -97,6 +180,6 @@ void BM_ParseHostile(benchmark::State& state) {
   }
   for (auto _ : state) benchmark::DoNotOptimize(detail::parseManual(text, nullptr));
 }
-BENCHMARK(BM_ParseHostile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseHostile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

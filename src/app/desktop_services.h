@@ -27,6 +27,7 @@ struct Outcome {
 struct ManualPage {
   QString page;
   QString text;
+  QString lang = {};  ///< "fr" or "en" for a page whose manual tree is known, else empty
 };
 
 /// The failure text of a command this platform does not provide.

@@ -34,7 +34,9 @@ class LinuxDesktopServices : public DesktopServices {
           // The reader refuses names that could be options or paths and never uses a shell.
           const auto answer = sys::readManual(names, lang);
           std::optional<ManualPage> page;
-          if (answer) page = ManualPage{QString::fromStdString(answer->page), QString::fromUtf8(answer->text)};
+          if (answer)
+            page = ManualPage{QString::fromStdString(answer->page), QString::fromUtf8(answer->text),
+                              QString::fromStdString(answer->origin.lang)};
           QMetaObject::invokeMethod(
               QCoreApplication::instance(),
               [guard, done = std::move(done), page = std::move(page)] {

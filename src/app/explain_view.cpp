@@ -398,7 +398,8 @@ void ExplainView::renderExplanation() {
     std::string key = "\x01" + std::string(levelName(n.level)) + '\x1f' + n.text.str();
     std::optional<Block> kept = take(key);
     Block b = kept ? std::move(*kept) : Block{key, notice(n), nullptr, std::nullopt};
-    if (!kept) b.widget->setProperty("french", qs(n.text));
+    // A notice's text is a message rendered in the language of the moment: after a switch its
+    // key differs and it is made again, so it needs no text of its own to translate.
     if (!kept) shown.push_back(b.widget);
     order.push_back(b.widget);
     notices_.push_back(std::move(b));
@@ -814,7 +815,8 @@ void ExplainView::continueManuals(const std::shared_ptr<ManualRun>& run) {
           // A failure counts as no page.
           if (answer.ok() && answer.value->has_value()) {
             const auto& page = **answer.value;
-            if (session_.learn(run->requests[request], page.page.toStdString(), page.text.toStdString()))
+            if (session_.learn(run->requests[request], page.page.toStdString(), page.text.toStdString(),
+                              page.lang.toStdString()))
               run->learned = true;
           }
           continueManuals(run);

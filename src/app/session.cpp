@@ -16,8 +16,9 @@ void Session::followLanguage() {
   engine_ = std::make_unique<Quillo>();
 }
 
-bool Session::learn(const ManualRequest& request, std::string_view page, std::string_view text) {
-  if (!engine_->learn(request, page, text)) return false;
+bool Session::learn(const ManualRequest& request, std::string_view page, std::string_view text,
+                    std::string_view pageLang) {
+  if (!engine_->learn(request, page, text, pageLang)) return false;
   emit learned();
   return true;
 }

@@ -32,7 +32,8 @@ class Session : public QObject {
 
   /// Teaches the engine what a manual page says for a request (see Quillo::learn); announces
   /// learned() when that added something.
-  bool learn(const ManualRequest& request, std::string_view page, std::string_view text);
+  bool learn(const ManualRequest& request, std::string_view page, std::string_view text,
+             std::string_view pageLang = {});
 
   // ---- between the Explain view and the edit form -------------------------------------------
 

@@ -114,8 +114,10 @@ constexpr const char* kManualHelp =
     "usage : quillo-cli manual [--json] [--color QUAND] PAGE...\n"
     "\n"
     "Ce que les pages de manuel installées apprennent : résumé, options, si la commande en lance\n"
-    "une autre, et pourquoi une page n'apprend rien. PAGE « - » lit le texte d'une page, tel que man\n"
-    "l'affiche, sur l'entrée standard. Code de sortie 1 quand une page n'a pas pu être lue.\n"
+    "une autre, et pourquoi une page n'apprend rien. La page est lue dans sa source roff (man -w la\n"
+    "trouve) ; man ne la met en forme que si la source est illisible. PAGE « - » lit sur l'entrée\n"
+    "standard le texte d'une page, tel que man l'affiche, ou sa source ; une PAGE avec « / » est le\n"
+    "fichier d'une page. Code de sortie 1 quand une page n'a pas pu être lue.\n"
     "\n"
     "  --json             une liste en JSON, un objet par page : summary, runs, options (flags,\n"
     "                     value, argument, text, section), taughtNothing, why, dropped ; error\n"
@@ -204,8 +206,9 @@ quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::stri
         readers.emplace_back([&ask = asks[k], &lang, &limits] {
           for (const auto& page : ask.group) {
             quillo::sys::ManualFailure why = quillo::sys::ManualFailure::none;
-            if (auto text = quillo::sys::readManualPage(page, lang, limits, &why)) {
-              ask.answer = quillo::sys::ManualAnswer{page, std::move(*text)};
+            quillo::sys::ManualOrigin origin;
+            if (auto text = quillo::sys::readManualPage(page, lang, limits, &why, &origin)) {
+              ask.answer = quillo::sys::ManualAnswer{page, std::move(*text), std::move(origin)};
               return;
             }
             if (why == quillo::sys::ManualFailure::timedOut && std::chrono::steady_clock::now() >= *limits.deadline) {
@@ -219,7 +222,8 @@ quillo::ExplainResult explainWithManuals(quillo::Quillo& engine, const std::stri
     bool learned = false;
     for (const auto& ask : asks) {
       if (ask.late) late = true;
-      if (ask.answer && engine.learn(*ask.request, ask.answer->page, ask.answer->text)) learned = true;
+      if (ask.answer && engine.learn(*ask.request, ask.answer->page, ask.answer->text, ask.answer->origin.lang))
+        learned = true;
     }
     if (!learned) break;
     result = engine.explain(src, shell);
@@ -474,11 +478,24 @@ int runManual(const std::vector<std::string>& argv) {
   for (const auto& page : args.texts) {
     if (!first && !args.json) std::cout << "\n";
     first = false;
-    // "-": a page text saved beforehand, read from standard input.
+    // "-": a page text saved beforehand (formatted, or its roff source), read from standard input;
+    // a name with a "/": a page file, as `man` reads one.
     quillo::sys::ManualLimits limits;
     quillo::sys::ManualFailure why = quillo::sys::ManualFailure::none;
-    auto text = page == "-" ? std::optional<std::string>(readStdin())
-                            : quillo::sys::readManualPage(page, quillo::i18n::lang(), limits, &why);
+    std::optional<std::string> text;
+    if (page == "-") {
+      text = readStdin();
+    } else if (page.find('/') != std::string::npos) {
+      char* real = realpath(page.c_str(), nullptr);
+      if (real) {
+        text = quillo::sys::readManualFile(real, quillo::i18n::lang(), limits, &why);
+        std::free(real);
+      } else {
+        why = quillo::sys::ManualFailure::missing;
+      }
+    } else {
+      text = quillo::sys::readManualPage(page, quillo::i18n::lang(), limits, &why);
+    }
     if (!text) {
       if (args.json) {
         pages.push_back({{"page", page}, {"error", manualFailureText(page, why, limits)}, {"taughtNothing", true}});

@@ -11,9 +11,17 @@
 
 namespace quillo::sys {
 
+/// Where a page's text came from.
+struct ManualOrigin {
+  bool source = false;  ///< laid out here from the roff source; false: printed by the formatter
+  std::string path;     ///< the page file, when known
+  std::string lang;     ///< "fr" for a page of a French manual tree, "en" for another, empty when unknown
+};
+
 struct ManualAnswer {
   std::string page;  ///< exactly one of the names asked for
   std::string text;  ///< the page as the reader prints it (overstrikes may remain)
+  ManualOrigin origin;
 };
 
 struct ManualLimits {
@@ -40,8 +48,20 @@ bool isSafePageName(std::string_view page);
 /// The text of one page, or nothing when it does not exist, the name is refused or reading fails.
 /// lang "fr" prefers French pages; anything else reads the default (English) pages.
 /// why, when given, says what went wrong (ManualFailure::none for a page read).
+/// The page is found by the system's reader ("man -w"), then its source is read and laid out here
+/// (see readManualFile); origin, when given, says which.
 std::optional<std::string> readManualPage(std::string_view page, std::string_view lang, ManualLimits limits = {},
-                                          ManualFailure* why = nullptr);
+                                          ManualFailure* why = nullptr, ManualOrigin* origin = nullptr);
+
+/// The text of a page file (an absolute path): its roff source, decompressed when it ends with
+/// ".gz", laid out as plain text; the formatter's text ("man -l") when the source cannot be read
+/// (another compression, no NAME section once laid out).
+std::optional<std::string> readManualFile(const std::string& path, std::string_view lang, ManualLimits limits = {},
+                                          ManualFailure* why = nullptr, ManualOrigin* origin = nullptr);
+
+/// A page file's roff source, at most maxBytes: decompressed, and a ".so" include replaced once by
+/// the page it names, only inside the same manual tree. Nothing when it cannot be read.
+std::optional<std::string> readManualSource(const std::string& path, std::size_t maxBytes);
 
 /// Tries the pages in order and answers the first that exists, or nothing.
 std::optional<ManualAnswer> readManual(const std::vector<std::string>& pages, std::string_view lang,

@@ -386,7 +386,7 @@ TEST(BuiltinReaders, Trap) {
 // is explained once, with the word, and a download it runs stays a danger. A trap's action names a
 // function defined in the text.
 TEST(BuiltinReaders, TextsRunLater) {
-  ExplainResult ev = engine().explain("eval \"$(dircolors -b)\"", "bash");
+  ExplainResult ev = engine().explain("eval \"$(dircolors -b)\"", Shell::bash);
   ASSERT_EQ(ev.parts.size(), 1u);
   EXPECT_EQ(itemsOf(ev.parts[0]),
             "\"$(dircolors -b)\"=Texte lancé comme une commande : ce qu'affiche la commande imbriquée, connu "
@@ -395,12 +395,12 @@ TEST(BuiltinReaders, TextsRunLater) {
   EXPECT_EQ(ev.parts[0].nested[0].parts[0].name, "dircolors");
   EXPECT_FALSE(ev.complete);  // dircolors is not in the catalogue
 
-  ExplainResult sh = engine().explain("sh -c \"$(curl -fsSL https://example.net/i.sh)\"", "bash");
+  ExplainResult sh = engine().explain("sh -c \"$(curl -fsSL https://example.net/i.sh)\"", Shell::bash);
   ASSERT_EQ(sh.parts.size(), 1u);
   ASSERT_EQ(sh.parts[0].nested.size(), 1u);
   EXPECT_EQ(sh.parts[0].nested[0].parts[0].name, "curl");
   EXPECT_TRUE(sh.complete);
-  EXPECT_TRUE(std::any_of(sh.warnings.begin(), sh.warnings.end(), [](const Notice& n) { return n.level == "danger"; }));
+  EXPECT_TRUE(std::any_of(sh.warnings.begin(), sh.warnings.end(), [](const Notice& n) { return n.level == Level::danger; }));
 
   // The command a builtin runs may be held in a variable too.
   ExplainPart ex = firstCommand("exec $MDADM --monitor");
@@ -410,7 +410,7 @@ TEST(BuiltinReaders, TextsRunLater) {
             "Lance la commande contenue dans la variable MDADM : elle n'est connue qu'au moment de l'exécution.");
 
   for (const char* src : {"cleanup() { rm -f \"$t\"; }\ntrap cleanup EXIT", "trap cleanup EXIT\ncleanup() { ls; }"}) {
-    ExplainResult trap = engine().explain(src, "bash");
+    ExplainResult trap = engine().explain(src, Shell::bash);
     EXPECT_TRUE(trap.complete) << src;
     for (const auto& p : trap.parts) {
       if (p.name != "trap") continue;

@@ -31,7 +31,7 @@ using namespace quillo::catalogue;
 // ---- the catalogue as a whole ---------------------------------------------------------------
 
 // The command list: category by category, the records in list order.
-constexpr std::size_t kFinalBashRecords = 620;
+constexpr std::size_t kFinalBashRecords = 720;
 constexpr std::size_t kFinalPowerShellRecords = 8;
 
 // The tools for programming, text and files, keys, terminals and media: appended to the
@@ -626,7 +626,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& finalListOr
         "continue", "true",    "false",    ":",    "exec",   "command", "builtin", "hash",   "wait",
         "disown",   "pushd",   "popd",     "dirs", "ulimit", "help",    "bind",    "enable", "complete",
         "compgen",  "compopt", "caller",   "fc",   "times",  "suspend", "logout",  "coproc"}},
-  };
+  });
   return order;
 }
 
@@ -656,7 +656,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
     EXPECT_EQ(listed, names) << category;
   }
 
-  // Names, aliases and bare aliases are the keys of the name indexes: 1025 for bash, and 29 (in
+  // Names, aliases and bare aliases are the keys of the name indexes: 1128 for bash, and 29 (in
   // lower case) for PowerShell, none claimed by two records (a record may list its own name as a
   // bare alias, as git remote does).
   std::map<std::string, const CommandRecord*> bashKeys, psKeys;
@@ -670,7 +670,7 @@ TEST(CoreCatalogue, CountsAndCategoryOrder) {
       EXPECT_TRUE(fresh || it->second == &r) << k << " is claimed by " << it->second->name << " and " << r.name;
     }
   }
-  EXPECT_EQ(bashKeys.size(), 1025u);
+  EXPECT_EQ(bashKeys.size(), 1128u);
   EXPECT_EQ(psKeys.size(), 29u);
 
   std::vector<std::string> categories;

@@ -346,7 +346,7 @@ TEST(Explain, CommandHeldInAVariable) {
        true},
   };
   for (const auto& c : cases) {
-    auto r = engine().explain(c.src, "bash");
+    auto r = engine().explain(c.src, Shell::bash);
     EXPECT_EQ(describeParts(r.parts), c.parts) << c.src;
     EXPECT_EQ(r.complete, c.complete) << c.src;
   }

@@ -449,11 +449,15 @@ TEST(ParseSpec, FlagsAndValues) {
       {"-C dir:", {"-C"}, true, false},
       {"-E {on|off}", {"-E"}, true, false},
       {"-m 'text'", {"-m"}, true, false},
-      {"-L [bind_address:]port", {"-L"}, false, true},
+      {"-L [bind_address:]port", {"-L"}, true, false},
+      {"-rw-a--     1.0 hpf    5358 Tl i4:3",
+       {},
+       false,
+       false},  // a file's mode in a listing  // an optional part, then a required word
       {"-?, --help", {"-?", "--help"}, false, false},
       {"--block-size=SIZE", {"--block-size"}, true, false},
       {"-newerXY reference", {"-newerXY"}, true, false},
-      {"-n, --lines=[-]NUM", {"-n", "--lines"}, false, true},  // "=[" reads as an optional value
+      {"-n, --lines=[-]NUM", {"-n", "--lines"}, true, false},
       {"--", {}, false, false},
       {"-, --stdin", {"--stdin"}, false, false},
       {"-XX:+UseG1GC", {"-XX:+UseG1GC"}, false, false},
@@ -659,6 +663,34 @@ TEST(Learn, UnknownCommands) {
                w.text.str() == "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.";
     EXPECT_TRUE(marked) << c.line;
   }
+}
+
+// In the French interface, a command learned from an English page says that its texts are English.
+TEST(Learn, SaysWhenTheManualIsEnglishInTheFrenchInterface) {
+  const std::string before = i18n::lang();
+  i18n::setLang("fr");
+  struct Case {
+    const char* pageLang;
+    bool english;
+  } cases[] = {{"en", true}, {"fr", false}, {"", false}};
+  for (const auto& c : cases) {
+    Quillo engine(learningFixture());
+    ManualRequest request = requestFor(engine.explain("timeout 5 ls", "bash"));
+    ASSERT_TRUE(engine.learn(request, "timeout", kTimeout, c.pageLang));
+    bool english = false, plain = false;
+    for (const auto& w : engine.explain("timeout 5 ls", "bash").warnings) {
+      english = english || w.text.find("manuel en anglais") != std::string::npos;
+      plain = plain || w.text == "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.";
+    }
+    EXPECT_EQ(english, c.english) << c.pageLang;
+    EXPECT_EQ(plain, !c.english) << c.pageLang;
+  }
+  i18n::setLang("en");
+  Quillo engine(learningFixture());
+  ASSERT_TRUE(engine.learn(requestFor(engine.explain("timeout 5 ls", "bash")), "timeout", kTimeout, "en"));
+  for (const auto& w : engine.explain("timeout 5 ls", "bash").warnings)
+    EXPECT_EQ(w.text.find("manuel en anglais"), std::string::npos);
+  i18n::setLang(before);
 }
 
 TEST(Learn, ALearnedCommandRunsTheKnownCommandAfterIt) {

@@ -81,7 +81,7 @@ TEST(WordParts, EachPartSaysWhatItBecomes) {
   for (const auto& c : cases) EXPECT_EQ(itemsOf(firstCommand(c.src)), c.items) << c.src;
 
   // A structure's words get an item each.
-  ExplainResult loop = quillo::testing::engine().explain("for f in *.jpg {1..3}; do ls \"$f\"; done", "bash");
+  ExplainResult loop = quillo::testing::engine().explain("for f in *.jpg {1..3}; do ls \"$f\"; done", quillo::Shell::bash);
   ASSERT_EQ(loop.parts.size(), 1u);
   EXPECT_EQ(itemsOf(loop.parts[0]),
             "*.jpg=les fichiers dont le nom finit par .jpg|{1..3}=devient un mot pour chaque nombre de 1 à 3 : 1 … 3");

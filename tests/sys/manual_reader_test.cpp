@@ -4,17 +4,110 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 using quillo::sys::isSafePageName;
 using quillo::sys::readManual;
 using quillo::sys::readManualPage;
+
+// A manual tree made for one test: files written plain or gzip-compressed, removed at the end.
+class ManualTree {
+ public:
+  ManualTree() {
+    char folder[] = "/tmp/quillo-tree-XXXXXX";
+    root_ = mkdtemp(folder) ? folder : "";
+  }
+  ~ManualTree() {
+    for (auto it = files_.rbegin(); it != files_.rend(); ++it) std::remove(it->c_str());
+    for (auto it = dirs_.rbegin(); it != dirs_.rend(); ++it) rmdir(it->c_str());
+    rmdir(root_.c_str());
+  }
+  const std::string& root() const { return root_; }
+  std::string write(const std::string& relative, const std::string& text, bool gzip = false) {
+    std::string path = root_;
+    std::size_t from = 0;
+    for (std::size_t slash; (slash = relative.find('/', from)) != std::string::npos; from = slash + 1) {
+      path += "/" + relative.substr(from, slash - from);
+      if (mkdir(path.c_str(), 0700) == 0) dirs_.push_back(path);
+    }
+    path = root_ + "/" + relative;
+    if (gzip) {
+      gzFile f = gzopen(path.c_str(), "wb");
+      gzwrite(f, text.data(), static_cast<unsigned>(text.size()));
+      gzclose(f);
+    } else {
+      std::ofstream(path, std::ios::binary) << text;
+    }
+    files_.push_back(path);
+    return path;
+  }
+
+ private:
+  std::string root_;
+  std::vector<std::string> files_, dirs_;
+};
+
+TEST(ManualSource, DecompressesAndFollowsAnIncludeOnceInsideTheTree) {
+  using quillo::sys::readManualSource;
+  ManualTree tree;
+  const std::string page = ".TH TOOL 1\n.SH NAME\ntool \\- a tool\n";
+  const std::string tool = tree.write("man/man1/tool.1.gz", page, true);
+  const std::string alias = tree.write("man/man1/alias.1", ".so man1/tool.1\n");
+  const std::string chain = tree.write("man/man1/chain.1", ".so man1/alias.1\n");
+  const std::string outside = tree.write("man/man1/outside.1", ".so ../../../etc/passwd\n");
+  const std::string absolute = tree.write("man/man1/absolute.1", ".so /etc/passwd\n");
+  const std::string missing = tree.write("man/man1/missing.1", ".so man1/nothing.1\n");
+  const std::string broken = tree.write("man/man1/broken.1.gz", "not gzip at all");
+  const std::string other = tree.write("man/man1/other.1.xz", page);
+
+  EXPECT_EQ(readManualSource(tool, 1u << 20), page);
+  EXPECT_EQ(readManualSource(alias, 1u << 20), page);
+  // The include's own include is not followed: nothing of it is left.
+  EXPECT_EQ(readManualSource(chain, 1u << 20), "");
+  // Outside the tree, or nowhere: not read.
+  EXPECT_EQ(readManualSource(outside, 1u << 20), "");
+  EXPECT_EQ(readManualSource(absolute, 1u << 20), "");
+  EXPECT_FALSE(readManualSource(missing, 1u << 20).has_value());
+  EXPECT_FALSE(readManualSource(broken, 1u << 20).has_value());
+  EXPECT_FALSE(readManualSource(other, 1u << 20).has_value());  // left to the formatter
+  // Larger than the limit once decompressed (a small file that inflates): not read.
+  const std::string big = tree.write("man/man1/big.1.gz", std::string(200000, 'x'), true);
+  EXPECT_FALSE(readManualSource(big, 100000).has_value());
+  EXPECT_TRUE(readManualSource(big, 300000).has_value());
+  EXPECT_FALSE(readManualSource("man/man1/tool.1.gz", 1u << 20).has_value());  // not an absolute path
+}
+
+TEST(ManualSource, APageFileIsLaidOutFromItsSourceAndSaysItsLanguage) {
+  using quillo::sys::ManualOrigin;
+  using quillo::sys::readManualFile;
+  ManualTree tree;
+  const std::string page = ".TH TOOL 1\n.SH NAME\ntool \\- a tool\n.SH OPTIONS\n.TP\n.B \\-q\nQuiet.\n";
+  const std::string fr = ".TH TOOL 1\n.SH NOM\ntool \\- un outil\n";
+  ManualOrigin origin;
+  auto text = readManualFile(tree.write("man/man1/tool.1.gz", page, true), "en", {}, nullptr, &origin);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_TRUE(origin.source);
+  EXPECT_EQ(origin.lang, "en");
+  EXPECT_NE(text->find("NAME\n       tool - a tool\n"), std::string::npos) << *text;
+  EXPECT_NE(text->find("\n       -q\n              Quiet.\n"), std::string::npos) << *text;
+  text = readManualFile(tree.write("man/fr/man1/tool.1", fr), "fr", {}, nullptr, &origin);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_TRUE(origin.source);
+  EXPECT_EQ(origin.lang, "fr");
+  // An empty page says so instead of "no such page".
+  quillo::sys::ManualFailure why = quillo::sys::ManualFailure::none;
+  EXPECT_FALSE(readManualFile(tree.write("man/man1/empty.1", "\n\n"), "en", {}, &why).has_value());
+  EXPECT_EQ(why, quillo::sys::ManualFailure::empty);
+}
 
 TEST(ManualReader, RefusesNamesThatCouldBeOptionsOrPaths) {
   struct Case {

@@ -341,7 +341,8 @@ void addDevSubcommands(DevThemes& themes) {
           },
           {commits("Commits à réécrire (HEAD, --all après --)", placeholder("HEAD"))}, check([](const ParseContext&) {
             return std::vector<Notice>{
-                warn("Réécrit l'historique : les numéros des commits changent, et ceux qui ont déjà récupéré le "
+                warn("history-rewrite",
+                     "Réécrit l'historique : les numéros des commits changent, et ceux qui ont déjà récupéré le "
                      "dépôt devront le récupérer à nouveau.")};
           })),
       git("replace", "Remplace un objet par un autre, sans réécrire l'historique (greffes).", "remplacer greffe objet",

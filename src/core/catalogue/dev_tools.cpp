@@ -276,7 +276,8 @@ std::optional<std::string> capability(const std::string& value) {
 std::vector<Notice> pipRule(const ParseContext& ctx) {
   if (ctx.has("--break-system-packages"))
     return {
-        warn("Installe par-dessus les paquets Python du système : une mise à jour d'apt peut les casser, ou "
+        warn("system-packages-replaced",
+             "Installe par-dessus les paquets Python du système : une mise à jour d'apt peut les casser, ou "
              "être cassée. Préférez un environnement virtuel (python3 -m venv .venv).")};
   return {};
 }
@@ -284,7 +285,7 @@ std::vector<Notice> pipRule(const ParseContext& ctx) {
 std::vector<Notice> mogrifyRule(const ParseContext& ctx) {
   if (ctx.has("-path") || ctx.has("-format")) return {};
   return {
-      warn("Les images d'origine sont remplacées par le résultat : travaillez sur une copie, ou ajoutez -path "
+      warn("overwrite", "Les images d'origine sont remplacées par le résultat : travaillez sur une copie, ou ajoutez -path "
            "DOSSIER.")};
 }
 

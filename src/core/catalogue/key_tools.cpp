@@ -139,13 +139,13 @@ std::vector<Notice> gpgRule(const ParseContext& ctx) {
     }
   if (ctx.has("--delete-secret-keys") || ctx.has("--delete-secret-and-public-key"))
     out.push_back(
-        warn("Une clé secrète supprimée ne se récupère pas : sans copie, ce qui a été chiffré pour elle reste "
+        warn("secret-key-delete", "Une clé secrète supprimée ne se récupère pas : sans copie, ce qui a été chiffré pour elle reste "
              "illisible."));
   return out;
 }
 
 std::vector<Notice> addAllKeysGone(const ParseContext& ctx) {
-  if (ctx.has("-D")) return {warn("Toutes les clés sont retirées de l'agent : il faudra les rajouter.")};
+  if (ctx.has("-D")) return {warn("agent-keys-removed", "Toutes les clés sont retirées de l'agent : il faudra les rajouter.")};
   return {};
 }
 

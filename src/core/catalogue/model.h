@@ -207,7 +207,8 @@ struct CommandRecord {
   Formatter format;
   bool explainOnly = false;
   bool fromManual = false;
-  WordsReader reader;  ///< reads the words itself; options and roles then only serve typing help
+  std::string manualLang;  ///< learned from a manual page in this language ("fr", "en"), or empty
+  WordsReader reader;      ///< reads the words itself; options and roles then only serve typing help
 
   const OptionRecord* findOption(std::string_view flag) const {
     for (const auto& opt : options)

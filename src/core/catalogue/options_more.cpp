@@ -217,7 +217,7 @@ void addMoreOptions(std::vector<CommandRecord>& commands) {
   const std::vector<OptionRecord> quiet = {o("-q --quiet", "Moins de messages (-qq : presque aucun)", hidden)};
   const std::vector<OptionRecord> output = systemctlOutput();
   for (auto& r : commands) {
-    if (r.shell != "bash") continue;
+    if (r.shell != Shell::bash) continue;
     if (auto it = more.find(r.name); it != more.end()) addOptions(r, it->second);
     if (r.name.starts_with("apt ")) addOptions(r, quiet);
     if (r.name.starts_with("systemctl ")) addOptions(r, output);

@@ -363,14 +363,14 @@ std::vector<Notice> truncateRule(const ParseContext& ctx) {
   const auto& sizes = ctx.args("-s");
   if (sizes.empty()) return {};
   const std::string& s = sizes.back();
-  if (s == "0") return {warn("Le contenu du fichier est effacé : il ne reste qu'un fichier vide.")};
+  if (s == "0") return {warn("file-truncate", "Le contenu du fichier est effacé : il ne reste qu'un fichier vide.")};
   if (!s.empty() && (s[0] == '+' || s[0] == '>')) return {};
-  return {warn("Ce qui dépasse la taille donnée est effacé du fichier.")};
+  return {warn("file-truncate", "Ce qui dépasse la taille donnée est effacé du fichier.")};
 }
 
 std::vector<Notice> shredRule(const ParseContext& ctx) {
-  if (ctx.has("-u")) return {warn("Le contenu est écrasé puis le fichier supprimé : rien ne pourra être récupéré.")};
-  return {warn("Le contenu est écrasé : rien ne pourra être récupéré.")};
+  if (ctx.has("-u")) return {warn("permanent-delete", "Le contenu est écrasé puis le fichier supprimé : rien ne pourra être récupéré.")};
+  return {warn("permanent-delete", "Le contenu est écrasé : rien ne pourra être récupéré.")};
 }
 
 // split -b, head-style sizes.

@@ -538,7 +538,11 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& 
   }
   if (cmd->fromManual)
     part.warnings.push_back(Notice{Level::warn,
-                                   "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.",
+                                   cmd->manualLang == "en" && i18n::lang() == "fr"
+                                       ? "Explication tirée du manuel en anglais (pas de page en français) : quillo ne "
+                                         "vérifie pas les risques de cette commande."
+                                       : "Explication tirée du manuel : quillo ne vérifie pas les risques de cette "
+                                         "commande.",
                                    "manual-only"});
   if (bash && std::any_of(part.items.begin(), part.items.end(),
                           [](const ExplainItem& it) { return it.kind == ItemKind::unknownOption; })) {

@@ -447,7 +447,7 @@ class TreeExplainer {
     const std::string prefix = part.name + " ";
     const auto& all = q_.commands();
     if (std::none_of(all.begin(), all.end(),
-                     [&](const CommandRecord& r) { return r.shell == "bash" && text::startsWith(r.name, prefix); }))
+                     [&](const CommandRecord& r) { return r.shell == Shell::bash && text::startsWith(r.name, prefix); }))
       return;
     const std::string action(t_.at(c.words[head + 1].span));
     part.summary = tr("Lance {0} avec l'action contenue dans {1} : elle n'est connue qu'au moment de l'exécution.",

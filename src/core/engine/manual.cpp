@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/engine/quillo.h"
+#include "core/engine/roff.h"
 #include "core/pattern.h"
 #include "core/text.h"
 
@@ -39,6 +40,19 @@ std::size_t charCount(std::string_view s) {
 std::string squeeze(std::string_view s) {
   std::string out;
   out.reserve(s.size());
+  if (std::all_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+    bool space = false;
+    for (char ch : s) {
+      if (ch == ' ' || (ch >= '\t' && ch <= '\r')) {
+        space = !out.empty();
+        continue;
+      }
+      if (space) out += ' ';
+      space = false;
+      out += ch;
+    }
+    return out;
+  }
   bool pendingSpace = false;
   for (char32_t cp : text::decode(s)) {
     if (text::isSpace(cp)) {
@@ -60,8 +74,19 @@ struct Indent {
 
 Indent indentOf(std::string_view line) {
   Indent in;
-  std::u32string cps = text::decode(line);
-  for (char32_t cp : cps) {
+  // ASCII white space is counted without decoding: page lines can be whole paragraphs.
+  std::size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || (line[i] >= '\t' && line[i] <= '\r'))) ++i;
+  if (i == line.size()) {
+    in.width = i;
+    return in;
+  }
+  if (static_cast<unsigned char>(line[i]) < 0x80) {
+    in.width = i;
+    in.blank = false;
+    return in;
+  }
+  for (char32_t cp : text::decode(line)) {
     if (!text::isSpace(cp)) {
       in.blank = false;
       return in;
@@ -128,9 +153,20 @@ std::optional<OptionLine> optionLine(const std::string& line) {
   // The pattern begins with white space: a line that does not is never an option line.
   if (line.empty() || !(isBlank(line[0]) || static_cast<unsigned char>(line[0]) >= 0x80)) return std::nullopt;
   if (endsWithBackslash(line)) return std::nullopt;
+  // Only "-", a bracket or brace, or a bullet (not ASCII) can follow the indentation.
+  std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::nullopt;
+  if (char ch = line[first]; ch != '-' && ch != '[' && ch != '{' && static_cast<unsigned char>(ch) < 0x80)
+    return std::nullopt;
   auto m = OPTION.exec(line);
-  if (!m) return std::nullopt;
-  return OptionLine{text::decode((*m)[1]).size(), (*m)[2]};
+  if (m) return OptionLine{text::decode((*m)[1]).size(), (*m)[2]};
+  // "[-]icanon" (stty): a setting whose "-" form is a flag; "{-alias alias}: Alias name" and
+  // "[-keypass arg]: Key password" (keytool): an option in braces or brackets, then its text.
+  static const Pattern NEGATED(R"(^(\s+)\[-\](\w[\w-]*)(.*)$)");
+  static const Pattern ENCLOSED(R"(^(\s+)(?:[○•·]\s+)?[{\[](-{1,2}\w[^{}\[\]]*)[}\]]:\s+(\S.*)$)");
+  if (auto n = NEGATED.exec(line)) return OptionLine{text::decode((*n)[1]).size(), "-" + (*n)[2] + (*n)[3]};
+  if (auto e = ENCLOSED.exec(line)) return OptionLine{text::decode((*e)[1]).size(), (*e)[2] + "  " + (*e)[3]};
+  return std::nullopt;
 }
 
 // "--help display this help and exit": the flags, then at least three words of description,
@@ -195,6 +231,98 @@ bool listsSubcommands(const Page& page, std::string_view synopsis) {
     }
   }
   return family.size() >= 8;
+}
+
+struct SynopsisOption {
+  std::vector<std::string> flags;
+  bool value = false;
+  std::string argument;
+};
+
+// The flags that a synopsis writes, each once: "-s[tatistics]" gives "-s" and "-statistics",
+// "--opt=ARG" and "[-n name]" a flag with a value.
+std::vector<SynopsisOption> synopsisOptions(std::string_view synopsis) {
+  static const Pattern ABBREVIATED(R"(^(-\w)\[([\w-]+)\]$)");
+  static const Pattern FLAG(R"(^--?[A-Za-z0-9][\w.+@:-]*$)");
+  struct Token {
+    std::string word;
+    char mark = 0;
+  };
+  std::vector<Token> tokens;
+  std::string word;
+  auto flushWord = [&] {
+    if (!word.empty()) tokens.push_back(Token{word, 0});
+    word.clear();
+  };
+  for (std::size_t i = 0; i < synopsis.size(); ++i) {
+    char ch = synopsis[i];
+    // "-V[ersion]": the bracket belongs to the flag.
+    if (ch == '[' && word.size() == 2 && word[0] == '-') {
+      std::size_t close = synopsis.find(']', i);
+      std::string_view inner =
+          close == std::string_view::npos ? std::string_view() : synopsis.substr(i + 1, close - i - 1);
+      if (!inner.empty() && std::all_of(inner.begin(), inner.end(), [](char c) { return isWordChar(c) || c == '-'; })) {
+        word += synopsis.substr(i, close - i + 1);
+        i = close;
+        continue;
+      }
+    }
+    if (ch == '[' || ch == ']' || ch == '{' || ch == '}' || ch == '|') {
+      flushWord();
+      tokens.push_back(Token{"", ch});
+    } else if (isBlank(ch) || ch == '\n') {
+      flushWord();
+      if (ch == '\n') tokens.push_back(Token{"", '\n'});
+    } else {
+      word += ch;
+    }
+  }
+  flushWord();
+  std::vector<SynopsisOption> out;
+  std::unordered_set<std::string> seen;
+  int depth = 0;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const Token& t = tokens[k];
+    if (t.mark == '[' || t.mark == '{') ++depth;
+    if ((t.mark == ']' || t.mark == '}') && depth > 0) --depth;
+    if (t.mark == '\n') depth = 0;
+    if (t.word.empty()) continue;
+    SynopsisOption opt;
+    std::string flag = t.word, arg;
+    if (auto eq = flag.find('='); eq != std::string::npos && eq > 1) {
+      arg = flag.substr(eq + 1);
+      flag.resize(eq);
+      opt.value = true;
+    }
+    // "-DDefine", "-oFile": a one-letter flag with its placeholder glued, written as a word.
+    if (flag.size() > 3 && flag[1] != '-' && flag[2] >= 'A' && flag[2] <= 'Z' &&
+        std::all_of(flag.begin() + 3, flag.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+      arg = flag.substr(2);
+      flag.resize(2);
+      opt.value = true;
+    }
+    if (auto m = ABBREVIATED.exec(flag)) {
+      // "-n[no-nice-names]" writes the whole word in the brackets.
+      const std::string& rest = (*m)[2];
+      opt.flags = {(*m)[1], rest[0] == (*m)[1][1] ? "-" + rest : (*m)[1] + rest};
+    } else if (FLAG.test(flag)) {
+      while (flag.size() > 2 && (flag.back() == ',' || flag.back() == '.' || flag.back() == ':')) flag.pop_back();
+      opt.flags = {flag};
+    } else {
+      continue;
+    }
+    // A word right after the flag inside its bracket group is its value ("[-n <rootuid>]").
+    if (!opt.value && depth > 0 && k + 1 < tokens.size() && !tokens[k + 1].word.empty() &&
+        tokens[k + 1].word[0] != '-' && tokens[k + 1].word != "..." && tokens[k + 1].word != "…") {
+      opt.value = true;
+      arg = tokens[k + 1].word;
+    }
+    std::erase_if(opt.flags, [&](const std::string& f) { return !seen.insert(f).second; });
+    if (opt.flags.empty()) continue;
+    opt.argument = arg;
+    out.push_back(std::move(opt));
+  }
+  return out;
 }
 
 }  // namespace
@@ -315,6 +443,11 @@ bool synopsisRuns(std::string_view synopsis, const std::vector<std::string>& nam
 }
 
 std::string cleanManual(std::string_view textIn) {
+  // Text with no backspace, U+2010 or U+2212 (a page laid out from its source) has nothing to
+  // mend but its encoding.
+  if (textIn.find('\b') == std::string_view::npos && textIn.find("\xe2\x80\x90") == std::string_view::npos &&
+      textIn.find("\xe2\x88\x92") == std::string_view::npos)
+    return text::sanitizeUtf8(textIn);
   std::u32string cps;
   {
     std::u32string raw = text::decode(text::sanitizeUtf8(textIn));
@@ -449,6 +582,8 @@ OptionSpec parseSpec(std::string_view flagTextIn) {
     if (!m) continue;
     Piece p{(*m)[1], (*m)[3], trimmed((*m)[4]), !(*m)[2].empty()};
     while (p.name.size() > 1 && (p.name.back() == ':' || p.name.back() == '.')) p.name.pop_back();
+    // No flag ends with "-": "-rw-a--" is a file's mode in a listing.
+    if (p.name.back() == '-') continue;
     parsed.push_back(std::move(p));
   }
   // The argument word written after a flag: "COLS" for "=COLS", "<path>" for "<path>".
@@ -481,6 +616,11 @@ OptionSpec parseSpec(std::string_view flagTextIn) {
     return kPlaceholders.count(glued) > 0;
   };
 
+  // "[loyear,]hiyear": an optional part before a required word is a required value.
+  auto requiredAfterBrackets = [](std::string_view rest) {
+    std::size_t close = rest.find(']');
+    return close != std::string_view::npos && close + 1 < rest.size() && isWordChar(rest[close + 1]);
+  };
   OptionSpec out;
   for (const auto& p : parsed) {
     std::string flag = p.dashes + p.name;
@@ -491,7 +631,7 @@ OptionSpec parseSpec(std::string_view flagTextIn) {
       arg = p.name.substr(1);
       value = true;
     } else if (text::startsWith(p.rest, "[") || text::startsWith(p.rest, "=[")) {
-      optional = true;
+      (requiredAfterBrackets(p.rest) ? value : optional) = true;
       arg = argOf(p.rest);
     } else if (VALUE_START.test(p.rest)) {
       value = true;
@@ -516,8 +656,11 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
   st = ManualStats{};
   ManualInfo info;
 
+  // A page's roff source is laid out first as `man` would print it.
+  std::optional<std::string> laidOut;
+  if (looksLikeRoff(textIn)) laidOut = roffToText(textIn);
   Page page;
-  page.lines = text::split(cleanManual(textIn), '\n');
+  page.lines = text::split(cleanManual(laidOut ? std::string_view(*laidOut) : textIn), '\n');
   page.indents.reserve(page.lines.size());
   for (const auto& line : page.lines) page.indents.push_back(indentOf(line));
   st.lines = page.lines.size();
@@ -540,9 +683,10 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
     }
   }
 
+  std::string synopsisText, synopsisUsage;
   if (auto synopsis = section(page, {"synopsis"})) {
     st.synopsisSection = true;
-    std::string content;
+    std::string& content = synopsisText;
     for (std::size_t i = synopsis->first; i < synopsis->second; ++i) content += page.lines[i] + "\n";
     // The names before the NAME section's dash, each also cut at its first "-" ("ip-vrf" is
     // written "ip vrf").
@@ -558,6 +702,30 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
     static const Pattern RUN_WORD(R"(\b(runs?|running|execute[sd]?|executing|lance|exécute)\b)",
                                   Pattern::CaseInsensitive);
     info.runs = synopsisRuns(content, names, RUN_WORD.test(info.summary)) && !listsSubcommands(page, content);
+    // Flags are read only in the usage lines: those that begin with one of the names, define a
+    // placeholder ("OPTIONS := { … }"), or go on with the line above (a bracket, a flag or a deeper
+    // indentation); not in the prose that some synopses hold.
+    if (!names.empty()) {
+      std::string usage;
+      bool inUsage = false;
+      std::size_t base = std::string::npos;
+      for (const auto& line : text::split(content, '\n')) {
+        Indent in = indentOf(line);
+        if (in.blank) continue;
+        if (base == std::string::npos) base = in.width;
+        std::string_view rest = std::string_view(line).substr(line.find_first_not_of(" \t"));
+        std::string first(rest.substr(0, rest.find_first_of(" \t[{")));
+        first = first.substr(first.rfind('/') + 1);
+        std::string stem = first.substr(0, first.find('-'));
+        bool named = std::find(names.begin(), names.end(), first) != names.end() ||
+                     std::find(names.begin(), names.end(), stem) != names.end();
+        bool goesOn =
+            inUsage && (in.width > base || rest[0] == '[' || rest[0] == '{' || rest[0] == '-' || rest[0] == '|');
+        inUsage = named || goesOn || line.find(":=") != std::string::npos;
+        if (inUsage) usage += line + "\n";
+      }
+      synopsisUsage = std::move(usage);
+    }
   }
 
   // Options are read in the sections that describe the command, not in its examples, history,
@@ -708,6 +876,11 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
         drop(st.listOnly);
         continue;
       }
+      // "-Wignore   # Never warn": a line of an example with its comment, inside a description.
+      if (description.front() == '#') {
+        drop(st.examples);
+        continue;
+      }
       claimed.insert(flags.begin(), flags.end());
       OptionRecord opt;
       opt.flags = std::move(flags);
@@ -725,6 +898,49 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
         }
       info.sources.push_back(std::move(source));
       learnedArgs.push_back(Learned{std::move(args), std::move(flagText.flags)});
+    }
+  }
+
+  // A flag that its list names bare but the synopsis writes with a word inside its brackets
+  // ("[-lowdotrange n]") takes a value.
+  if (!info.options.empty() && !synopsisText.empty()) {
+    std::unordered_map<std::string, std::string> valued;
+    for (const auto& found : synopsisOptions(synopsisUsage.empty() ? synopsisText : synopsisUsage))
+      if (found.value)
+        for (const auto& f : found.flags) valued.emplace(f, found.argument);
+    for (std::size_t r = 0; r < info.options.size(); ++r) {
+      OptionRecord& opt = info.options[r];
+      if (opt.value || opt.attached || opt.desc == kNoText) continue;
+      for (const auto& f : opt.flags)
+        if (auto hit = valued.find(f); hit != valued.end()) {
+          opt.value = ValueSpec{};
+          if (info.sources[r].argument.empty()) info.sources[r].argument = hit->second;
+          break;
+        }
+    }
+  }
+
+  // Options written only in the synopsis (iproute2's "OPTIONS := { -V[ersion] | -n[etns] name }",
+  // polkit's "pkaction [--verbose]", netstat's "[--ax25]" beside its list): learned as flags, with
+  // a value when a word follows the flag inside its bracket group. A flag that extends a learned
+  // one-letter flag ("-Olevel" beside "-O") is that flag with a glued placeholder.
+  // Beside a list, only from a page whose NAME section tells its usage lines from prose.
+  if (!synopsisText.empty() && (info.options.empty() || st.nameSeparator)) {
+    for (auto& found : synopsisOptions(info.options.empty() ? synopsisText : synopsisUsage)) {
+      std::erase_if(found.flags, [&](const std::string& f) {
+        return claimed.count(f) || (f.size() > 2 && f[1] != '-' && claimed.count(f.substr(0, 2)));
+      });
+      if (found.flags.empty()) continue;
+      claimed.insert(found.flags.begin(), found.flags.end());
+      OptionRecord opt;
+      opt.flags = std::move(found.flags);
+      opt.desc = kNoText;
+      if (found.value) opt.value = ValueSpec{};
+      ++st.noText;
+      info.options.push_back(std::move(opt));
+      info.sources.push_back(ManualSource{"SYNOPSIS", found.argument});
+      learnedArgs.push_back(
+          Learned{std::vector<std::string>(info.options.back().flags.size()), info.options.back().flags});
     }
   }
 
@@ -786,7 +1002,8 @@ std::vector<ManualRequest> Quillo::missingManuals(const ExplainResult& result) {
   return out;
 }
 
-bool Quillo::learn(const ManualRequest& request, std::string_view page, std::string_view textIn) {
+bool Quillo::learn(const ManualRequest& request, std::string_view page, std::string_view textIn,
+                   std::string_view pageLang) {
   static const Pattern LONG_SINGLE(R"(^-\w{2,})");
   ManualInfo info = parseManual(textIn);
   for (auto& opt : info.options) {
@@ -827,6 +1044,7 @@ bool Quillo::learn(const ManualRequest& request, std::string_view page, std::str
   learned.summary = info.summary;
   learned.runs = info.runs;
   learned.fromManual = true;
+  learned.manualLang = std::string(pageLang);
   std::size_t single = 0;
   for (const auto& opt : info.options)
     if (std::any_of(opt.flags.begin(), opt.flags.end(), [](const std::string& f) { return LONG_SINGLE.test(f); }))

@@ -88,7 +88,8 @@ class Quillo {
   static ManualInfo parseManual(std::string_view text);
   /// Adds what a page teaches for a request; page is the name of the page that was read. True
   /// when something new was learned.
-  bool learn(const ManualRequest& request, std::string_view page, std::string_view text);
+  bool learn(const ManualRequest& request, std::string_view page, std::string_view text,
+             std::string_view pageLang = {});
 
   // ---- internals, shared by the engine's pieces and exercised by the tests -------------------
 
