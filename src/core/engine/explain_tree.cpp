@@ -23,6 +23,7 @@ namespace {
 using namespace syntax;
 
 constexpr const char* kNested = "Commande imbriquée";
+constexpr const char* kNotAnalysed = "Non analysé";
 constexpr const char* kTooDeep = "Commande trop imbriquée : non analysée.";
 // Here-document bodies longer than this are shown cut.
 constexpr std::size_t kBodyPreview = 200;
