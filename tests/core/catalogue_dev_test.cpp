@@ -296,7 +296,7 @@ TEST(DevCatalogue, ListedRecordsAndFields) {
     if (r.category == "Tâches planifiées") ++scheduled;
   }
   EXPECT_EQ(git, 125u);
-  EXPECT_EQ(docker, 76u);
+  EXPECT_EQ(docker, 102u);  // with dockerd and the kubectl records
   EXPECT_EQ(scheduled, 2u);
 
   // Manual pages: git-<first word>, docker-<words joined by "-">.

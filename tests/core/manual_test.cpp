@@ -675,21 +675,21 @@ TEST(Learn, SaysWhenTheManualIsEnglishInTheFrenchInterface) {
   } cases[] = {{"en", true}, {"fr", false}, {"", false}};
   for (const auto& c : cases) {
     Quillo engine(learningFixture());
-    ManualRequest request = requestFor(engine.explain("timeout 5 ls", "bash"));
+    ManualRequest request = requestFor(engine.explain("timeout 5 ls", Shell::bash));
     ASSERT_TRUE(engine.learn(request, "timeout", kTimeout, c.pageLang));
     bool english = false, plain = false;
-    for (const auto& w : engine.explain("timeout 5 ls", "bash").warnings) {
-      english = english || w.text.find("manuel en anglais") != std::string::npos;
-      plain = plain || w.text == "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.";
+    for (const auto& w : engine.explain("timeout 5 ls", Shell::bash).warnings) {
+      english = english || w.text.str().find("manuel en anglais") != std::string::npos;
+      plain = plain || w.text.str() == "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.";
     }
     EXPECT_EQ(english, c.english) << c.pageLang;
     EXPECT_EQ(plain, !c.english) << c.pageLang;
   }
   i18n::setLang("en");
   Quillo engine(learningFixture());
-  ASSERT_TRUE(engine.learn(requestFor(engine.explain("timeout 5 ls", "bash")), "timeout", kTimeout, "en"));
-  for (const auto& w : engine.explain("timeout 5 ls", "bash").warnings)
-    EXPECT_EQ(w.text.find("manuel en anglais"), std::string::npos);
+  ASSERT_TRUE(engine.learn(requestFor(engine.explain("timeout 5 ls", Shell::bash)), "timeout", kTimeout, "en"));
+  for (const auto& w : engine.explain("timeout 5 ls", Shell::bash).warnings)
+    EXPECT_EQ(w.text.str().find("manuel en anglais"), std::string::npos);
   i18n::setLang(before);
 }
 

@@ -39,6 +39,7 @@ QuilloData buildCatalogue() {
   DevThemes d;
   addDev(d, data.cronNames);
   addDevSubcommands(d);
+  addContainerAdmin(d);
   for (auto* list : {&d.git, &d.docker, &d.scheduled, &d.shell}) appendAll(data.commands, *list);
   data.categories.insert(data.categories.end(), {"Git", "Docker", "Tâches planifiées"});
 

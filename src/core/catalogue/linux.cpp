@@ -8,6 +8,9 @@ void addLinuxSystemBase(LinuxThemes& themes);        // network, firewall, SSH, 
 void addLinuxFilesComplements(LinuxThemes& themes);  // variables, and files to packages
 void addLinuxSystemComplements(LinuxThemes& themes); // system, network, SSH and services
 void addLinuxSubcommands(LinuxThemes& themes);       // more sub-commands of the system tools
+void addLinuxAdminNetwork(LinuxThemes& themes);      // network, firewall, web servers, desktop typing
+void addLinuxAdminSystem(LinuxThemes& themes);       // services, databases, disks, RAID, volumes
+void addLinuxAdminStorage(LinuxThemes& themes);      // encrypted disks, swap, ext checks, kernel, hardware
 
 // Base records of every theme come first; the complements follow them within each theme.
 void addLinuxBase(LinuxThemes& themes) {
@@ -19,6 +22,9 @@ void addLinuxComplements(LinuxThemes& themes) {
   addLinuxFilesComplements(themes);
   addLinuxSystemComplements(themes);
   addLinuxSubcommands(themes);
+  addLinuxAdminNetwork(themes);
+  addLinuxAdminSystem(themes);
+  addLinuxAdminStorage(themes);
 }
 
 }  // namespace quillo::catalogue

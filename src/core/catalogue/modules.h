@@ -25,6 +25,8 @@ struct DevThemes {
 void addDev(DevThemes& themes, CronNames& cronNames);
 /// More Git and Docker sub-commands, after the base records of their lists.
 void addDevSubcommands(DevThemes& themes);
+/// The Docker service and kubectl, after the Docker records.
+void addContainerAdmin(DevThemes& themes);
 
 /// The shell's own commands for scripts: tests, settings, traps, variables, flow, jobs, limits.
 std::vector<CommandRecord> builtinCommands();

@@ -56,9 +56,15 @@ const std::vector<OptionRecord>* globalsFor(std::string_view key) {
   static const std::vector<OptionRecord> ip = {
       o("-n -netns", "Dans cet espace de noms réseau", val("espace")),
   };
+  static const std::vector<OptionRecord> kubectl = {
+      o("-n --namespace", "Espace de noms"),
+      o("--context", "Grappe à utiliser (contexte)"),
+      o("--kubeconfig", "Fichier de connexion"),
+  };
   if (key == "git") return &git;
   if (key == "ip") return &ip;
   if (key == "nmcli") return &nmcli;
+  if (key == "kubectl") return &kubectl;
   if (key == "docker") return &docker;
   if (key == "docker-compose") return &compose;
   return nullptr;
@@ -449,7 +455,8 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     const ArgRecord* role = positionals.size() < cmd.args.size() ? &cmd.args[positionals.size()] : nullptr;
     const bool dashed = optionLike(v);
 
-    if (role && role->remote == Remote::exec) {
+    // "--" before the command (kubectl exec pod -- sh) ends the options; the command follows it.
+    if (role && role->remote == Remote::exec && !(v == "--" && !onlyArgs)) {
       std::string joined = joinValues(words, i, true);
       ctx.addArg(role->name, joined);
       out.inner = std::vector<Token>(words.begin() + static_cast<std::ptrdiff_t>(i), words.end());
