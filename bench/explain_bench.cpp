@@ -59,4 +59,13 @@ void BM_BuildCatalogueAndIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildCatalogueAndIndex)->Unit(benchmark::kMicrosecond);
 
+// The records alone, without the index: what the catalogue notation costs.
+void BM_BuildCatalogue(benchmark::State& state) {
+  for (auto _ : state) {
+    QuilloData data = buildCatalogue();
+    benchmark::DoNotOptimize(data.commands.size());
+  }
+}
+BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -287,17 +287,18 @@ void BuildView::renderList() {
   if (QWidget* recipes = recipeSection(recipes_, search_->text(), [this](const Recipe& r) { openRecipe(r); }))
     sections.push_back(recipes);
   // With a query, the category of the best answer comes first, each in the order of its best.
-  std::vector<std::string> titles = session_.engine().data().categories;
+  std::vector<Category> categories = session_.engine().data().categories;
   if (!query.empty()) {
-    std::vector<std::string> ordered;
+    std::vector<Category> ordered;
     for (const CommandRecord* r : found)
       if (std::find(ordered.begin(), ordered.end(), r->category) == ordered.end()) ordered.push_back(r->category);
-    titles = std::move(ordered);
+    categories = std::move(ordered);
   }
-  for (const auto& title : titles) {
+  for (const Category category : categories) {
+    const std::string title(categoryTitle(category));
     std::vector<const CommandRecord*> inCategory;
     for (const CommandRecord* r : found)
-      if (r->category == title) inCategory.push_back(r);
+      if (r->category == category) inCategory.push_back(r);
     if (inCategory.empty()) continue;
     auto* section =
         h(Tag::details, {.open = !query.empty()},

@@ -11,7 +11,7 @@ namespace quillo::app {
 
 QString FavoritesStore::defaultPath() {
   QString data = qEnvironmentVariable("XDG_DATA_HOME");
-  // The base directory specification asks for an absolute path; anything else is ignored.
+  // XDG_DATA_HOME counts only when it is an absolute path; anything else is ignored.
   if (data.isEmpty() || QDir::isRelativePath(data))
     data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   return QDir(data).filePath(QStringLiteral("quillo/favorites.json"));

@@ -377,7 +377,8 @@ std::string completionText(const std::optional<Completion>& completion, bool col
 ordered_json searchJson(const std::vector<const CommandRecord*>& found) {
   ordered_json out = ordered_json::array();
   for (const CommandRecord* r : found)
-    out.push_back(ordered_json{{"name", r->name}, {"summary", tr(r->summary)}, {"category", tr(r->category)}});
+    out.push_back(ordered_json{
+        {"name", r->name}, {"summary", tr(r->summary)}, {"category", tr(std::string(categoryTitle(r->category)))}});
   return out;
 }
 
@@ -386,7 +387,8 @@ std::string searchText(const std::vector<const CommandRecord*>& found, bool colo
   if (found.empty()) return tr("Aucune commande trouvée.") + "\n";
   std::string out;
   for (const CommandRecord* r : found)
-    out += style("1", r->name) + " — " + v(tr(r->summary)) + "  " + style("2", "[" + tr(r->category) + "]") + "\n";
+    out += style("1", r->name) + " — " + v(tr(r->summary)) + "  " +
+           style("2", "[" + tr(std::string(categoryTitle(r->category))) + "]") + "\n";
   return out;
 }
 
@@ -425,9 +427,9 @@ ordered_json manualJson(const std::string& page, const ManualInfo& info, const M
     const OptionRecord& opt = info.options[k];
     const ManualSource source = k < info.sources.size() ? info.sources[k] : ManualSource{};
     options.push_back(ordered_json{{"flags", opt.flags},
-                                   {"value", opt.value      ? "required"
-                                             : opt.attached ? "optional"
-                                                            : "none"},
+                                   {"value", opt.value        ? "required"
+                                             : opt.attached() ? "optional"
+                                                              : "none"},
                                    {"argument", source.argument},
                                    {"text", tr(opt.desc)},
                                    {"section", source.section}});
@@ -453,7 +455,7 @@ std::string manualText(const std::string& page, const ManualInfo& info, const Ma
     std::string flags = style("32", text::join(opt.flags, ", "));
     if (opt.value)
       flags += " " + style("2", "<" + tr("valeur") + ">");
-    else if (opt.attached)
+    else if (opt.attached())
       flags += " " + style("2", "[" + tr("valeur facultative") + "]");
     out += "  " + flags + "\n      " + v(tr(opt.desc)) + "\n";
   }

@@ -185,7 +185,7 @@ class BuildViewTest : public QObject {
     // The expected list: for each category title in order, the matching records in the search's
     // order; with a query, the categories come in the order of their best answer.
     const auto found = engine.search(query.trimmed().toStdString());
-    std::vector<std::string> titles = engine.data().categories;
+    std::vector<quillo::Category> titles = engine.data().categories;
     if (!query.trimmed().isEmpty()) {
       titles.clear();
       for (const auto* r : found)
@@ -193,7 +193,8 @@ class BuildViewTest : public QObject {
     }
     std::vector<Section> expected;
     for (const auto& title : titles) {
-      Section s{qtr(QString::fromStdString(title)), {}, !query.trimmed().isEmpty(), {}};
+      Section s{
+          qtr(QString::fromStdString(std::string(quillo::categoryTitle(title)))), {}, !query.trimmed().isEmpty(), {}};
       for (const auto* r : found)
         if (r->category == title) s.commands << QString::fromStdString(r->name);
       s.count = QString::number(s.commands.size());
@@ -212,7 +213,7 @@ class BuildViewTest : public QObject {
       // Every listed record, explainOnly and PowerShell ones left out, in catalogue order.
       QStringList all, listed;
       for (const auto& r : engine.commands())
-        if (r.shell == quillo::Shell::bash && !r.explainOnly && !r.category.empty())
+        if (r.shell == quillo::Shell::bash && !r.explainOnly && r.category != quillo::Category::none)
           all << QString::fromStdString(r.name);
       for (const auto& s : shown) listed << s.commands;
       QStringList byCategory;

@@ -23,10 +23,10 @@ using Strings = std::vector<std::string>;
 // Every notice of a line, the command parts' and the line's own: "level" per notice.
 Strings levels(const std::string& line) {
   Strings out;
-  ExplainResult result = engine().explain(line, "bash");
-  for (const auto& n : result.warnings) out.push_back(n.level);
+  ExplainResult result = engine().explain(line, Shell::bash);
+  for (const auto& n : result.warnings) out.push_back(std::string(levelName(n.level)));
   for (const auto& part : result.parts)
-    for (const auto& n : part.warnings) out.push_back(n.level);
+    for (const auto& n : part.warnings) out.push_back(std::string(levelName(n.level)));
   return out;
 }
 
@@ -209,7 +209,7 @@ TEST(AdminRecords, ShortFormsAndOtherNames) {
       {"mtr-tiny -r example.org", "mtr"},
   };
   for (const auto& c : cases) {
-    ExplainResult result = engine().explain(c.line, "bash");
+    ExplainResult result = engine().explain(c.line, Shell::bash);
     ASSERT_FALSE(result.parts.empty()) << c.line;
     const ExplainPart& part = result.parts.front();
     EXPECT_EQ(part.summary, engine().bashRecord(c.record) ? engine().bashRecord(c.record)->summary : "?") << c.line;

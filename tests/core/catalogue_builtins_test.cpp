@@ -386,14 +386,14 @@ TEST(BuiltinReaders, Trap) {
 // is explained once, with the word, and a download it runs stays a danger. A trap's action names a
 // function defined in the text.
 TEST(BuiltinReaders, TextsRunLater) {
-  ExplainResult ev = engine().explain("eval \"$(dircolors -b)\"", Shell::bash);
+  ExplainResult ev = engine().explain("eval \"$(frobnicate -b)\"", Shell::bash);
   ASSERT_EQ(ev.parts.size(), 1u);
   EXPECT_EQ(itemsOf(ev.parts[0]),
-            "\"$(dircolors -b)\"=Texte lancé comme une commande : ce qu'affiche la commande imbriquée, connu "
+            "\"$(frobnicate -b)\"=Texte lancé comme une commande : ce qu'affiche la commande imbriquée, connu "
             "seulement à l'exécution");
   ASSERT_EQ(ev.parts[0].nested.size(), 1u);
-  EXPECT_EQ(ev.parts[0].nested[0].parts[0].name, "dircolors");
-  EXPECT_FALSE(ev.complete);  // dircolors is not in the catalogue
+  EXPECT_EQ(ev.parts[0].nested[0].parts[0].name, "frobnicate");
+  EXPECT_FALSE(ev.complete);  // frobnicate is not in the catalogue
 
   ExplainResult sh = engine().explain("sh -c \"$(curl -fsSL https://example.net/i.sh)\"", Shell::bash);
   ASSERT_EQ(sh.parts.size(), 1u);

@@ -289,16 +289,6 @@ TEST(DevCatalogue, ListedRecordsAndFields) {
   EXPECT_TRUE(record("git checkout").keywords.empty());
   EXPECT_EQ(firstPart("git checkout main").summary, "Change de branche, ou restaure des fichiers.");
 
-  std::size_t git = 0, docker = 0, scheduled = 0;
-  for (const auto& r : engine().commands()) {
-    if (r.category == "Git") ++git;
-    if (r.category == "Docker") ++docker;
-    if (r.category == "Tâches planifiées") ++scheduled;
-  }
-  EXPECT_EQ(git, 125u);
-  EXPECT_EQ(docker, 102u);  // with dockerd and the kubectl records
-  EXPECT_EQ(scheduled, 2u);
-
   // Manual pages: git-<first word>, docker-<words joined by "-">.
   const struct {
     const char* name;

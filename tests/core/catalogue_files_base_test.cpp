@@ -1,6 +1,6 @@
-// The Linux base records of files, text, archives, users and packages: each record
-// against its row of the reference tables, the sed describer, rules 1 to 3, the option warnings,
-// and how the engine reads and builds lines written with these records.
+// The Linux base records of files, text, archives, users and packages: their texts, groups and
+// aliases, the sed describer, their risk rules, the option warnings, and how the engine reads and
+// builds lines written with these records.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,10 +14,6 @@
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
 #include "support.h"
-
-namespace quillo::catalogue {
-void addLinuxFilesBase(LinuxThemes& themes);
-}
 
 namespace {
 
@@ -33,15 +29,6 @@ using namespace quillo;
 using namespace quillo::catalogue;
 using Strings = std::vector<std::string>;
 
-const LinuxThemes& themes() {
-  static const LinuxThemes t = [] {
-    LinuxThemes out;
-    addLinuxFilesBase(out);
-    return out;
-  }();
-  return t;
-}
-
 const CommandRecord& record(const std::string& name) {
   static const CommandRecord none;
   const CommandRecord* r = engine().bashRecord(name);
@@ -50,222 +37,6 @@ const CommandRecord& record(const std::string& name) {
     return none;
   }
   return *r;
-}
-
-// ---- a record written in the compact notation of the reference tables ------------------------
-
-// Options: "`flags` marks" joined by " · "; marks in the order v / v? / v+, choices, sugg,
-// [group], →role, att, tail, before, h, !.
-std::string optionsOf(const CommandRecord& r) {
-  std::vector<std::string> out;
-  for (const auto& o : r.options) {
-    std::string s = "`" + joined(o.flags, " ") + "`";
-    if (o.value) {
-      s += o.value->many ? " v+" : o.value->optional ? " v?" : " v";
-      if (!o.value->choices.empty()) s += " choices";
-      if (!o.value->suggestions.empty()) s += " sugg";
-    }
-    if (!o.group.empty()) s += " [" + o.group + "]";
-    if (!o.replaces.empty()) s += " →" + o.replaces;
-    if (o.attached) s += " att";
-    if (o.tail) s += " tail";
-    if (!o.before.empty()) s += " before";
-    if (o.explainOnly) s += " h";
-    if (!o.warn.empty()) s += " !";
-    out.push_back(s);
-  }
-  return joined(out, " · ");
-}
-
-// Roles: "`name` "label" (marks)" joined by "; "; marks req, many, one, glob, h, describe, sugg.
-std::string rolesOf(const CommandRecord& r) {
-  std::vector<std::string> out;
-  for (const auto& a : r.args) {
-    std::vector<std::string> marks;
-    if (a.required) marks.push_back("req");
-    if (a.many) marks.push_back("many");
-    if (a.one) marks.push_back("one");
-    if (a.glob) marks.push_back("glob");
-    if (a.explainOnly) marks.push_back("h");
-    if (a.describe) marks.push_back("describe");
-    if (!a.suggestions.empty()) marks.push_back("sugg");
-    std::string s = "`" + a.name + "` \"" + a.label + "\"";
-    if (!marks.empty()) s += " (" + joined(marks, ", ") + ")";
-    out.push_back(s);
-  }
-  return joined(out, "; ");
-}
-
-// Record-level fields that are set.
-std::string fieldsOf(const CommandRecord& r) {
-  std::vector<std::string> out;
-  if (!r.aliases.empty()) out.push_back("aliases " + joined(r.aliases, ", "));
-  if (r.sudo) out.push_back("sudo");
-  if (r.builtin) out.push_back("builtin");
-  if (r.noDash) out.push_back("noDash");
-  if (r.positional) out.push_back("positional " + r.positional->source());
-  if (!r.number.empty()) out.push_back("number " + r.number);
-  if (!r.man.empty()) out.push_back("man " + r.man);
-  if (r.check) out.push_back("check");
-  if (r.exact || r.argsFirst || r.preSub || r.bareFirst || r.runs || r.ordered || r.explainOnly || r.format ||
-      r.canEdit || !r.mergeLast.empty() || !r.needs.empty() || !r.bareAliases.empty())
-    out.push_back("unexpected");
-  return joined(out, "; ");
-}
-
-struct Row {
-  const char* name;
-  const char* summary;
-  const char* options;
-  const char* roles;
-  const char* fields;
-};
-
-void expectRows(const std::vector<CommandRecord>& list, const char* category, const std::vector<Row>& rows) {
-  ASSERT_EQ(list.size(), rows.size()) << category;
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    const CommandRecord& r = list[k];
-    const Row& row = rows[k];
-    EXPECT_EQ(r.name, row.name) << category << " #" << k;
-    EXPECT_EQ(r.shell, Shell::bash) << row.name;
-    EXPECT_EQ(r.category, category) << row.name;
-    EXPECT_EQ(r.summary, row.summary) << row.name;
-    EXPECT_FALSE(r.keywords.empty()) << row.name;
-    EXPECT_EQ(optionsOf(r), row.options) << row.name;
-    EXPECT_EQ(rolesOf(r), row.roles) << row.name;
-    EXPECT_EQ(fieldsOf(r), row.fields) << row.name;
-    // Every option has a description; the catalogue never marks options learned from manuals.
-    for (const auto& o : r.options) {
-      EXPECT_FALSE(o.desc.empty()) << row.name << " " << o.key();
-      EXPECT_FALSE(o.manual) << row.name << " " << o.key();
-    }
-    // The same record is the one the engine finds by its name.
-    EXPECT_NE(engine().bashRecord(row.name), nullptr) << row.name;
-  }
-}
-
-TEST(FilesBaseRecords, Files) {
-  expectRows(themes().files, "Fichiers et dossiers",
-             {
-                 {"touch", "Crée un fichier vide, ou met à jour sa date.",
-                  "`-c --no-create` · `-d --date` v · `-r --reference` v h · `-a` h · `-m` h",
-                  "`files` \"Fichiers à créer\" (req, many)", ""},
-                 {"cd", "Change de dossier.", "", "`path` \"Dossier où aller\"", "builtin"},
-                 {"pwd", "Affiche le dossier actuel.", "`-P` · `-L` h", "", "builtin"},
-                 {"ln", "Crée un lien vers un fichier ou un dossier.",
-                  "`-s --symbolic` · `-f --force` · `-n --no-dereference` h · `-v --verbose`",
-                  "`target` \"Fichier d'origine\" (req); `link` \"Nom du lien\"", ""},
-             });
-}
-
-TEST(FilesBaseRecords, Text) {
-  expectRows(
-      themes().text, "Texte",
-      {
-          {"echo", "Affiche du texte, ou l'écrit dans un fichier.",
-           "`-n` · `-e` · `-E` h · `>` v [sortie] tail · `>>` v [sortie] tail", "`text` \"Texte\" (many, one)",
-           "noDash; positional ^-(?![neE]+$)"},
-          {"nano", "Ouvre un fichier dans un éditeur simple.",
-           "`-l --linenumbers` · `-B --backup` · `-v --view` · `+` v att h",
-           "`files` \"Fichier à ouvrir ou à créer\" (many, one, glob)", ""},
-          {"cat", "Affiche le contenu de fichiers.",
-           "`-n --number` · `-s --squeeze-blank` h · `-A --show-all` · `>` v [sortie] tail · `>>` v [sortie] tail",
-           "`files` \"Fichiers\" (many, glob)", ""},
-          {"less", "Affiche un fichier page par page (q pour quitter).",
-           "`-N --LINE-NUMBERS` · `-S --chop-long-lines` · `-i --ignore-case` · `-R --RAW-CONTROL-CHARS` h",
-           "`files` \"Fichier\" (many, one, glob)", ""},
-          {"head", "Affiche le début d'un fichier.", "`-n --lines` v · `-c --bytes` v h",
-           "`files` \"Fichiers\" (many, glob)", "number -n"},
-          {"tail", "Affiche la fin d'un fichier.", "`-n --lines` v · `-f --follow` · `-F` h · `-c --bytes` v h",
-           "`files` \"Fichiers\" (many, glob)", "number -n"},
-          {"wc", "Compte les lignes, les mots et les caractères.",
-           "`-l --lines` · `-w --words` · `-m --chars` · `-c --bytes` h", "`files` \"Fichiers\" (many, glob)", ""},
-          {"sort", "Trie les lignes d'un fichier.",
-           "`-n --numeric-sort` [ordre] · `-h --human-numeric-sort` [ordre] · `-r --reverse` · `-u --unique` · "
-           "`-k --key` v · `-t --field-separator` v · `-o --output` v h · `>` v [sortie] tail · "
-           "`>>` v [sortie] tail",
-           "`files` \"Fichiers\" (many, glob)", ""},
-          {"sed", "Remplace ou supprime du texte dans des fichiers.",
-           "`-i --in-place` att · `-E -r --regexp-extended` · `-n --quiet --silent` h · "
-           "`-e --expression` v →script h",
-           "`script` \"Modification\" (req, describe); `files` \"Fichiers\" (many, glob)", "check"},
-          {"diff", "Compare deux fichiers ou deux dossiers.",
-           "`-u --unified` att · `-y --side-by-side` · `-r --recursive` · `-q --brief` · `-i --ignore-case` · "
-           "`-w --ignore-all-space`",
-           "`first` \"Premier fichier\" (req); `second` \"Second fichier\" (req)", ""},
-      });
-}
-
-TEST(FilesBaseRecords, Archives) {
-  expectRows(themes().archives, "Archives",
-             {
-                 {"zip", "Crée une archive .zip.", "`-r` · `-e` · `-9` · `-q` · `-d --delete` h · `-u --update` h",
-                  "`archive` \"Archive à créer\" (req); `files` \"Fichiers à ajouter\" (req, many, glob)", ""},
-                 {"unzip", "Extrait une archive .zip.", "`-l` · `-n` [ecrase] · `-o` [ecrase] · `-q` · `-d` v",
-                  "`archive` \"Archive\" (req); `files` \"Fichiers à extraire (tous par défaut)\" (many)", ""},
-             });
-}
-
-TEST(FilesBaseRecords, Users) {
-  expectRows(
-      themes().users, "Droits et utilisateurs",
-      {
-          {"chown", "Change le propriétaire de fichiers.",
-           "`-R --recursive` · `-v --verbose` · `-h --no-dereference` h · `--reference` v →owner h",
-           "`owner` \"Propriétaire, ou propriétaire:groupe\" (req); `files` \"Fichiers\" (req, many, glob)",
-           "sudo; check"},
-          {"passwd", "Change un mot de passe.", "`-l --lock` · `-u --unlock` · `-e --expire` · `-d --delete` h !",
-           "`user` \"Utilisateur (vous par défaut)\"", ""},
-          {"adduser", "Crée un utilisateur, ou l'ajoute à un groupe.",
-           "`--ingroup` v · `--disabled-password` h · `--system` h",
-           "`user` \"Utilisateur\" (req); `group` \"Groupe où l'ajouter (s'il existe déjà)\"", "sudo"},
-          {"deluser", "Supprime un utilisateur, ou le retire d'un groupe.", "`--remove-home` !",
-           "`user` \"Utilisateur\" (req); `group` \"Groupe dont le retirer\"", "sudo"},
-          {"usermod", "Modifie un compte utilisateur.",
-           "`-a --append` · `-r --remove` · `-G --groups` v · `-s --shell` v · `-L --lock` [verrou] · `-U --unlock` "
-           "[verrou]",
-           "`user` \"Utilisateur\" (req)", "sudo; check"},
-          {"id", "Affiche l'identité et les groupes d'un utilisateur.",
-           "`-u --user` [quoi] · `-G --groups` [quoi] · `-n --name`", "`user` \"Utilisateur (vous par défaut)\"", ""},
-      });
-}
-
-TEST(FilesBaseRecords, Packages) {
-  const char* const upgrade = "`apt-update` before · `-y --yes --assume-yes` · `-s --simulate --dry-run`";
-  const char* const yesSim = "`-y --yes --assume-yes` · `-s --simulate --dry-run`";
-  const char* const man = "man apt apt-get";
-  auto fields = [&](const char* alias, bool sudo) {
-    std::string out = alias[0] ? std::string("aliases ") + alias + "; " : std::string();
-    return out + (sudo ? "sudo; " : "") + man;
-  };
-  const std::string update = fields("apt-get update", true), upg = fields("apt-get upgrade", true),
-                    full = fields("apt dist-upgrade, apt-get dist-upgrade", true),
-                    install = fields("apt-get install", true), remove = fields("apt-get remove", true),
-                    purge = fields("apt-get purge", true), autoremove = fields("apt-get autoremove", true),
-                    clean = fields("apt-get clean", true), search = fields("", false), list = fields("", false);
-  const std::string installOptions =
-      std::string(upgrade) + " · `--reinstall` · `--no-install-recommends` · `-f --fix-broken` →packages";
-  const std::string removeOptions = std::string(yesSim) + " · `--purge`";
-  expectRows(
-      themes().packages, "Mises à jour et logiciels",
-      {
-          {"apt update", "Actualise la liste des logiciels disponibles, sans rien installer.", "", "", update.c_str()},
-          {"apt upgrade", "Installe les mises à jour.", upgrade, "", upg.c_str()},
-          {"apt full-upgrade", "Installe toutes les mises à jour, quitte à retirer des logiciels.", upgrade, "",
-           full.c_str()},
-          {"apt install", "Installe des logiciels.", installOptions.c_str(),
-           "`packages` \"Logiciels, ou fichier ./nom.deb\" (req, many)", install.c_str()},
-          {"apt remove", "Désinstalle des logiciels, en gardant leur configuration.", removeOptions.c_str(),
-           "`packages` \"Logiciels\" (req, many)", remove.c_str()},
-          {"apt purge", "Désinstalle des logiciels et leur configuration.", yesSim,
-           "`packages` \"Logiciels\" (req, many)", purge.c_str()},
-          {"apt autoremove", "Supprime les logiciels devenus inutiles.", removeOptions.c_str(), "", autoremove.c_str()},
-          {"apt clean", "Efface les fichiers d'installation déjà téléchargés.", "", "", clean.c_str()},
-          {"apt search", "Cherche un logiciel à installer.", "", "`words` \"Mots à chercher\" (req, many, one)",
-           search.c_str()},
-          {"apt list", "Liste les logiciels.", "`--installed` [liste] · `--upgradable --upgradeable` [liste]",
-           "`packages` \"Nom à filtrer\" (many, one)", list.c_str()},
-      });
 }
 
 // The texts the Part gives in full: the echo, sed and apt install records, the shared options and

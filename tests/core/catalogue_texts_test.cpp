@@ -21,7 +21,7 @@ TEST(CatalogueTexts, EveryShownTextHasAnEnglishEntry) {
   auto need = [&](const std::string& text, const std::string& where) {
     if (!text.empty() && !table.count(text)) missing.insert(where + ": " + text);
   };
-  for (const auto& cat : data.categories) need(cat, "category");
+  for (const Category cat : data.categories) need(std::string(categoryTitle(cat)), "category");
   for (const auto& r : data.commands) {
     need(r.summary, r.name + " summary");
     need(r.keywords, r.name + " keywords");

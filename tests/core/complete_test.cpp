@@ -63,7 +63,7 @@ QuilloData fixture() {
   CommandRecord ps = c("Fichiers et dossiers", "Get-ChildItem", "Liste (PowerShell)", "lister");
   ps.shell = Shell::powershell;
   d.commands.push_back(ps);
-  d.categories = {"Fichiers et dossiers", "Archives", "Texte", "Git"};
+  d.categories = {Category::files, Category::archives, Category::text, Category::git};
   return d;
 }
 

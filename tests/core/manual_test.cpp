@@ -122,7 +122,7 @@ void expectOptions(const ManualInfo& info, const std::vector<Expected>& expected
     const OptionRecord& o = info.options[k];
     EXPECT_EQ(o.flags, expected[k].flags) << what << " #" << k;
     EXPECT_EQ(o.desc, expected[k].desc) << what << " #" << k;
-    int value = o.value ? 1 : o.attached ? 2 : 0;
+    int value = o.value ? 1 : o.attached() ? 2 : 0;
     EXPECT_EQ(value, expected[k].value) << what << " #" << k;
     if (o.value) {
       EXPECT_TRUE(o.value->label.empty() && o.value->placeholder.empty()) << what;

@@ -375,7 +375,7 @@ TEST(PowerShellRecords, NamesAliasesPositionsAndRoleParameters) {
     const CommandRecord& r = *ps[k];
     const Case& c = cases[k];
     EXPECT_EQ(r.name, c.name);
-    EXPECT_TRUE(r.category.empty()) << c.name;
+    EXPECT_EQ(r.category, Category::none) << c.name;
     EXPECT_EQ(r.aliases, c.aliases) << c.name;
     EXPECT_EQ(r.positionalNames, c.positional) << c.name;
     Strings flags;

@@ -72,9 +72,9 @@ TEST(RealLines, EveryWordIsNamed) {
       {"lsof +f -- /mnt", "lsof",
        "+f=Les noms donnés sont des systèmes de fichiers|--=Fin des options : la suite est prise telle quelle|"
        "/mnt=Fichiers"},
-      {"df -B1 /", "df", "-B1=Unité des tailles (K, M, G ; 1 : en octets)|/=Disque ou dossier"},
+      {"df -B1 /", "df", "-B1=Unité des tailles|/=Disque ou dossier"},
       {"lsblk -dno NAME", "lsblk",
-       "-d=Seulement les disques, sans leurs partitions|-n=Sans la ligne de titres|-o NAME=Colonnes à afficher"},
+       "-d=Seulement les disques, sans leurs partitions|-n=Sans les titres|-o NAME=Colonnes à afficher"},
       {"apt-get update -qq", "apt-get update",
        "-q=Moins de messages (-qq : presque aucun)|-q=Moins de messages (-qq : presque aucun)"},
   };

@@ -27,7 +27,7 @@ void expectOptions(const ManualInfo& info, const std::vector<Expected>& expected
     const OptionRecord& o = info.options[k];
     EXPECT_EQ(o.flags, expected[k].flags) << what << " #" << k;
     EXPECT_EQ(o.desc, expected[k].desc) << what << " #" << k;
-    EXPECT_EQ(o.value ? 1 : o.attached ? 2 : 0, expected[k].value) << what << " #" << k;
+    EXPECT_EQ(o.value ? 1 : o.attached() ? 2 : 0, expected[k].value) << what << " #" << k;
   }
 }
 

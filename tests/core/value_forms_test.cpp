@@ -21,39 +21,39 @@ using quillo::testing::valuesOf;
 const Quillo& forms() {
   static const Quillo engine = [] {
     QuilloData data;
-    data.categories = {"Essai"};
+    data.categories = {Category::text};
     data.commands = {
-        c("Essai", "status", "État", "",
+        c(Category::text, "status", "État", "",
           {o("-u", "Fichiers non suivis", val("mode", "", optional) + attached), o("-s", "Court")}),
-        c("Essai", "lookup", "DNS", "",
+        c(Category::text, "lookup", "DNS", "",
           {o("-type -q", "Type demandé", val("type", "", choices({{"mx", "messagerie"}})) + equals),
            o("-debug", "Détail")},
           {arg("host", "Nom", "")}),
-        c("Essai", "prio", "Priorité", "", {o("-n", "Cran", val("cran"))}, {arg("cmd", "Commande", "", many)},
+        c(Category::text, "prio", "Priorité", "", {o("-n", "Cran", val("cran"))}, {arg("cmd", "Commande", "", many)},
           number("-n")),
-        c("Essai", "reprio", "Priorité", "", {o("-n", "Priorité", val("priorité"))}, {arg("pid", "Numéros", "", many)},
-          signedNumber("-n")),
-        c("Essai", "signal", "Signal", "", {o("-s", "Signal", val("signal"))}, {arg("pid", "Numéros", "", many)},
+        c(Category::text, "reprio", "Priorité", "", {o("-n", "Priorité", val("priorité"))},
+          {arg("pid", "Numéros", "", many)}, signedNumber("-n")),
+        c(Category::text, "signal", "Signal", "", {o("-s", "Signal", val("signal"))}, {arg("pid", "Numéros", "", many)},
           exact + number("-s") + numberNames),
-        c("Essai", "pager", "Pages", "",
+        c(Category::text, "pager", "Pages", "",
           {o("+", "Départ", val("ligne") + attached), o("+D", "Dossier", val("dossier"))},
           {arg("files", "Fichiers", "", many)}),
-        c("Essai", "ask", "DNS", "",
+        c(Category::text, "ask", "DNS", "",
           {o("+short", "Court"), o("+all", "Tout"), o("+time", "Délai", val("secondes") + equals), o("+v", "Sans v"),
            o("+x", "Sans x")},
           {arg("host", "Nom", "", many)}, plusNo),
-        c("Essai", "procs", "Processus", "",
+        c(Category::text, "procs", "Processus", "",
           {o("--sort", "Tri", val("clés")), o("-o", "Colonnes", val("colonnes")), o("-e", "Tous")},
           {arg("pid", "Numéros", "", many)},
           bareFirst + bare({{'a', "Tous les utilisateurs"}, {'x', "Sans terminal"}}) +
               bareOptions({{'k', "--sort"}, {'o', "-o"}})),
-        c("Essai", "go", "Dossier", "", {}, {arg("path", "Dossier", "", dash("le précédent"))}),
-        c("Essai", "pack", "Archive", "",
+        c(Category::text, "go", "Dossier", "", {}, {arg("path", "Dossier", "", dash("le précédent"))}),
+        c(Category::text, "pack", "Archive", "",
           {o("-f", "Archive", val("archive", "", dash("l'entrée standard"))), o("-c", "Crée")},
           {arg("files", "Fichiers", "", many)}),
-        c("Essai", "strip", "Caractères", "", {o("-d", "Supprime", replaces("set2"))},
+        c(Category::text, "strip", "Caractères", "", {o("-d", "Supprime", replaces("set2"))},
           {arg("set1", "À remplacer", "", labelWhen("-d", "À supprimer")), arg("set2", "Remplacement", "")}),
-        c("Essai", "copy", "Copie", "", {},
+        c(Category::text, "copy", "Copie", "", {},
           {arg("ops", "Réglages", "",
                many + describeIn([](const std::string& v, const ParseContext& ctx) -> std::optional<std::string> {
                  if (v != "count") return std::nullopt;

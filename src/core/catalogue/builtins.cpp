@@ -330,7 +330,7 @@ std::vector<OptionRecord> completionOptions(bool forComplete) {
 
 // What typing help proposes after test, [ or [[: the operators people use, the comparisons of
 // two operands last. The explanation itself comes from the expression reader.
-std::vector<OptionRecord> testOperators() {
+Items<OptionRecord> testOperators() {
   return {
       o("-f", "Le fichier existe et est un fichier ordinaire"),
       o("-d", "Le dossier existe"),
@@ -788,7 +788,7 @@ std::optional<std::string> labelOf(const Choices& list, const std::string& value
 }
 
 // The options shared by declare, typeset and local.
-std::vector<OptionRecord> declareOptions() {
+Items<OptionRecord> declareOptions() {
   return {
       o("-a", "Tableau numéroté (0, 1, 2…)"),
       o("-A", "Tableau associatif (clé → valeur)"),
@@ -807,7 +807,7 @@ std::vector<OptionRecord> declareOptions() {
   };
 }
 
-ArgRecord variables(std::string_view label, const Extra& extra = {}) {
+ArgRecord variables(std::string_view label, const RoleExtra& extra = {}) {
   return arg("vars", label, "compteur=0", many + noGlob + assign + extra);
 }
 
@@ -815,7 +815,7 @@ ArgRecord variables(std::string_view label, const Extra& extra = {}) {
 
 std::vector<CommandRecord> builtinCommands() {
   const char* cat = "Scripts et shell";
-  return {
+  return Items<CommandRecord>{
       // ---- input and output ----
       c(cat, "read", "Lit une ligne tapée au clavier (ou venue d'un fichier) et la range dans des variables.",
         "lire ligne saisie clavier question variable",

@@ -28,12 +28,13 @@ QuilloData buildCatalogue() {
   LinuxThemes t;
   addLinuxBase(t);
   addLinuxComplements(t);
+  addLinuxTools(t);
   for (auto* list : {&t.variables, &t.files, &t.text, &t.archives, &t.users, &t.packages, &t.network, &t.firewall,
                      &t.ssh, &t.services, &t.system})
     appendAll(data.commands, *list);
-  data.categories = {"Fichiers et dossiers", "Texte", "Mises à jour et logiciels", "Réseau", "Pare-feu",
-                     "SSH et transferts", "Services et journaux", "Système et disques", "Droits et utilisateurs",
-                     "Archives", "Variables et raccourcis"};
+  data.categories = {Category::files,    Category::text,     Category::packages, Category::network,
+                     Category::firewall, Category::ssh,      Category::services, Category::system,
+                     Category::users,    Category::archives, Category::variables};
 
   // dev: Git, Docker, scheduled tasks and the shell record.
   DevThemes d;
@@ -41,18 +42,18 @@ QuilloData buildCatalogue() {
   addDevSubcommands(d);
   addContainerAdmin(d);
   for (auto* list : {&d.git, &d.docker, &d.scheduled, &d.shell}) appendAll(data.commands, *list);
-  data.categories.insert(data.categories.end(), {"Git", "Docker", "Tâches planifiées"});
+  data.categories.insert(data.categories.end(), {Category::git, Category::docker, Category::scheduled});
 
   // The shell's own commands for scripts, under a category of their own.
   auto shell = builtinCommands();
   appendAll(data.commands, shell);
-  data.categories.push_back("Scripts et shell");
+  data.categories.push_back(Category::shell);
 
   // The tools of programming, text, keys, terminals and media, with categories of their own.
   addTextTools(data.commands);
   addKeyTools(data.commands);
   addDevTools(data.commands);
-  data.categories.insert(data.categories.end(), {"Programmation", "Chiffrement et clés", "Terminal", "Images et vidéos"});
+  data.categories.insert(data.categories.end(), {Category::programming, Category::keys, Category::terminal, Category::media});
 
   // Last, once every record is built: options that real lines use, added by name.
   addMoreOptions(data.commands);

@@ -11,24 +11,23 @@
 namespace quillo::catalogue::devShared {
 
 // Git and Docker roles that are lists of names, not of files: several words, wildcards quoted.
-inline Extra list() { return many + noGlob; }
+inline RoleExtra list() { return many + noGlob; }
 
 // A Git record: "git" plus the sub-command, with the manual page git-<first word>.
 inline CommandRecord git(std::string_view sub, std::string_view summary, std::string_view keywords,
-                         std::vector<OptionRecord> options = {}, std::vector<ArgRecord> args = {},
-                         const Extra& extra = {}) {
+                         Items<OptionRecord> options = {}, Items<ArgRecord> args = {}, const CommandExtra& extra = {}) {
   std::string s(sub);
   return c("Git", "git " + s, summary, keywords, std::move(options), std::move(args),
            man("git-" + text::split(s, ' ').front()) + extra);
 }
 
 inline ArgRecord gitRemote() { return arg("remote", "Dépôt distant", "origin"); }
-inline ArgRecord branch(const Extra& extra = {}) { return arg("branch", "Branche", "main", extra); }
+inline ArgRecord branch(const RoleExtra& extra = {}) { return arg("branch", "Branche", "main", extra); }
 
 // A Docker record: "docker" plus the sub-command, with the manual page docker-<words joined by "-">.
 inline CommandRecord docker(std::string_view sub, std::string_view summary, std::string_view keywords,
-                            std::vector<OptionRecord> options = {}, std::vector<ArgRecord> args = {},
-                            const Extra& extra = {}) {
+                            Items<OptionRecord> options = {}, Items<ArgRecord> args = {},
+                            const CommandExtra& extra = {}) {
   std::string s(sub);
   std::string page = s;
   for (char& ch : page)
@@ -50,7 +49,7 @@ inline OptionRecord formatted() {
   return o("--format", "Modèle d'affichage (table, json, {{.Names}}…)", val("modèle", "{{.Names}}"));
 }
 
-inline ArgRecord container(std::string_view label, const Extra& extra = {}) {
+inline ArgRecord container(std::string_view label, const RoleExtra& extra = {}) {
   return arg("container", label, "web", extra);
 }
 
@@ -59,13 +58,13 @@ inline OptionRecord interactive() { return o("-i --interactive", "Permet de tape
 inline OptionRecord terminal() { return o("-t --tty", "Ouvre un terminal"); }
 
 // The command run inside the container: the rest of the line, written as typed.
-inline ArgRecord inside(std::string_view placeholderText, const Extra& extra = {}) {
+inline ArgRecord inside(std::string_view placeholderText, const RoleExtra& extra = {}) {
   return arg("command", "Commande à lancer dans le conteneur", placeholderText, remoteExec + raw + extra);
 }
 
 // A Compose record: "docker compose" plus the sub-command, also written docker-compose.
 inline CommandRecord compose(std::string_view sub, std::string_view summary, std::string_view keywords,
-                             std::vector<OptionRecord> options = {}, const Extra& extra = {}) {
+                             Items<OptionRecord> options = {}, const CommandExtra& extra = {}) {
   std::string s(sub);
   return docker("compose " + s, summary, keywords, std::move(options),
                 {arg("services", "Services (tous par défaut)", "web", list())},

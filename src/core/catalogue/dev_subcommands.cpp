@@ -53,11 +53,11 @@ OptionRecord pruneFilter() {
 }
 
 ArgRecord stashEntry(std::string_view label) { return arg("stash", label, "stash@{0}"); }
-ArgRecord gitFiles(const Extra& extra = {}) { return arg("files", "Fichiers", "index.html", many + extra); }
-ArgRecord commits(std::string_view label, const Extra& extra = {}) {
+ArgRecord gitFiles(const RoleExtra& extra = {}) { return arg("files", "Fichiers", "index.html", many + extra); }
+ArgRecord commits(std::string_view label, const RoleExtra& extra = {}) {
   return arg("commits", label, "a1b2c3d", list() + extra);
 }
-ArgRecord network(std::string_view label, const Extra& extra = {}) {
+ArgRecord network(std::string_view label, const RoleExtra& extra = {}) {
   return arg("network", label, "mon-reseau", extra);
 }
 // The options every git subtree command shares.
@@ -73,7 +73,7 @@ std::vector<OptionRecord> subtreeOptions() {
   };
 }
 
-ArgRecord image(std::string_view label, const Extra& extra = {}) { return arg("image", label, "nginx", extra); }
+ArgRecord image(std::string_view label, const RoleExtra& extra = {}) { return arg("image", label, "nginx", extra); }
 
 }  // namespace
 
@@ -675,7 +675,7 @@ void addDevSubcommands(DevThemes& themes) {
 
       // ---- images ----
       docker("tag", "Donne un autre nom à une image.", "nommer étiquette image version", {},
-             {image("Image", must), image("Nouveau nom", must + placeholder("registre.example.org/nginx:1.0"))},
+             {image("Image", must), arg("target", "Nouveau nom", "registre.example.org/nginx:1.0", must)},
              aliases({"docker image tag"})),
       docker("push", "Envoie une image vers un registre.", "envoyer publier image registre",
              {o("-a --all-tags", "Tous ses noms", hidden)},

@@ -293,26 +293,26 @@ std::vector<Notice> mogrifyRule(const ParseContext& ctx) {
 
 CommandRecord npm(std::string_view sub, std::string_view summary, std::string_view keywords,
                   std::vector<OptionRecord> options, std::vector<ArgRecord> args, std::vector<std::string> forms = {},
-                  const Extra& extra = {}) {
+                  const CommandExtra& extra = {}) {
   options.push_back(o("-g --global", "Pour tout le système, pas seulement ce projet", hidden));
   options.push_back(o("--prefix", "Dossier du projet", val("dossier", "./app") + hidden));
   return c(kDev, "npm " + std::string(sub), summary, keywords, std::move(options), std::move(args),
            aliases(std::move(forms)) + man("npm-" + std::string(sub)) + extra);
 }
 
-ArgRecord npmPackages(std::string_view label, const Extra& extra = {}) {
+ArgRecord npmPackages(std::string_view label, const RoleExtra& extra = {}) {
   return arg("packages", label, "express", many + noGlob + extra);
 }
 
 CommandRecord pip(std::string_view sub, std::string_view summary, std::string_view keywords,
-                  std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
+                  std::vector<OptionRecord> options, std::vector<ArgRecord> args, const CommandExtra& extra = {}) {
   options.push_back(o("-q --quiet", "Affiche moins de messages", hidden));
   options.push_back(o("-v --verbose", "Affiche plus de messages", hidden));
   return c(kDev, "pip " + std::string(sub), summary, keywords, std::move(options), std::move(args),
            aliases({"pip3 " + std::string(sub)}) + man("pip") + extra);
 }
 
-ArgRecord pipPackages(std::string_view label, const Extra& extra = {}) {
+ArgRecord pipPackages(std::string_view label, const RoleExtra& extra = {}) {
   return arg("packages", label, "requests", many + noGlob + describe(requirement) + extra);
 }
 
@@ -365,7 +365,7 @@ CommandRecord compiler(std::string_view name, std::string_view summary, std::str
 
 CommandRecord tmux(std::string_view sub, std::string_view summary, std::string_view keywords,
                    std::vector<OptionRecord> options, std::vector<ArgRecord> args, std::vector<std::string> forms = {},
-                   const Extra& extra = {}) {
+                   const CommandExtra& extra = {}) {
   return c(kTerminal, "tmux " + std::string(sub), summary, keywords, std::move(options), std::move(args),
            aliases(std::move(forms)) + man("tmux") + extra);
 }

@@ -1,5 +1,7 @@
 #include "core/catalogue/helpers.h"
 
+#include <algorithm>
+
 #include "core/i18n.h"
 #include "core/text.h"
 
@@ -7,60 +9,62 @@ namespace quillo::catalogue {
 
 namespace {
 
-using Part = Extra::Part;
-
-Extra onOption(std::function<void(OptionRecord&)> fn) { return Extra(Part{std::move(fn), {}, {}, {}}); }
-Extra onArg(std::function<void(ArgRecord&)> fn) { return Extra(Part{{}, std::move(fn), {}, {}}); }
-Extra onCommand(std::function<void(CommandRecord&)> fn) { return Extra(Part{{}, {}, std::move(fn), {}}); }
-Extra onValue(std::function<void(ValueSpec&)> fn) { return Extra(Part{{}, {}, {}, std::move(fn)}); }
+template <class R, auto M, class V>
+auto mark(V&& v) {
+  Marks<notation::kindOf<R>()> out;
+  out.template patch<R>().template put<M>(std::forward<V>(v));
+  return out;
+}
 
 std::vector<std::string> splitBlanks(std::string_view s) {
   std::vector<std::string> out;
-  for (auto& piece : text::split(s, ' '))
-    if (!piece.empty()) out.push_back(std::move(piece));
+  out.reserve(static_cast<std::size_t>(std::count(s.begin(), s.end(), ' ')) + 1);
+  std::size_t start = 0;
+  while (start <= s.size()) {
+    std::size_t end = s.find(' ', start);
+    if (end == std::string_view::npos) end = s.size();
+    if (end > start) out.emplace_back(s.substr(start, end - start));
+    start = end + 1;
+  }
   return out;
 }
 
 }  // namespace
 
-OptionRecord o(std::string_view flagsText, std::string_view desc, const Extra& extra) {
-  OptionRecord r;
-  r.flags = splitBlanks(flagsText);
-  r.desc = std::string(desc);
-  extra.apply(r);
-  if (r.flags.empty()) r.flags.emplace_back(flagsText);
-  return r;
+OptionRecord makeOption(std::string_view flagsText, std::string_view desc, OptionExtra&& extra) {
+  auto& p = extra.option.p;
+  if (!p.has<&OptionRecord::flags>()) p.r.flags = splitBlanks(flagsText);
+  p.r.desc = std::string(desc);
+  if (p.r.flags.empty()) p.r.flags.emplace_back(flagsText);
+  return std::move(p.r);
 }
 
-Extra val(std::string_view label, std::string_view placeholderText, const Extra& extra) {
-  ValueSpec valueSpec;
-  valueSpec.label = std::string(label);
-  valueSpec.placeholder = std::string(placeholderText);
-  extra.apply(valueSpec);
-  return onOption([valueSpec](OptionRecord& r) { r.value = valueSpec; });
+OptionExtra makeValue(std::string_view label, std::string_view placeholderText, ValueExtra&& extra) {
+  ValueSpec v = std::move(extra.value.p.r);
+  v.label = std::string(label);
+  v.placeholder = std::string(placeholderText);
+  return mark<OptionRecord, &OptionRecord::value>(std::optional<ValueSpec>(std::move(v)));
 }
 
-CommandRecord c(std::string_view category, std::string_view name, std::string_view summary, std::string_view keywords,
-                std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra) {
-  CommandRecord r;
+CommandRecord makeCommand(Category category, std::string_view name, std::string_view summary, std::string_view keywords,
+                          std::vector<OptionRecord>&& options, std::vector<ArgRecord>&& args, CommandExtra&& extra) {
+  CommandRecord& r = extra.command.p.r;
   r.shell = Shell::bash;
-  r.category = std::string(category);
+  r.category = category;
   r.name = std::string(name);
   r.summary = std::string(summary);
   r.keywords = std::string(keywords);
   r.options = std::move(options);
   r.args = std::move(args);
-  extra.apply(r);
-  return r;
+  return std::move(r);
 }
 
-ArgRecord arg(std::string_view name, std::string_view label, std::string_view placeholderText, const Extra& extra) {
-  ArgRecord r;
-  r.name = std::string(name);
-  r.label = std::string(label);
-  r.placeholder = std::string(placeholderText);
-  extra.apply(r);
-  return r;
+ArgRecord makeRole(std::string_view name, std::string_view label, std::string_view placeholderText, RoleExtra&& extra) {
+  auto& p = extra.role.p;
+  p.r.name = std::string(name);
+  p.r.label = std::string(label);
+  if (!p.has<&ArgRecord::placeholder>()) p.r.placeholder = std::string(placeholderText);
+  return std::move(p.r);
 }
 
 Notice danger(std::string_view id, Message text) { return Notice{Level::danger, std::move(text), std::string(id)}; }
@@ -68,115 +72,125 @@ Notice warn(std::string_view id, Message text) { return Notice{Level::warn, std:
 Notice danger(std::string_view text) { return Notice{Level::danger, std::string(text), {}}; }
 Notice warn(std::string_view text) { return Notice{Level::warn, std::string(text), {}}; }
 
-const Extra hidden = Extra(Part{[](OptionRecord& r) { r.explainOnly = true; }, [](ArgRecord& r) { r.explainOnly = true; },
-                                [](CommandRecord& r) { r.explainOnly = true; }, {}});
-const Extra many = Extra(Part{{}, [](ArgRecord& r) { r.many = r.glob = true; }, {}, [](ValueSpec& v) { v.many = true; }});
-Extra suggestions(Choices list) {
-  return Extra(Part{{}, [list](ArgRecord& r) { r.suggestions = list; }, {}, [list](ValueSpec& v) { v.suggestions = list; }});
-}
-const Extra script = Extra(Part{{}, [](ArgRecord& r) { r.script = true; }, {}, [](ValueSpec& v) { v.script = true; }});
+namespace {
 
-const Extra optional = onValue([](ValueSpec& v) { v.optional = true; });
-const Extra command = onValue([](ValueSpec& v) { v.command = true; });
-Extra choices(Choices list) { return onValue([list](ValueSpec& v) { v.choices = list; }); }
-
-Extra group(std::string_view name) { return onOption([n = std::string(name)](OptionRecord& r) { r.group = n; }); }
-Extra replaces(std::string_view role) { return onOption([n = std::string(role)](OptionRecord& r) { r.replaces = n; }); }
-Extra warnText(std::string_view id, std::string_view text) {
-  return onOption([i = std::string(id), t = std::string(text)](OptionRecord& r) {
-    r.warn = t;
-    r.warnId = i;
-  });
-}
-Extra warnText(std::string_view text) { return onOption([t = std::string(text)](OptionRecord& r) { r.warn = t; }); }
-const Extra attached = onOption([](OptionRecord& r) { r.attached = true; });
-const Extra equals = onOption([](OptionRecord& r) { r.equals = true; });
-const Extra tail = onOption([](OptionRecord& r) { r.tail = true; });
-Extra before(std::string_view cmd) { return onOption([t = std::string(cmd)](OptionRecord& r) { r.before = t; }); }
-const Extra persist = onOption([](OptionRecord& r) { r.persist = true; });
-Extra flags(std::vector<std::string> list) { return onOption([list](OptionRecord& r) { r.flags = list; }); }
-
-const Extra must = onArg([](ArgRecord& r) { r.required = true; });
-const Extra one = onArg([](ArgRecord& r) { r.one = true; });
-const Extra glob = onArg([](ArgRecord& r) { r.glob = true; });
-const Extra noGlob = onArg([](ArgRecord& r) { r.glob = false; });
-Extra describe(Describer fn) {
-  return Extra(Part{{}, [fn](ArgRecord& r) { r.describe = fn; }, {}, [fn](ValueSpec& v) { v.describe = fn; }});
-}
-Extra dash(std::string_view text) {
-  return Extra(Part{{},
-                    [t = std::string(text)](ArgRecord& r) { r.dash = t; },
-                    {},
-                    [t = std::string(text)](ValueSpec& v) { v.dash = t; }});
-}
-Extra flag(std::string_view name) {
-  return onArg([n = std::string(name)](ArgRecord& r) { r.flag = n; });
-}
-const Extra remote = onArg([](ArgRecord& r) { r.remote = Remote::ssh; });
-const Extra remoteExec = onArg([](ArgRecord& r) { r.remote = Remote::exec; });
-const Extra remoteLocal = onArg([](ArgRecord& r) { r.remote = Remote::local; });
-const Extra raw = onArg([](ArgRecord& r) { r.raw = true; });
-const Extra assign = onArg([](ArgRecord& r) { r.assign = true; });
-const Extra expand = onArg([](ArgRecord& r) { r.expand = true; });
-Extra describeIn(std::function<std::optional<std::string>(const std::string&, const ParseContext&)> fn) {
-  return onArg([fn](ArgRecord& r) { r.describeIn = fn; });
-}
-Extra labelWhen(std::string_view option, std::string_view label) {
-  return onArg([o = std::string(option), l = std::string(label)](ArgRecord& r) { r.labelWhen.emplace_back(o, l); });
-}
-Extra placeholder(std::string_view text) {
-  return onArg([t = std::string(text)](ArgRecord& r) { r.placeholder = t; });
+// A mark that sets one field of a role and the same field of a value.
+template <auto A, auto V, class T>
+RoleOrValueExtra roleOrValue(const T& v) {
+  RoleOrValueExtra out;
+  out.patch<ArgRecord>().put<A>(v);
+  out.patch<ValueSpec>().put<V>(v);
+  return out;
 }
 
-const Extra sudo = onCommand([](CommandRecord& r) { r.sudo = true; });
-const Extra builtin = onCommand([](CommandRecord& r) { r.builtin = true; });
-const Extra exact = onCommand([](CommandRecord& r) { r.exact = true; });
-const Extra argsFirst = onCommand([](CommandRecord& r) { r.argsFirst = true; });
-const Extra preSub = onCommand([](CommandRecord& r) { r.preSub = true; });
-const Extra noDash = onCommand([](CommandRecord& r) { r.noDash = true; });
-const Extra bareFirst = onCommand([](CommandRecord& r) { r.bareFirst = true; });
-const Extra runs = onCommand([](CommandRecord& r) { r.runs = true; });
-const Extra ordered = onCommand([](CommandRecord& r) { r.ordered = true; });
-Extra number(std::string_view f) {
-  return onCommand([t = std::string(f)](CommandRecord& r) { r.number = t; });
+}  // namespace
+
+const AnyRecordExtra hidden = [] {
+  AnyRecordExtra out;
+  out.patch<OptionRecord>().put<&OptionRecord::explainOnly>(true);
+  out.patch<ArgRecord>().put<&ArgRecord::explainOnly>(true);
+  out.patch<CommandRecord>().put<&CommandRecord::explainOnly>(true);
+  return out;
+}();
+const RoleOrValueExtra many = [] {
+  RoleOrValueExtra out;
+  out.patch<ArgRecord>().put<&ArgRecord::many>(true);
+  out.patch<ArgRecord>().put<&ArgRecord::glob>(true);
+  out.patch<ValueSpec>().put<&ValueSpec::many>(true);
+  return out;
+}();
+RoleOrValueExtra suggestions(Choices list) {
+  return roleOrValue<&ArgRecord::suggestions, &ValueSpec::suggestions>(list);
 }
-Extra signedNumber(std::string_view f) {
-  return onCommand([t = std::string(f)](CommandRecord& r) {
-    r.number = t;
-    r.numberSigned = true;
-  });
+const RoleOrValueExtra script = roleOrValue<&ArgRecord::script, &ValueSpec::script>(true);
+RoleOrValueExtra describe(Describer fn) { return roleOrValue<&ArgRecord::describe, &ValueSpec::describe>(fn); }
+RoleOrValueExtra dash(std::string_view text) {
+  return roleOrValue<&ArgRecord::dash, &ValueSpec::dash>(std::string(text));
 }
-const Extra numberNames = onCommand([](CommandRecord& r) { r.numberNames = true; });
-const Extra plusNo = onCommand([](CommandRecord& r) { r.plusNo = true; });
-Extra bareOptions(std::vector<std::pair<char, std::string>> letters) {
-  return onCommand([letters](CommandRecord& r) { r.bareOptions = letters; });
+
+const ValueExtra optional = mark<ValueSpec, &ValueSpec::optional>(true);
+const ValueExtra command = mark<ValueSpec, &ValueSpec::command>(true);
+ValueExtra choices(Choices list) { return mark<ValueSpec, &ValueSpec::choices>(std::move(list)); }
+
+OptionExtra group(std::string_view name) { return mark<OptionRecord, &OptionRecord::group>(std::string(name)); }
+OptionExtra replaces(std::string_view role) { return mark<OptionRecord, &OptionRecord::replaces>(std::string(role)); }
+OptionExtra warnText(std::string_view text) { return mark<OptionRecord, &OptionRecord::warn>(std::string(text)); }
+OptionExtra warnText(std::string_view id, std::string_view text) {
+  return warnText(text) + mark<OptionRecord, &OptionRecord::warnId>(std::string(id));
 }
-Extra mergeLast(std::string_view f) {
-  return onCommand([t = std::string(f)](CommandRecord& r) { r.mergeLast = t; });
+const OptionExtra attached = mark<OptionRecord, &OptionRecord::syntax>(OptionSyntax::attached);
+const OptionExtra equals = mark<OptionRecord, &OptionRecord::syntax>(OptionSyntax::equals);
+const OptionExtra tail = mark<OptionRecord, &OptionRecord::tail>(true);
+OptionExtra before(std::string_view cmd) { return mark<OptionRecord, &OptionRecord::before>(std::string(cmd)); }
+const OptionExtra persist = mark<OptionRecord, &OptionRecord::persist>(true);
+OptionExtra flags(std::vector<std::string> list) { return mark<OptionRecord, &OptionRecord::flags>(std::move(list)); }
+
+const RoleExtra must = mark<ArgRecord, &ArgRecord::required>(true);
+const RoleExtra one = mark<ArgRecord, &ArgRecord::one>(true);
+const RoleExtra glob = mark<ArgRecord, &ArgRecord::glob>(true);
+const RoleExtra noGlob = mark<ArgRecord, &ArgRecord::glob>(false);
+RoleExtra flag(std::string_view name) { return mark<ArgRecord, &ArgRecord::flag>(std::string(name)); }
+const RoleExtra remote = mark<ArgRecord, &ArgRecord::remote>(Remote::ssh);
+const RoleExtra remoteExec = mark<ArgRecord, &ArgRecord::remote>(Remote::exec);
+const RoleExtra remoteLocal = mark<ArgRecord, &ArgRecord::remote>(Remote::local);
+const RoleExtra raw = mark<ArgRecord, &ArgRecord::raw>(true);
+const RoleExtra assign = mark<ArgRecord, &ArgRecord::assign>(true);
+const RoleExtra expand = mark<ArgRecord, &ArgRecord::expand>(true);
+RoleExtra describeIn(std::function<std::optional<std::string>(const std::string&, const ParseContext&)> fn) {
+  return mark<ArgRecord, &ArgRecord::describeIn>(std::move(fn));
 }
-Extra endsOptions(std::string_view g) {
-  return onCommand([t = std::string(g)](CommandRecord& r) { r.endsOptions = t; });
+RoleExtra labelWhen(std::string_view option, std::string_view label) {
+  return mark<ArgRecord, &ArgRecord::labelWhen>(
+      std::vector<std::pair<std::string, std::string>>{{std::string(option), std::string(label)}});
 }
-Extra bare(std::vector<std::pair<char, std::string>> letters) {
-  return onCommand([letters](CommandRecord& r) { r.bare = letters; });
+RoleExtra placeholder(std::string_view text) { return mark<ArgRecord, &ArgRecord::placeholder>(std::string(text)); }
+
+const CommandExtra sudo = mark<CommandRecord, &CommandRecord::sudo>(true);
+const CommandExtra builtin = mark<CommandRecord, &CommandRecord::builtin>(true);
+const CommandExtra exact = mark<CommandRecord, &CommandRecord::exact>(true);
+const CommandExtra argsFirst = mark<CommandRecord, &CommandRecord::order>(BuildOrder::subArgsOptions);
+const CommandExtra preSub = mark<CommandRecord, &CommandRecord::order>(BuildOrder::optionsSubArgs);
+const CommandExtra noDash = mark<CommandRecord, &CommandRecord::noDash>(true);
+const CommandExtra bareFirst = mark<CommandRecord, &CommandRecord::bareFirst>(true);
+const CommandExtra runs = mark<CommandRecord, &CommandRecord::runs>(true);
+const CommandExtra ordered = mark<CommandRecord, &CommandRecord::ordered>(true);
+CommandExtra number(std::string_view f) { return mark<CommandRecord, &CommandRecord::number>(std::string(f)); }
+CommandExtra signedNumber(std::string_view f) {
+  return number(f) + mark<CommandRecord, &CommandRecord::numberForm>(NumberForm::signedDigits);
 }
-Extra same(std::map<std::string, std::string> forms) { return onCommand([forms](CommandRecord& r) { r.same = forms; }); }
-Extra positional(std::string_view pattern) {
-  return onCommand([p = Pattern(pattern)](CommandRecord& r) { r.positional = p; });
+const CommandExtra numberNames = mark<CommandRecord, &CommandRecord::numberForm>(NumberForm::digitsOrNames);
+const CommandExtra plusNo = mark<CommandRecord, &CommandRecord::plusNo>(true);
+CommandExtra bareOptions(std::vector<std::pair<char, std::string>> letters) {
+  return mark<CommandRecord, &CommandRecord::bareOptions>(std::move(letters));
 }
-Extra positionalNames(std::vector<std::string> names) {
-  return onCommand([names](CommandRecord& r) { r.positionalNames = names; });
+CommandExtra mergeLast(std::string_view f) { return mark<CommandRecord, &CommandRecord::mergeLast>(std::string(f)); }
+CommandExtra endsOptions(std::string_view g) {
+  return mark<CommandRecord, &CommandRecord::endsOptions>(std::string(g));
 }
-Extra aliases(std::vector<std::string> names) { return onCommand([names](CommandRecord& r) { r.aliases = names; }); }
-Extra bareAliases(std::vector<std::string> names) {
-  return onCommand([names](CommandRecord& r) { r.bareAliases = names; });
+CommandExtra bare(std::vector<std::pair<char, std::string>> letters) {
+  return mark<CommandRecord, &CommandRecord::bare>(std::move(letters));
 }
-Extra man(std::string_view pages) { return onCommand([t = std::string(pages)](CommandRecord& r) { r.man = t; }); }
-Extra needs(std::vector<Need> list) { return onCommand([list](CommandRecord& r) { r.needs = list; }); }
-Extra check(Rule rule) { return onCommand([rule](CommandRecord& r) { r.check = rule; }); }
-Extra canEdit(EditGuard guard) { return onCommand([guard](CommandRecord& r) { r.canEdit = guard; }); }
-Extra format(Formatter fn) { return onCommand([fn](CommandRecord& r) { r.format = fn; }); }
-Extra reader(WordsReader fn) { return onCommand([fn](CommandRecord& r) { r.reader = fn; }); }
+CommandExtra same(std::map<std::string, std::string> forms) {
+  return mark<CommandRecord, &CommandRecord::same>(std::move(forms));
+}
+CommandExtra positional(std::string_view pattern) {
+  return mark<CommandRecord, &CommandRecord::positional>(std::optional<Pattern>(Pattern(pattern)));
+}
+CommandExtra positionalNames(std::vector<std::string> names) {
+  return mark<CommandRecord, &CommandRecord::positionalNames>(std::move(names));
+}
+CommandExtra aliases(std::vector<std::string> names) {
+  return mark<CommandRecord, &CommandRecord::aliases>(std::move(names));
+}
+CommandExtra bareAliases(std::vector<std::string> names) {
+  return mark<CommandRecord, &CommandRecord::bareAliases>(std::move(names));
+}
+CommandExtra man(std::string_view pages) { return mark<CommandRecord, &CommandRecord::man>(std::string(pages)); }
+CommandExtra needs(std::vector<Need> list) { return mark<CommandRecord, &CommandRecord::needs>(std::move(list)); }
+CommandExtra check(Rule rule) { return mark<CommandRecord, &CommandRecord::check>(std::move(rule)); }
+CommandExtra canEdit(EditGuard guard) { return mark<CommandRecord, &CommandRecord::canEdit>(std::move(guard)); }
+CommandExtra format(Formatter fn) { return mark<CommandRecord, &CommandRecord::format>(std::move(fn)); }
+CommandExtra reader(WordsReader fn) { return mark<CommandRecord, &CommandRecord::reader>(std::move(fn)); }
 
 const Pattern& BROAD_UNIX() {
   static const Pattern p(
@@ -272,6 +286,14 @@ std::optional<std::string> describeMode(const std::string& mode) {
     pieces.push_back(tr("{0} pour {1} : {2}", {actionText, peopleText, rightsText}));
   }
   return text::join(pieces, tr(" ; "));
+}
+
+void addMissing(CommandRecord& r, std::vector<OptionRecord> options) {
+  for (auto& opt : options) {
+    const bool known = std::any_of(opt.flags.begin(), opt.flags.end(),
+                                   [&r](const std::string& f) { return r.findOption(f) != nullptr; });
+    if (!known) r.options.push_back(std::move(opt));
+  }
 }
 
 }  // namespace quillo::catalogue

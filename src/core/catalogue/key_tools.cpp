@@ -191,7 +191,7 @@ const std::vector<OptionRecord>& keyCiphers() {
 }
 
 CommandRecord ssl(std::string_view sub, std::string_view summary, std::string_view keywords,
-                  std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {},
+                  std::vector<OptionRecord> options, std::vector<ArgRecord> args, const CommandExtra& extra = {},
                   bool withDigests = false, bool withCiphers = false) {
   options.reserve(options.size() + common().size() + digests().size() + keyCiphers().size());
   for (const auto& opt : common())
@@ -233,8 +233,7 @@ void addKeyTools(std::vector<CommandRecord>& out) {
         o("-D", "Clés d'une carte à puce", val("bibliothèque") + hidden),
         o("-K", "Télécharge les clés d'un appareil FIDO", hidden),
     };
-    for (const auto& opt : more)
-      if (!r.findOption(opt.key())) r.options.push_back(opt);
+    addMissing(r, more);
   }
 
   appendAll(

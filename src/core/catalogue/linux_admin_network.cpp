@@ -25,11 +25,6 @@ using linuxShared::commandToRun;
 using linuxShared::host;
 
 // Appends the options that the record does not have yet.
-void addMissing(CommandRecord& r, std::vector<OptionRecord> options) {
-  for (auto& opt : options)
-    if (!r.findOption(opt.key())) r.options.push_back(std::move(opt));
-}
-
 // ---- describers ------------------------------------------------------------------------------
 
 // tc: the queueing disciplines people set and the netem settings.
@@ -181,7 +176,7 @@ std::optional<std::string> describeSocatAddress(const std::string& value) {
 // nft flush ruleset: every rule of the firewall goes, until the rules are loaded again.
 std::vector<Notice> nftFlushRule(const ParseContext&) {
   return {
-      warn("Toutes les règles du pare-feu sont retirées : la machine n'est plus filtrée jusqu'à ce qu'elles "
+      warn("firewall-off", "Toutes les règles du pare-feu sont retirées : la machine n'est plus filtrée jusqu'à ce qu'elles "
            "soient rechargées.")};
 }
 
@@ -189,7 +184,7 @@ std::vector<Notice> nftFlushRule(const ParseContext&) {
 std::vector<Notice> routeDelRule(const ParseContext& ctx) {
   const auto& target = ctx.args("target");
   if (std::find(target.begin(), target.end(), "default") != target.end())
-    return {warn("Sans route par défaut, la machine ne joint plus Internet, SSH à distance compris.")};
+    return {warn("remote-access-cut", "Sans route par défaut, la machine ne joint plus Internet, SSH à distance compris.")};
   return {};
 }
 
@@ -197,7 +192,7 @@ std::vector<Notice> routeDelRule(const ParseContext& ctx) {
 std::vector<Notice> ifconfigDownRule(const ParseContext& ctx) {
   const auto& settings = ctx.args("settings");
   if (std::find(settings.begin(), settings.end(), "down") != settings.end())
-    return {warn("Les connexions qui passent par cette carte seront coupées, SSH compris.")};
+    return {warn("remote-access-cut", "Les connexions qui passent par cette carte seront coupées, SSH compris.")};
   return {};
 }
 

@@ -21,11 +21,6 @@ using admin::wordTable;
 using linuxShared::commandToRun;
 using linuxShared::names;
 
-void addMissing(CommandRecord& r, std::vector<OptionRecord> options) {
-  for (auto& opt : options)
-    if (!r.findOption(opt.key())) r.options.push_back(std::move(opt));
-}
-
 // cryptsetup luksFormat and erase: the disk's data can no longer be read.
 std::vector<Notice> cryptsetupRule(const ParseContext& ctx) {
   static const Pattern wipes(R"(^(luksFormat|erase|luksErase|reencrypt)$)");
@@ -33,17 +28,17 @@ std::vector<Notice> cryptsetupRule(const ParseContext& ctx) {
   if (action.empty() || !wipes.test(action.front())) return {};
   if (action.front() == "reencrypt")
     return {
-        warn("Le disque est rechiffré en place : une coupure pendant l'opération peut tout faire perdre. "
+        warn("data-loss", "Le disque est rechiffré en place : une coupure pendant l'opération peut tout faire perdre. "
              "Gardez une copie de ce qui compte.")};
   return {
-      danger("Les données du disque ne pourront plus être lues (tout ce qu'il contenait est perdu). Vérifiez "
+      danger("disk-wipe", "Les données du disque ne pourront plus être lues (tout ce qu'il contenait est perdu). Vérifiez "
              "avec lsblk que c'est le bon disque.")};
 }
 
 // fuser -k stops every program that uses the file or folder.
 std::vector<Notice> fuserRule(const ParseContext& ctx) {
   if (!ctx.has("-k")) return {};
-  return {warn("Tous les programmes qui utilisent ce fichier ou ce dossier seront arrêtés, sans enregistrer.")};
+  return {warn("force-kill", "Tous les programmes qui utilisent ce fichier ou ce dossier seront arrêtés, sans enregistrer.")};
 }
 
 // sysctl -w: a kernel setting changed until the next start-up.

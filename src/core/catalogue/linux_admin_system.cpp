@@ -26,32 +26,27 @@ using admin::wordTable;
 using linuxShared::commandToRun;
 using linuxShared::names;
 
-void addMissing(CommandRecord& r, std::vector<OptionRecord> options) {
-  for (auto& opt : options)
-    if (!r.findOption(opt.key())) r.options.push_back(std::move(opt));
-}
-
 // ---- rules -------------------------------------------------------------------------------------
 
 // The LVM and RAID commands that throw data away name what goes.
 std::vector<Notice> lvRemoveRule(const ParseContext&) {
   return {
-      danger("Le volume est supprimé avec tout ce qu'il contient. Vérifiez le nom avec lvs, et gardez une "
+      danger("data-loss", "Le volume est supprimé avec tout ce qu'il contient. Vérifiez le nom avec lvs, et gardez une "
              "copie de ce qui compte.")};
 }
 std::vector<Notice> vgRemoveRule(const ParseContext&) {
   return {
-      danger("Le groupe de volumes est supprimé avec tous ses volumes et leurs données. Vérifiez avec vgs et "
+      danger("data-loss", "Le groupe de volumes est supprimé avec tous ses volumes et leurs données. Vérifiez avec vgs et "
              "lvs avant.")};
 }
 std::vector<Notice> pvRemoveRule(const ParseContext&) {
   return {
-      danger("Le disque n'est plus marqué pour LVM : les volumes qui s'y trouvaient sont perdus. Vérifiez "
+      danger("data-loss", "Le disque n'est plus marqué pour LVM : les volumes qui s'y trouvaient sont perdus. Vérifiez "
              "avec pvs avant.")};
 }
 std::vector<Notice> pvCreateRule(const ParseContext&) {
   return {
-      warn("Le disque ou la partition est préparé pour LVM : ce qu'il contenait n'est plus lisible. Vérifiez "
+      warn("disk-wipe", "Le disque ou la partition est préparé pour LVM : ce qu'il contenait n'est plus lisible. Vérifiez "
            "avec lsblk que c'est le bon.")};
 }
 // lvreduce, lvresize -L -…: a volume made smaller cuts what lies beyond its new end.
@@ -62,30 +57,30 @@ std::vector<Notice> lvShrinkRule(const ParseContext& ctx) {
       if (text::startsWith(v, "-")) shrinks = true;
   if (!shrinks) return {};
   return {
-      danger("Le volume rapetisse : ce qui se trouve au-delà de sa nouvelle taille est perdu. Réduisez "
+      danger("data-loss", "Le volume rapetisse : ce qui se trouve au-delà de sa nouvelle taille est perdu. Réduisez "
              "d'abord le système de fichiers (ou ajoutez -r), et gardez une copie.")};
 }
 std::vector<Notice> lvReduceRule(const ParseContext&) {
   return {
-      danger("Le volume rapetisse : ce qui se trouve au-delà de sa nouvelle taille est perdu. Réduisez "
+      danger("data-loss", "Le volume rapetisse : ce qui se trouve au-delà de sa nouvelle taille est perdu. Réduisez "
              "d'abord le système de fichiers (ou ajoutez -r), et gardez une copie.")};
 }
 // mdadm --create and --zero-superblock erase what the disks named hold.
 std::vector<Notice> mdadmRule(const ParseContext& ctx) {
   if (ctx.has("-C") || ctx.has("--zero-superblock"))
     return {
-        danger("Les disques nommés sont réécrits pour la grappe RAID : ce qu'ils contiennent est perdu. "
+        danger("disk-wipe", "Les disques nommés sont réécrits pour la grappe RAID : ce qu'ils contiennent est perdu. "
                "Vérifiez-les avec lsblk d'abord.")};
   if (ctx.has("-f") || ctx.has("-r"))
     return {
-        warn("Le disque sort de la grappe RAID : elle continue sans lui, sans copie de secours tant qu'il "
+        warn("data-loss", "Le disque sort de la grappe RAID : elle continue sans lui, sans copie de secours tant qu'il "
              "n'est pas remplacé.")};
   return {};
 }
 // btrfs subvolume delete: the subvolume and its files go, with no trash.
 std::vector<Notice> subvolumeDeleteRule(const ParseContext&) {
   return {
-      danger("Le sous-volume est supprimé avec tous ses fichiers, sans corbeille. Un instantané gardé "
+      danger("data-loss", "Le sous-volume est supprimé avec tous ses fichiers, sans corbeille. Un instantané gardé "
              "ailleurs n'est pas touché.")};
 }
 // wipefs -a or -o: the signatures named are erased (-n only shows them).
@@ -93,7 +88,7 @@ std::vector<Notice> wipefsRule(const ParseContext& ctx) {
   if (ctx.has("-n")) return {};
   if (ctx.has("-a") || ctx.has("-o"))
     return {
-        danger("Les signatures effacées rendent le disque illisible (partitions, système de fichiers). "
+        danger("disk-wipe", "Les signatures effacées rendent le disque illisible (partitions, système de fichiers). "
                "Vérifiez avec lsblk que c'est le bon disque.")};
   return {};
 }
@@ -407,7 +402,7 @@ void addLinuxAdminSystem(LinuxThemes& themes) {
     } else if (r.name == "dmesg") {
       addMissing(r, {o("-k --kernel", "Seulement les messages du noyau", hidden),
                      o("-c --read-clear", "Affiche puis efface les messages",
-                       hidden + warnText("Les messages du noyau seront effacés.")),
+                       hidden + warnText("log-erase", "Les messages du noyau seront effacés.")),
                      o("-x --decode", "Ajoute la source et le niveau de chaque message", hidden),
                      o("-f --facility", "Seulement ces sources", val("sources", "kern") + hidden),
                      o("-e --reltime", "Heure lisible et écart entre messages", hidden),
@@ -502,7 +497,7 @@ void addLinuxAdminSystem(LinuxThemes& themes) {
   system.push_back(analyze("security", "Note l'exposition de chaque service (plus c'est haut, moins il est protégé).",
                            "sécurité services exposition", {arg("units", "Services", "ssh.service", many + noGlob)}));
   system.push_back(analyze("calendar", "Dit quand tombera une date de minuterie systemd.", "minuterie date calendrier",
-                           {arg("specs", "Dates", "Mon *-*-* 08:00", must + many + noGlob)}));
+                           {arg("dates", "Dates", "Mon *-*-* 08:00", must + many + noGlob)}));
   system.push_back(analyze("timespan", "Traduit une durée écrite à la systemd.", "durée temps",
                            {arg("spans", "Durées", "1h 30min", must + many + noGlob)}));
   system.push_back(analyze("cat-config", "Affiche un fichier de configuration de systemd avec ses ajouts.",

@@ -20,7 +20,7 @@ using namespace linuxShared;
 // ---- fragments ----------------------------------------------------------------------------
 
 // head and tail: a word such as -20 stands for -n 20.
-Extra lines() { return number("-n"); }
+CommandExtra lines() { return number("-n"); }
 
 // ---- describers -----------------------------------------------------------------------------
 
@@ -81,7 +81,7 @@ std::vector<Notice> usermodRule(const ParseContext& ctx) {
 }
 
 // An option list followed by the two form-only output options.
-std::vector<OptionRecord> withSaveTo(std::vector<OptionRecord> options) {
+Items<OptionRecord> withSaveTo(Items<OptionRecord> options) {
   for (auto& opt : saveTo()) options.push_back(std::move(opt));
   return options;
 }

@@ -132,8 +132,8 @@ CommandRecord sums(std::string_view name, std::string_view summary) {
 
 // gzip, xz and bzip2: -d and -k first, the compressor's own options, -v last.
 CommandRecord compress(std::string_view name, std::string_view summary, std::string_view extension,
-                       std::vector<OptionRecord> own) {
-  std::vector<OptionRecord> options = {
+                       Items<OptionRecord> own) {
+  Items<OptionRecord> options = {
       o("-d --decompress", "Décompresse au lieu de compresser"),
       o("-k --keep", "Garde le fichier d'origine"),
   };
@@ -152,7 +152,7 @@ CommandRecord compress(std::string_view name, std::string_view summary, std::str
 // 7-Zip: "7z" and a command letter; options are whole words (-ophotos, -psecret), and the
 // archive comes before the switches.
 CommandRecord seven(std::string_view letter, std::string_view summary, std::string_view keywords,
-                    std::vector<OptionRecord> own, std::vector<ArgRecord> args) {
+                    Items<OptionRecord> own, Items<ArgRecord> args) {
   own.push_back(o("-y", "Répond oui à toutes les questions"));
   return c("Archives", "7z " + std::string(letter), summary, keywords, std::move(own), std::move(args),
            exact + argsFirst + man("7z"));
@@ -163,14 +163,13 @@ CommandRecord seven(std::string_view letter, std::string_view summary, std::stri
 OptionRecord sevenPassword() { return o("-p", "Mot de passe (demandé ensuite si rien n'est collé)", attached); }
 
 CommandRecord snap(std::string_view sub, std::string_view summary, std::string_view keywords,
-                   std::vector<OptionRecord> options = {}, std::vector<ArgRecord> args = {}, const Extra& extra = {}) {
+                   Items<OptionRecord> options = {}, Items<ArgRecord> args = {}, const CommandExtra& extra = {}) {
   return c("Mises à jour et logiciels", "snap " + std::string(sub), summary, keywords, std::move(options),
            std::move(args), extra);
 }
 
 CommandRecord flatpak(std::string_view sub, std::string_view summary, std::string_view keywords,
-                      std::vector<OptionRecord> options = {}, std::vector<ArgRecord> args = {},
-                      const Extra& extra = {}) {
+                      Items<OptionRecord> options = {}, Items<ArgRecord> args = {}, const CommandExtra& extra = {}) {
   const std::string word(sub);
   return c("Mises à jour et logiciels", "flatpak " + word, summary, keywords, std::move(options), std::move(args),
            man("flatpak-" + word) + extra);
@@ -178,7 +177,7 @@ CommandRecord flatpak(std::string_view sub, std::string_view summary, std::strin
 
 OptionRecord flatYes() { return o("-y --assumeyes", "Répond oui à toutes les questions"); }
 
-ArgRecord apps(const Extra& extra = {}) {
+ArgRecord apps(const RoleExtra& extra = {}) {
   return arg("apps", "Applications", "org.videolan.VLC", many + noGlob + describe(describeApp) + extra);
 }
 

@@ -6,7 +6,7 @@
 
 namespace quillo::catalogue::linuxShared {
 
-std::vector<OptionRecord> saveTo() {
+Items<OptionRecord> saveTo() {
   return {
       o(">", "Enregistre dans ce fichier, en remplaçant son contenu", val("fichier", "notes.txt") + tail + group("sortie")),
       o(">>", "Ajoute à la fin de ce fichier", val("fichier", "notes.txt") + tail + group("sortie")),
@@ -38,7 +38,7 @@ OptionRecord refresh() {
 }
 
 CommandRecord apt(std::string_view word, std::string_view summary, std::string_view keywords,
-                  std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra) {
+                  Items<OptionRecord> options, Items<ArgRecord> args, const CommandExtra& extra) {
   std::string w(word);
   return c("Mises à jour et logiciels", "apt " + w, summary, keywords, std::move(options), std::move(args),
            aliases({"apt-get " + w}) + man("apt apt-get") + extra);
@@ -50,9 +50,11 @@ ArgRecord pkg(std::string_view label) {
   return r;
 }
 
-ArgRecord host(std::string_view label, const Extra& extra) { return arg("host", label, "example.org", must + extra); }
+ArgRecord host(std::string_view label, const RoleExtra& extra) {
+  return arg("host", label, "example.org", must + extra);
+}
 
-std::vector<OptionRecord> ipOptions() {
+Items<OptionRecord> ipOptions() {
   return {
       o("-br -brief", "Affichage court"),
       o("-4", "Seulement IPv4", group("version")),
@@ -69,7 +71,7 @@ std::optional<std::string> remotePath(const std::string& value) {
   return std::nullopt;
 }
 
-ArgRecord unit(const Extra& extra) {
+ArgRecord unit(const RoleExtra& extra) {
   ArgRecord r = arg("unit", "Service", "nginx", extra);
   r.many = true;
   return r;

@@ -8,7 +8,7 @@
 namespace quillo::catalogue::linuxShared {
 
 /// The two form-only output options ">" and ">>" (tail, group "sortie").
-std::vector<OptionRecord> saveTo();
+Items<OptionRecord> saveTo();
 /// -y --yes --assume-yes
 OptionRecord yes();
 /// -s --simulate --dry-run
@@ -17,20 +17,20 @@ OptionRecord simulate();
 OptionRecord refresh();
 /// A record of the apt family: "apt <word>", alias "apt-get <word>", man "apt apt-get".
 CommandRecord apt(std::string_view word, std::string_view summary, std::string_view keywords,
-                  std::vector<OptionRecord> options = {}, std::vector<ArgRecord> args = {}, const Extra& extra = {});
+                  Items<OptionRecord> options = {}, Items<ArgRecord> args = {}, const CommandExtra& extra = {});
 /// The package role: packages, required, many (no glob).
 ArgRecord pkg(std::string_view label);
 
 /// The host role: required, an example domain as placeholder.
-ArgRecord host(std::string_view label = "Adresse ou nom", const Extra& extra = {});
+ArgRecord host(std::string_view label = "Adresse ou nom", const RoleExtra& extra = {});
 /// -br -brief, -4 / -6 (group "version"), -c.
-std::vector<OptionRecord> ipOptions();
+Items<OptionRecord> ipOptions();
 /// -i: the SSH key to use.
 OptionRecord identity();
 /// "sur l'autre machine" for host:path values.
 std::optional<std::string> remotePath(const std::string& value);
 /// The service role: unit, many.
-ArgRecord unit(const Extra& extra = {});
+ArgRecord unit(const RoleExtra& extra = {});
 /// A danger when the services named carry remote access (ssh, NetworkManager…).
 std::vector<Notice> cutsAccess(const ParseContext& ctx);
 

@@ -20,11 +20,6 @@ namespace {
 
 using linuxShared::cutsAccess;
 
-// Appends the options that the record does not have yet.
-template <typename... Options>
-void addMissing(CommandRecord& r, Options&&... options) {
-  ((r.findOption(options.key()) ? void() : r.options.push_back(std::forward<Options>(options))), ...);
-}
 using linuxShared::unit;
 
 // ---- ip and its short forms --------------------------------------------------------------------
@@ -71,7 +66,7 @@ void addForms(CommandRecord& r, const std::vector<std::string>& forms, bool bare
 }
 
 // ip's display options, before or after the sub-command.
-std::vector<OptionRecord> ipMore() {
+Items<OptionRecord> ipMore() {
   return {
       o("-4", "Seulement IPv4", group("version") + hidden),
       o("-6", "Seulement IPv6", group("version") + hidden),
@@ -87,14 +82,14 @@ std::vector<OptionRecord> ipMore() {
 // out of the form (the form fills the role; a built line then ends with "dev CARD"); elsewhere it
 // is the card option itself.
 OptionRecord dev(std::string_view desc = "Carte réseau concernée", bool role = true) {
-  return o("dev", desc, val("carte", "eth0") + replaces("dev") + (role ? hidden + tail : Extra{}));
+  return o("dev", desc, val("carte", "eth0") + replaces("dev") + (role ? hidden + tail : OptionExtra{}));
 }
 
 // A listing record is built with its display options first (ip -br link show, preSub); the others
 // with their words after the address or the card (ip route add default via 192.168.1.1, argsFirst).
 CommandRecord ip(std::string_view name, std::string_view summary, std::string_view keywords,
-                 std::vector<OptionRecord> options, std::vector<ArgRecord> args, std::vector<std::string> forms,
-                 std::string_view page, const Extra& extra = {}) {
+                 Items<OptionRecord> options, Items<ArgRecord> args, std::vector<std::string> forms,
+                 std::string_view page, const CommandExtra& extra = {}) {
   auto more = ipMore();
   options.insert(options.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   return c("Réseau", name, summary, keywords, std::move(options), std::move(args),
@@ -102,7 +97,7 @@ CommandRecord ip(std::string_view name, std::string_view summary, std::string_vi
 }
 
 // ip route add and replace: where the route leads and through what.
-std::vector<OptionRecord> routeOptions() {
+Items<OptionRecord> routeOptions() {
   return {
       o("via", "Passerelle par où passer", val("adresse", "192.168.1.1")),
       dev("Carte réseau à utiliser", false),
@@ -162,7 +157,7 @@ std::optional<std::string> describeMatch(const std::string& value) {
 OptionRecord user() { return o("--user", "Services de votre session", hidden); }
 
 CommandRecord systemctl(std::string_view word, std::string_view summary, std::string_view keywords,
-                        std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
+                        Items<OptionRecord> options, Items<ArgRecord> args, const CommandExtra& extra = {}) {
   options.push_back(user());
   return c("Services et journaux", "systemctl " + std::string(word), summary, keywords, std::move(options),
            std::move(args), man("systemctl") + extra);
@@ -175,15 +170,15 @@ std::vector<Notice> powerRule(const ParseContext&) {
 // ---- packages ---------------------------------------------------------------------------------
 
 CommandRecord packages(std::string_view name, std::string_view summary, std::string_view keywords,
-                       std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
+                       Items<OptionRecord> options, Items<ArgRecord> args, const CommandExtra& extra = {}) {
   return c("Mises à jour et logiciels", name, summary, keywords, std::move(options), std::move(args), extra);
 }
 
-ArgRecord packageNames(std::string_view label, const Extra& extra = {}) {
+ArgRecord packageNames(std::string_view label, const RoleExtra& extra = {}) {
   return arg("packages", label, "firefox", many + noGlob + extra);
 }
 
-ArgRecord app(const Extra& extra = {}) { return arg("app", "Application", "org.videolan.VLC", extra); }
+ArgRecord app(const RoleExtra& extra = {}) { return arg("app", "Application", "org.videolan.VLC", extra); }
 
 // ---- nmcli -----------------------------------------------------------------------------------
 
@@ -198,13 +193,13 @@ const std::vector<std::string> CONNECTION = {"connection", "con", "c"};
 const std::vector<std::string> DEVICE = {"device", "dev", "d"};
 
 CommandRecord nmcli(std::string_view name, std::string_view summary, std::string_view keywords,
-                    std::vector<OptionRecord> options, std::vector<ArgRecord> args, std::vector<std::string> forms,
-                    const Extra& extra = {}) {
+                    Items<OptionRecord> options, Items<ArgRecord> args, std::vector<std::string> forms,
+                    const CommandExtra& extra = {}) {
   return c("Réseau", name, summary, keywords, std::move(options), std::move(args),
            aliases(std::move(forms)) + exact + man("nmcli") + extra);
 }
 
-ArgRecord connectionName(const Extra& extra = {}) { return arg("id", "Connexion", "MaBox", must + extra); }
+ArgRecord connectionName(const RoleExtra& extra = {}) { return arg("id", "Connexion", "MaBox", must + extra); }
 
 // ufw's other rule forms: reject, the rules for routed traffic, a rule at a place of the list,
 // and the application profiles and log. They read their words as ufw allow does.
@@ -296,17 +291,14 @@ void addLinuxSubcommands(LinuxThemes& themes) {
                 o("master", "Rattache la carte à ce pont", val("pont", "br0") + hidden),
                 o("nomaster", "Détache la carte de son pont", hidden));
     }
-    if (r.name.starts_with("ip ")) {
-      for (const auto& opt : more)
-        if (!r.findOption(opt.key())) r.options.push_back(opt);
-    }
+    if (r.name.starts_with("ip ")) addMissing(r, more);
   }
 
-  network.push_back(
-      ip("ip link show", "Affiche les cartes réseau et leur état.", "carte réseau interface état",
-         {o("up", "Seulement les cartes actives"), dev(), o("-br -brief", "Affichage court"), o("-c", "En couleurs")},
-         {arg("dev", "Carte réseau", "eth0")}, ipForms(LINK(), LINK_SHOW), "ip-link",
-         preSub + bareAliases({"ip link", "ip l"})));
+  network.push_back(ip("ip link show", "Affiche les cartes réseau et leur état.", "carte réseau interface état",
+                       {o("up", "Seulement les cartes actives", tail), dev(), o("-br -brief", "Affichage court"),
+                        o("-c", "En couleurs")},
+                       {arg("dev", "Carte réseau", "eth0")}, ipForms(LINK(), LINK_SHOW), "ip-link",
+                       preSub + bareAliases({"ip link", "ip l"})));
   network.push_back(ip("ip link add", "Crée une carte réseau virtuelle (pont, VLAN…).",
                        "créer carte virtuelle pont vlan",
                        {o("name", "Nom de la carte", val("nom", "br0") + replaces("dev")),
@@ -665,7 +657,7 @@ void addLinuxSubcommands(LinuxThemes& themes) {
                {packageNames("Paquets ou fichiers")}, man("dpkg-query")));
 
   auto flatpak = [](std::string_view sub, std::string_view summary, std::string_view keywords,
-                    std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
+                    Items<OptionRecord> options, Items<ArgRecord> args, const CommandExtra& extra = {}) {
     options.push_back(o("--user", "Installation de votre compte seulement", hidden));
     options.push_back(o("--system", "Installation pour toute la machine", hidden));
     return packages("flatpak " + std::string(sub), summary, keywords, std::move(options), std::move(args),
@@ -713,8 +705,8 @@ void addLinuxSubcommands(LinuxThemes& themes) {
               {o("--remove", "Retire cette protection", hidden)},
               {arg("pattern", "Composant", "runtime/org.gnome.Platform")}));
 
-  auto snap = [](std::string_view sub, std::string_view summary, std::string_view keywords,
-                 std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
+  auto snap = [](std::string_view sub, std::string_view summary, std::string_view keywords, Items<OptionRecord> options,
+                 Items<ArgRecord> args, const CommandExtra& extra = {}) {
     return packages("snap " + std::string(sub), summary, keywords, std::move(options), std::move(args),
                     man("snap") + extra);
   };

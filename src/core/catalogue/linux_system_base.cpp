@@ -173,7 +173,7 @@ OptionRecord dryRunOption() { return o("--dry-run", "Montre ce qui serait fait, 
 // ufw allow, deny and limit: the words of ufw's extended syntax and the rule itself. "to any
 // port" is one option of three words for the form; a typed line reads it as "to" and "port".
 CommandRecord ufwRule(std::string_view word, std::string_view summary, std::string_view keywords,
-                      const Extra& extra = {}) {
+                      const CommandExtra& extra = {}) {
   return c("Pare-feu", "ufw " + std::string(word), summary, keywords,
            {
                o("from", "Seulement depuis cette adresse", val("adresse", "192.168.1.0/24") + replaces("rule")),
@@ -199,7 +199,7 @@ OptionRecord now(std::string_view desc) { return o("--now", desc); }
 
 // systemctl start, stop, restart, enable and disable: one or more services, as administrator.
 CommandRecord service(std::string_view word, std::string_view summary, std::string_view keywords,
-                      std::vector<OptionRecord> options = {}, const Extra& extra = {}) {
+                      Items<OptionRecord> options = {}, const CommandExtra& extra = {}) {
   options.push_back(o("--user", "Services de votre session", hidden));
   return c("Services et journaux", "systemctl " + std::string(word), summary, keywords, std::move(options),
            {unit(must)}, sudo + extra);

@@ -101,8 +101,8 @@ std::optional<std::string> ddWord(const std::string& value, const ParseContext& 
 ArgRecord dnsServer() { return arg("server", "Serveur DNS à interroger", "9.9.9.9"); }
 
 // ip neigh show takes the IP display options, except the short display.
-std::vector<OptionRecord> neighOptions() {
-  std::vector<OptionRecord> list = linuxShared::ipOptions();
+Items<OptionRecord> neighOptions() {
+  Items<OptionRecord> list = linuxShared::ipOptions();
   std::erase_if(list, [](const OptionRecord& opt) { return opt.key() == "-br"; });
   return list;
 }

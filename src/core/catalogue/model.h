@@ -1,5 +1,7 @@
 #pragma once
 // The catalogue's record types: commands, options, argument roles, values, needs and notices.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,6 +16,72 @@
 #include "core/shell.h"
 
 namespace quillo {
+
+/// The sections of the Build view. Each has one French title (its English one is in
+/// translations/en.po, like every text); PowerShell records have none.
+enum class Category : std::uint8_t {
+  none,
+  files,
+  text,
+  packages,
+  network,
+  firewall,
+  ssh,
+  services,
+  system,
+  users,
+  archives,
+  variables,
+  git,
+  docker,
+  scheduled,
+  shell,
+  programming,
+  keys,
+  terminal,
+  media,
+};
+
+/// Every category with its French title, in the order of the Build view.
+inline constexpr auto kCategoryTitles = std::to_array<std::pair<Category, std::string_view>>({
+    {Category::none, ""},
+    {Category::files, "Fichiers et dossiers"},
+    {Category::text, "Texte"},
+    {Category::packages, "Mises à jour et logiciels"},
+    {Category::network, "Réseau"},
+    {Category::firewall, "Pare-feu"},
+    {Category::ssh, "SSH et transferts"},
+    {Category::services, "Services et journaux"},
+    {Category::system, "Système et disques"},
+    {Category::users, "Droits et utilisateurs"},
+    {Category::archives, "Archives"},
+    {Category::variables, "Variables et raccourcis"},
+    {Category::git, "Git"},
+    {Category::docker, "Docker"},
+    {Category::scheduled, "Tâches planifiées"},
+    {Category::shell, "Scripts et shell"},
+    {Category::programming, "Programmation"},
+    {Category::keys, "Chiffrement et clés"},
+    {Category::terminal, "Terminal"},
+    {Category::media, "Images et vidéos"},
+});
+
+/// The French title of a category ("" for none).
+constexpr std::string_view categoryTitle(Category c) {
+  for (const auto& [cat, title] : kCategoryTitles)
+    if (cat == c) return title;
+  return {};
+}
+
+/// The category with this French title, or nothing.
+constexpr std::optional<Category> categoryNamed(std::string_view title) {
+  for (const auto& [cat, name] : kCategoryTitles)
+    if (name == title) return cat;
+  return std::nullopt;
+}
+
+/// A category compared with a French title, as tests and older records write it.
+constexpr bool operator==(Category c, std::string_view title) { return categoryTitle(c) == title; }
 
 /// A value with its French label, in a closed list (choices) or an open one (suggestions).
 struct Choice {
@@ -70,6 +138,13 @@ struct ValueSpec {
   Describer describe;       ///< what this value does
 };
 
+/// How an option's value may be written in the option's own word.
+enum class OptionSyntax : std::uint8_t {
+  separate,  ///< only as the next word (or --flag=value for a long option)
+  attached,  ///< also glued (-i.bak, --in-place=.bak)
+  equals,    ///< a single-dash or "+" option whose value follows "=" (-type=mx, +time=5)
+};
+
 /// One option of a command. The first flag is its key everywhere.
 struct OptionRecord {
   std::vector<std::string> flags;
@@ -79,15 +154,16 @@ struct OptionRecord {
   std::string replaces;     ///< a role that the option makes unnecessary
   bool explainOnly = false;
   std::string warn;       ///< danger text raised whenever the option occurs
-  std::string warnId;     ///< the kind of that danger (a Notice id)
-  bool attached = false;  ///< accepts a glued value (-i.bak, --in-place=.bak)
-  bool equals = false;    ///< a single-dash or "+" option whose value follows "=" (-type=mx, +time=5)
+  std::string warnId;  ///< the kind of that danger (a Notice id)
+  OptionSyntax syntax = OptionSyntax::separate;  ///< how a value may be written in the option's word
   bool tail = false;      ///< written at the very end of a built command
   std::string before;     ///< a command the builder runs first
   bool persist = false;   ///< the builder also appends the command to ~/.bashrc
   bool manual = false;    ///< learned from a manual page
 
   const std::string& key() const { return flags.front(); }
+  bool attached() const { return syntax == OptionSyntax::attached; }
+  bool equals() const { return syntax == OptionSyntax::equals; }
   bool hasFlag(std::string_view flag) const {
     for (const auto& f : flags)
       if (f == flag) return true;
@@ -168,10 +244,24 @@ using EditGuard = std::function<bool(const ParseContext&)>;
 using Getter = std::function<std::optional<std::string>(const std::string&)>;
 using Formatter = std::function<std::string(const Getter&)>;
 
+/// Where the builder writes the sub-command words, the options and the arguments.
+enum class BuildOrder : std::uint8_t {
+  subOptionsArgs,  ///< git commit -m x file
+  optionsSubArgs,  ///< the options before the sub-command (preSub)
+  subArgsOptions,  ///< the arguments before the options (argsFirst)
+};
+
+/// What a word of digits after a dash stands for, with a number option (head -5, renice -5, kill -HUP).
+enum class NumberForm : std::uint8_t {
+  digits,         ///< -5 is the number option with the value 5
+  signedDigits,   ///< -5 is the number option with the value -5
+  digitsOrNames,  ///< also -HUP: the number option with the value HUP
+};
+
 /// One command or sub-command.
 struct CommandRecord {
   Shell shell = Shell::bash;
-  std::string category;
+  Category category = Category::none;
   std::string name;
   std::string summary;
   std::string keywords;
@@ -182,12 +272,10 @@ struct CommandRecord {
   bool sudo = false;
   bool builtin = false;
   bool exact = false;
-  bool argsFirst = false;
-  bool preSub = false;
+  BuildOrder order = BuildOrder::subOptionsArgs;
   bool noDash = false;
-  std::string number;         ///< the option that a numeric word stands for (head -5 is head -n 5)
-  bool numberSigned = false;  ///< the number keeps its dash as a sign (renice -5: priority -5)
-  bool numberNames = false;   ///< capital names stand for the number option too (kill -HUP)
+  std::string number;                          ///< the option that a numeric word stands for (head -5 is head -n 5)
+  NumberForm numberForm = NumberForm::digits;  ///< how the numeric word is read
   bool plusNo = false;        ///< "+noX" switches off the "+X" option (dig +noall)
   std::string mergeLast;
   std::string endsOptions;  ///< a group whose option ends the options: the words after it are arguments
@@ -236,7 +324,7 @@ struct CronNames {
 /// The assembled catalogue.
 struct QuilloData {
   std::vector<CommandRecord> commands;
-  std::vector<std::string> categories;
+  std::vector<Category> categories;
   CronNames cronNames;
 };
 

@@ -17,6 +17,9 @@ struct LinuxThemes {
 };
 void addLinuxBase(LinuxThemes& themes);
 void addLinuxComplements(LinuxThemes& themes);
+/// Monitoring, debugging, systemd, other distributions' package managers, file and archive tools,
+/// after the complements of their themes.
+void addLinuxTools(LinuxThemes& themes);
 
 /// The dev module's lists.
 struct DevThemes {

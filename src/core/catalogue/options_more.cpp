@@ -202,14 +202,6 @@ std::unordered_map<std::string, std::vector<OptionRecord>> moreOptions() {
   return m;
 }
 
-void addOptions(CommandRecord& r, const std::vector<OptionRecord>& more) {
-  for (const auto& opt : more) {
-    bool known = false;
-    for (const auto& f : opt.flags) known = known || r.findOption(f) != nullptr;
-    if (!known) r.options.push_back(opt);
-  }
-}
-
 }  // namespace
 
 void addMoreOptions(std::vector<CommandRecord>& commands) {
@@ -218,9 +210,9 @@ void addMoreOptions(std::vector<CommandRecord>& commands) {
   const std::vector<OptionRecord> output = systemctlOutput();
   for (auto& r : commands) {
     if (r.shell != Shell::bash) continue;
-    if (auto it = more.find(r.name); it != more.end()) addOptions(r, it->second);
-    if (r.name.starts_with("apt ")) addOptions(r, quiet);
-    if (r.name.starts_with("systemctl ")) addOptions(r, output);
+    if (auto it = more.find(r.name); it != more.end()) addMissing(r, it->second);
+    if (r.name.starts_with("apt ")) addMissing(r, quiet);
+    if (r.name.starts_with("systemctl ")) addMissing(r, output);
     if (r.name == "journalctl") {
       // journalctl -b -1: the boot before this one.
       for (auto& opt : r.options) {
@@ -233,7 +225,7 @@ void addMoreOptions(std::vector<CommandRecord>& commands) {
         opt.value = v;
       }
       r.number = "-b";
-      r.numberSigned = true;
+      r.numberForm = NumberForm::signedDigits;
     }
   }
 }

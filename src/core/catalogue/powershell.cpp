@@ -49,7 +49,7 @@ OptionRecord whatIf() { return o("-WhatIf", "Simulation : montre ce qui serait f
 OptionRecord confirm() { return o("-Confirm", "Demande avant chaque action"); }
 
 // -Filter, -Include, -Exclude and -LiteralPath, appended to the item commands.
-std::vector<OptionRecord> filters() {
+Items<OptionRecord> filters() {
   return {
       o("-Filter", "Seulement les noms correspondant à ce filtre", val("filtre", "*.txt")),
       o("-Include", "Seulement ces éléments", val("motif") + hidden),
@@ -59,22 +59,15 @@ std::vector<OptionRecord> filters() {
 }
 
 // A record's own options followed by shared ones.
-std::vector<OptionRecord> join(std::vector<OptionRecord> own, const std::vector<OptionRecord>& shared) {
+Items<OptionRecord> join(Items<OptionRecord> own, const Items<OptionRecord>& shared) {
   own.insert(own.end(), shared.begin(), shared.end());
   return own;
 }
 
 // A PowerShell record: no category; the assembly sets its shell.
 CommandRecord cmdlet(std::string_view name, std::string_view summary, std::string_view keywords,
-                     std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra) {
-  CommandRecord r;
-  r.name = std::string(name);
-  r.summary = std::string(summary);
-  r.keywords = std::string(keywords);
-  r.options = std::move(options);
-  r.args = std::move(args);
-  extra.apply(r);
-  return r;
+                     Items<OptionRecord> options, Items<ArgRecord> args, CommandExtra extra) {
+  return makeCommand(Category::none, name, summary, keywords, std::move(options), std::move(args), std::move(extra));
 }
 
 }  // namespace

@@ -328,7 +328,7 @@ std::vector<OptionRecord> jqOptionRecords() {
   std::vector<OptionRecord> out;
   for (const auto& opt : jqOptions()) {
     if (opt.flags == "-h --help" || opt.flags == "-V --version") continue;
-    Extra extra = opt.shown ? Extra{} : hidden;
+    OptionExtra extra = opt.shown ? OptionExtra{} : OptionExtra(hidden);
     if (opt.values > 0) extra = val("valeur", opt.placeholder) + extra;
     out.push_back(o(opt.flags, opt.desc, extra));
   }
@@ -387,7 +387,7 @@ Choices units() {
           {"none", "sans unité"}};
 }
 
-ArgRecord files(std::string_view label = "Fichiers", std::string_view example = "notes.txt", const Extra& extra = {}) {
+ArgRecord files(std::string_view label = "Fichiers", std::string_view example = "notes.txt", const RoleExtra& extra = {}) {
   return arg("files", label, example, many + dash("l'entrée standard") + extra);
 }
 
@@ -405,10 +405,9 @@ void addTextTools(std::vector<CommandRecord>& out) {
                 o("-e --source", "Programme (en plus de -f)", val("programme") + hidden),
                 o("--version -V", "Affiche la version", hidden));
     } else if (r.name == "tar") {
-      for (auto& opt : {o("-I --use-compress-program", "Compresse ou décompresse avec ce programme",
-                          val("programme", "zstd") + hidden),
-                        o("--zstd", "Compression zstd (.tar.zst)", hidden)})
-        if (!r.findOption(opt.key())) r.options.push_back(opt);
+      addMissing(r, o("-I --use-compress-program", "Compresse ou décompresse avec ce programme",
+                      val("programme", "zstd") + hidden),
+                 o("--zstd", "Compression zstd (.tar.zst)", hidden));
     } else if (r.name == "diff") {
       appendAll(r.options, o("-N --new-file", "Un fichier absent compte comme vide", hidden),
                 o("-a --text", "Lit tout comme du texte", hidden),

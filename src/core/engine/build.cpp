@@ -238,7 +238,9 @@ BuildResult build(const CommandRecord& cmd, const FormValues& values) {
         if (flag == cmd.mergeLast)
           merged = w.write(v);
         else
-          options.push_back(flag + (flag.starts_with("--") ? "=" : " ") + w.write(v));
+          // A value written against its flag (-dusage=50, -p1) is glued to it: apart, it would
+          // be read as the next word.
+          options.push_back(flag + (flag.starts_with("--") ? "=" : opt.attached() ? "" : " ") + w.write(v));
       }
     }
   }
@@ -290,9 +292,9 @@ BuildResult build(const CommandRecord& cmd, const FormValues& values) {
     parts.insert(parts.end(), list.begin(), list.end());
   };
   parts.push_back((values.sudo ? "sudo " : "") + main);
-  if (cmd.preSub) {
+  if (cmd.order == BuildOrder::optionsSubArgs) {
     add(options), add(sub), add(args);
-  } else if (cmd.argsFirst || !bash) {
+  } else if (cmd.order == BuildOrder::subArgsOptions || !bash) {
     add(sub), add(args), add(options);
   } else {
     add(sub), add(options), add(args);

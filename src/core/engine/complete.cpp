@@ -162,7 +162,7 @@ std::vector<std::string> searchTexts(const CommandRecord& r) {
   texts.insert(texts.end(), r.aliases.begin(), r.aliases.end());
   texts.push_back(r.summary);
   texts.push_back(r.keywords);
-  texts.push_back(r.category);
+  texts.emplace_back(categoryTitle(r.category));
   return texts;
 }
 
@@ -253,7 +253,8 @@ Suggestions Quillo::suggestCommands(std::string_view cur) const {
     if (!text::startsWith(word, cur)) continue;
     auto [it, first] = place.emplace(word, out.items.size());
     if (first) {
-      out.items.push_back(Suggestion{word, r->name == word ? r->summary : r->category, false});
+      out.items.push_back(
+          Suggestion{word, r->name == word ? r->summary : std::string(categoryTitle(r->category)), false});
     } else if (r->name == word) {
       out.items[it->second].desc = r->summary;
     }

@@ -888,7 +888,7 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
       if (flagText.value)
         opt.value = ValueSpec{};
       else if (flagText.optional)
-        opt.attached = true;
+        opt.syntax = OptionSyntax::attached;
       info.options.push_back(std::move(opt));
       ManualSource source{sectionOf[first], {}};
       for (const auto& a : args)
@@ -910,7 +910,7 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
         for (const auto& f : found.flags) valued.emplace(f, found.argument);
     for (std::size_t r = 0; r < info.options.size(); ++r) {
       OptionRecord& opt = info.options[r];
-      if (opt.value || opt.attached || opt.desc == kNoText) continue;
+      if (opt.value || opt.attached() || opt.desc == kNoText) continue;
       for (const auto& f : opt.flags)
         if (auto hit = valued.find(f); hit != valued.end()) {
           opt.value = ValueSpec{};

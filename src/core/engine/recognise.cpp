@@ -57,9 +57,9 @@ const std::vector<OptionRecord>* globalsFor(std::string_view key) {
       o("-n -netns", "Dans cet espace de noms réseau", val("espace")),
   };
   static const std::vector<OptionRecord> kubectl = {
-      o("-n --namespace", "Espace de noms"),
-      o("--context", "Grappe à utiliser (contexte)"),
-      o("--kubeconfig", "Fichier de connexion"),
+      o("-n --namespace", "Espace de noms", val("espace")),
+      o("--context", "Grappe à utiliser (contexte)", val("contexte")),
+      o("--kubeconfig", "Fichier de connexion", val("fichier")),
   };
   if (key == "git") return &git;
   if (key == "ip") return &ip;
@@ -344,7 +344,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     const std::string& v = w.value;
     if (std::size_t eq = v.find('='); eq != std::string::npos) {
       const OptionRecord* opt = find(v.substr(0, eq));
-      if (opt && opt->equals && opt->value) {
+      if (opt && opt->equals() && opt->value) {
         add(*opt, w.raw, v.substr(eq + 1));
         return;
       }
@@ -356,7 +356,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
         return;
       }
     }
-    if (const OptionRecord* opt = find("+"); opt && opt->attached) {
+    if (const OptionRecord* opt = find("+"); opt && opt->attached()) {
       add(*opt, w.raw, v.substr(1));
       return;
     }
@@ -493,9 +493,10 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       runsHere(i, "Commande lancée");
       break;
     }
-    if (!onlyArgs && !exactOpt && !cmd.number.empty() && (digitsOption(v) || (cmd.numberNames && nameOption(v)))) {
+    if (!onlyArgs && !exactOpt && !cmd.number.empty() &&
+        (digitsOption(v) || (cmd.numberForm == NumberForm::digitsOrNames && nameOption(v)))) {
       if (const OptionRecord* opt = find(cmd.number)) {
-        add(*opt, w.raw, cmd.numberSigned ? v : v.substr(1));
+        add(*opt, w.raw, cmd.numberForm == NumberForm::signedDigits ? v : v.substr(1));
         if (!cmd.endsOptions.empty() && opt->group == cmd.endsOptions) onlyArgs = true;
         continue;
       }
@@ -549,7 +550,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       std::size_t eq = v.find('=', 1);
       if (eq != std::string::npos) {
         const OptionRecord* opt = find(v.substr(0, eq));
-        if (opt && (opt->value || opt->attached)) {
+        if (opt && (opt->value || opt->attached())) {
           add(*opt, w.raw, v.substr(eq + 1));
           continue;
         }
@@ -560,7 +561,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     if (std::size_t eq = v.find('='); eq != std::string::npos && eq > 1) {
       // -type=mx: a single-dash option with its value after "="; an unknown one is shown whole.
       const OptionRecord* opt = find(v.substr(0, eq));
-      if (opt && opt->equals && opt->value) {
+      if (opt && opt->equals() && opt->value) {
         add(*opt, w.raw, v.substr(eq + 1));
         continue;
       }
@@ -573,7 +574,8 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       const OptionRecord* opt = nullptr;
       std::u32string cps = text::decode(v);
       if (cps.size() >= 2) opt = find(text::encode(cps.substr(0, 2)));
-      if (opt && opt->attached) add(*opt, w.raw, text::encode(cps.substr(2)));
+      if (opt && opt->attached())
+        add(*opt, w.raw, text::encode(cps.substr(2)));
       else unknown(w.raw);
       continue;
     }
@@ -589,7 +591,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
         unknown(flagText);
         continue;
       }
-      if (opt->attached && more) {
+      if (opt->attached() && more) {
         add(*opt, "-" + text::encode(cps.substr(k)), text::encode(cps.substr(k + 1)));
         break;
       }
