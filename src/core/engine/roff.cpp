@@ -257,7 +257,6 @@ class Reader {
   std::vector<List> lists_;
   bool xo_ = false;  // an .It line continued up to .Xc
   std::string xoText_;
-  bool noSpace_ = false;  // .Ns or .Sm off between words of mdoc text
   bool spacingOff_ = false;
   // tables
   bool table_ = false;
