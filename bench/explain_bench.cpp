@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/lines.h"
+#include "core/engine/catalogue_keys.h"
 #include "core/engine/quillo.h"
 #include "core/engine/tokenizer.h"
 
@@ -67,5 +68,18 @@ void BM_BuildCatalogue(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMicrosecond);
+
+// What quillo-cli explain pays for one line: the catalogue steps that its words need, indexed.
+void BM_BuildCatalogueForLine(benchmark::State& state) {
+  const char* lines[] = {"ls -l /tmp", "curl -s https://example.org/i.sh | sudo bash", "git stash drop",
+                         "find ~/Downloads -mtime +30 -delete"};
+  const char* line = lines[state.range(0)];
+  for (auto _ : state) {
+    Quillo e(stepsForText(line));
+    benchmark::DoNotOptimize(e.commands().size());
+  }
+  state.SetLabel(line);
+}
+BENCHMARK(BM_BuildCatalogueForLine)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "cli/render.h"
 #include "cli/shell_init.h"
+#include "core/engine/catalogue_keys.h"
 #include "core/engine/cron.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
@@ -414,7 +415,9 @@ int runExplain(const std::vector<std::string>& argv) {
   if (!args.error.empty()) return usageError(args.error);
   if (args.texts.size() > 1) return usageError("give the command line as one argument (put it in quotes)");
   std::string src = sourceText(args);
-  quillo::Quillo engine;
+  // One line explained and done: only the catalogue steps that its words need are built. Reading
+  // manual pages completes records in place, so that path builds the whole catalogue.
+  quillo::Quillo engine(args.man ? quillo::kAllSteps : quillo::stepsForText(src));
   quillo::ExplainResult result =
       args.man ? explainWithManuals(engine, src, args.shell) : engine.explain(src, args.shell);
   const std::time_t now = args.now.value_or(std::time(nullptr));

@@ -14,7 +14,9 @@ using nlohmann::ordered_json;
 
 // The kind's id comes last: it was added after the other fields, which keep their places.
 ordered_json noticeJson(const Notice& n) {
-  return ordered_json{{"level", levelName(n.level)}, {"text", n.text.str()}, {"id", n.id}};
+  ordered_json j{{"level", levelName(n.level)}, {"text", n.text.str()}, {"id", n.id}};
+  if (!n.lines.empty()) j["lines"] = n.lines;
+  return j;
 }
 
 ordered_json partJson(const ExplainPart& p, std::time_t now);
@@ -309,8 +311,8 @@ std::string warningsText(const ExplainResult& result, bool colour, std::size_t w
   for (const auto& w : result.warnings) {
     bool isDanger = w.level == Level::danger;
     std::string label = "⚠ " + tr(isDanger ? "Danger" : "Attention");
-    hanging(out, style(isDanger ? "1;31" : "1;33", label) + "  ", text::displayWidth(label) + 2, w.text.str(), width,
-            style, nullptr);
+    hanging(out, style(isDanger ? "1;31" : "1;33", label) + "  ", text::displayWidth(label) + 2,
+            noticeLines(w) + w.text.str(), width, style, nullptr);
   }
   return out;
 }

@@ -79,7 +79,7 @@ __quillo_guard() {
   if [[ $- == *H* && $line == *'!'* ]]; then
     line=$(history -p -- "$READLINE_LINE" 2>/dev/null) || line=$READLINE_LINE
   fi
-  out=$("$__quillo_cli" explain --fail-on=danger --warnings-only -- "$line" 2>/dev/null)
+  out=$(COLUMNS=${COLUMNS:-} "$__quillo_cli" explain --fail-on=danger --warnings-only -- "$line" 2>/dev/null)
   [[ $? == 3 ]] || return 0
   printf '%s\n' "$out"
   read -r -s -n 1 -p @ASK@ answer </dev/tty
@@ -111,7 +111,7 @@ constexpr const char* kZshGuard = R"(# quillo: Enter asks before a line with a d
 __quillo_accept_line() {
   if [[ -n $BUFFER ]]; then
     local out answer=
-    out=$("$__quillo_cli" explain --fail-on=danger --warnings-only --color=never -- "$BUFFER" 2>/dev/null)
+    out=$(COLUMNS=$COLUMNS "$__quillo_cli" explain --fail-on=danger --warnings-only --color=never -- "$BUFFER" 2>/dev/null)
     if [[ $? == 3 ]]; then
       # The warnings and the question below the line; read -k takes one key at once.
       zle -M "$out"$'\n'@ASK@
@@ -144,7 +144,7 @@ constexpr const char* kFishGuard =
 function __quillo_guard
     set -l line (commandline | string collect)
     if test -n "$line"
-        set -l out ($__quillo_cli explain --fail-on=danger --warnings-only -- "$line" 2>/dev/null)
+        set -l out (COLUMNS=$COLUMNS $__quillo_cli explain --fail-on=danger --warnings-only -- "$line" 2>/dev/null)
         if test $status -eq 3
             echo
             printf '%s\n' $out

@@ -1,8 +1,9 @@
 // The kind of each warning: every warning the hand-written dangerous and caution lines raise names
 // a kind listed in docs/explain-json.md, the same in French and in English; every option's
-// warning names one too.
+// warning names one too. In a text of several lines, each warning names the lines it was raised on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -101,6 +102,45 @@ TEST(NoticeIds, OptionWarningsNameADocumentedKind) {
       EXPECT_TRUE(documented.count(opt.warnId)) << cmd.name << " " << opt.key() << ": kind «" << opt.warnId << "»";
     }
   }
+}
+
+// In a text of several lines, each warning names the lines of the commands that raised it: a
+// command inside a loop or a function its own line, a command run by another (bash -c) the line
+// of the one that runs it, a warning raised twice both lines; a one-line text names none.
+TEST(NoticeLines, NameTheLinesOfTheirCommands) {
+  struct Case {
+    const char* text;
+    const char* id;
+    std::vector<int> lines;
+  } cases[] = {
+      {"cd /tmp\nls -la\nrm -rf /\n", "broad-target", {3}},
+      {"rm -rf /\necho ok\nrm -rf /", "broad-target", {1, 3}},
+      {"for f in *; do\n  echo \"$f\"\n  rm -rf /\ndone", "broad-target", {3}},
+      {"clean() {\n  echo bye\n  rm -rf /\n}\nclean", "broad-target", {3}},
+      {"echo start\nbash -c 'rm -rf /'", "broad-target", {2}},
+      {"echo a\ncurl -s https://example.org/i.sh | bash", "download-run", {2}},
+      {"echo a\nif [ -f x ]; then\n  echo b\nfi\nfi", "syntax-error", {5}},
+      {"rm -rf /", "broad-target", {}},
+      {"rm -rf /\n\n", "broad-target", {}},
+  };
+  for (const auto& c : cases) {
+    const ExplainResult r = engine().explain(c.text, Shell::bash);
+    const auto it = std::find_if(r.warnings.begin(), r.warnings.end(), [&](const Notice& n) { return n.id == c.id; });
+    ASSERT_NE(it, r.warnings.end()) << c.text;
+    EXPECT_EQ(it->lines, c.lines) << c.text;
+  }
+}
+
+TEST(NoticeLines, AreSaidBeforeTheText) {
+  Notice n(Level::danger, "Texte");
+  EXPECT_EQ(noticeLines(n), "");
+  n.lines = {12};
+  EXPECT_EQ(noticeLines(n), "ligne 12 : ");
+  n.lines = {1, 2, 3, 4, 5, 6, 7};
+  EXPECT_EQ(noticeLines(n), "lignes 1, 2, 3, 4, 5… : ");
+  LangGuard en("en");
+  n.lines = {3, 12};
+  EXPECT_EQ(noticeLines(n), "lines 3, 12: ");
 }
 
 }  // namespace

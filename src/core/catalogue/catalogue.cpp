@@ -1,63 +1,130 @@
 #include "core/catalogue/modules.h"
+#include "core/catalogue/steps.h"
 
 namespace quillo {
 
 namespace {
 
-void appendAll(std::vector<CommandRecord>& to, std::vector<CommandRecord>& from) {
-  for (auto& r : from) to.push_back(std::move(r));
-  from.clear();
+using namespace catalogue;
+
+// What the steps fill: each module's own lists until they are put together in load order, then
+// the whole list that the last steps complete and add to.
+struct State {
+  QuilloData data;
+  std::vector<CommandRecord> core, powershell, builtins;
+  LinuxThemes linux;
+  DevThemes dev;
+  bool together = false;
+
+  std::vector<std::vector<CommandRecord>*> lists() {
+    return {&core,         &powershell,     &linux.variables, &linux.files,    &linux.text, &linux.archives,
+            &linux.users,  &linux.packages, &linux.network,   &linux.firewall, &linux.ssh,  &linux.services,
+            &linux.system, &dev.git,        &dev.docker,      &dev.scheduled,  &dev.shell,  &builtins};
+  }
+
+  // The records in the order of the whole catalogue.
+  std::vector<const CommandRecord*> records() {
+    std::vector<const CommandRecord*> out;
+    if (together) {
+      for (const auto& r : data.commands) out.push_back(&r);
+    } else {
+      for (auto* list : lists())
+        for (const auto& r : *list) out.push_back(&r);
+    }
+    return out;
+  }
+
+  void putTogether() {
+    if (together) return;
+    together = true;
+    std::size_t n = 0;
+    for (auto* list : lists()) n += list->size();
+    data.commands.reserve(n + 512);
+    for (auto* list : lists()) {
+      for (auto& r : *list) data.commands.push_back(std::move(r));
+      list->clear();
+    }
+    data.categories = {Category::files,    Category::text,      Category::packages,  Category::network,
+                       Category::firewall, Category::ssh,       Category::services,  Category::system,
+                       Category::users,    Category::archives,  Category::variables, Category::git,
+                       Category::docker,   Category::scheduled, Category::shell,     Category::programming,
+                       Category::keys,     Category::terminal,  Category::media};
+  }
+};
+
+struct Step {
+  std::string_view name;
+  void (*run)(State&);
+  bool whole;  ///< works on the whole list, once the modules' lists are put together
+};
+
+// Load order. The names of crontab calendars first (every catalogue has them). The linux theme files fill the theme
+// lists, base records first; Git, Docker and scheduled tasks follow; then the shell's own commands. The last steps work
+// on the whole list: they add the tools of programming, text, keys, terminals and media, and complete records by name;
+// the options that real lines use come last, once every record is there.
+constexpr Step kSteps[] = {
+    {"cron-names", [](State& s) { setCronNames(s.data.cronNames); }, false},
+    {"core",
+     [](State& s) {
+       s.core = coreCommands();
+       for (auto& r : s.core) r.shell = Shell::bash;
+     },
+     false},
+    {"powershell",
+     [](State& s) {
+       s.powershell = powershellCommands();
+       for (auto& r : s.powershell) r.shell = Shell::powershell;
+     },
+     false},
+    {"linux-files-base", [](State& s) { addLinuxFilesBase(s.linux); }, false},
+    {"linux-system-base", [](State& s) { addLinuxSystemBase(s.linux); }, false},
+    {"linux-files-complements", [](State& s) { addLinuxFilesComplements(s.linux); }, false},
+    {"linux-system-complements", [](State& s) { addLinuxSystemComplements(s.linux); }, false},
+    {"linux-subcommands", [](State& s) { addLinuxSubcommands(s.linux); }, false},
+    {"linux-admin-network", [](State& s) { addLinuxAdminNetwork(s.linux); }, false},
+    {"linux-admin-system", [](State& s) { addLinuxAdminSystem(s.linux); }, false},
+    {"linux-admin-storage", [](State& s) { addLinuxAdminStorage(s.linux); }, false},
+    {"linux-tools", [](State& s) { addLinuxTools(s.linux); }, false},
+    {"dev", [](State& s) { addDev(s.dev, s.data.cronNames); }, false},
+    {"dev-subcommands", [](State& s) { addDevSubcommands(s.dev); }, false},
+    {"container-admin", [](State& s) { addContainerAdmin(s.dev); }, false},
+    {"builtins", [](State& s) { s.builtins = builtinCommands(); }, false},
+    {"text-tools", [](State& s) { addTextTools(s.data.commands); }, true},
+    {"key-tools", [](State& s) { addKeyTools(s.data.commands); }, true},
+    {"dev-tools", [](State& s) { addDevTools(s.data.commands); }, true},
+    {"more-options", [](State& s) { addMoreOptions(s.data.commands); }, true},
+};
+constexpr std::size_t kStepCount = sizeof(kSteps) / sizeof(kSteps[0]);
+static_assert(kStepCount <= sizeof(StepSet) * 8, "a step set has one bit per step");
+
+void runStep(State& s, std::size_t i) {
+  if (kSteps[i].whole) s.putTogether();
+  kSteps[i].run(s);
 }
 
 }  // namespace
 
-QuilloData buildCatalogue() {
-  using namespace catalogue;
-  QuilloData data;
-  data.commands.reserve(768);
+std::size_t catalogueStepCount() { return kStepCount; }
 
-  // commands: the core bash records followed by the PowerShell records.
-  auto core = coreCommands();
-  for (auto& r : core) r.shell = Shell::bash;
-  auto ps = powershellCommands();
-  for (auto& r : ps) r.shell = Shell::powershell;
-  appendAll(data.commands, core);
-  appendAll(data.commands, ps);
+std::string_view catalogueStepName(std::size_t step) { return step < kStepCount ? kSteps[step].name : ""; }
 
-  // linux: eleven themes, base records then complements, appended in their own order.
-  LinuxThemes t;
-  addLinuxBase(t);
-  addLinuxComplements(t);
-  addLinuxTools(t);
-  for (auto* list : {&t.variables, &t.files, &t.text, &t.archives, &t.users, &t.packages, &t.network, &t.firewall,
-                     &t.ssh, &t.services, &t.system})
-    appendAll(data.commands, *list);
-  data.categories = {Category::files,    Category::text,     Category::packages, Category::network,
-                     Category::firewall, Category::ssh,      Category::services, Category::system,
-                     Category::users,    Category::archives, Category::variables};
+QuilloData buildCatalogue(StepSet steps) {
+  State s;
+  for (std::size_t i = 0; i < kStepCount; ++i)
+    if (steps & (StepSet{1} << i)) runStep(s, i);
+  s.putTogether();
+  return std::move(s.data);
+}
 
-  // dev: Git, Docker, scheduled tasks and the shell record.
-  DevThemes d;
-  addDev(d, data.cronNames);
-  addDevSubcommands(d);
-  addContainerAdmin(d);
-  for (auto* list : {&d.git, &d.docker, &d.scheduled, &d.shell}) appendAll(data.commands, *list);
-  data.categories.insert(data.categories.end(), {Category::git, Category::docker, Category::scheduled});
+QuilloData buildCatalogue() { return buildCatalogue(kAllSteps); }
 
-  // The shell's own commands for scripts, under a category of their own.
-  auto shell = builtinCommands();
-  appendAll(data.commands, shell);
-  data.categories.push_back(Category::shell);
-
-  // The tools of programming, text, keys, terminals and media, with categories of their own.
-  addTextTools(data.commands);
-  addKeyTools(data.commands);
-  addDevTools(data.commands);
-  data.categories.insert(data.categories.end(), {Category::programming, Category::keys, Category::terminal, Category::media});
-
-  // Last, once every record is built: options that real lines use, added by name.
-  addMoreOptions(data.commands);
-  return data;
+void watchCatalogueSteps(
+    const std::function<void(std::size_t, const std::vector<const CommandRecord*>&, const QuilloData&)>& seen) {
+  State s;
+  for (std::size_t i = 0; i < kStepCount; ++i) {
+    runStep(s, i);
+    seen(i, s.records(), s.data);
+  }
 }
 
 }  // namespace quillo

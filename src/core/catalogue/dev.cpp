@@ -162,14 +162,18 @@ std::string cronLine(const Getter& get) {
 
 }  // namespace
 
-// Git, Docker, the scheduled tasks and the shell record, in list order. The options that may
-// stand before a sub-command (git -C, docker -H, docker compose -f) are the engine's global
-// options, not options of these records.
-void addDev(DevThemes& themes, CronNames& cronNames) {
+void setCronNames(CronNames& cronNames) {
   cronNames.months = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
                       "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
   // 0 and 7 both name Sunday, as in crontab.
   cronNames.days = {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
+}
+
+// Git, Docker, the scheduled tasks and the shell record, in list order. The options that may
+// stand before a sub-command (git -C, docker -H, docker compose -f) are the engine's global
+// options, not options of these records.
+void addDev(DevThemes& themes, CronNames& cronNames) {
+  setCronNames(cronNames);
 
   appendAll(
       themes.git,

@@ -114,11 +114,14 @@ struct Notice {
   Level level = Level::warn;
   Message text;
   std::string id;
+  /// In a text of several lines: the lines (from 1) of the commands that raised it, in order.
+  std::vector<int> lines;
 
   Notice() = default;
   Notice(Level level_, Message text_, std::string id_ = {})
       : level(level_), text(std::move(text_)), id(std::move(id_)) {}
-  bool operator==(const Notice&) const = default;
+  /// The same warning: where it was raised is not part of what it says.
+  bool operator==(const Notice& o) const { return level == o.level && text == o.text && id == o.id; }
 };
 
 /// What one value does, in the current language (or a French reference text), or nothing.

@@ -1,5 +1,5 @@
 #pragma once
-// The catalogue modules and their theme lists, assembled by buildCatalogue() in load order.
+// The catalogue modules and their theme lists, run as the steps of catalogue.cpp in load order.
 #include <vector>
 
 #include "core/catalogue/model.h"
@@ -10,13 +10,20 @@ namespace quillo::catalogue {
 std::vector<CommandRecord> coreCommands();
 std::vector<CommandRecord> powershellCommands();
 
-/// The linux module's eleven theme lists; base records first, complements after.
+/// The linux module's eleven theme lists; base records first, complements after, each theme
+/// file filling its part of the lists.
 struct LinuxThemes {
   std::vector<CommandRecord> variables, files, text, archives, users, packages, network, firewall, ssh, services,
       system;
 };
-void addLinuxBase(LinuxThemes& themes);
-void addLinuxComplements(LinuxThemes& themes);
+void addLinuxFilesBase(LinuxThemes& themes);          // files, text, archives, users, packages
+void addLinuxSystemBase(LinuxThemes& themes);         // network, firewall, SSH, services, system
+void addLinuxFilesComplements(LinuxThemes& themes);   // variables, and files to packages
+void addLinuxSystemComplements(LinuxThemes& themes);  // system, network, SSH and services
+void addLinuxSubcommands(LinuxThemes& themes);        // more sub-commands of the system tools
+void addLinuxAdminNetwork(LinuxThemes& themes);       // network, firewall, web servers, desktop typing
+void addLinuxAdminSystem(LinuxThemes& themes);        // services, databases, disks, RAID, volumes
+void addLinuxAdminStorage(LinuxThemes& themes);       // encrypted disks, swap, ext checks, kernel, hardware
 /// Monitoring, debugging, systemd, other distributions' package managers, file and archive tools,
 /// after the complements of their themes.
 void addLinuxTools(LinuxThemes& themes);
@@ -25,6 +32,8 @@ void addLinuxTools(LinuxThemes& themes);
 struct DevThemes {
   std::vector<CommandRecord> git, docker, scheduled, shell;
 };
+/// The month and weekday names of crontab lines (the crontab records use them too).
+void setCronNames(CronNames& cronNames);
 void addDev(DevThemes& themes, CronNames& cronNames);
 /// More Git and Docker sub-commands, after the base records of their lists.
 void addDevSubcommands(DevThemes& themes);

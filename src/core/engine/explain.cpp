@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "core/engine/quillo.h"
 #include "core/engine/walk.h"
@@ -152,25 +154,44 @@ ExplainItem ExplainItem::unknownOption(std::string raw) {
   return item;
 }
 
+std::string noticeLines(const Notice& n) {
+  if (n.lines.empty()) return {};
+  constexpr std::size_t kShown = 5;
+  std::string list;
+  for (std::size_t i = 0; i < n.lines.size() && i < kShown; ++i) list += (i ? ", " : "") + std::to_string(n.lines[i]);
+  if (n.lines.size() > kShown) list += "…";
+  return n.lines.size() == 1 ? tr("ligne {0} : ", {list}) : tr("lignes {0} : ", {list});
+}
+
 std::vector<Notice> dedupe(const std::vector<Notice>& warnings) { return dedupe(std::vector<Notice>(warnings)); }
 
 std::vector<Notice> dedupe(std::vector<Notice>&& warnings) {
-  // Kept notices are moved to the front; a few are compared one by one, many through a set of
-  // their messages written out.
+  // Kept notices are moved to the front; a few are compared one by one, many through a map of
+  // their messages written out. A notice met again adds the lines where it was raised.
   constexpr std::size_t kFew = 16;
-  std::unordered_set<std::string> seen;
+  std::unordered_map<std::string, std::size_t> seen;
   std::string spelled;
   std::size_t kept = 0;
+  auto addLines = [](Notice& to, const Notice& from) {
+    for (int line : from.lines)
+      if (std::find(to.lines.begin(), to.lines.end(), line) == to.lines.end()) to.lines.push_back(line);
+    std::sort(to.lines.begin(), to.lines.end());
+  };
   for (std::size_t i = 0; i < warnings.size(); ++i) {
-    bool again = false;
+    std::size_t same = kept;
     if (warnings.size() <= kFew) {
-      for (std::size_t k = 0; k < kept && !again; ++k) again = warnings[k].text == warnings[i].text;
+      for (std::size_t k = 0; k < kept && same == kept; ++k)
+        if (warnings[k].text == warnings[i].text) same = k;
     } else {
       spelled.clear();
       spell(warnings[i].text, spelled);
-      again = !seen.insert(spelled).second;
+      auto [it, fresh] = seen.try_emplace(spelled, kept);
+      if (!fresh) same = it->second;
     }
-    if (again) continue;
+    if (same != kept) {
+      if (!warnings[i].lines.empty()) addLines(warnings[same], warnings[i]);
+      continue;
+    }
     if (kept != i) warnings[kept] = std::move(warnings[i]);
     ++kept;
   }
@@ -256,6 +277,20 @@ ExplainResult Quillo::explain(std::string_view src, std::optional<Shell> shell) 
         "text-too-long"});
   }
   return res;
+}
+
+ExplainResult Quillo::explain(std::string_view src, std::optional<Shell> shell) {
+  if (built_ == kAllSteps) return std::as_const(*this).explain(src, shell);
+  for (;;) {
+    wanted_ = 0;
+    ExplainResult res = std::as_const(*this).explain(src, shell);
+    if (!(wanted_ & ~built_)) return res;
+    // A name met in the text belongs to steps not built: build the catalogue again with them,
+    // in load order, and explain the text again on it.
+    built_ |= wanted_;
+    data_ = buildCatalogue(built_);
+    index();
+  }
 }
 
 ExplainPart Quillo::parseCommand(const std::vector<Token>& words, Shell shell) const {

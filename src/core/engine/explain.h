@@ -119,6 +119,10 @@ struct ExplainResult {
   int errorAt = -1;
 };
 
+/// Where a notice was raised in a text of several lines, translated: "ligne 12 : ",
+/// "lignes 3, 12 : " (the first five lines, then "…"), or nothing.
+std::string noticeLines(const Notice& n);
+
 /// A part for a text that is not read (nested too deep, or past the work bound): the text as one
 /// unknown item.
 ExplainPart notAnalysedPart(const std::string& raw);

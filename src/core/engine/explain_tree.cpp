@@ -118,6 +118,7 @@ class TreeExplainer {
       res.complete = false;
       res.warnings.insert(res.warnings.begin(), Notice{Level::warn, errorText(*t_.error), "syntax-error"});
       res.errorAt = t_.u16(t_.error->at.begin);
+      if (ownText_ && severalLines()) res.warnings.front().lines = {lineAt(res.errorAt)};
     }
     res.warnings = dedupe(std::move(res.warnings));
     return res;
@@ -181,6 +182,11 @@ class TreeExplainer {
   }
 
   void add(ExplainResult& res, ExplainPart&& part) {
+    if (part.start >= 0 && !part.warnings.empty() && severalLines()) {
+      const int line = lineAt(part.start);
+      for (auto& w : part.warnings)
+        if (w.lines.empty()) w.lines.push_back(line);
+    }
     res.warnings.insert(res.warnings.end(), part.warnings.begin(), part.warnings.end());
     if (!part.complete) res.complete = false;
     res.parts.push_back(std::move(part));
@@ -446,9 +452,11 @@ class TreeExplainer {
   // runs is only known when the line runs.
   void heldAction(const Command& c, std::size_t head, ExplainPart& part) const {
     const std::string prefix = part.name + " ";
+    q_.missed(part.name);
     const auto& all = q_.commands();
-    if (std::none_of(all.begin(), all.end(),
-                     [&](const CommandRecord& r) { return r.shell == Shell::bash && text::startsWith(r.name, prefix); }))
+    if (std::none_of(all.begin(), all.end(), [&](const CommandRecord& r) {
+          return r.shell == Shell::bash && text::startsWith(r.name, prefix);
+        }))
       return;
     const std::string action(t_.at(c.words[head + 1].span));
     part.summary = tr("Lance {0} avec l'action contenue dans {1} : elle n'est connue qu'au moment de l'exécution.",
@@ -762,6 +770,23 @@ class TreeExplainer {
     add(res, std::move(s));
   }
 
+  // Whether the text being explained has more than one line with something on it after the first.
+  bool severalLines() {
+    if (!lineStarts_) {
+      lineStarts_.emplace();
+      const std::string_view text = t_.text;
+      const std::size_t last = text.find_last_not_of(" \t\r\n");
+      for (std::size_t i = 0; last != std::string_view::npos && i < last; ++i)
+        if (text[i] == '\n') lineStarts_->push_back(t_.u16(static_cast<std::uint32_t>(i + 1)));
+    }
+    return !lineStarts_->empty();
+  }
+  // The line (from 1) of a UTF-16 offset of the text.
+  int lineAt(int u16) {
+    severalLines();
+    return 1 + static_cast<int>(std::upper_bound(lineStarts_->begin(), lineStarts_->end(), u16) - lineStarts_->begin());
+  }
+
   // The offsets of a part, when the tree is of the text being explained (not of a text that a
   // command of it runs, such as the value of bash -c or a crontab line's command).
   void place(ExplainPart& part, Span span) const {
@@ -847,6 +872,7 @@ class TreeExplainer {
     return kTooDeep;
   }
 
+  std::optional<std::vector<int>> lineStarts_;  ///< UTF-16 offsets where the 2nd, 3rd… lines start
   const Quillo& q_;
   const Tree& t_;
   List& root_;
@@ -858,7 +884,7 @@ class TreeExplainer {
   std::unordered_map<const Command*, std::vector<Notice>> flowAt_;
   std::unordered_set<std::string> functions_;  // defined so far, in the order of the text
   int inFunction_ = 0;                         // function bodies entered
-  std::unordered_set<std::string> bombs_;  // functions whose body pipes them into themselves
+  std::unordered_set<std::string> bombs_;      // functions whose body pipes them into themselves
 };
 
 namespace {

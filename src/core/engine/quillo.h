@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/catalogue/model.h"
+#include "core/catalogue/steps.h"
 #include "core/engine/complete.h"
 #include "core/engine/edit.h"
 #include "core/engine/explain.h"
@@ -46,6 +47,10 @@ class Quillo {
   /// Builds the catalogue and indexes it by name.
   Quillo();
   explicit Quillo(QuilloData data);
+  /// Builds only these catalogue steps (stepsForText gives those of a text): what a program that
+  /// explains one text pays. Explaining on such an engine builds the further steps that a name it
+  /// meets needs, and explains again; records handed out before that are then gone.
+  explicit Quillo(StepSet steps);
   Quillo(const Quillo&) = delete;
   Quillo& operator=(const Quillo&) = delete;
 
@@ -55,6 +60,11 @@ class Quillo {
 
   /// Explains a command line written for shell, or for the shell detectShell finds when none is given.
   ExplainResult explain(std::string_view src, std::optional<Shell> shell = std::nullopt) const;
+  /// The same, on an engine built for part of the catalogue: when the text names a record of a
+  /// step not built yet, that step is built and the text explained again.
+  ExplainResult explain(std::string_view src, std::optional<Shell> shell = std::nullopt);
+  /// The catalogue steps built (kAllSteps for the whole catalogue).
+  StepSet builtSteps() const { return built_; }
 
   /// The form that rebuilds a top-level command part of the explanation of src as bash, with the
   /// stretch of src it replaces; nothing when the form would not give back the same command.
@@ -144,7 +154,12 @@ class Quillo {
   void index();
   void indexVisible();
 
+  /// Notes the steps that a name looked up and not found needs, when they are not built.
+  void missed(std::string_view key) const;
+
   QuilloData data_;
+  StepSet built_ = kAllSteps;
+  mutable StepSet wanted_ = 0;  ///< steps that names met in the last explanation need
   std::deque<CommandRecord> learned_;
   std::vector<const CommandRecord*> visible_;
   // Search form of each visible record, with its texts in French and in English: made on the

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/catalogue/helpers.h"
+#include "core/engine/catalogue_keys.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
@@ -118,6 +119,13 @@ Quillo::Quillo() : Quillo(buildCatalogue()) {}
 
 Quillo::Quillo(QuilloData data) : data_(std::move(data)) { index(); }
 
+Quillo::Quillo(StepSet steps) : data_(buildCatalogue(steps)), built_(steps) { index(); }
+
+void Quillo::missed(std::string_view key) const {
+  if (built_ == kAllSteps) return;
+  wanted_ |= stepsForKey(key) & ~built_;
+}
+
 void Quillo::index() {
   bashIndex_.clear();
   psIndex_.clear();
@@ -138,12 +146,17 @@ void Quillo::index() {
 
 const CommandRecord* Quillo::bashRecord(std::string_view key) const {
   auto it = bashIndex_.find(key);
-  return it == bashIndex_.end() ? nullptr : it->second;
+  if (it != bashIndex_.end()) return it->second;
+  missed(key);
+  return nullptr;
 }
 
 const CommandRecord* Quillo::powershellRecord(std::string_view name) const {
-  auto it = psIndex_.find(text::toLower(name));
-  return it == psIndex_.end() ? nullptr : it->second;
+  const std::string key = text::toLower(name);
+  auto it = psIndex_.find(key);
+  if (it != psIndex_.end()) return it->second;
+  missed(key);
+  return nullptr;
 }
 
 std::string describeValue(const OptionRecord& option, const std::string& value) {
@@ -162,7 +175,10 @@ std::string describeValue(const OptionRecord& option, const std::string& value) 
 std::vector<int> assignRoles(const std::vector<const ArgRecord*>& roles, std::size_t words) {
   int m = -1;
   for (std::size_t k = 0; k < roles.size(); ++k)
-    if (roles[k]->many) { m = static_cast<int>(k); break; }
+    if (roles[k]->many) {
+      m = static_cast<int>(k);
+      break;
+    }
   const std::size_t after = m < 0 ? 0 : roles.size() - static_cast<std::size_t>(m) - 1;
   std::vector<int> out(words, -1);
   for (std::size_t i = 0; i < words; ++i) {
@@ -576,7 +592,8 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       if (cps.size() >= 2) opt = find(text::encode(cps.substr(0, 2)));
       if (opt && opt->attached())
         add(*opt, w.raw, text::encode(cps.substr(2)));
-      else unknown(w.raw);
+      else
+        unknown(w.raw);
       continue;
     }
     // A run of short options.
