@@ -2,6 +2,7 @@
 #include <stdio.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -114,6 +115,50 @@ void BM_LearnLargestPagesFromSource(benchmark::State& state) {
 }
 BENCHMARK(BM_LearnLargestPagesFromSource)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
+// Every installed man1 and man8 page (families of more than 1000 generated pages left out) read
+// once from its source as above: the median and the slowest page, in milliseconds.
+void BM_LearnEveryPageFromSource(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files;
+  std::vector<std::string> prefixes;
+  for (const char* dir : {"/usr/share/man/man1", "/usr/share/man/man8"}) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+      if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+      files.push_back(entry.path().string());
+      std::string name = entry.path().filename().string();
+      prefixes.push_back(name.substr(0, name.find_first_of("-_.")));
+    }
+  }
+  std::vector<std::string> kept;
+  for (std::size_t k = 0; k < files.size(); ++k)
+    if (std::count(prefixes.begin(), prefixes.end(), prefixes[k]) <= 1000) kept.push_back(files[k]);
+  if (kept.empty()) {
+    state.SkipWithError("no installed pages");
+    return;
+  }
+  std::vector<double> took(kept.size());
+  std::size_t slowest = 0;
+  for (auto _ : state) {
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      auto start = std::chrono::steady_clock::now();
+      auto source = sys::readManualSource(kept[k], 4u << 20);
+      std::optional<std::string> laidOut;
+      if (source) laidOut = detail::roffToText(*source);
+      benchmark::DoNotOptimize(detail::parseManual(laidOut ? *laidOut : std::string(), nullptr));
+      took[k] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      if (took[k] > took[slowest]) slowest = k;
+    }
+  }
+  std::vector<double> sorted = took;
+  std::sort(sorted.begin(), sorted.end());
+  state.counters["pages"] = static_cast<double>(kept.size());
+  state.counters["median_ms"] = sorted[sorted.size() / 2];
+  state.counters["max_ms"] = sorted.back();
+  state.SetLabel("slowest: " + fs::path(kept[slowest]).filename().string());
+}
+BENCHMARK(BM_LearnEveryPageFromSource)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // What the formatter cost on the common path before: `man` rendering each of the largest pages.
 void BM_RenderLargestPagesWithMan(benchmark::State& state) {
   const auto& all = pages();
@@ -127,8 +172,9 @@ void BM_RenderLargestPagesWithMan(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderLargestPagesWithMan)->DenseRange(0, 9)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// A whole read by name, as quillo-cli and the window do it: "man -w", then the source (0), or the
-// formatter's text as before (1); ls and tar.
+// A whole read by name, as quillo-cli and the window do it: the page found in the manual folders
+// (or by "man -w" when they do not hold it), then the source (0), or the formatter's text (1); ls
+// and tar.
 void BM_ReadPageByName(benchmark::State& state) {
   const char* name = state.range(1) == 0 ? "ls" : "tar";
   std::string path;
@@ -136,7 +182,7 @@ void BM_ReadPageByName(benchmark::State& state) {
     sys::ManualOrigin origin;
     if (sys::readManualPage(name, "en", {}, nullptr, &origin)) path = origin.path;
   }
-  state.SetLabel(std::string(name) + (state.range(0) == 0 ? ": man -w, then the source" : ": man renders it"));
+  state.SetLabel(std::string(name) + (state.range(0) == 0 ? ": found, then the source" : ": man renders it"));
   for (auto _ : state) {
     if (state.range(0) == 0) {
       auto text = sys::readManualPage(name, "en");
@@ -147,6 +193,28 @@ void BM_ReadPageByName(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadPageByName)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Finding a page's file: in the manual folders (0), or by "man -w" (1); a page of section 1 (ls),
+// of section 8 (mount), and one that no folder holds.
+void BM_LocatePage(benchmark::State& state) {
+  static const char* const names[] = {"ls", "mount", "quillo-no-such-page"};
+  const char* name = names[state.range(1)];
+  state.SetLabel(std::string(name) + (state.range(0) == 0 ? ": manual folders" : ": man -w"));
+  const auto folders = sys::manualPath();
+  const auto sections = sys::manualSections();
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      benchmark::DoNotOptimize(sys::locateManualPage(name, "en", folders, sections));
+    } else {
+      FILE* pipe = popen(("LANG=C.UTF-8 man -w " + std::string(name) + " 2>/dev/null").c_str(), "r");
+      char buf[4096];
+      while (pipe && fread(buf, 1, sizeof buf, pipe) > 0) {
+      }
+      if (pipe) pclose(pipe);
+    }
+  }
+}
+BENCHMARK(BM_LocatePage)->ArgsProduct({{0, 1}, {0, 1, 2}})->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // Hostile input at the reader's size limit: 4 MB of random bytes, and 30,000 option lines, as
 // formatted text (0, 1) and as roff source (2, 3).

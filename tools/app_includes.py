@@ -4,7 +4,8 @@
 Each file pair name.h/name.cpp is one unit; a unit depends on another when one of its files
 includes the other's header. The check fails when units depend on each other in a circle, when a
 view looks another view up (findChild of a view class, or attach() outside application.cpp), and
-prints the units that form each circle with the includes that close it.
+prints the units that form each circle with the includes that close it. A view includes neither
+the window's header nor another view's: what joins them is wired in application.cpp.
 Usage: tools/app_includes.py [src/app]
 """
 import pathlib
@@ -88,6 +89,12 @@ def main():
             for w, via in sorted(edges[u].items()):
                 if w in group:
                     print(f"  {via} includes app/{w}.h")
+    views = {unitOf(v) for v in VIEWS}
+    for unit in sorted(views & set(found)):
+        for w, via in sorted(edges[unit].items()):
+            if w == "main_window" or w in views:
+                faults += 1
+                print(f"view include: {via} includes app/{w}.h")
     for unit, files in found.items():
         for f in files:
             text = f.read_text(encoding="utf-8")
@@ -102,7 +109,7 @@ def main():
                     print(f"view lookup: {f.name}:{n}: {line.strip()}")
     if faults:
         return 1
-    print(f"app_includes: {len(found)} units, no circle, no view looks another up")
+    print(f"app_includes: {len(found)} units, no circle, no view looks another up or includes the window")
     return 0
 
 

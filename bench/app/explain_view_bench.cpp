@@ -60,8 +60,8 @@ struct Phases {
   std::vector<double> total, input, layout, paint;
 };
 
-Phases keystrokes(MainWindow& window, const QString& text, int count, double seconds = 1e9) {
-  QPlainTextEdit* source = window.source();
+Phases keystrokes(MainWindow& window, ExplainView& view, const QString& text, int count, double seconds = 1e9) {
+  QPlainTextEdit* source = view.source();
   source->setPlainText(text);
   QTextCursor cursor = source->textCursor();
   cursor.movePosition(QTextCursor::End);
@@ -112,9 +112,10 @@ int main(int argc, char** argv) {
   window.show();
   ExplainViewOptions options;
   options.linuxApp = false;
-  ExplainView::attach(window, session, services, options);
+  auto* view = new ExplainView(session, services, options);
+  installViews(window, {.explain = view});
   window.findChild<QPushButton*>(QStringLiteral("tab-explain"))->click();
-  window.source()->setFocus();
+  view->source()->setFocus();
   QApplication::processEvents();
 
   const struct {
@@ -130,8 +131,8 @@ int main(int argc, char** argv) {
               count, seconds);
   for (const auto& c : cases) {
     const QString text = QString::fromStdString(c.text);
-    keystrokes(window, text, 4, seconds / 4);  // warm-up
-    const Phases p = keystrokes(window, text, count, seconds);
+    keystrokes(window, *view, text, 4, seconds / 4);  // warm-up
+    const Phases p = keystrokes(window, *view, text, count, seconds);
     const Stats s = stats(p.total);
     std::printf(
         "  %-15s %6d chars %4d lines  %8.2f / %8.2f / %8.2f  %6.2f ms per 1000 chars  (medians: key %.2f, layout "

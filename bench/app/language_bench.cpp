@@ -63,10 +63,10 @@ int main(int argc, char** argv) {
   Session session;
   MainWindow window;
   QObject::connect(&window, &MainWindow::loaded, &window, [&] {
-    ExplainView::attach(window, session, services, ExplainViewOptions{false, false});
-    BuildView::attach(window, session);
-    HelpView::attach(window, services, HelpViewOptions{false, false});
-    FavoritesView::attach(window, session, services);
+    installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false})});
+    installViews(window, {.build = new BuildView(session)});
+    installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
+    installViews(window, {.favorites = new FavoritesView(session, services)});
   });
   QObject::connect(&window, &MainWindow::languageChanged, &session, &Session::followLanguage);
   window.rebuild();
@@ -84,13 +84,13 @@ int main(int argc, char** argv) {
       {"command form",
        [&] {
          tab("tab-build");
-         auto* build = window.view(QStringLiteral("build"))->findChild<BuildView*>();
+         auto* build = qobject_cast<BuildView*>(window.view(QStringLiteral("build")));
          build->openForm(*session.engine().bashRecord("tar"));
        }},
       {"explain 2,000 chars",
        [&] {
          tab("tab-explain");
-         window.source()->setPlainText(script);
+         qobject_cast<ExplainView*>(window.view(QStringLiteral("explain")))->source()->setPlainText(script);
        }},
       {"favorites", [&] { tab("tab-favorites"); }},
       {"help", [&] { tab("tab-help"); }},

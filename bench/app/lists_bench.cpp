@@ -98,14 +98,15 @@ int main(int argc, char** argv) {
   Session session;
   MainWindow window;
   window.rebuild();
-  BuildView::attach(window, session);
+  auto* build = new BuildView(session);
+  installViews(window, {.build = build});
   window.resize(560, 900);
   window.show();
   settle(window);
   const double startup = ms(clock);
 
   // The Build list while a search is typed, one letter at a time, then erased.
-  QLineEdit* search = window.search();
+  QLineEdit* search = build->search();
   const QString word = QStringLiteral("archive");
   double typed = 0, worst = 0;
   int keys = 0;
@@ -134,7 +135,8 @@ int main(int argc, char** argv) {
   }
   const double rssBefore = statusMb("VmRSS");
 
-  FavoritesView* view = FavoritesView::attach(window, session, services);
+  auto* view = new FavoritesView(session, services);
+  installViews(window, {.favorites = view});
   window.findChild<QPushButton*>(QStringLiteral("tab-favorites"))->click();
   settle(window);
   QApplication::processEvents();

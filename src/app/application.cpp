@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <cstdio>
 #include <exception>
 
 #include "app/activation.h"
+#include "app/appearance.h"
 #include "app/build_view.h"
 #include "app/desktop_services.h"
 #include "app/explain_view.h"
@@ -14,7 +16,6 @@
 #include "app/main_window.h"
 #include "app/session.h"
 #include "app/single_instance.h"
-#include "app/style.h"
 
 namespace quillo::app {
 
@@ -35,6 +36,54 @@ void applyLaunchArguments(MainWindow& window, const QStringList& arguments) {
     window.quilloSelection();
   else if (auto text = explainArgument(arguments))
     window.explainText(*text);
+}
+
+void installViews(MainWindow& window, const Views& views) {
+  if (ExplainView* explain = views.explain) {
+    window.setView(explain);
+    // A drop anywhere in the window is explained, and what another launch or a step hands over.
+    QObject::connect(&window, &MainWindow::dropped, explain, &ExplainView::dropped);
+    QObject::connect(&window, &MainWindow::resized, explain, &ExplainView::updateNarrow);
+    QObject::connect(&window, &MainWindow::selectionRequested, explain, &ExplainView::quilloSelection);
+    QObject::connect(&window, &MainWindow::commandRequested, explain, &ExplainView::explainCommand);
+    QObject::connect(&window, &MainWindow::textRequested, explain, &ExplainView::explainText);
+    QObject::connect(&window, &MainWindow::sourceFocusRequested, explain,
+                     [explain](Qt::FocusReason reason) { explain->source()->setFocus(reason); });
+    QObject::connect(&window, &MainWindow::leaving, explain, &ExplainView::leaveLanguage);
+    QObject::connect(&window, &MainWindow::returning, explain, &ExplainView::returnToLanguage);
+    QObject::connect(explain, &ExplainView::showRequested, &window,
+                     [&window] { window.showMode(QStringLiteral("explain")); });
+    QObject::connect(explain, &ExplainView::editOpened, &window,
+                     [&window] { window.showMode(QStringLiteral("build")); });
+  }
+  if (BuildView* build = views.build) {
+    window.setView(build);
+    QObject::connect(&window, &MainWindow::resized, build, &BuildView::updateNarrow);
+    QObject::connect(&window, &MainWindow::leaving, build, &BuildView::leaveLanguage);
+    QObject::connect(&window, &MainWindow::returning, build, &BuildView::returnToPlace);
+    QObject::connect(build, &BuildView::explanationRequested, &window,
+                     [&window] { window.showExplain(Qt::OtherFocusReason); });
+    QObject::connect(build, &BuildView::explainRequested, &window, &MainWindow::explainCommand);
+  }
+  if (HelpView* help = views.help) {
+    window.setView(help);
+    // Drawn again whenever its tab is pressed; emptied by a language switch, drawn again in the
+    // new language when it is shown next.
+    QObject::connect(&window, &MainWindow::helpOpening, help, &HelpView::renderGuide);
+    QObject::connect(&window, &MainWindow::leaving, help, &HelpView::leaveLanguage);
+    QObject::connect(&window, &MainWindow::resized, help, &HelpView::followWindowHeight);
+  }
+  if (FavoritesView* favorites = views.favorites) {
+    window.setView(favorites);
+    // The tab always draws the list; a save button opens a new favourite with its command.
+    QObject::connect(&window, &MainWindow::favoritesOpening, favorites, [favorites] { favorites->renderFavorites(); });
+    QObject::connect(&window, &MainWindow::newFavoriteRequested, favorites, [favorites](const QString& command) {
+      favorites->editFavorite(Favorite{QString(), command});
+    });
+    QObject::connect(&window, &MainWindow::leaving, favorites, &FavoritesView::leaveLanguage);
+    QObject::connect(&window, &MainWindow::returning, favorites, &FavoritesView::returnTo);
+    QObject::connect(favorites, &FavoritesView::explainRequested, &window, &MainWindow::explainCommand);
+  }
 }
 
 namespace {
@@ -70,7 +119,8 @@ int runChecked(int argc, char** argv) {
   }
 
   applyStoredLanguage();
-  applyStyle(app, systemAppearance());
+  // The appearance follows the desktop (dark or light, high contrast, the font) while it runs.
+  AppearanceFollower appearance(app);
 
   // The one engine of the window, shared by its views; it outlives the window and its views.
   Session session;
@@ -79,12 +129,14 @@ int runChecked(int argc, char** argv) {
   // The views have let go of the old engine's records by then: after a language switch the
   // engine starts again, before the views show their content in the new language.
   QObject::connect(&window, &MainWindow::languageChanged, &session, &Session::followLanguage);
-  // Each build of the document gets its Explain view before the entry point may use it.
+  // Each build of the frame gets its views, the Explain view first, before the entry point may use it.
+  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session, &services] {
+    installViews(window, {.explain = new ExplainView(session, *services)});
+  });
   QObject::connect(&window, &MainWindow::loaded, &window,
-                   [&window, &session, &services] { ExplainView::attach(window, session, *services); });
-  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session] { BuildView::attach(window, session); });
+                   [&window, &session] { installViews(window, {.build = new BuildView(session)}); });
   QObject::connect(&window, &MainWindow::loaded, &window,
-                   [&window, &services] { HelpView::attach(window, *services); });
+                   [&window, &services] { installViews(window, {.help = new HelpView(*services)}); });
   // Favourites that earlier versions kept in the settings move into their own file, once.
   FavoritesOptions favorites;
   {
@@ -96,7 +148,7 @@ int runChecked(int argc, char** argv) {
     if (moved == StoreMove::failed || moved == StoreMove::kept) favorites.earlierCopy = settings->fileName();
   }
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session, &services, &favorites] {
-    FavoritesView::attach(window, session, *services, favorites);
+    installViews(window, {.favorites = new FavoritesView(session, *services, favorites)});
   });
   // After every complete build of the views; the flag makes the entry point run at most once.
   QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag, &arguments] {

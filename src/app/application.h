@@ -17,6 +17,22 @@ bool hasSelectionFlag(const QStringList& arguments);
 std::optional<QString> explainArgument(const QStringList& arguments);
 
 class MainWindow;
+class BuildView;
+class ExplainView;
+class FavoritesView;
+class HelpView;
+
+/// The views of one window; a view left out is not put in (tests make the ones they look at).
+struct Views {
+  ExplainView* explain = nullptr;
+  BuildView* build = nullptr;
+  HelpView* help = nullptr;
+  FavoritesView* favorites = nullptr;
+};
+
+/// Puts the views in their places in `window` and connects them to it and to each other: the one
+/// place where the window and its views are wired.
+void installViews(MainWindow& window, const Views& views);
 
 /// What a launch's arguments ask of the window: --selection explains the desktop selection,
 /// --explain TEXT explains that text (the selection wins when both are given).

@@ -19,7 +19,6 @@
 #include <algorithm>
 
 #include "app/elements.h"
-#include "app/main_window.h"
 #include "app/recipe_view.h"
 #include "app/row_list.h"
 #include "app/session.h"
@@ -30,11 +29,11 @@
 namespace quillo::app {
 namespace {
 
-/// The base font size of the page; the em of the layouts below.
-constexpr int kEm = 15;
+/// The em of the layouts below: the size of the body text, as the style sheet has it.
+int em() { return currentMetrics().body; }
 /// A window narrower than this shows a narrower name column in the command list.
 constexpr int kNarrowWindow = 420;
-int nameColumn(bool narrow) { return narrow ? kEm * 15 / 2 : kEm * 17 / 2; }
+int nameColumn(bool narrow) { return narrow ? em() * 15 / 2 : em() * 17 / 2; }
 
 /// The looks of this view, in the named colours of the current appearance.
 QString viewSheet() {
@@ -52,15 +51,6 @@ QPlainTextEdit#output {
 }
 QPushButton[class~="copy"] { padding-left: 16px; padding-right: 16px; }
 )"));
-}
-
-QLabel* plainLabel(const char* tag, const QString& text, bool wrap) {
-  auto* label = new QLabel;
-  label->setTextFormat(Qt::PlainText);
-  label->setProperty("tag", QLatin1String(tag));
-  label->setWordWrap(wrap);
-  label->setText(text);
-  return label;
 }
 
 /// A `div` of class `hint` holding one text.
@@ -177,7 +167,7 @@ void setOutputHeight(QPlainTextEdit* code, int width) {
   const QString text = code->toPlainText().isEmpty() ? QStringLiteral(" ") : code->toPlainText();
   const int textHeight = fm.boundingRect(QRect(0, 0, inner, 100000), Qt::TextWrapAnywhere, text).height();
   const int chrome = 2 * margin + 2 * (9 + 1) + 2;
-  code->setFixedHeight(std::min(std::max(textHeight, fm.lineSpacing()), 8 * kEm) + chrome);
+  code->setFixedHeight(std::min(std::max(textHeight, fm.lineSpacing()), 8 * em()) + chrome);
 }
 
 /// The first field of a form that the user fills: a text field, a checkbox or a drop-down.
@@ -192,78 +182,115 @@ QWidget* firstField(QWidget* form) {
 
 }  // namespace
 
-BuildView::BuildView(MainWindow& window, Session& session)
-    : QObject(window.view(QStringLiteral("build"))), window_(&window), session_(session) {
-  container_ = window.view(QStringLiteral("build"));
-  if (!container_) return;
-  picker_ = container_->findChild<QWidget*>(QStringLiteral("picker"));
-  list_ = container_->findChild<QWidget*>(QStringLiteral("list"));
-  form_ = container_->findChild<QWidget*>(QStringLiteral("form"));
-  search_ = window.search();
-  // The column and the viewport of this view's own page.
-  column_ = container_->parentWidget();
-  for (QWidget* w = container_; w && !viewport_; w = w->parentWidget())
-    if (auto* scroll = qobject_cast<QScrollArea*>(w)) viewport_ = scroll->viewport();
-  if (!picker_ || !list_ || !form_ || !search_ || !viewport_ || !column_) return;
+BuildView::BuildView(Session& session, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      picker_(place("picker")),
+      search_(new QLineEdit),
+      list_(place("list")),
+      form_(place("form")) {
+  setObjectName(QStringLiteral("build"));
+  setAttribute(Qt::WA_StyledBackground);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  search_->setObjectName(QStringLiteral("search"));
+  search_->setClearButtonEnabled(true);
+  search_->setAcceptDrops(false);
+  search_->setProperty("staysAcrossLanguages", true);
+  picker_->layout()->addWidget(search_);
+  picker_->layout()->addWidget(list_);
+  column->addWidget(picker_);
+  form_->hide();
+  column->addWidget(form_);
+  retranslateUi();
 
-  setObjectName(QStringLiteral("build-view"));
-  container_->setStyleSheet(viewSheet());
+  setStyleSheet(viewSheet());
   list_->layout()->setSpacing(0);
   connect(search_, &QLineEdit::textChanged, this, [this] { renderList(); });
   form_->installEventFilter(this);
-  viewport_->installEventFilter(this);
-  column_->installEventFilter(this);
-  connect(&window, &MainWindow::resized, this, &BuildView::updateNarrow);
-  connect(&window, &MainWindow::leaving, this, [this](QVariantMap& place) {
-    notePlace(place);
-    if (list_) {
-      QStringList open;
-      for (const Details* d : list_->findChildren<Details*>())
-        if (d->isOpen()) open << d->property("section").toString();
-      place[QStringLiteral("build-open")] = open;
-    }
-    leaveLanguage();
-  });
-  connect(&window, &MainWindow::modeShown, this, [this](const QString& mode) {
-    if (mode == QLatin1String("build")) showList();
-  });
-  connect(&window, &MainWindow::returning, this, [this](const QVariantMap& place) {
-    recipes_ = quilloRecipes().recipes;
-    returnTo(place);
-    // A list out of sight is drawn again when it is shown next, with the same sections open.
-    if (picker_ && picker_->isVisible()) {
-      renderList();
-    } else {
-      listStale_ = true;
-      openSections_ = place.value(QStringLiteral("build-open")).toStringList();
-    }
-  });
   connect(&session_, &Session::editRequested, this,
           [this](const EditChange& change, const QString& src) { openForm(*change.cmd, change, src); });
   // The focus stays where the text was edited (the text box).
   connect(&session_, &Session::explainedTextEdited, this, [this] {
     if (editing_) leaveForm();
   });
-  narrow_ = window.width() < kNarrowWindow;
   recipes_ = quilloRecipes().recipes;
-  renderList();
 }
 
 BuildView::~BuildView() {
   if (output_) delete output_.data();
 }
 
-BuildView* BuildView::attach(MainWindow& window, Session& session) {
-  QWidget* container = window.view(QStringLiteral("build"));
-  if (!container) return nullptr;
-  if (auto* existing = container->findChild<BuildView*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
-  return new BuildView(window, session);
-}
-
 Quillo& BuildView::engine() { return session_.engine(); }
 
-bool BuildView::current() const {
-  return window_ && container_ && window_->view(QStringLiteral("build")) == container_;
+void BuildView::retranslateUi() {
+  search_->setPlaceholderText(qtr(QStringLiteral("Que voulez-vous faire ? (copier, chercher…)")));
+  search_->setAccessibleName(qtr(QStringLiteral("Chercher une commande")));
+}
+
+void BuildView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslateUi();
+}
+
+bool BuildView::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange) placed();
+  return QWidget::event(event);
+}
+
+void BuildView::placed() {
+  // The page's column holds the view; the output block lives over the page's viewport.
+  if (viewport_) viewport_->removeEventFilter(this);
+  if (column_) column_->removeEventFilter(this);
+  column_ = parentWidget();
+  scroll_ = nullptr;
+  viewport_ = nullptr;
+  for (QWidget* w = parentWidget(); w && !scroll_; w = w->parentWidget()) scroll_ = qobject_cast<QScrollArea*>(w);
+  if (scroll_) viewport_ = scroll_->viewport();
+  if (viewport_) viewport_->installEventFilter(this);
+  if (column_) column_->installEventFilter(this);
+  narrow_ = window()->width() < kNarrowWindow;
+}
+
+void BuildView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  showList();
+}
+
+void BuildView::leaveLanguage(QVariantMap& place) {
+  notePlace(place);
+  QStringList open;
+  for (const Details* d : list_->findChildren<Details*>())
+    if (d->isOpen()) open << d->property("section").toString();
+  place[QStringLiteral("build-open")] = open;
+  // Nothing of the old language's records and recipes stays: the form and the list go at once.
+  cmd_ = nullptr;
+  recipe_ = -1;
+  controls_.clear();
+  values_ = {};
+  built_ = {};
+  editing_ = false;
+  change_.reset();
+  editSource_.clear();
+  if (output_) delete output_.data();
+  clear(form_);
+  form_->setMinimumHeight(0);
+  form_->hide();
+  picker_->show();
+  clear(list_);
+}
+
+void BuildView::returnToPlace(const QVariantMap& place) {
+  recipes_ = quilloRecipes().recipes;
+  returnTo(place);
+  // A list out of sight is drawn again when it is shown next, with the same sections open.
+  if (picker_->isVisible()) {
+    renderList();
+  } else {
+    listStale_ = true;
+    openSections_ = place.value(QStringLiteral("build-open")).toStringList();
+  }
 }
 
 // ---- the list ---------------------------------------------------------------------------------
@@ -375,11 +402,13 @@ QWidget* BuildView::argField(const ArgRecord& arg) {
   QLabel* text = plainLabel("span", qtr(qs(arg.label)), false);
   row->addWidget(text);
   if (!hint.isEmpty()) {
-    QLabel* marks = plainLabel("span", hint, false);
+    // It wraps when the row is too narrow for it (a large text size), on one line otherwise.
+    QLabel* marks = plainLabel("span", hint, true);
     marks->setProperty("class", QStringLiteral("hint"));
-    row->addWidget(marks, 0, Qt::AlignBaseline);
+    row->addWidget(marks, 1, Qt::AlignBaseline);
+  } else {
+    row->addStretch(1);
   }
-  row->addStretch(1);
   field->setAccessibleName(text->text());
 
   QWidget* wrap = box("div", QStringLiteral("field"), QBoxLayout::TopToBottom, 4, {0, 0, 0, 12});
@@ -547,9 +576,7 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
                       .onClick =
                           [this] {
                             leaveForm();
-                            if (!window_) return;
-                            window_->showMode(QStringLiteral("explain"));
-                            if (window_->source()) window_->source()->setFocus(Qt::OtherFocusReason);
+                            emit explanationRequested();
                           }},
                      {"← Retour à l'explication"}));
   else
@@ -592,7 +619,7 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
   static_cast<QBoxLayout*>(tools->layout())->addStretch(1);
   tools->layout()->addWidget(saveButton([code] { return code->toPlainText(); }));
   for (QWidget* w : {notes, row, tools}) output->layout()->addWidget(w);
-  output->setParent(viewport_);
+  output->setParent(viewport_ ? viewport_.data() : this);
   output->installEventFilter(this);
   output_ = output;
   notes_ = notes;
@@ -602,13 +629,11 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
   // The focus goes to the form's first field before the list it may be in is hidden (hiding it
   // would send the focus to the first tab).
   form_->show();
-  if (window_ && window_->isAncestorOf(QApplication::focusWidget()) &&
-      !form_->isAncestorOf(QApplication::focusWidget()))
+  if (window()->isAncestorOf(QApplication::focusWidget()) && !form_->isAncestorOf(QApplication::focusWidget()))
     if (QWidget* first = firstField(form_)) first->setFocus(Qt::OtherFocusReason);
   picker_->hide();
   output->setVisible(form_->isVisible());
-  if (auto* scroll = window_->findChild<QScrollArea*>(QStringLiteral("scroll")))
-    scroll->verticalScrollBar()->setValue(0);
+  if (scroll_) scroll_->verticalScrollBar()->setValue(0);
   update();
   opening_ = false;
 }
@@ -629,7 +654,6 @@ void BuildView::leaveForm() {
 }
 
 void BuildView::openRecipe(const Recipe& recipe) {
-  if (!form_ || !picker_ || !window_) return;
   cmd_ = nullptr;
   recipe_ = -1;
   for (std::size_t i = 0; i < recipes_.size(); ++i)
@@ -639,11 +663,11 @@ void BuildView::openRecipe(const Recipe& recipe) {
   form_->setMinimumHeight(0);
   picker_->hide();
   form_->show();
-  if (auto* scroll = window_->findChild<QScrollArea*>(QStringLiteral("scroll")))
-    scroll->verticalScrollBar()->setValue(0);
+  if (scroll_) scroll_->verticalScrollBar()->setValue(0);
   QWidget* back =
       h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }}, {"← Toutes les commandes"});
-  showRecipe(form_, back, recipe, session_.engine(), explainInWindow(*window_));
+  showRecipe(form_, back, recipe, session_.engine(),
+             [this](const QString& command) { emit explainRequested(command); });
 }
 
 void BuildView::setOption(const OptionRecord& opt, FormValue value) {
@@ -716,7 +740,7 @@ void BuildView::placeOutput() {
 }
 
 void BuildView::updateNarrow() {
-  const bool narrow = window_ && window_->width() < kNarrowWindow;
+  const bool narrow = window()->width() < kNarrowWindow;
   if (narrow == narrow_) return;
   narrow_ = narrow;
   if (!list_) return;
@@ -726,7 +750,7 @@ void BuildView::updateNarrow() {
 // ---- the place kept across a language switch ----------------------------------------------
 
 void BuildView::notePlace(QVariantMap& place) const {
-  if (!current() || !form_ || form_->isHidden()) return;
+  if (form_->isHidden()) return;
   if (cmd_) {
     const auto& commands = session_.engine().commands();
     place[QStringLiteral("build-command")] = static_cast<int>(cmd_ - commands.data());
@@ -741,28 +765,7 @@ void BuildView::notePlace(QVariantMap& place) const {
   }
 }
 
-void BuildView::leaveLanguage() {
-  // Nothing of the old language's records and recipes stays: the form and the list go at once.
-  cmd_ = nullptr;
-  recipe_ = -1;
-  controls_.clear();
-  values_ = {};
-  built_ = {};
-  editing_ = false;
-  change_.reset();
-  editSource_.clear();
-  if (output_) delete output_.data();
-  if (form_) {
-    clear(form_);
-    form_->setMinimumHeight(0);
-    form_->hide();
-  }
-  if (picker_) picker_->show();
-  if (list_) clear(list_);
-}
-
 void BuildView::returnTo(const QVariantMap& place) {
-  if (!current()) return;
   // The same catalogue in the other language: the record and the recipe at the same place.
   const auto& commands = session_.engine().commands();
   const int command = place.value(QStringLiteral("build-command"), -1).toInt();
@@ -796,7 +799,7 @@ bool BuildView::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == output_ && type == QEvent::LayoutRequest) {
     placeOutput();
   }
-  return QObject::eventFilter(watched, event);
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace quillo::app

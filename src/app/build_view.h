@@ -3,11 +3,11 @@
 // command form (`form`): the command's arguments as fields, its options as checkboxes, value
 // fields and drop-downs, the administrator box, and the command line the engine builds from them,
 // shown live with what is still missing or the warnings of its explanation.
-#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <QWidget>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,23 +20,22 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace quillo::app {
 
-class MainWindow;
 class Session;
 
-class BuildView : public QObject {
+class BuildView : public QWidget {
   Q_OBJECT
  public:
-  /// Fills the current document's Build view of `window`, building with the session's engine; the
-  /// view lives as long as that document (a language switch builds a new one). Renders the list
-  /// at once.
-  BuildView(MainWindow& window, Session& session);
+  /// The view (`build`), building with the session's engine; its list is drawn when it is first
+  /// shown. Put in the page of a window, its output block lives over the bottom of the page.
+  explicit BuildView(Session& session, QWidget* parent = nullptr);
   ~BuildView() override;
 
-  /// The view of the window's current document, made when it has none yet.
-  static BuildView* attach(MainWindow& window, Session& session);
+  /// The search field over the list.
+  QLineEdit* search() const { return search_; }
 
   /// Rebuilds `list` from the text of `search`.
   void renderList();
@@ -51,6 +50,16 @@ class BuildView : public QObject {
   bool editing() const { return editing_; }
   /// Opens a recipe in `form` as a step sheet, in place of the list.
   void openRecipe(const Recipe& recipe);
+  /// Draws the list again when the language changed while it was out of sight.
+  void showList();
+  /// The window changed width: below 420 px the list's name column narrows.
+  void updateNarrow();
+
+  /// The language changes: notes in `place` the open form or recipe and the open sections of the
+  /// list, then lets go of everything the old language's records gave.
+  void leaveLanguage(QVariantMap& place);
+  /// The language changed: opens again what leaveLanguage() noted, in the new language.
+  void returnToPlace(const QVariantMap& place);
 
   // ---- what tests read ------------------------------------------------------------------------
   const CommandRecord* command() const { return cmd_; }
@@ -61,8 +70,15 @@ class BuildView : public QObject {
  signals:
   /// The form's output and notes were brought up to date.
   void updated();
+  /// The back button of a form opened from the explanation: the Explain view is shown again.
+  void explanationRequested();
+  /// The "Expliquer" button of a recipe's step asks the window to explain this command.
+  void explainRequested(const QString& command);
 
  protected:
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -73,23 +89,20 @@ class BuildView : public QObject {
   void update();
   void showForm(const CommandRecord& cmd, FormValues values);
   void placeOutput();
-  void updateNarrow();
+  void placed();
+  void retranslateUi();
   void notePlace(QVariantMap& place) const;
   void returnTo(const QVariantMap& place);
-  void leaveLanguage();
   void leaveForm();
-  void showList();
-  bool current() const;
 
-  QPointer<MainWindow> window_;
   Session& session_;
-  QPointer<QWidget> container_;
-  QPointer<QWidget> picker_;
-  QPointer<QWidget> list_;
-  QPointer<QWidget> form_;
-  QPointer<QLineEdit> search_;
-  QPointer<QWidget> viewport_;  // the scrolled page's viewport, over which the output block lives
-  QPointer<QWidget> column_;    // the page's column, whose width the output block takes
+  QWidget* picker_;               // `picker`: the search field over the list
+  QLineEdit* search_;             // `search`
+  QWidget* list_;                 // `list`: the sections of commands
+  QWidget* form_;                 // `form`: a command's form or a recipe, in place of the picker
+  QPointer<QScrollArea> scroll_;  // the page this view is in
+  QPointer<QWidget> viewport_;    // the page's viewport, over which the output block lives
+  QPointer<QWidget> column_;      // the page's column, whose width the output block takes
 
   // The open form.
   const CommandRecord* cmd_ = nullptr;
@@ -109,7 +122,7 @@ class BuildView : public QObject {
   bool opening_ = false;         // the form is being filled: nothing is written back yet
   std::vector<Recipe> recipes_;  // localised for the language this view was built in
   int recipe_ = -1;              // the open recipe's place in recipes_
-  bool listStale_ = false;       // the language changed while the list was out of sight
+  bool listStale_ = true;        // the list was never drawn, or the language changed out of its sight
   QStringList openSections_;     // the sections of the list to open when it is drawn again
 };
 

@@ -308,6 +308,25 @@ QWidget* box(const char* tag, const QString& cls, QBoxLayout::Direction directio
   return w;
 }
 
+QLabel* plainLabel(const char* tag, const QString& text, bool wrap) {
+  auto* label = new QLabel;
+  label->setTextFormat(Qt::PlainText);
+  label->setProperty("tag", QLatin1String(tag));
+  label->setWordWrap(wrap);
+  label->setText(text);
+  return label;
+}
+
+QWidget* place(const char* id) {
+  auto* frame = new QWidget;
+  frame->setObjectName(QLatin1String(id));
+  frame->setAttribute(Qt::WA_StyledBackground);
+  auto* column = new QVBoxLayout(frame);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  return frame;
+}
+
 bool keepsStringsAsWritten(Tag tag) { return tag == Tag::code || tag == Tag::dt || tag == Tag::h3; }
 
 void setClasses(QWidget* w, const QString& classes) {

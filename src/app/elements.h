@@ -27,6 +27,13 @@ inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), stati
 /// element property `tag`, the style class `cls` (none when empty).
 QWidget* box(const char* tag, const QString& cls, QBoxLayout::Direction direction, int spacing, QMargins margins = {});
 
+/// An empty block named `id` with a top-to-bottom layout, no margins and 8 px between its
+/// children, that paints the style sheet's background: a part of the window or of a view.
+QWidget* place(const char* id);
+
+/// A label of element kind `tag` showing `text` as plain text, wrapped or on one line.
+QLabel* plainLabel(const char* tag, const QString& text, bool wrap = true);
+
 /// The kinds of element the views build; each maps to a widget of the same role.
 enum class Tag {
   div,

@@ -22,7 +22,7 @@
 
 #include "app/desktop_services.h"
 #include "app/elements.h"
-#include "app/main_window.h"
+#include "app/program.h"
 #include "app/session.h"
 #include "app/source_edit.h"
 #include "app/style.h"
@@ -34,8 +34,8 @@
 namespace quillo::app {
 namespace {
 
-/// The base font size of the page; the em of the layouts below.
-constexpr int kEm = 15;
+/// The em of the layouts below: the size of the body text, as the style sheet has it.
+int em() { return currentMetrics().body; }
 /// A window narrower than this shows narrower raw texts.
 constexpr int kNarrowWindow = 420;
 
@@ -91,7 +91,7 @@ class TextBlock : public QWidget {
   QSize minimumSizeHint() const override {
     if (wrap_ == Wrap::anywhere) return sizeHint();
     // The height comes from heightForWidth once the width is known; one line is the least.
-    return {std::min(natural(), std::max(min_, 4 * kEm)), QFontMetrics(font()).height()};
+    return {std::min(natural(), std::max(min_, 4 * em())), QFontMetrics(font()).height()};
   }
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int w) const override {
@@ -219,15 +219,6 @@ QWidget* block(const char* tag, const QString& cls, QBoxLayout::Direction direct
   return w;
 }
 
-QLabel* textLabel(const char* tag, const QString& text, bool wrap = true) {
-  auto* label = new QLabel;
-  label->setTextFormat(Qt::PlainText);
-  label->setProperty("tag", QLatin1String(tag));
-  label->setWordWrap(wrap);
-  label->setText(text);
-  return label;
-}
-
 }  // namespace
 
 struct ExplainView::ManualRun {
@@ -244,116 +235,139 @@ struct ExplainView::ManualRun {
   int generation = 0;  // the view's generation it was started in
 };
 
-ExplainViewOptions ExplainViewOptions::host() { return {MainWindow::windows(), MainWindow::linuxApp()}; }
+ExplainViewOptions ExplainViewOptions::host() { return {runsOnWindows(), !runsOnWindows()}; }
 
-ExplainView::ExplainView(MainWindow& window, Session& session, DesktopServices& services, ExplainViewOptions options)
-    : QObject(window.view(QStringLiteral("explain"))),
-      window_(&window),
+ExplainView::ExplainView(Session& session, DesktopServices& services, ExplainViewOptions options, QWidget* parent)
+    : QWidget(parent),
       services_(services),
       options_(options),
-      session_(session) {
-  container_ = window.view(QStringLiteral("explain"));
-  source_ = window.source();
-  edit_ = qobject_cast<SourceEdit*>(source_.data());
-  result_ = container_ ? container_->findChild<QWidget*>(QStringLiteral("result")) : nullptr;
-  drop_ = window.findChild<QLabel*>(QStringLiteral("drop"));
-  QWidget* suggest = container_ ? container_->findChild<QWidget*>(QStringLiteral("suggest")) : nullptr;
-  if (!container_ || !source_ || !result_ || !suggest) return;
+      session_(session),
+      caption_(new FieldLabel),
+      edit_(new SourceEdit),
+      source_(edit_),
+      suggest_(place("suggest")),
+      result_(place("result")) {
+  setObjectName(QStringLiteral("explain"));
+  setAttribute(Qt::WA_StyledBackground);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  caption_->setObjectName(QStringLiteral("source-label"));
+  caption_->setProperty("tag", QStringLiteral("label"));
+  caption_->setTextFormat(Qt::PlainText);
+  edit_->setObjectName(QStringLiteral("source"));
+  edit_->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText | Qt::ImhNoTextHandles);
+  edit_->setTabChangesFocus(true);
+  // The text box keeps its text and the focus through a language switch.
+  edit_->setProperty("staysAcrossLanguages", true);
+  setVisibleRows(edit_, 3);
+  caption_->setBuddy(edit_);
+  suggest_->hide();
+  column->addWidget(caption_);
+  column->addWidget(edit_);
+  column->addWidget(suggest_);
+  column->addWidget(result_);
+  retranslateUi();
 
-  setObjectName(QStringLiteral("explain-view"));
-  container_->setStyleSheet(viewSheet());
-  popup_ = new SuggestPopup(suggest, source_);
-  connect(popup_, &SuggestPopup::pressed, this, &ExplainView::accept);
+  setStyleSheet(viewSheet());
 
   connect(source_, &QPlainTextEdit::textChanged, this, [this] {
-    if (applying_ || (edit_ && edit_->pasting())) return;
+    if (applying_ || edit_->pasting()) return;
     onTyped();
   });
-  if (edit_) connect(edit_, &SourceEdit::pasted, this, &ExplainView::onPasted);
+  connect(edit_, &SourceEdit::pasted, this, &ExplainView::onPasted);
   connect(source_, &QPlainTextEdit::cursorPositionChanged, this, &ExplainView::onCaretMoved);
-  if (edit_) {
-    edit_->setKeyHandler([this](QKeyEvent* event) { return handleKey(event); });
-    connect(edit_, &SourceEdit::focusLeft, this, &ExplainView::focusLeft);
-  }
-  // A drop anywhere in the window is explained; the overlay lets the pointer through.
-  connect(&window, &MainWindow::dragging, this, &ExplainView::showDrop);
-  connect(&window, &MainWindow::dropped, this, &ExplainView::dropped);
-  connect(&window, &MainWindow::resized, this, &ExplainView::updateNarrow);
-  if (drop_) drop_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  connect(&window, &MainWindow::selectionRequested, this, [this] {
-    if (current()) quilloSelection();
-  });
-  connect(&window, &MainWindow::sourceReplaced, this, [this] {
-    if (current()) sourceChanged();
-  });
+  edit_->setKeyHandler([this](QKeyEvent* event) { return handleKey(event); });
+  connect(edit_, &SourceEdit::focusLeft, this, &ExplainView::focusLeft);
   connect(&session_, &Session::formChanged, this, &ExplainView::followForm);
-  connect(&window, &MainWindow::leaving, this, &ExplainView::leaveLanguage);
-  // Hidden, the view changes language when it is shown next.
-  connect(&window, &MainWindow::returning, this, [this] {
-    if (container_ && container_->isVisible())
-      retranslate();
-    else
-      stale_ = true;
-  });
-  connect(&window, &MainWindow::modeShown, this, [this](const QString& mode) {
-    if (stale_ && mode == QLatin1String("explain")) retranslate();
-  });
-  connect(&window, &MainWindow::textRequested, this, [this](const QString& text) {
-    if (!current() || !source_) return;
-    source_->setFocus(Qt::OtherFocusReason);
-    setSourceText(stripPrompt(text));
-    typing_ = false;
-    closeHelp();
-    sourceChanged();
-  });
 
   manualTimer_.setSingleShot(true);
   manualTimer_.setInterval(kManualDelayMs);
   connect(&manualTimer_, &QTimer::timeout, this,
           [this] { readManuals(std::exchange(pendingRequests_, {}), pendingSource_); });
-  hideDrop_.setSingleShot(true);
-  hideDrop_.setInterval(kDropHideMs);
-  connect(&hideDrop_, &QTimer::timeout, this, [this] {
-    if (drop_) drop_->hide();
-  });
   releaseWatch_.setInterval(kReleaseWatchMs);
   connect(&releaseWatch_, &QTimer::timeout, this, [this] {
     if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
     releaseWatch_.stop();
-    if (source_ && !source_->hasFocus()) closeHelp();
+    if (!source_->hasFocus()) closeHelp();
   });
   selectionTimer_.setSingleShot(true);
   selectionTimer_.setInterval(kSelectionDelayMs);
   connect(&selectionTimer_, &QTimer::timeout, this, &ExplainView::trySelection);
-
-  narrow_ = window.width() < kNarrowWindow;
-  renderExplanation();
 }
 
 ExplainView::~ExplainView() = default;
 
-ExplainView* ExplainView::attach(MainWindow& window, Session& session, DesktopServices& services,
-                                 ExplainViewOptions options) {
-  QWidget* container = window.view(QStringLiteral("explain"));
-  if (!container) return nullptr;
-  if (auto* existing = container->findChild<ExplainView*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
-  return new ExplainView(window, session, services, options);
+QPlainTextEdit* ExplainView::source() const { return source_; }
+
+SuggestPopup* ExplainView::popup() {
+  if (!popup_) {
+    popup_ = new SuggestPopup(suggest_, source_);
+    connect(popup_, &SuggestPopup::pressed, this, &ExplainView::accept);
+  }
+  return popup_;
 }
 
 Quillo& ExplainView::engine() { return session_.engine(); }
 
-bool ExplainView::current() const {
-  return window_ && container_ && window_->view(QStringLiteral("explain")) == container_;
+void ExplainView::retranslateUi() {
+  caption_->setText(qtr(QStringLiteral("Tapez, collez ou glissez une commande")));
+  source_->setPlaceholderText(qtr(QStringLiteral("tar -xzf archive.tar.gz")));
+  source_->setAccessibleName(caption_->text());
+  result_->setAccessibleName(qtr(QStringLiteral("Explication")));
+}
+
+void ExplainView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslateUi();
+}
+
+bool ExplainView::event(QEvent* event) {
+  // Put in a window: the explanation takes the window's width into account.
+  if (event->type() == QEvent::ParentChange) narrow_ = window()->width() < kNarrowWindow;
+  return QWidget::event(event);
+}
+
+void ExplainView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Hidden during a language switch, the view changes language now; never drawn, it is drawn.
+  if (stale_)
+    retranslate();
+  else if (!drawn_)
+    renderExplanation();
+}
+
+void ExplainView::returnToLanguage() {
+  if (isVisible())
+    retranslate();
+  else
+    stale_ = true;
+}
+
+void ExplainView::explainCommand(const QString& command) {
+  {
+    const QSignalBlocker quiet(source_);
+    source_->setPlainText(command);
+  }
+  sourceChanged();
+}
+
+void ExplainView::explainText(const QString& text) {
+  source_->setFocus(Qt::OtherFocusReason);
+  setSourceText(stripPrompt(text));
+  typing_ = false;
+  closeHelp();
+  sourceChanged();
 }
 
 // ---- rendering ---------------------------------------------------------------------------------
 
 void ExplainView::renderExplanation() {
-  if (!result_ || !source_) return;
   if (stale_) {
     retranslate();
     return;
   }
+  drawn_ = true;
   const QString src = source_->toPlainText();
   if (src.trimmed().isEmpty()) {
     clearResult();
@@ -475,7 +489,7 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
     auto* row = static_cast<QBoxLayout*>(op->layout());
     if (!qs(part.raw).trimmed().isEmpty()) {
       // The operator, then one blank, then what it does.
-      QLabel* code = textLabel("code", shown(part.raw) + QLatin1Char(' '), false);
+      QLabel* code = plainLabel("code", shown(part.raw) + QLatin1Char(' '), false);
       code->setTextInteractionFlags(Qt::TextSelectableByMouse);
       row->addWidget(code, 0, Qt::AlignTop);
     }
@@ -526,11 +540,11 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
     auto* grid = static_cast<QGridLayout*>(dl->layout());
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(6);
-    const int max = (narrow_ ? 9 : 15) * kEm;
+    const int max = (narrow_ ? 9 : 15) * em();
     int row = 0;
     for (const ExplainItem& item : part.items) {
       // The raw text as written, the description translated.
-      grid->addWidget(new TextBlock("dt", shown(item.raw), TextBlock::Wrap::anywhere, 5 * kEm, max), row, 0,
+      grid->addWidget(new TextBlock("dt", shown(item.raw), TextBlock::Wrap::anywhere, 5 * em(), max), row, 0,
                       Qt::AlignTop | Qt::AlignLeft);
       auto* dd = new TextBlock(
           "dd", [desc = item.desc] { return shown(quillo::tr(desc)); }, TextBlock::Wrap::words);
@@ -554,13 +568,12 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
 }
 
 void ExplainView::updateNarrow() {
-  if (!window_ || !result_) return;
-  const bool narrow = window_->width() < kNarrowWindow;
+  const bool narrow = window()->width() < kNarrowWindow;
   if (narrow == narrow_) return;
   narrow_ = narrow;
   for (QWidget* w : result_->findChildren<QWidget*>())
     if (w->property("tag").toString() == QLatin1String("dt"))
-      static_cast<TextBlock*>(w)->setMaxWidth((narrow ? 9 : 15) * kEm);
+      static_cast<TextBlock*>(w)->setMaxWidth((narrow ? 9 : 15) * em());
 }
 
 void ExplainView::leaveLanguage() {
@@ -633,11 +646,10 @@ void ExplainView::placeEditButton(Block& card, std::optional<EditChange> change,
 }
 
 void ExplainView::openEdit(QWidget* card) {
-  if (!window_) return;
   auto it = std::find_if(cards_.begin(), cards_.end(), [card](const Block& b) { return b.widget == card; });
   if (it == cards_.end() || !it->change) return;
   session_.requestEdit(*it->change, rendered_);
-  window_->showMode(QStringLiteral("build"));
+  emit editOpened();
 }
 
 QString ExplainView::stripPrompt(const QString& text) {
@@ -713,12 +725,12 @@ void ExplainView::openHelp() {
 }
 
 void ExplainView::renderHelp() {
-  if (!help_ || !popup_) return;
+  if (!help_) return;
   std::vector<SuggestPopup::Entry> entries;
   entries.reserve(help_->items.size());
   for (const Suggestion& s : help_->items) entries.push_back({qs(s.text), qtr(qs(s.desc)), s.danger});
   const QString hint = help_->hint.empty() ? QString() : qs(quillo::tr("À taper : {0}", {help_->hint}));
-  popup_->show(hint, entries, selected_);
+  popup()->show(hint, entries, selected_);
 }
 
 void ExplainView::closeHelp() {
@@ -832,8 +844,7 @@ void ExplainView::continueManuals(const std::shared_ptr<ManualRun>& run) {
 // ---- selection, drag and drop ------------------------------------------------------------------
 
 void ExplainView::quilloSelection() {
-  if (!window_ || !source_) return;
-  window_->showMode(QStringLiteral("explain"));
+  emit showRequested();
   source_->setFocus(Qt::OtherFocusReason);
   selectionTimer_.stop();
   selectionTries_ = 0;
@@ -854,17 +865,8 @@ void ExplainView::trySelection() {
   if (selectionTries_ < kSelectionTries) selectionTimer_.start();
 }
 
-void ExplainView::showDrop() {
-  if (!drop_) return;
-  drop_->show();
-  drop_->raise();
-  hideDrop_.start();
-}
-
 void ExplainView::dropped(const QString& text) {
-  hideDrop_.stop();
-  if (drop_) drop_->hide();
-  if (window_) window_->showMode(QStringLiteral("explain"));
+  emit showRequested();
   if (text.trimmed().isEmpty()) {
     renderBlankDrop();
     return;

@@ -5,11 +5,11 @@
 // and options that the catalogue lacks are read after a pause in typing, and the explanation is
 // shown again with what they taught.
 #include <QElapsedTimer>
-#include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +24,7 @@ class QPlainTextEdit;
 namespace quillo::app {
 
 class DesktopServices;
-class MainWindow;
+class FieldLabel;
 class Session;
 class SourceEdit;
 class SuggestPopup;
@@ -37,7 +37,7 @@ struct ExplainViewOptions {
   static ExplainViewOptions host();
 };
 
-class ExplainView : public QObject {
+class ExplainView : public QWidget {
   Q_OBJECT
  public:
   /// Manual pages are read after this long without a change of the text.
@@ -47,21 +47,18 @@ class ExplainView : public QObject {
   static constexpr int kSelectionDelayMs = 150;
   /// A selection of this many characters or more is not taken.
   static constexpr int kSelectionLimit = 5000;
-  /// The drop overlay hides this long after the last movement of a drag over the window.
-  static constexpr int kDropHideMs = 300;
   /// While a press that took the focus from the text box is held, the button is looked at this often.
   static constexpr int kReleaseWatchMs = 20;
 
-  /// Fills the current document's Explain view of `window`, explaining with the session's engine;
-  /// the view lives as long as that document (a language switch builds a new one). Renders the
-  /// current text at once.
-  ExplainView(MainWindow& window, Session& session, DesktopServices& services,
-              ExplainViewOptions options = ExplainViewOptions::host());
+  /// The view (`explain`): the caption, the text box `source`, the popup `suggest` and the
+  /// explanation `result`, explaining with the session's engine; the explanation is drawn when
+  /// the view is first shown or its text changes.
+  explicit ExplainView(Session& session, DesktopServices& services,
+                       ExplainViewOptions options = ExplainViewOptions::host(), QWidget* parent = nullptr);
   ~ExplainView() override;
 
-  /// The view of the window's current document, made when it has none yet.
-  static ExplainView* attach(MainWindow& window, Session& session, DesktopServices& services,
-                             ExplainViewOptions options = ExplainViewOptions::host());
+  /// The text box.
+  QPlainTextEdit* source() const;
 
   /// Renders `result` from the current text of `source`.
   void renderExplanation();
@@ -83,6 +80,18 @@ class ExplainView : public QObject {
 
   /// Explains the desktop's current selection, read up to kSelectionTries times.
   void quilloSelection();
+  /// Puts `command` in the text box as a whole (not typed: no typing help opens) and explains it.
+  void explainCommand(const QString& command);
+  /// Shows and explains `text` handed over by another launch, its prompt taken off.
+  void explainText(const QString& text);
+  /// Explains what was dropped on the window; a drop without text (a file) says so instead.
+  void dropped(const QString& text);
+  /// The window changed width: below 420 px the explanation's name column narrows.
+  void updateNarrow();
+  /// The language changes: lets go of what the old engine gave (cards, typing help, manual pages).
+  void leaveLanguage();
+  /// The language changed: explains again in the new language now, or when next shown.
+  void returnToLanguage();
 
   // ---- what tests and the benchmark read -------------------------------------------------------
   bool typing() const { return typing_; }
@@ -91,7 +100,8 @@ class ExplainView : public QObject {
   const std::optional<Completion>& help() const { return help_; }
   const QSet<QString>& triedManuals() const { return triedManuals_; }
   Quillo& engine();
-  SuggestPopup* popup() const { return popup_; }
+  /// The typing help's popup in `suggest`, made when first needed.
+  SuggestPopup* popup();
   /// True while the selection entry point waits to read the selection again.
   bool readingSelection() const { return selectionTimer_.isActive(); }
 
@@ -100,6 +110,15 @@ class ExplainView : public QObject {
   void rendered();
   /// A manual reading finished (whether or not it taught something).
   void manualsRead(bool learned);
+  /// The view asks to be the one shown (a selection is read, a text was dropped).
+  void showRequested();
+  /// A card's Modifier button opened its command's form: the Build view is to be shown.
+  void editOpened();
+
+ protected:
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct ManualRun;
@@ -108,34 +127,30 @@ class ExplainView : public QObject {
   void onCaretMoved();
   bool handleKey(QKeyEvent* event);
   void focusLeft();
-  void leaveLanguage();
   void retranslate();
+  void retranslateUi();
   void setSourceText(const QString& text);
   void replaceRange(int start, int end, const QString& text);
   void readManuals(std::vector<ManualRequest> requests, const QString& src);
   void continueManuals(const std::shared_ptr<ManualRun>& run);
   void trySelection();
-  void showDrop();
-  void dropped(const QString& text);
   void renderBlankDrop();
   QWidget* renderPart(const ExplainPart& part);
   struct Block;
   void placeEditButton(Block& card, std::optional<EditChange> change, std::vector<QWidget*>& shown);
   void openEdit(QWidget* card);
   void clearResult();
-  void updateNarrow();
-  bool current() const;
 
-  QPointer<MainWindow> window_;
   DesktopServices& services_;
   ExplainViewOptions options_;
   Session& session_;
-  QPointer<QWidget> container_;
-  QPointer<QPlainTextEdit> source_;
-  QPointer<SourceEdit> edit_;
-  QPointer<QWidget> result_;
-  QPointer<QLabel> drop_;
-  SuggestPopup* popup_ = nullptr;
+  FieldLabel* caption_;  // `source-label`
+  SourceEdit* edit_;     // `source`, the text box
+  QPlainTextEdit* source_;
+  QWidget* suggest_;               // `suggest`, the typing help
+  QWidget* result_;                // `result`, the explanation
+  SuggestPopup* popup_ = nullptr;  // made by popup()
+  bool drawn_ = false;             // the explanation was drawn at least once (it is drawn when first shown)
 
   /// The cards shown, in order, each with the signature of its part, its Modifier button and what
   /// that button opens (a kept card may stand at another place of the new text); the notices of
@@ -166,7 +181,6 @@ class ExplainView : public QObject {
   QSet<QString> triedManuals_;
 
   QTimer releaseWatch_;  // the popup waits for the release of a press that took the focus
-  QTimer hideDrop_;
   QTimer selectionTimer_;
   int selectionTries_ = 0;
 };

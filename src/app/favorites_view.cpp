@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -35,7 +36,6 @@
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/flow_layout.h"
-#include "app/main_window.h"
 #include "app/program.h"
 #include "app/row_list.h"
 #include "app/session.h"
@@ -359,39 +359,18 @@ class FavoritesModel : public QAbstractListModel {
 
 // ---- the view ---------------------------------------------------------------------------------
 
-FavoritesView::FavoritesView(MainWindow& window, Session& session, DesktopServices& services, FavoritesOptions options)
-    : QObject(window.view(QStringLiteral("favorites"))),
-      window_(&window),
-      session_(session),
-      services_(services),
-      options_(std::move(options)),
-      container_(window.view(QStringLiteral("favorites"))) {
-  setObjectName(QStringLiteral("favorites-view"));
+FavoritesView::FavoritesView(Session& session, DesktopServices& services, FavoritesOptions options, QWidget* parent)
+    : QWidget(parent), session_(session), services_(services), options_(std::move(options)) {
+  setObjectName(QStringLiteral("favorites"));
+  setAttribute(Qt::WA_StyledBackground);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
   if (options_.storePath.isEmpty()) options_.storePath = FavoritesStore::defaultPath();
   if (!options_.readFile) options_.readFile = readFavoritesFile;
-  if (!container_) return;
-  container_->setStyleSheet(viewSheet());
+  setStyleSheet(viewSheet());
   model_ = new FavoritesModel(this);
   model_->setLink(qtr(QStringLiteral("Modifier")));
-  if (QWidget* w = container_->parentWidget()) {
-    while (w && !qobject_cast<QScrollArea*>(w)) w = w->parentWidget();
-    if (auto* scroll = qobject_cast<QScrollArea*>(w)) scroll->viewport()->installEventFilter(this);
-  }
-  connect(&window, &MainWindow::favoritesOpening, this, [this] { renderFavorites(); });
-  connect(&window, &MainWindow::newFavoriteRequested, this, [this](const QString& command) {
-    editFavorite(Favorite{QString(), command});
-  });
-  connect(&window, &MainWindow::leaving, this, [this](QVariantMap& place) {
-    notePlace(place);
-    // What is shown goes; the window opens the list again when this view is the one shown.
-    discardContent(container_);
-    formHint_ = nullptr;
-    shown_ = Shown::list;
-  });
-  connect(&window, &MainWindow::returning, this, [this](const QVariantMap& place) {
-    model_->setLink(qtr(QStringLiteral("Modifier")));
-    returnTo(place);
-  });
 }
 
 FavoritesView::~FavoritesView() {
@@ -400,12 +379,27 @@ FavoritesView::~FavoritesView() {
   if (progress_) delete progress_.data();
 }
 
-FavoritesView* FavoritesView::attach(MainWindow& window, Session& session, DesktopServices& services,
-                                     FavoritesOptions options) {
-  QWidget* container = window.view(QStringLiteral("favorites"));
-  if (!container) return nullptr;
-  if (auto* existing = container->findChild<FavoritesView*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
-  return new FavoritesView(window, session, services, std::move(options));
+bool FavoritesView::event(QEvent* event) {
+  // Put in a page: the list fits in the height of the page's viewport, and follows it.
+  if (event->type() == QEvent::ParentChange) {
+    if (viewport_) viewport_->removeEventFilter(this);
+    viewport_ = nullptr;
+    QWidget* w = parentWidget();
+    while (w && !qobject_cast<QScrollArea*>(w)) w = w->parentWidget();
+    if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+      viewport_ = scroll->viewport();
+      viewport_->installEventFilter(this);
+    }
+  }
+  return QWidget::event(event);
+}
+
+void FavoritesView::leaveLanguage(QVariantMap& place) {
+  notePlace(place);
+  // What is shown goes; the window opens the list again when this view is the one shown.
+  discardContent(this);
+  formHint_ = nullptr;
+  shown_ = Shown::list;
 }
 
 namespace {
@@ -457,8 +451,7 @@ bool FavoritesView::storeFavorites(const std::vector<Favorite>& list) const {
 RowList* FavoritesView::list() const { return list_; }
 
 void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& message) {
-  if (!container_) return;
-  discardContent(container_);
+  discardContent(this);
   formHint_ = nullptr;
   shown_ = Shown::list;
   Children kids;
@@ -469,9 +462,10 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
   }
   if (!options_.earlierCopy.isEmpty()) {
     auto* n = static_cast<QLabel*>(notice(Notice{Level::warn, {}}));
-    n->setText(trArgs("Des favoris d'une version précédente n'ont pas pu être repris : ils restent dans {0}, "
-                      "où quillo n'y touche pas.",
-                      {shownPath(options_.earlierCopy)}));
+    n->setText(
+        trArgs("Des favoris d'une version précédente n'ont pas pu être repris : ils restent dans {0}, "
+               "où quillo n'y touche pas.",
+               {shownPath(options_.earlierCopy)}));
     n->setObjectName(QStringLiteral("fav-earlier-copy"));
     kids.emplace_back(n);
   }
@@ -489,25 +483,24 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
     n->setObjectName(QStringLiteral("fav-unreadable"));
     kids.emplace_back(n);
     if (FavoritesStore(options_.storePath).read().status == FavoritesStore::Read::Status::ok)
-      kids.emplace_back(h(Tag::button,
-                          {.id = QStringLiteral("fav-set-aside"),
-                           .cls = QStringLiteral("link"),
-                           .onClick =
-                               [this] {
-                                 QString kept;
-                                 if (setAsideUnreadable(&kept))
-                                   renderFavorites(FavoritesMessage{
-                                       quillo::Level::info,
-                                       trArgs("Les favoris illisibles sont gardés dans {0} ; les nouveaux "
-                                              "favoris s'enregistrent à nouveau.",
-                                              {kept})});
-                                 else
-                                   renderFavorites(FavoritesMessage{
-                                       quillo::Level::warn,
-                                       trArgs("Impossible de mettre de côté les favoris illisibles : {0}.",
-                                              {storeProblem(true)})});
-                               }},
-                          {"Garder une copie à part et repartir d'une liste vide"}));
+      kids.emplace_back(
+          h(Tag::button,
+            {.id = QStringLiteral("fav-set-aside"),
+             .cls = QStringLiteral("link"),
+             .onClick =
+                 [this] {
+                   QString kept;
+                   if (setAsideUnreadable(&kept))
+                     renderFavorites(FavoritesMessage{
+                         quillo::Level::info, trArgs("Les favoris illisibles sont gardés dans {0} ; les nouveaux "
+                                                     "favoris s'enregistrent à nouveau.",
+                                                     {kept})});
+                   else
+                     renderFavorites(FavoritesMessage{
+                         quillo::Level::warn,
+                         trArgs("Impossible de mettre de côté les favoris illisibles : {0}.", {storeProblem(true)})});
+                 }},
+            {"Garder une copie à part et repartir d'une liste vide"}));
   } else if (list->empty()) {
     kids.emplace_back(
         h(Tag::p, {.cls = QStringLiteral("hint")},
@@ -553,8 +546,8 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
         {"Importer un fichier"}));
   files_ = files;
   kids.emplace_back(files);
-  append(container_, kids);
-  static_cast<QBoxLayout*>(container_->layout())->addStretch(1);
+  append(this, kids);
+  static_cast<QBoxLayout*>(layout())->addStretch(1);
   topRow_ = -1;
   fitList();
   emit rendered();
@@ -564,15 +557,15 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
 /// room for the file links; a longer list scrolls within that room.
 void FavoritesView::fitList() {
   RowList* rows = list_;
-  if (!rows || !container_) return;
-  QWidget* w = container_->parentWidget();
+  if (!rows) return;
+  QWidget* w = parentWidget();
   while (w && !qobject_cast<QScrollArea*>(w)) w = w->parentWidget();
   auto* scroll = qobject_cast<QScrollArea*>(w);
   constexpr int kLeast = 160;
   int room = 10 * kLeast;
   if (scroll && scroll->widget() && rows->isVisible()) {
     const int top = rows->mapTo(scroll->widget(), QPoint(0, 0)).y();
-    const int spacing = container_->layout() ? container_->layout()->spacing() : 0;
+    const int spacing = layout()->spacing();
     const int filesHeight = !files_ ? 0
                             : files_->width() > 0 && files_->hasHeightForWidth()
                                 ? files_->heightForWidth(files_->width())
@@ -593,8 +586,7 @@ bool FavoritesView::eventFilter(QObject* watched, QEvent* event) {
 // ---- the edit form ------------------------------------------------------------------------------
 
 void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<Favorite>& old) {
-  if (!container_) return;
-  discardContent(container_);
+  discardContent(this);
   shown_ = Shown::form;
   shownFavorite_ = favorite;
   replaced_ = old;
@@ -604,6 +596,7 @@ void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<F
   auto* name = static_cast<QLineEdit*>(h(Tag::input, {.id = QStringLiteral("fav-name"),
                                                       .placeholder = QStringLiteral("Connexion au serveur"),
                                                       .value = favorite.name}));
+  nameField_ = name;
   auto* nameLabel = static_cast<QLabel*>(h(Tag::label, {}, {"Nom"}));
   nameLabel->setBuddy(name);
   QWidget* nameField = box("div", QStringLiteral("field"), QBoxLayout::TopToBottom, 4, {0, 12, 0, 0});
@@ -614,6 +607,7 @@ void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<F
                                                                  .placeholder = QStringLiteral("ssh marie@{{serveur}}"),
                                                                  .value = favorite.command,
                                                                  .rows = 3}));
+  commandField_ = command;
   auto* commandLabel = static_cast<QLabel*>(h(Tag::label, {}, {"Commande"}));
   commandLabel->setBuddy(command);
   QLabel* hint = textBlock(QStringLiteral("hint"), QString());
@@ -652,9 +646,9 @@ void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<F
   connect(command, &QPlainTextEdit::textChanged, hint, update);
   update();
 
-  append(container_, {back, nameField, commandField, tools});
-  container_->layout()->setAlignment(back, Qt::AlignLeft);
-  static_cast<QBoxLayout*>(container_->layout())->addStretch(1);
+  append(this, {back, nameField, commandField, tools});
+  layout()->setAlignment(back, Qt::AlignLeft);
+  static_cast<QBoxLayout*>(layout())->addStretch(1);
   name->setFocus(Qt::OtherFocusReason);
   emit rendered();
 }
@@ -708,11 +702,8 @@ bool FavoritesView::setAsideUnreadable(QString* kept) {
 }
 
 void FavoritesView::saveForm(const std::optional<Favorite>& old) {
-  if (!container_) return;
-  auto* name = container_->findChild<QLineEdit*>(QStringLiteral("fav-name"));
-  auto* command = container_->findChild<QPlainTextEdit*>(QStringLiteral("fav-command"));
-  if (!name || !command) return;
-  const Favorite item{name->text().trimmed(), command->toPlainText().trimmed()};
+  if (!nameField_ || !commandField_) return;
+  const Favorite item{nameField_->text().trimmed(), commandField_->toPlainText().trimmed()};
   if (item.command.isEmpty()) return;
   // A store that holds something unreadable is left alone rather than overwritten.
   const std::optional<List> stored = readStore();
@@ -752,7 +743,7 @@ std::unique_ptr<QMessageBox> confirmationBox(const QString& question, QWidget* p
 void FavoritesView::deleteFavorite(const Favorite& old) {
   const QString question = trArgs("Supprimer « {0} » ?", {label(old)});
   const bool accepted =
-      options_.confirm ? options_.confirm(question) : confirmationBox(question, window_)->exec() == QMessageBox::Ok;
+      options_.confirm ? options_.confirm(question) : confirmationBox(question, window())->exec() == QMessageBox::Ok;
   if (!accepted) return;
   const std::optional<List> stored = readStore();
   if (!stored) return showFormError();
@@ -765,13 +756,13 @@ void FavoritesView::deleteFavorite(const Favorite& old) {
 // ---- the step sheet -----------------------------------------------------------------------------
 
 StepSheet* FavoritesView::useFavorite(const Favorite& favorite) {
-  if (!container_ || !window_) return nullptr;
   QWidget* back =
       h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { renderFavorites(); }}, {"← Tous les favoris"});
   Sheet sheet{favorite.name.isEmpty() ? QStringLiteral("Favori") : favorite.name,
               !favorite.name.isEmpty(),
               {SheetStep{QString(), favorite.command}}};
-  StepSheet* s = showSteps(container_, back, std::move(sheet), session_.engine(), explainInWindow(*window_));
+  StepSheet* s = showSteps(this, back, std::move(sheet), session_.engine(),
+                           [this](const QString& command) { emit explainRequested(command); });
   shown_ = Shown::sheet;
   shownFavorite_ = favorite;
   emit rendered();
@@ -783,7 +774,6 @@ StepSheet* FavoritesView::useFavorite(const Favorite& favorite) {
 void FavoritesView::notePlace(QVariantMap& place) const {
   // The list is drawn again from the store when the view is shown; a form or a sheet is reopened
   // for the same favourite (the window puts back what was typed in it).
-  if (!container_) return;
   if (shown_ == Shown::list) {
     // A long list scrolls by itself: the row at its top.
     if (list_ && list_->isVisible())
@@ -797,6 +787,7 @@ void FavoritesView::notePlace(QVariantMap& place) const {
 }
 
 void FavoritesView::returnTo(const QVariantMap& place) {
+  model_->setLink(qtr(QStringLiteral("Modifier")));
   const auto favorite = [&place](const char* key) -> std::optional<Favorite> {
     const QStringList pair = place.value(QLatin1String(key)).toStringList();
     if (pair.size() != 2) return std::nullopt;
@@ -847,7 +838,7 @@ void FavoritesView::chooseAndImport() {
     const std::unique_ptr<QSettings> settings = openSettings();
     QString folder = settings->value(QLatin1String(kImportFolderKey)).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = services_.favoritesFolder();
-    QFileDialog dialog(window_, qtr(QStringLiteral("Importer un fichier")), folder,
+    QFileDialog dialog(window(), qtr(QStringLiteral("Importer un fichier")), folder,
                        qtr(QStringLiteral("Favoris quillo (*.json)")));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -912,7 +903,7 @@ void FavoritesView::importFavorites(const QString& path) {
   });
   if (pending_.wait_for(std::chrono::milliseconds(500)) == std::future_status::ready) return finishImport();
 
-  auto* dialog = new QProgressDialog(qtr(QStringLiteral("Import en cours…")), QString(), 0, 0, window_);
+  auto* dialog = new QProgressDialog(qtr(QStringLiteral("Import en cours…")), QString(), 0, 0, window());
   dialog->setObjectName(QStringLiteral("fav-progress"));
   dialog->setWindowTitle(QStringLiteral("quillo"));
   dialog->setWindowModality(Qt::WindowModal);

@@ -6,11 +6,11 @@
 // (the parsed list is kept while the stored text stays the same). The list is a model shown by a
 // RowList, so that its cost does not grow with the number of favourites.
 #include <QMessageBox>
-#include <QObject>
 #include <QPointer>
 #include <QSettings>
 #include <QString>
 #include <QVariantMap>
+#include <QWidget>
 #include <functional>
 #include <future>
 #include <memory>
@@ -19,6 +19,9 @@
 #include <vector>
 
 #include "core/catalogue/model.h"
+
+class QLineEdit;
+class QPlainTextEdit;
 
 namespace quillo {
 class Quillo;
@@ -29,7 +32,6 @@ class Quillo;
 namespace quillo::app {
 
 class DesktopServices;
-class MainWindow;
 class Session;
 class RowList;
 class StepSheet;
@@ -100,18 +102,13 @@ struct FavoritesMessage {
   QString text;
 };
 
-class FavoritesView : public QObject {
+class FavoritesView : public QWidget {
   Q_OBJECT
  public:
-  /// Fills the Favoris view of the window's current document; its step sheets explain with the
-  /// session's engine. The view lives as long as that document (a language switch builds a new
-  /// one).
-  FavoritesView(MainWindow& window, Session& session, DesktopServices& services, FavoritesOptions options = {});
+  /// An empty view (`favorites`), drawn by renderFavorites(); its step sheets explain with the
+  /// session's engine.
+  FavoritesView(Session& session, DesktopServices& services, FavoritesOptions options = {}, QWidget* parent = nullptr);
   ~FavoritesView() override;
-
-  /// The view of the window's current document, made when it has none yet.
-  static FavoritesView* attach(MainWindow& window, Session& session, DesktopServices& services,
-                               FavoritesOptions options = {});
 
   /// The stored favourites; an empty list when the store cannot be read.
   std::vector<Favorite> loadFavorites() const;
@@ -135,15 +132,25 @@ class FavoritesView : public QObject {
   /// The list of favourites on show, null when the view shows something else.
   RowList* list() const;
 
+  /// The language changes: notes in `place` what the view shows (the form or sheet of which
+  /// favourite, the row at the top of the list), then lets go of it.
+  void leaveLanguage(QVariantMap& place);
+  /// The language changed: shows again what leaveLanguage() noted, in the new language.
+  void returnTo(const QVariantMap& place);
+
  signals:
   /// The view was drawn again (list, form or sheet).
   void rendered();
+  /// The "Expliquer" button of a step asks the window to explain this command.
+  void explainRequested(const QString& command);
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   using List = std::shared_ptr<const std::vector<Favorite>>;
   struct Merge;
   void notePlace(QVariantMap& place) const;
-  void returnTo(const QVariantMap& place);
   std::optional<List> readStore() const;
   bool writeStore(const List& list, const QString& json) const;
   void finishImport();
@@ -159,12 +166,13 @@ class FavoritesView : public QObject {
   /// empties the store's list; false (and the store untouched) when the copy fails.
   bool setAsideUnreadable(QString* kept);
 
-  QPointer<MainWindow> window_;
   Session& session_;
   DesktopServices& services_;
   FavoritesOptions options_;
-  QPointer<QWidget> container_;
+  QPointer<QWidget> viewport_;  // the scrolled page's viewport, whose height the list fits in
   QPointer<QWidget> formHint_;
+  QPointer<QLineEdit> nameField_;          // the edit form's `fav-name`
+  QPointer<QPlainTextEdit> commandField_;  // the edit form's `fav-command`
   FavoritesModel* model_ = nullptr;
   QPointer<RowList> list_;
   QPointer<QWidget> files_;

@@ -14,7 +14,7 @@
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/gsettings.h"
-#include "app/main_window.h"
+#include "app/program.h"
 #include "app/style.h"
 #include "core/content/guide.h"
 #include "core/i18n.h"
@@ -54,16 +54,9 @@ QWidget* textThenCode(const char* text, const QString& code) {
   return p;
 }
 
-/// Keeps a licence block at its share of the window's height while the window is resized.
-void holdLegalHeight(QPlainTextEdit* pre, MainWindow* window) {
-  const auto apply = [pre, window] { pre->setFixedHeight(static_cast<int>(window->height() * kLegalHeightShare)); };
-  apply();
-  QObject::connect(window, &MainWindow::resized, pre, apply);
-}
-
 }  // namespace
 
-HelpViewOptions HelpViewOptions::host() { return {MainWindow::windows(), MainWindow::linuxApp()}; }
+HelpViewOptions HelpViewOptions::host() { return {runsOnWindows(), !runsOnWindows()}; }
 
 std::optional<QuilloLicenses> embeddedLicenses() {
   auto license = readResource(QStringLiteral(":/licenses/license.txt"));
@@ -72,24 +65,15 @@ std::optional<QuilloLicenses> embeddedLicenses() {
   return QuilloLicenses{std::move(*license), std::move(*components)};
 }
 
-HelpView::HelpView(MainWindow& window, DesktopServices& services, HelpViewOptions options, LicenseLoader loader)
-    : QObject(window.view(QStringLiteral("help"))),
-      window_(&window),
-      services_(services),
-      options_(options),
-      loader_(std::move(loader)) {
-  setObjectName(QStringLiteral("help-view"));
-  container_ = window.view(QStringLiteral("help"));
+HelpView::HelpView(DesktopServices& services, HelpViewOptions options, LicenseLoader loader, QWidget* parent)
+    : QWidget(parent), services_(services), options_(options), loader_(std::move(loader)) {
+  setObjectName(QStringLiteral("help"));
+  setAttribute(Qt::WA_StyledBackground);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  setStyleSheet(viewSheet());
   desktop_.setMaxThreadCount(1);
-  if (!container_) return;
-  container_->setStyleSheet(viewSheet());
-  connect(&window, &MainWindow::helpOpening, this, [this] {
-    if (current()) renderGuide();
-  });
-  // The guide is drawn again in the new language when it is shown next (at once when it is shown).
-  connect(&window, &MainWindow::leaving, this, [this] {
-    if (container_) clear(container_);
-  });
   // A shortcut change still running when the program ends is waited for while the services exist.
   if (QCoreApplication* app = QCoreApplication::instance())
     connect(app, &QCoreApplication::aboutToQuit, this, [this] { desktop_.waitForDone(); });
@@ -100,22 +84,20 @@ HelpView::~HelpView() {
   desktop_.waitForDone();
 }
 
-HelpView* HelpView::attach(MainWindow& window, DesktopServices& services, HelpViewOptions options,
-                           LicenseLoader loader) {
-  QWidget* container = window.view(QStringLiteral("help"));
-  if (!container) return nullptr;
-  if (auto* existing = container->findChild<HelpView*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
-  return new HelpView(window, services, options, std::move(loader));
-}
+void HelpView::leaveLanguage() { clear(this); }
 
-bool HelpView::current() const { return window_ && container_ && window_->view(QStringLiteral("help")) == container_; }
+int HelpView::legalHeight() const { return static_cast<int>(window()->height() * kLegalHeightShare); }
+
+void HelpView::followWindowHeight() {
+  for (auto* pre : findChildren<QPlainTextEdit*>())
+    if (hasClass(pre, QStringLiteral("legal"))) pre->setFixedHeight(legalHeight());
+}
 
 // ---- the view ----------------------------------------------------------------------------------
 
 void HelpView::renderGuide() {
-  if (!container_) return;
-  container_->setUpdatesEnabled(false);
-  clear(container_);
+  setUpdatesEnabled(false);
+  clear(this);
   const QuilloGuide& g = quilloGuide();
   Children content;
   bool first = true;
@@ -146,8 +128,8 @@ void HelpView::renderGuide() {
                        "fourni sans aucune garantie. Seul le contrat ci-dessous fait foi."}));
   content.push_back(legalText("Contrat de licence (en anglais)", &QuilloLicenses::license, "license"));
   content.push_back(legalText("Licences des composants intégrés", &QuilloLicenses::components, "components"));
-  append(container_, content);
-  container_->setUpdatesEnabled(true);
+  append(this, content);
+  setUpdatesEnabled(true);
 }
 
 QWidget* HelpView::legalText(const char* title, QString QuilloLicenses::*entry, const char* id) {
@@ -157,7 +139,8 @@ QWidget* HelpView::legalText(const char* title, QString QuilloLicenses::*entry, 
   pre->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   pre->setFocusPolicy(Qt::StrongFocus);
   pre->setAccessibleName(qtr(QString::fromUtf8(title)));
-  if (window_) holdLegalHeight(pre, window_);
+  // At its share of the window's height (followWindowHeight() keeps it there).
+  pre->setFixedHeight(legalHeight());
   QWidget* section =
       h(Tag::details, {.id = QLatin1String(id) + QStringLiteral("-section")}, {h(Tag::summary, {}, {title}), pre});
   QPointer<QPlainTextEdit> guard = pre;
@@ -264,9 +247,9 @@ void HelpView::drawShortcut(QWidget* box, std::optional<QString> keys, const QSt
   }
   // What the window system lets a program read, said where the user sets the key up.
   content.push_back(h(Tag::p, {.cls = QStringLiteral("note")},
-                     {"Sous X11, quillo lit la sélection dès qu'il s'ouvre. Sous Wayland, le bureau ne la donne "
-                      "qu'à la fenêtre au premier plan : quillo attend un instant de l'être ; si rien "
-                      "n'apparaît, copiez la commande (Ctrl+Maj+C dans un terminal) puis collez-la dans quillo."}));
+                      {"Sous X11, quillo lit la sélection dès qu'il s'ouvre. Sous Wayland, le bureau ne la donne "
+                       "qu'à la fenêtre au premier plan : quillo attend un instant de l'être ; si rien "
+                       "n'apparaît, copiez la commande (Ctrl+Maj+C dans un terminal) puis collez-la dans quillo."}));
   append(box, content);
   emit shortcutDrawn();
 }

@@ -3,17 +3,15 @@
 // keyboard shortcut that sends the terminal's selected command to the program, then the About
 // block with the program's licence and the licence texts of the components, read only when their
 // section is first opened. The view is rebuilt every time its tab is pressed.
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QThreadPool>
+#include <QWidget>
 #include <functional>
 #include <optional>
 
 namespace quillo::app {
 
 class DesktopServices;
-class MainWindow;
 
 /// What the view adapts to: the Windows paragraphs of the guide, and the shortcut section.
 struct HelpViewOptions {
@@ -39,21 +37,23 @@ std::optional<QuilloLicenses> embeddedLicenses();
 /// The contact address of the About block.
 inline constexpr const char* kContactAddress = "contact@quillo.org";
 
-class HelpView : public QObject {
+class HelpView : public QWidget {
   Q_OBJECT
  public:
-  /// Fills the current document's Help view of `window` whenever its tab is pressed; the view
-  /// lives as long as that document (a language switch builds a new one).
-  HelpView(MainWindow& window, DesktopServices& services, HelpViewOptions options = HelpViewOptions::host(),
-           LicenseLoader loader = embeddedLicenses);
+  /// An empty view (`help`), drawn by renderGuide(); the shortcut is read from and set on the
+  /// desktop through `services`, the licence texts read by `loader` when first needed.
+  explicit HelpView(DesktopServices& services, HelpViewOptions options = HelpViewOptions::host(),
+                    LicenseLoader loader = embeddedLicenses, QWidget* parent = nullptr);
   ~HelpView() override;
 
-  /// The view of the window's current document, made when it has none yet.
-  static HelpView* attach(MainWindow& window, DesktopServices& services,
-                          HelpViewOptions options = HelpViewOptions::host(), LicenseLoader loader = embeddedLicenses);
-
-  /// Rebuilds `help`: the guide (first section open), the shortcut section, the About block.
+  /// Rebuilds the view: the guide (first section open), the shortcut section, the About block.
   void renderGuide();
+
+  /// Empties the view (it is drawn again in the new language when it is shown next).
+  void leaveLanguage();
+
+  /// The licence blocks take their share of the window's height again (the window was resized).
+  void followWindowHeight();
 
   /// Asks the desktop for the shortcut, then draws the box `box` with its state and, when not
   /// empty, the error `error`. The box is drawn when the answer comes.
@@ -63,7 +63,7 @@ class HelpView : public QObject {
   /// bracketed modifier becomes its name and "+", and a one-character key is upper-cased.
   static QString readableKeys(const QString& keys);
 
-  /// How many times the licence texts were read (they are read once per document).
+  /// How many times the licence texts were read (they are read once per view).
   int licenseReads() const { return licenseReads_; }
 
  signals:
@@ -75,13 +75,11 @@ class HelpView : public QObject {
   void fillLegal(QWidget* pre, QString QuilloLicenses::*entry);
   void drawShortcut(QWidget* box, std::optional<QString> keys, const QString& error);
   void toggleShortcut(QWidget* box, bool on);
-  bool current() const;
+  int legalHeight() const;
 
-  QPointer<MainWindow> window_;
   DesktopServices& services_;
   HelpViewOptions options_;
   LicenseLoader loader_;
-  QPointer<QWidget> container_;
   std::optional<QuilloLicenses> licenses_;
   int licenseReads_ = 0;
   // Desktop calls run here, one at a time, so that a change and the reading after it keep their

@@ -16,9 +16,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStyleOptionButton>
-#include <QSysInfo>
 #include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -28,7 +26,6 @@
 
 #include "app/elements.h"
 #include "app/program.h"
-#include "app/source_edit.h"
 #include "app/style.h"
 #include "core/i18n.h"
 
@@ -99,19 +96,8 @@ QString droppedText(const QMimeData* data) {
   return data->hasFormat(QStringLiteral("text/plain")) ? data->text() : QString();
 }
 
-QWidget* container(const char* id, QBoxLayout::Direction direction = QBoxLayout::TopToBottom) {
-  auto* frame = new QWidget;
-  frame->setObjectName(QLatin1String(id));
-  frame->setAttribute(Qt::WA_StyledBackground);
-  auto* box = new QBoxLayout(direction);
-  box->setContentsMargins(0, 0, 0, 0);
-  box->setSpacing(8);
-  frame->setLayout(box);
-  return frame;
-}
-
-/// The widest the page's column gets, its side margins included.
-constexpr int kColumnWidth = 720 + 2 * 16;
+/// The widest the page's column gets, its side margins included: 48 em of text.
+int columnWidth() { return currentMetrics().size(720) + 2 * 16; }
 /// The narrowest the window gets when its tab row allows it.
 constexpr int kMinimumWidth = 360;
 /// The smallest gap between two buttons of the tab row.
@@ -119,13 +105,16 @@ constexpr int kTabGap = 6;
 
 // ---- the place kept across a language switch ----------------------------------------------------
 
+/// A field that a language switch leaves alone, its text and its focus: the views mark it.
+bool staysAcrossLanguages(const QWidget* w) { return w->property("staysAcrossLanguages").toBool(); }
+
 /// The text fields that the user types in, by name: every editable line and text box of `root`
-/// whose name is unique there.
-QList<QWidget*> namedTextFields(QWidget* root, const QSet<QWidget*>& skip) {
+/// whose name is unique there, but those that stay as they are across a language switch.
+QList<QWidget*> namedTextFields(QWidget* root) {
   QHash<QString, int> seen;
   QList<QWidget*> fields;
   for (QWidget* w : root->findChildren<QWidget*>()) {
-    if (w->objectName().isEmpty() || skip.contains(w)) continue;
+    if (w->objectName().isEmpty() || staysAcrossLanguages(w)) continue;
     const auto* line = qobject_cast<QLineEdit*>(w);
     const auto* box = qobject_cast<QPlainTextEdit*>(w);
     if ((!line || line->isReadOnly()) && (!box || box->isReadOnly())) continue;
@@ -187,18 +176,15 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
+  hideDrop_.setSingleShot(true);
+  hideDrop_.setInterval(kDropHideMs);
+  connect(&hideDrop_, &QTimer::timeout, this, [this] {
+    if (drop_) drop_->hide();
+  });
   setSaveHandler([this](const QString& command) {
     emit newFavoriteRequested(command);
     showMode(QStringLiteral("favorites"));
   });
-}
-
-bool MainWindow::windows() {
-#ifdef Q_OS_WIN
-  return true;
-#else
-  return QSysInfo::productType() == QLatin1String("windows");
-#endif
 }
 
 QPushButton* MainWindow::tabButton(const char* id, const char* text, const char* mode) {
@@ -212,8 +198,7 @@ QPushButton* MainWindow::tabButton(const char* id, const char* text, const char*
   const QString m = QLatin1String(mode);
   connect(button, &QPushButton::clicked, this, [this, m] {
     if (m == QLatin1String("explain")) {
-      showMode(m);
-      if (source_) source_->setFocus(Qt::TabFocusReason);
+      showExplain(Qt::TabFocusReason);
     } else if (m == QLatin1String("favorites")) {
       emit favoritesOpening();
       showMode(m);
@@ -229,7 +214,7 @@ QPushButton* MainWindow::tabButton(const char* id, const char* text, const char*
 
 void MainWindow::rebuild() {
   if (scroll_) {
-    // The focus leaves first, while everything it leaves is whole; then the old skeleton goes at
+    // The focus leaves first, while everything it leaves is whole; then the old frame goes at
     // once with its views, their connections and whatever was posted to them.
     if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
       setFocus(Qt::OtherFocusReason);
@@ -246,7 +231,7 @@ void MainWindow::rebuild() {
   band->setContentsMargins(0, 8, 0, 0);
   band->setSpacing(0);
   auto* holder = new QWidget;
-  holder->setMaximumWidth(kColumnWidth);
+  holder->setMaximumWidth(columnWidth());
   auto* held = new QHBoxLayout(holder);
   held->setContentsMargins(16, 0, 16, 0);
   band->addStretch(0);
@@ -268,13 +253,14 @@ void MainWindow::rebuild() {
                       {"tab-explain", "Taper / Expliquer", "explain"},
                       {"tab-favorites", "Favoris", "favorites"},
                       {"tab-help", "Aide", "help"}};
-  for (const Tab& tab : tabs) {
+  for (std::size_t i = 0; i < kModes.size(); ++i) {
     // 16 px between tabs, down to 6 px when the window is narrow.
     if (row->count() > 0) {
       row->addSpacing(kTabGap);
       row->addSpacerItem(new QSpacerItem(16 - kTabGap, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     }
-    row->addWidget(tabButton(tab.id, tab.text, tab.mode));
+    tabs_[i] = tabButton(tabs[i].id, tabs[i].text, tabs[i].mode);
+    row->addWidget(tabs_[i]);
   }
   row->addSpacing(kTabGap);
   row->addStretch(1);
@@ -303,60 +289,18 @@ void MainWindow::rebuild() {
   centre->setContentsMargins(0, 0, 0, 0);
   auto* column = new QWidget;
   column->setObjectName(QStringLiteral("column"));
-  column->setMaximumWidth(kColumnWidth);
+  column->setMaximumWidth(columnWidth());
   centre->addStretch(0);
   centre->addWidget(column, 1);
   centre->addStretch(0);
   auto* body = new QVBoxLayout(column);
   body->setContentsMargins(16, 16, 16, 24);
   body->setSpacing(0);
-  // Build view: picker (search, list) and form.
-  QWidget* build = container("build");
-  QWidget* picker = container("picker");
-  auto* search = new QLineEdit;
-  search->setObjectName(QStringLiteral("search"));
-  search->setClearButtonEnabled(true);
-  search->setAcceptDrops(false);
-  search_ = search;
-  picker->layout()->addWidget(search);
-  picker->layout()->addWidget(container("list"));
-  build->layout()->addWidget(picker);
-  QWidget* form = container("form");
-  form->hide();
-  build->layout()->addWidget(form);
-  body->addWidget(build);
-
-  // Explain view: caption, text box, typing help, explanation.
-  QWidget* explain = container("explain");
-  auto* caption = new FieldLabel;
-  caption->setObjectName(QStringLiteral("source-label"));
-  caption->setProperty("tag", QStringLiteral("label"));
-  caption->setTextFormat(Qt::PlainText);
-  caption_ = caption;
-  auto* source = new SourceEdit;
-  source->setObjectName(QStringLiteral("source"));
-  source->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText | Qt::ImhNoTextHandles);
-  source->setTabChangesFocus(true);
-  setVisibleRows(source, 3);
-  caption->setBuddy(source);
-  source_ = source;
-  explain->layout()->addWidget(caption);
-  explain->layout()->addWidget(source);
-  QWidget* suggest = container("suggest");
-  suggest->hide();
-  explain->layout()->addWidget(suggest);
-  QWidget* result = container("result");
-  result_ = result;
-  explain->layout()->addWidget(result);
-  explain->hide();
-  body->addWidget(explain);
-
-  QWidget* favorites = container("favorites");
-  favorites->hide();
-  body->addWidget(favorites);
-  QWidget* help = container("help");
-  help->hide();
-  body->addWidget(help);
+  // The places of the views, each empty until its view is put there (setView).
+  for (std::size_t i = 0; i < kModes.size(); ++i) {
+    views_[i] = place(kModes[i]);
+    body->addWidget(views_[i]);
+  }
   body->addStretch(1);
 
   scroll_->setWidget(page);
@@ -371,6 +315,8 @@ void MainWindow::rebuild() {
   drop->setWordWrap(true);
   drop->setGeometry(rect().adjusted(10, 10, -10, -10));
   drop->hide();
+  // The pointer goes through it to the window under it.
+  drop->setAttribute(Qt::WA_TransparentForMouseEvents);
   drop_ = drop;
 
   retranslateUi();
@@ -385,19 +331,20 @@ void MainWindow::retranslateUi() {
   setProperty("lang", QString::fromStdString(i18n::lang()));
   setLocale(QLocale(i18n::lang() == "en" ? QLocale::English : QLocale::French));
   if (!scroll_) return;
-  for (auto* tab : nav_->findChildren<QPushButton*>())
-    if (const QVariant french = tab->property("french"); french.isValid()) tab->setText(qtr(french.toString()));
+  for (QPushButton* tab : tabs_) tab->setText(qtr(tab->property("french").toString()));
   // Always the other language, named in that language.
   lang_->setText(i18n::lang() == "en" ? QStringLiteral("Français") : QStringLiteral("English"));
   nav_->setAccessibleName(qtr(QStringLiteral("Mode")));
-  search_->setPlaceholderText(qtr(QStringLiteral("Que voulez-vous faire ? (copier, chercher…)")));
-  search_->setAccessibleName(qtr(QStringLiteral("Chercher une commande")));
-  caption_->setText(qtr(QStringLiteral("Tapez, collez ou glissez une commande")));
-  source_->setPlaceholderText(qtr(QStringLiteral("tar -xzf archive.tar.gz")));
-  source_->setAccessibleName(caption_->text());
-  result_->setAccessibleName(qtr(QStringLiteral("Explication")));
   drop_->setText(qtr(QStringLiteral("Déposez la commande pour l'expliquer")));
-  // The window is never narrower than its tab row on one line (in this language).
+  fitTabRow();
+}
+
+void MainWindow::fitTabRow() {
+  // The page's column and the tab row above it are as wide at most as the text size makes them.
+  if (QWidget* holder = nav_ ? nav_->parentWidget() : nullptr) holder->setMaximumWidth(columnWidth());
+  if (auto* column = scroll_ ? scroll_->findChild<QWidget*>(QStringLiteral("column")) : nullptr)
+    column->setMaximumWidth(columnWidth());
+  // The window is never narrower than its tab row on one line (in this language, at this size).
   if (const int needed = std::max(kMinimumWidth, tabRowWidth()); needed != minimumWidth()) setMinimumWidth(needed);
   alignTabRow();
 }
@@ -411,11 +358,10 @@ QVariantMap MainWindow::notePlace() {
   QVariantMap place;
   place[QStringLiteral("mode")] = mode();
   if (scroll_) place[QStringLiteral("scroll")] = scroll_->verticalScrollBar()->value();
-  const QSet<QWidget*> own{source_.data(), search_.data()};
   for (const char* m : kModes) {
     QVariantMap texts;
     if (QWidget* v = view(QLatin1String(m)))
-      for (QWidget* field : namedTextFields(v, own)) texts[field->objectName()] = fieldText(field);
+      for (QWidget* field : namedTextFields(v)) texts[field->objectName()] = fieldText(field);
     if (!texts.isEmpty()) place[QStringLiteral("fields-") + QLatin1String(m)] = texts;
     // Which sections are open or closed, each by where it is in the view.
     QVariantList sections;
@@ -432,9 +378,10 @@ QVariantMap MainWindow::notePlace() {
     if (auto* list = qobject_cast<QAbstractItemView*>(focused); list && list->currentIndex().isValid())
       place[QStringLiteral("focus-row")] = list->currentIndex().row();
   }
-  // A focus inside what the views replace leaves first, while everything it leaves is whole.
+  // A focus inside what the views replace leaves first, while everything it leaves is whole; a
+  // field marked `staysAcrossLanguages` keeps it (the views keep that field as it is).
   if (QWidget* focused = QApplication::focusWidget();
-      focused && scroll_ && scroll_->isAncestorOf(focused) && focused != source_ && focused != search_)
+      focused && scroll_ && scroll_->isAncestorOf(focused) && !staysAcrossLanguages(focused))
     setFocus(Qt::OtherFocusReason);
   emit leaving(place);
   return place;
@@ -445,7 +392,7 @@ void MainWindow::returnToPlace(const QVariantMap& place) {
   for (const char* m : kModes) {
     const QVariantMap texts = place.value(QStringLiteral("fields-") + QLatin1String(m)).toMap();
     if (QWidget* v = view(QLatin1String(m)); v && !texts.isEmpty())
-      for (QWidget* field : namedTextFields(v, {source_.data(), search_.data()}))
+      for (QWidget* field : namedTextFields(v))
         if (texts.contains(field->objectName())) setFieldText(field, texts.value(field->objectName()).toString());
   }
   // A view left empty is opened as its tab opens it.
@@ -491,29 +438,49 @@ void MainWindow::returnToPlace(const QVariantMap& place) {
       Qt::QueuedConnection);
 }
 
+int MainWindow::indexOf(const QString& mode) {
+  for (std::size_t i = 0; i < kModes.size(); ++i)
+    if (mode == QLatin1String(kModes[i])) return static_cast<int>(i);
+  return -1;
+}
+
 void MainWindow::showMode(const QString& mode) {
-  if (!scroll_) return;
-  bool known = false;
-  for (const char* m : kModes) known = known || mode == QLatin1String(m);
-  if (!known) return;
-  for (const char* m : kModes) {
-    const bool on = mode == QLatin1String(m);
-    if (QWidget* v = view(QLatin1String(m))) v->setVisible(on);
-    if (auto* tab = nav_ ? nav_->findChild<QPushButton*>(QStringLiteral("tab-") + QLatin1String(m)) : nullptr)
-      tab->setChecked(on);
+  if (!scroll_ || indexOf(mode) < 0) return;
+  for (std::size_t i = 0; i < kModes.size(); ++i) {
+    const bool on = mode == QLatin1String(kModes[i]);
+    if (views_[i]) views_[i]->setVisible(on);
+    if (tabs_[i]) tabs_[i]->setChecked(on);
   }
   emit modeShown(mode);
 }
 
 QString MainWindow::mode() const {
-  for (const char* m : kModes)
-    if (QWidget* v = view(QLatin1String(m)); v && !v->isHidden()) return QLatin1String(m);
+  for (std::size_t i = 0; i < kModes.size(); ++i)
+    if (views_[i] && !views_[i]->isHidden()) return QLatin1String(kModes[i]);
   return {};
 }
 
+void MainWindow::setView(QWidget* v) {
+  const int i = indexOf(v->objectName());
+  if (i < 0) return;
+  QPointer<QWidget>& slot = views_[static_cast<std::size_t>(i)];
+  QWidget* old = slot;
+  if (!old || old == v) return;
+  const bool shown = !old->isHidden();
+  delete old->parentWidget()->layout()->replaceWidget(old, v);
+  delete old;
+  slot = v;
+  v->setVisible(shown);
+}
+
 QWidget* MainWindow::view(const QString& mode) const {
-  if (!scroll_) return nullptr;
-  return scroll_->findChild<QWidget*>(mode);
+  const int i = indexOf(mode);
+  return i < 0 ? nullptr : views_[static_cast<std::size_t>(i)].data();
+}
+
+void MainWindow::showExplain(Qt::FocusReason reason) {
+  showMode(QStringLiteral("explain"));
+  emit sourceFocusRequested(reason);
 }
 
 void MainWindow::quilloSelection() {
@@ -523,12 +490,7 @@ void MainWindow::quilloSelection() {
 }
 
 void MainWindow::explainCommand(const QString& command) {
-  if (!source_) return;
-  {
-    const QSignalBlocker quiet(source_.data());
-    source_->setPlainText(command);
-  }
-  emit sourceReplaced();
+  emit commandRequested(command);
   showMode(QStringLiteral("explain"));
 }
 
@@ -563,6 +525,10 @@ void MainWindow::switchLanguage() {
 
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  // A new style sheet (the appearance or the text size followed the desktop): the tab row is
+  // measured again once its buttons have their new font.
+  if (event->type() == QEvent::StyleChange && nav_)
+    QMetaObject::invokeMethod(this, &MainWindow::fitTabRow, Qt::QueuedConnection);
   if (event->type() == QEvent::LanguageChange && scroll_ &&
       property("lang").toString() != QString::fromStdString(i18n::lang()))
     retranslate();
@@ -606,18 +572,29 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   emit resized();
 }
 
+void MainWindow::showDrop() {
+  if (!drop_) return;
+  drop_->show();
+  drop_->raise();
+  hideDrop_.start();
+}
+
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   event->acceptProposedAction();
+  showDrop();
   emit dragging();
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
   event->acceptProposedAction();
+  showDrop();
   emit dragging();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
+  hideDrop_.stop();
+  if (drop_) drop_->hide();
   emit dropped(droppedText(event->mimeData()));
 }
 

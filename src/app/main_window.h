@@ -1,13 +1,12 @@
 #pragma once
 // The program's one window, `main`: the tab row with the language button, above the scrolled page
-// that holds the four views, and the drop overlay. Views fill their containers through the signals
-// below; the window only builds the skeleton, switches views and rebuilds everything when the
-// language changes, around the place the user was at.
+// that holds a place for each of the four views, and the drop overlay. The views are put in by
+// setView() and talk to the window through the signals below; the window switches views, takes
+// drops, and on a language switch translates itself and keeps the place the user was at.
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVariantMap>
 #include <QWidget>
 #include <array>
@@ -22,18 +21,23 @@ class MainWindow : public QWidget {
  public:
   /// The four view modes, in tab order.
   static constexpr std::array<const char*, 4> kModes{"build", "explain", "favorites", "help"};
+  /// The drop overlay hides this long after the last movement of a drag over the window.
+  static constexpr int kDropHideMs = 300;
 
   explicit MainWindow(QWidget* parent = nullptr);
 
-  /// Builds the skeleton afresh in the current language, then announces loaded() once control is
-  /// back in the event loop. A previous skeleton is deleted at once, with the views that fill it:
-  /// call it from the event loop, not from a handler of the old skeleton's widgets. The language
+  /// Builds the frame afresh in the current language, an empty place for each view, then announces
+  /// loaded() once control is back in the event loop. A previous frame is deleted at once, with the
+  /// views put in it: call it from the event loop, not from a handler of the old frame's widgets. The language
   /// button does not rebuild: it translates in place (changeEvent).
   void rebuild();
 
   /// Shows the view whose id is `mode` and hides the three others; the tab `tab-<mode>` is
   /// pressed and the others are not. Nothing is rebuilt. An unknown mode changes nothing.
   void showMode(const QString& mode);
+
+  /// Shows the Explain view and asks for the focus in its text box (sourceFocusRequested).
+  void showExplain(Qt::FocusReason reason);
 
   /// The mode of the visible view.
   QString mode() const;
@@ -42,8 +46,7 @@ class MainWindow : public QWidget {
   /// asks the Explain view to read the selection (selectionRequested).
   void quilloSelection();
 
-  /// Puts `command` in the text box as a whole (not typed: no typing help opens), shows the
-  /// Explain view and announces sourceReplaced() for it to explain the new text.
+  /// Asks the Explain view to explain `command` (commandRequested), then shows it.
   void explainCommand(const QString& command);
 
   /// Switches to the Explain view and asks it to explain `text` (textRequested), as when another
@@ -53,20 +56,15 @@ class MainWindow : public QWidget {
   /// Brings the window to the front: un-minimizes, hides, shows, raises and activates it.
   void bringToFront();
 
-  /// The view container with id `mode`, and the skeleton's named parts (null before rebuild()).
-  QWidget* view(const QString& mode) const;
-  QPlainTextEdit* source() const { return source_; }
-  QLineEdit* search() const { return search_; }
+  /// Puts `view` in the place the window keeps for the view of its name (its objectName, one of
+  /// kModes), in place of the empty one there; it is shown when that place was.
+  void setView(QWidget* view);
 
-  /// Whether the document runs on Windows (decides hints and the shortcut section of the views).
-  static bool windows();
-  /// Always true here: the views run inside the desktop program.
-  static bool desktop() { return true; }
-  /// Desktop and not Windows.
-  static bool linuxApp() { return desktop() && !windows(); }
+  /// The view of `mode`, or its empty place while no view was put there (null before rebuild()).
+  QWidget* view(const QString& mode) const;
 
  signals:
-  /// The skeleton is built and its texts translated (every rebuild).
+  /// The frame is built and its texts translated (every rebuild): the views may be put in.
   void loaded();
   /// The language changed, after leaving() and before returning(): the session's engine follows.
   void languageChanged();
@@ -81,8 +79,10 @@ class MainWindow : public QWidget {
   void helpOpening();
   /// quilloSelection() ran: the Explain view reads the selection.
   void selectionRequested();
-  /// explainCommand() replaced the text of the text box: the Explain view explains it.
-  void sourceReplaced();
+  /// explainCommand() ran: the Explain view explains this command.
+  void commandRequested(const QString& command);
+  /// showExplain() ran: the text box takes the focus.
+  void sourceFocusRequested(Qt::FocusReason reason);
   /// explainText() ran: the Explain view shows and explains this text.
   void textRequested(const QString& text);
   /// A save button was pressed: the favourites view opens a new favourite with this command.
@@ -96,7 +96,7 @@ class MainWindow : public QWidget {
   /// After languageChanged(): each view shows its content again in the new language and puts
   /// back what it noted; the window then puts back the field texts, the view shown and the focus.
   void returning(const QVariantMap& place);
-  /// A text is dragged over the window (every movement).
+  /// A text is dragged over the window (every movement): the drop overlay shows.
   void dragging();
   /// Something was dropped on the window: its plain text, empty for a file or no text.
   void dropped(const QString& text);
@@ -111,6 +111,7 @@ class MainWindow : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void showDrop();
   void switchLanguage();
   void retranslate();
   void retranslateUi();
@@ -118,19 +119,21 @@ class MainWindow : public QWidget {
   void announce();
   void returnToPlace(const QVariantMap& place);
   int tabRowWidth() const;
+  void fitTabRow();
   void alignTabRow();
   QPushButton* tabButton(const char* id, const char* text, const char* mode);
 
+  static int indexOf(const QString& mode);  // in kModes, -1 for an unknown mode
+
   QPointer<QScrollArea> scroll_;
+  std::array<QPointer<QWidget>, kModes.size()> views_;     // the view of each mode, or its empty place
+  std::array<QPointer<QPushButton>, kModes.size()> tabs_;  // the tab of each mode
   QPointer<QWidget> top_;  // the tab row's band, above the scrolled page
   QPointer<QWidget> nav_;
-  QPointer<QPlainTextEdit> source_;
-  QPointer<QLineEdit> search_;
   QPointer<QLabel> drop_;
   QPointer<QPushButton> lang_;
-  QPointer<QLabel> caption_;
-  QPointer<QWidget> result_;
-  bool announcing_ = false;  // loaded() is on its way for the current skeleton
+  QTimer hideDrop_;          // the overlay hides a while after the last movement of a drag
+  bool announcing_ = false;  // loaded() is on its way for the current frame
 };
 
 }  // namespace quillo::app

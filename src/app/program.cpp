@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QSysInfo>
 #include <QTranslator>
 #include <cstdio>
 
@@ -62,6 +63,14 @@ void trace(const char* event) {
   if (!on) return;
   std::fprintf(stdout, "%s\n", event);
   std::fflush(stdout);
+}
+
+bool runsOnWindows() {
+#ifdef Q_OS_WIN
+  return true;
+#else
+  return QSysInfo::productType() == QLatin1String("windows");
+#endif
 }
 
 }  // namespace quillo::app

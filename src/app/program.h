@@ -25,6 +25,9 @@ void applyStoredLanguage();
 /// the catalogue is not installed.
 bool applyQtTranslations();
 
+/// Whether the program runs on Windows (decides the hints and the shortcut section of the views).
+bool runsOnWindows();
+
 /// Writes "event" on standard output when QUILLO_TRACE is set (used by tests and benchmarks to
 /// see when the window is shown and what a second launch did).
 void trace(const char* event);

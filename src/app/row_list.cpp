@@ -74,11 +74,18 @@ int viewWidth(const QWidget* widget) {
 }  // namespace
 
 RowDelegate::RowDelegate(RowShape shape, QObject* parent) : QStyledItemDelegate(parent), shape_(shape) {
-  codeFont_.setFamilies({QStringLiteral("Cascadia Mono"), QStringLiteral("DejaVu Sans Mono"),
-                         QStringLiteral("Consolas"), QStringLiteral("monospace")});
-  codeFont_.setStyleHint(QFont::Monospace);
-  codeFont_.setPixelSize(14);
-  if (shape_ == RowShape::columns) codeFont_.setWeight(QFont::DemiBold);
+  followFonts(baseFont_);
+}
+
+void RowDelegate::followFonts(const QFont& base) {
+  // The system's fixed font at the size the style sheet has now; the rows are measured again
+  // when a font changed.
+  QFont mono = monoFont();
+  if (shape_ == RowShape::columns) mono.setWeight(QFont::DemiBold);
+  if (mono == codeFont_ && base == baseFont_) return;
+  codeFont_ = mono;
+  baseFont_ = base;
+  advances_.clear();
 }
 
 QFont RowDelegate::mainFont() const { return shape_ == RowShape::columns ? codeFont_ : baseFont_; }
@@ -159,13 +166,13 @@ RowGeometry RowDelegate::geometry(const QModelIndex& index, int width) const {
 }
 
 QSize RowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  const_cast<RowDelegate*>(this)->baseFont_ = option.font;
+  const_cast<RowDelegate*>(this)->followFonts(option.font);
   const int width = viewWidth(option.widget);
   return {width, geometry(index, width).height};
 }
 
 void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  const_cast<RowDelegate*>(this)->baseFont_ = option.font;
+  const_cast<RowDelegate*>(this)->followFonts(option.font);
   const Colours& c = colours(currentAppearance());
   const QRect r = option.rect;
   const RowGeometry g = geometry(index, r.width());

@@ -63,6 +63,7 @@ class RowDelegate : public QStyledItemDelegate {
   float advance(const QFont& font, std::vector<float>& widths, const QString& text) const;
   QFont mainFont() const;
   QFont detailFont() const;
+  void followFonts(const QFont& base);
 
   RowShape shape_;
   int nameWidth_ = 120;

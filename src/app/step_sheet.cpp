@@ -11,7 +11,6 @@
 #include <QTextDocument>
 
 #include "app/elements.h"
-#include "app/main_window.h"
 #include "app/style.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
@@ -218,13 +217,6 @@ StepSheet* showSteps(QWidget* container, QWidget* back, Sheet sheet, const Quill
   append(container, {s});
   if (auto* first = s->findChild<QLineEdit*>(QStringLiteral("field-0"))) first->setFocus(Qt::OtherFocusReason);
   return s;
-}
-
-ExplainAction explainInWindow(MainWindow& window) {
-  QPointer<MainWindow> w = &window;
-  return [w](const QString& command) {
-    if (w) w->explainCommand(command);
-  };
 }
 
 }  // namespace quillo::app

@@ -22,8 +22,6 @@ class Quillo;
 
 namespace quillo::app {
 
-class MainWindow;
-
 /// One step: its explanatory text (French, translated when shown; may be empty) and the command
 /// template.
 struct SheetStep {
@@ -82,9 +80,5 @@ void discardContent(QWidget* container);
 /// Replaces the content of `container` by a step sheet and gives the keyboard focus to its first
 /// field; answers the sheet.
 StepSheet* showSteps(QWidget* container, QWidget* back, Sheet sheet, const Quillo& engine, ExplainAction explain);
-
-/// The "Expliquer" action of the window: the command becomes the text of `source`, which the
-/// Explain view explains, and the Explain view is shown.
-ExplainAction explainInWindow(MainWindow& window);
 
 }  // namespace quillo::app

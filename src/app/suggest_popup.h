@@ -30,7 +30,7 @@ class SuggestPopup : public QObject {
   /// The list is never taller than this; it scrolls beyond.
   static constexpr int kMaxListHeight = 216;
 
-  /// Fills `container` (the skeleton's `suggest`); presses inside it keep the focus on `focusKeeper`.
+  /// Fills `container` (the Explain view's `suggest`); presses inside it keep the focus on `focusKeeper`.
   SuggestPopup(QWidget* container, QWidget* focusKeeper);
 
   /// Shows the hint line (hidden when `hint` is empty) and the entries, `selected` highlighted and

@@ -115,14 +115,15 @@ constexpr const char* kManualHelp =
     "usage : quillo-cli manual [--json] [--color QUAND] PAGE...\n"
     "\n"
     "Ce que les pages de manuel installées apprennent : résumé, options, si la commande en lance\n"
-    "une autre, et pourquoi une page n'apprend rien. La page est lue dans sa source roff (man -w la\n"
-    "trouve) ; man ne la met en forme que si la source est illisible. PAGE « - » lit sur l'entrée\n"
-    "standard le texte d'une page, tel que man l'affiche, ou sa source ; une PAGE avec « / » est le\n"
-    "fichier d'une page. Code de sortie 1 quand une page n'a pas pu être lue.\n"
+    "une autre, et pourquoi une page n'apprend rien. La page est lue dans sa source roff (trouvée\n"
+    "dans les dossiers de manpath, sinon par man -w) ; man ne la met en forme que si la source est\n"
+    "illisible. PAGE « - » lit sur l'entrée standard le texte d'une page, tel que man l'affiche,\n"
+    "ou sa source ; une PAGE avec « / » est le fichier d'une page. Code de sortie 1 quand une page\n"
+    "n'a pas pu être lue.\n"
     "\n"
-    "  --json             une liste en JSON, un objet par page : summary, runs, options (flags,\n"
-    "                     value, argument, text, section), taughtNothing, why, dropped ; error\n"
-    "                     pour une page qui n'a pas pu être lue\n";
+    "  --json             une liste en JSON, un objet par page : file, summary, runs, options\n"
+    "                     (flags, value, argument, text, section), taughtNothing, why, dropped ;\n"
+    "                     error pour une page qui n'a pas pu être lue\n";
 
 constexpr const char* kInitHelp =
     "usage : quillo-cli init bash|zsh|fish [--guard] [--key TOUCHE]\n"
@@ -252,7 +253,7 @@ std::string manualFailureText(const std::string& page, quillo::sys::ManualFailur
     case ManualFailure::tooLarge:
       return quillo::tr("Page {0} non lue : elle dépasse {1} Mo.", {page, std::to_string(limits.maxBytes >> 20)});
     case ManualFailure::empty:
-      return quillo::tr("Page {0} vide : man n'a rien affiché.", {page});
+      return quillo::tr("Page {0} vide : elle ne contient aucun texte.", {page});
     case ManualFailure::missing:
     case ManualFailure::none:
       break;
@@ -422,7 +423,7 @@ int runExplain(const std::vector<std::string>& argv) {
       args.man ? explainWithManuals(engine, src, args.shell) : engine.explain(src, args.shell);
   const std::time_t now = args.now.value_or(std::time(nullptr));
   if (args.json) {
-    std::cout << quillo::cli::explainJson(result, now).dump(2) << "\n";
+    quillo::cli::writeExplainJson(std::cout, result, now);
   } else if (args.warningsOnly) {
     std::cout << quillo::cli::warningsText(result, wantColour(args), terminalWidth(args));
   } else {
@@ -485,19 +486,20 @@ int runManual(const std::vector<std::string>& argv) {
     // a name with a "/": a page file, as `man` reads one.
     quillo::sys::ManualLimits limits;
     quillo::sys::ManualFailure why = quillo::sys::ManualFailure::none;
+    quillo::sys::ManualOrigin origin;
     std::optional<std::string> text;
     if (page == "-") {
       text = readStdin();
     } else if (page.find('/') != std::string::npos) {
       char* real = realpath(page.c_str(), nullptr);
       if (real) {
-        text = quillo::sys::readManualFile(real, quillo::i18n::lang(), limits, &why);
+        text = quillo::sys::readManualFile(real, quillo::i18n::lang(), limits, &why, &origin);
         std::free(real);
       } else {
         why = quillo::sys::ManualFailure::missing;
       }
     } else {
-      text = quillo::sys::readManualPage(page, quillo::i18n::lang(), limits, &why);
+      text = quillo::sys::readManualPage(page, quillo::i18n::lang(), limits, &why, &origin);
     }
     if (!text) {
       if (args.json) {
@@ -512,7 +514,7 @@ int runManual(const std::vector<std::string>& argv) {
     quillo::ManualStats stats;
     quillo::ManualInfo info = quillo::detail::parseManual(*text, &stats);
     if (args.json)
-      pages.push_back(quillo::cli::manualJson(page, info, stats));
+      pages.push_back(quillo::cli::manualJson(page, info, stats, origin.path));
     else
       std::cout << quillo::cli::manualText(page, info, stats, wantColour(args));
   }

@@ -289,6 +289,51 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
 
 }  // namespace
 
+namespace {
+
+// A value as dump(2) writes it inside an object or array at this depth.
+std::string indented(const ordered_json& value, int depth) {
+  std::string text = value.dump(2);
+  const std::string pad(static_cast<std::size_t>(2 * depth), ' ');
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    out += ch;
+    if (ch == '\n') out += pad;
+  }
+  return out;
+}
+
+}  // namespace
+
+void writeExplainJson(std::ostream& out, const ExplainResult& result, std::time_t now) {
+  // The text explainJson(result, now).dump(2) gives, written one part at a time: the parts of a
+  // long script are not all held as JSON at once.
+  ordered_json head;
+  head["version"] = 1;
+  head["shell"] = shellName(result.shell);
+  std::string text = head.dump(2);
+  text.resize(text.size() - 2);  // the object's closing "\n}"
+  out << text << ",\n  \"parts\": ";
+  if (result.parts.empty()) {
+    out << "[]";
+  } else {
+    out << "[\n";
+    for (std::size_t i = 0; i < result.parts.size(); ++i) {
+      out << "    " << indented(partJson(result.parts[i], now), 2) << (i + 1 < result.parts.size() ? ",\n" : "\n");
+    }
+    out << "  ]";
+  }
+  ordered_json tail =
+      explainJson(ExplainResult{result.shell, {}, result.warnings, result.complete, result.errorAt}, now);
+  tail.erase("version");
+  tail.erase("shell");
+  tail.erase("parts");
+  for (auto it = tail.begin(); it != tail.end(); ++it)
+    out << ",\n  " << ordered_json(it.key()).dump() << ": " << indented(it.value(), 1);
+  out << "\n}\n";
+}
+
 ordered_json explainJson(const ExplainResult& result, std::time_t now) {
   ordered_json j;
   // The version of this answer's shape: it grows fields without changing this number, and only a
@@ -423,7 +468,8 @@ std::vector<std::string> manualReasons(const ManualInfo& info, const ManualStats
   return why;
 }
 
-ordered_json manualJson(const std::string& page, const ManualInfo& info, const ManualStats& stats) {
+ordered_json manualJson(const std::string& page, const ManualInfo& info, const ManualStats& stats,
+                        const std::string& file) {
   ordered_json options = ordered_json::array();
   for (std::size_t k = 0; k < info.options.size(); ++k) {
     const OptionRecord& opt = info.options[k];
@@ -439,6 +485,7 @@ ordered_json manualJson(const std::string& page, const ManualInfo& info, const M
   ordered_json dropped = ordered_json::array();
   for (const auto& d : stats.dropped) dropped.push_back(d);
   return ordered_json{{"page", page},
+                      {"file", file},
                       {"summary", info.summary},
                       {"runs", info.runs},
                       {"options", std::move(options)},

@@ -15,6 +15,8 @@ namespace quillo::cli {
 /// The explanation as JSON, texts in the current language. A crontab line's part carries "next",
 /// its next runs after now.
 nlohmann::ordered_json explainJson(const ExplainResult& result, std::time_t now);
+/// explainJson(result, now).dump(2) and a line end, written part by part.
+void writeExplainJson(std::ostream& out, const ExplainResult& result, std::time_t now);
 
 /// The explanation as text: warnings first, then each part with its items (a crontab line with
 /// its next runs after now, in the day and month names of names), then the notice of an
@@ -45,9 +47,10 @@ std::string searchText(const std::vector<const CommandRecord*>& found, bool colo
 /// Why a page taught no summary, no options or nothing about running a command, one text each.
 std::vector<std::string> manualReasons(const ManualInfo& info, const ManualStats& stats);
 
-/// What a manual page teaches as JSON: {page, summary, runs, options: [{flags, value ("none",
-/// "required" or "optional"), argument, text, section}], taughtNothing, why, dropped}.
-nlohmann::ordered_json manualJson(const std::string& page, const ManualInfo& info, const ManualStats& stats);
+/// What a manual page teaches as JSON: {page, file (the page file read, when known), summary, runs, options: [{flags,
+/// value ("none", "required" or "optional"), argument, text, section}], taughtNothing, why, dropped}.
+nlohmann::ordered_json manualJson(const std::string& page, const ManualInfo& info, const ManualStats& stats,
+                                  const std::string& file = {});
 
 /// What a manual page teaches, and why it teaches nothing when that is the case.
 std::string manualText(const std::string& page, const ManualInfo& info, const ManualStats& stats, bool colour);

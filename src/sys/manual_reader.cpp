@@ -3,6 +3,7 @@
 #include "core/engine/roff.h"
 
 #ifndef _WIN32
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -12,9 +13,14 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <unordered_map>
 
 extern char** environ;
 #endif
@@ -41,6 +47,13 @@ std::optional<std::string> readManualFile(const std::string&, std::string_view, 
 std::optional<std::string> readManualPage(std::string_view page, std::string_view, ManualLimits, ManualFailure* why,
                                           ManualOrigin*) {
   if (why) *why = isSafePageName(page) ? ManualFailure::missing : ManualFailure::refused;
+  return std::nullopt;
+}
+
+std::vector<std::string> manualPath() { return {}; }
+std::vector<std::string> manualSections() { return {}; }
+std::optional<std::string> locateManualPage(std::string_view, std::string_view, const std::vector<std::string>&,
+                                            const std::vector<std::string>&) {
   return std::nullopt;
 }
 
@@ -365,6 +378,219 @@ std::optional<std::string> readManualFile(const std::string& path, std::string_v
   return runMan(words, lang, limits, failure);
 }
 
+namespace {
+
+bool isDirectory(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> splitOn(std::string_view s, char sep) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = s.find(sep, from)) != std::string_view::npos; from = at + 1)
+    out.emplace_back(s.substr(from, at - from));
+  out.emplace_back(s.substr(from));
+  return out;
+}
+
+// The lines of /etc/manpath.config that matter here, each as its words.
+struct ManpathConfig {
+  std::vector<std::pair<std::string, std::string> > maps;  // MANPATH_MAP: a PATH folder, a manual folder
+  std::vector<std::string> mandatory;                      // MANDATORY_MANPATH
+  std::vector<std::string> sections;                       // SECTION
+};
+
+const ManpathConfig& manpathConfig() {
+  static const ManpathConfig config = [] {
+    ManpathConfig c;
+    std::ifstream in("/etc/manpath.config");
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream words(line);
+      std::string key, a, b;
+      words >> key >> a;
+      if (key == "MANPATH_MAP" && (words >> b))
+        c.maps.emplace_back(a, b);
+      else if (key == "MANDATORY_MANPATH" && !a.empty())
+        c.mandatory.push_back(a);
+      else if ((key == "SECTION" || key == "SECTIONS") && !a.empty()) {
+        c.sections.clear();
+        for (std::string w = a; !w.empty(); w.clear(), words >> w) c.sections.push_back(w);
+      }
+    }
+    return c;
+  }();
+  return config;
+}
+
+std::vector<std::string> systemManualPath() {
+  const ManpathConfig& config = manpathConfig();
+  std::vector<std::string> out;
+  auto add = [&](const std::string& folder) {
+    if (folder.empty() || std::find(out.begin(), out.end(), folder) != out.end() || !isDirectory(folder)) return;
+    out.push_back(folder);
+  };
+  const char* path = std::getenv("PATH");
+  for (const auto& folder : splitOn(path ? path : "", ':')) {
+    if (folder.empty() || folder.front() != '/') continue;
+    bool mapped = false;
+    for (const auto& [from, to] : config.maps)
+      if (from == folder) {
+        add(to);
+        mapped = true;
+      }
+    if (mapped) continue;
+    // "/opt/tool/bin": "/opt/tool/man", "/opt/tool/bin/man", "/opt/tool/share/man".
+    std::string parent = folder.substr(0, folder.rfind('/'));
+    if (!parent.empty()) add(parent + "/man");
+    add(folder + "/man");
+    if (!parent.empty()) add(parent + "/share/man");
+    add(folder + "/share/man");
+  }
+  for (const auto& folder : config.mandatory) add(folder);
+  return out;
+}
+
+// A page file's name, for one section: "ls.1", "ls.1.gz" (exact: the section itself), or
+// "passwd.1ssl.gz" (a sub-section of it).
+enum class Match { none, exact, sub };
+Match matchPage(std::string_view file, std::string_view page, std::string_view section) {
+  static constexpr std::string_view kPacked[] = {".gz", ".bz2", ".xz", ".lzma", ".Z", ".zst", ".lz"};
+  auto packedOrNothing = [](std::string_view rest) {
+    return rest.empty() || std::find(std::begin(kPacked), std::end(kPacked), rest) != std::end(kPacked);
+  };
+  if (file.size() < page.size() + 1 + section.size() || file.substr(0, page.size()) != page ||
+      file[page.size()] != '.' || file.substr(page.size() + 1, section.size()) != section)
+    return Match::none;
+  std::string_view rest = file.substr(page.size() + 1 + section.size());
+  if (packedOrNothing(rest)) return Match::exact;
+  // A sub-section is letters and digits after a section that is a digit alone ("1ssl", "3pm"),
+  // then maybe a compression.
+  if (section.size() != 1) return Match::none;
+  std::size_t letters = 0;
+  while (letters < rest.size() &&
+         ((rest[letters] >= 'a' && rest[letters] <= 'z') || (rest[letters] >= 'A' && rest[letters] <= 'Z') ||
+          (rest[letters] >= '0' && rest[letters] <= '9')))
+    ++letters;
+  return letters > 0 && packedOrNothing(rest.substr(letters)) ? Match::sub : Match::none;
+}
+
+// The files of a section folder whose section has a sub-section ("passwd.1ssl.gz", "GET.1p.gz"),
+// read once and again only when the folder changes: a folder can hold thousands of pages.
+std::vector<std::string> subSectionFiles(const std::string& folder) {
+  struct Listing {
+    struct timespec mtime {};
+    std::vector<std::string> names;
+  };
+  static std::mutex lock;
+  static std::unordered_map<std::string, Listing> listings;
+  struct stat st {};
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  std::lock_guard<std::mutex> hold(lock);
+  auto found = listings.find(folder);
+  if (found != listings.end() && found->second.mtime.tv_sec == st.st_mtim.tv_sec &&
+      found->second.mtime.tv_nsec == st.st_mtim.tv_nsec)
+    return found->second.names;
+  Listing listing;
+  listing.mtime = st.st_mtim;
+  if (DIR* dir = opendir(folder.c_str())) {
+    for (dirent* entry; (entry = readdir(dir)) != nullptr;) {
+      std::string_view name = entry->d_name;
+      // "name.<digit><letter>…": the digit and a letter or digit after it.
+      for (std::size_t dot = name.find('.'); dot != std::string_view::npos; dot = name.find('.', dot + 1))
+        if (dot + 2 < name.size() && name[dot + 1] >= '0' && name[dot + 1] <= '9' && name[dot + 2] != '.') {
+          listing.names.emplace_back(name);
+          break;
+        }
+    }
+    closedir(dir);
+  }
+  std::sort(listing.names.begin(), listing.names.end());
+  if (listings.size() > 256) listings.clear();
+  Listing& kept = listings[folder];
+  kept = std::move(listing);
+  return kept.names;
+}
+
+// The page's file in one section folder ("/usr/share/man/man1"), or empty.
+std::string findInFolder(const std::string& folder, std::string_view page, std::string_view section) {
+  // The usual names first, without reading the folder.
+  for (std::string_view packed : {".gz", "", ".xz", ".bz2", ".zst", ".lzma", ".Z", ".lz"}) {
+    std::string candidate = folder + "/" + std::string(page) + "." + std::string(section) + std::string(packed);
+    if (isRegularFile(candidate)) return candidate;
+  }
+  if (section.size() != 1) return {};
+  const std::vector<std::string> names = subSectionFiles(folder);
+  // The names that begin with "page." are together in the sorted list.
+  const std::string prefix = std::string(page) + ".";
+  for (auto it = std::lower_bound(names.begin(), names.end(), prefix);
+       it != names.end() && it->compare(0, prefix.size(), prefix) == 0; ++it) {
+    if (matchPage(*it, page, section) != Match::sub) continue;
+    std::string candidate = folder + "/" + *it;
+    if (isRegularFile(candidate)) return candidate;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string> manualPath() {
+  // A user's own configuration is man's to read.
+  if (const char* home = std::getenv("HOME"); home && *home && isRegularFile(std::string(home) + "/.manpath"))
+    return {};
+  const char* env = std::getenv("MANPATH");
+  if (!env || !*env) return systemManualPath();
+  std::vector<std::string> out;
+  std::string_view value = env;
+  std::vector<std::string> parts = splitOn(value, ':');
+  bool system = false;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    // An empty element (at either end, or "::") stands for the system's folders, once.
+    if (parts[k].empty()) {
+      if (!system)
+        for (auto& folder : systemManualPath())
+          if (std::find(out.begin(), out.end(), folder) == out.end()) out.push_back(folder);
+      system = true;
+      continue;
+    }
+    if (parts[k].front() == '/' && isDirectory(parts[k]) && std::find(out.begin(), out.end(), parts[k]) == out.end())
+      out.push_back(parts[k]);
+  }
+  return out;
+}
+
+std::vector<std::string> manualSections() {
+  if (const char* env = std::getenv("MANSECT"); env && *env) {
+    std::vector<std::string> out;
+    for (auto& s : splitOn(env, ':'))
+      if (!s.empty()) out.push_back(s);
+    if (!out.empty()) return out;
+  }
+  if (!manpathConfig().sections.empty()) return manpathConfig().sections;
+  return {"1", "n", "l", "8", "3", "0", "2", "3type", "3posix", "3pm", "3perl", "3am", "5", "4", "9", "6", "7"};
+}
+
+std::optional<std::string> locateManualPage(std::string_view page, std::string_view lang,
+                                            const std::vector<std::string>& folders,
+                                            const std::vector<std::string>& sections) {
+  if (!isSafePageName(page)) return std::nullopt;
+  for (const auto& section : sections) {
+    if (section.empty() || section.find('/') != std::string::npos) continue;
+    for (const auto& folder : folders) {
+      std::vector<std::string> trees;
+      if (lang == "fr") trees.push_back(folder + "/fr");
+      trees.push_back(folder);
+      for (const auto& tree : trees) {
+        std::string found = findInFolder(tree + "/man" + section.substr(0, 1), page, section);
+        if (!found.empty()) return found;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> readManualPage(std::string_view page, std::string_view lang, ManualLimits limits,
                                           ManualFailure* why, ManualOrigin* origin) {
   ManualFailure ignored = ManualFailure::none;
@@ -374,8 +600,12 @@ std::optional<std::string> readManualPage(std::string_view page, std::string_vie
     failure = ManualFailure::refused;
     return std::nullopt;
   }
-  // Where the page is ("man -w"), then its source read here; the formatter only when the source
-  // cannot be read.
+  // Where the page is (the manual folders, or "man -w" for what they do not hold), then its source
+  // read here; the formatter only when the source cannot be read.
+  static const std::vector<std::string> folders = manualPath();
+  static const std::vector<std::string> sections = manualSections();
+  if (auto path = locateManualPage(page, lang, folders, sections))
+    return readManualFile(*path, lang, limits, why, origin);
   ManualLimits locate = limits;
   locate.maxBytes = 8192;
   auto where = runMan({"-w", "--", std::string(page)}, lang, locate, failure);

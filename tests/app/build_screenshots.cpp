@@ -29,14 +29,15 @@ int main(int argc, char** argv) {
     Session session;
     MainWindow window;
     window.rebuild();
-    BuildView* view = BuildView::attach(window, session);
+    auto* view = new BuildView(session);
+    installViews(window, {.build = view});
     window.show();
     settle();
     window.grab().save(QStringLiteral("%1/build-list-%2%3.png").arg(out, look, suffix));
-    window.search()->setText(QStringLiteral("supprimer"));
+    view->search()->setText(QStringLiteral("supprimer"));
     settle();
     window.grab().save(QStringLiteral("%1/build-search-%2%3.png").arg(out, look, suffix));
-    window.search()->setText(QStringLiteral("zzz"));
+    view->search()->setText(QStringLiteral("zzz"));
     settle();
     window.grab().save(QStringLiteral("%1/build-none-%2%3.png").arg(out, look, suffix));
     for (const auto* name : {"tar", "rm"}) {

@@ -154,9 +154,10 @@ class BuildViewTest : public QObject {
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
     window_->rebuild();
-    view_ = BuildView::attach(*window_, *session_);
+    view_ = new BuildView(*session_);
+    installViews(*window_, {.build = view_});
     QVERIFY(view_);
-    QCOMPARE(BuildView::attach(*window_, *session_), view_);
+    QCOMPARE(window_->view(QStringLiteral("build")), view_);
     window_->show();
   }
 
@@ -180,7 +181,7 @@ class BuildViewTest : public QObject {
 
   void list() {
     QFETCH(QString, query);
-    window_->search()->setText(query);
+    view_->search()->setText(query);
     const auto& engine = view_->engine();
     // The expected list: for each category title in order, the matching records in the search's
     // order; with a query, the categories come in the order of their best answer.
@@ -239,7 +240,7 @@ class BuildViewTest : public QObject {
     QFETCH(QString, query);
     QFETCH(QString, section);
     QFETCH(QString, first);
-    window_->search()->setText(query);
+    view_->search()->setText(query);
     const auto shown = shownSections(listBox());
     QVERIFY(!shown.empty());
     QCOMPARE(shown.front().title, section);
@@ -253,7 +254,7 @@ class BuildViewTest : public QObject {
     const auto shown = shownSections(listBox());
     QCOMPARE(shown.front().title, u("Fichiers et dossiers"));
     QVERIFY(shown.front().commands.contains(QStringLiteral("rm")));
-    window_->search()->setText(QStringLiteral("archive"));
+    view_->search()->setText(QStringLiteral("archive"));
     const auto found = shownSections(listBox());
     bool archives = false;
     for (const auto& s : found) archives = archives || (s.title == u("Archives") && s.commands.contains(u("tar")));
@@ -275,7 +276,7 @@ class BuildViewTest : public QObject {
     // window's width: nothing scrolls inside it.
     QFETCH(int, width);
     window_->resize(width ? width : window_->minimumWidth(), 800);
-    window_->search()->setText(u("a"));  // opens every section that has a match
+    view_->search()->setText(u("a"));  // opens every section that has a match
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     const auto rowsHeight = [](RowList* rows) {
       int total = 0;
@@ -304,8 +305,9 @@ class BuildViewTest : public QObject {
     // In English, whose tab row lets the window be that narrow.
     quillo::i18n::setLang("en");
     window_->rebuild();
-    view_ = BuildView::attach(*window_, *session_);
-    window_->search()->setText(u("a"));
+    view_ = new BuildView(*session_);
+    installViews(*window_, {.build = view_});
+    view_->search()->setText(u("a"));
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QVERIFY2(window_->minimumWidth() < 420, qPrintable(QString::number(window_->minimumWidth())));
     RowList* rows = listBox()->findChild<RowList*>();
@@ -331,7 +333,7 @@ class BuildViewTest : public QObject {
 
   void keyboardOpensCommand() {
     // Tab reaches a section's list; the arrows move along it; Enter opens the command's form.
-    window_->search()->setText(u("supprimer"));
+    view_->search()->setText(u("supprimer"));
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     const auto [rows, rm] = commandRow(listBox(), u("rm"));
     QVERIFY(rows);
@@ -362,21 +364,22 @@ class BuildViewTest : public QObject {
     QFETCH(QString, text);
     quillo::i18n::setLang(lang.toStdString());
     window_->rebuild();
-    view_ = BuildView::attach(*window_, *session_);
-    window_->search()->setText(QStringLiteral("zzzzqqq"));
+    view_ = new BuildView(*session_);
+    installViews(*window_, {.build = view_});
+    view_->search()->setText(QStringLiteral("zzzzqqq"));
     QVERIFY(shownSections(listBox()).empty());
     const auto hints = listBox()->findChildren<QLabel*>();
     QCOMPARE(hints.size(), 1);
     QVERIFY(hasClass(hints.front(), QStringLiteral("hint")));
     QCOMPARE(hints.front()->text(), text);
-    window_->search()->clear();
+    view_->search()->clear();
     QVERIFY(!shownSections(listBox()).empty());
   }
 
   // ---- the form -------------------------------------------------------------------------------
 
   void openAndClose() {
-    window_->search()->setText(QStringLiteral("supprimer"));
+    view_->search()->setText(QStringLiteral("supprimer"));
     const QStringList listedBefore = shownSections(listBox()).front().commands;
     QVERIFY(listedBefore.contains(u("rm")));
     // A click on its row, once the list is laid out in the opened section.
@@ -413,7 +416,7 @@ class BuildViewTest : public QObject {
     QVERIFY(form()->isHidden());
     QVERIFY(picker()->isVisible());
     QVERIFY(!outputBlock()->isVisible());
-    QCOMPARE(window_->search()->text(), QStringLiteral("supprimer"));
+    QCOMPARE(view_->search()->text(), QStringLiteral("supprimer"));
     QCOMPARE(shownSections(listBox()).front().commands, listedBefore);
   }
 
@@ -653,7 +656,8 @@ class BuildViewTest : public QObject {
   void english() {
     quillo::i18n::setLang("en");
     window_->rebuild();
-    view_ = BuildView::attach(*window_, *session_);
+    view_ = new BuildView(*session_);
+    installViews(*window_, {.build = view_});
     open("tar");
     QStringList parts;
     for (QLabel* l : form()->findChild<QWidget*>(QStringLiteral("arg-files"))->parentWidget()->findChildren<QLabel*>())

@@ -43,10 +43,11 @@ int main(int argc, char** argv) {
     window.show();
     ExplainViewOptions options;
     options.linuxApp = false;
-    ExplainView* view = ExplainView::attach(window, session, services, options);
-    BuildView::attach(window, session);
+    auto* view = new ExplainView(session, services, options);
+    installViews(window, {.explain = view});
+    installViews(window, {.build = new BuildView(session)});
     window.showMode(QStringLiteral("explain"));
-    window.source()->setPlainText(QStringLiteral("cd ~/Documents && ls -la ~/Documents > liste.txt; foo --bar"));
+    view->source()->setPlainText(QStringLiteral("cd ~/Documents && ls -la ~/Documents > liste.txt; foo --bar"));
     settle();
     window.grab().save(QStringLiteral("%1/edit-cards-%2%3.png").arg(out, look, suffix));
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -11,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -57,7 +57,7 @@ class EditTest : public QObject {
   ExplainView* explain_ = nullptr;
   BuildView* build_ = nullptr;
 
-  QPlainTextEdit* source() { return window_->source(); }
+  QPlainTextEdit* source() { return explain_->source(); }
   QWidget* result() { return window_->view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("result")); }
   QWidget* form() { return window_->view(QStringLiteral("build"))->findChild<QWidget*>(QStringLiteral("form")); }
   QWidget* picker() { return window_->view(QStringLiteral("build"))->findChild<QWidget*>(QStringLiteral("picker")); }
@@ -127,8 +127,10 @@ class EditTest : public QObject {
     window_->rebuild();
     window_->resize(640, 800);
     window_->show();
-    explain_ = ExplainView::attach(*window_, *session_, *services_, {false, false});
-    build_ = BuildView::attach(*window_, *session_);
+    explain_ = new ExplainView(*session_, *services_, {false, false});
+    installViews(*window_, {.explain = explain_});
+    build_ = new BuildView(*session_);
+    installViews(*window_, {.build = build_});
     QVERIFY(explain_);
     QVERIFY(build_);
     window_->showMode(QStringLiteral("explain"));

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/build_view.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/main_window.h"
@@ -160,7 +162,16 @@ class ExplainViewTest : public QObject {
   std::unique_ptr<FakeServices> services_;
   ExplainView* view_ = nullptr;
 
-  QPlainTextEdit* source() { return window_->source(); }
+  QPlainTextEdit* source() { return view_->source(); }
+  /// The Build view's search field, a field of another view (the view is put in on first need).
+  QLineEdit* search() {
+    auto* build = qobject_cast<BuildView*>(window_->view(QStringLiteral("build")));
+    if (!build) {
+      build = new BuildView(*session_);
+      installViews(*window_, {.build = build});
+    }
+    return build->search();
+  }
   QWidget* result() { return window_->view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("result")); }
   QWidget* suggest() {
     return window_->view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("suggest"));
@@ -184,7 +195,8 @@ class ExplainViewTest : public QObject {
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    view_ = ExplainView::attach(*window_, *session_, *services_, options);
+    view_ = new ExplainView(*session_, *services_, options);
+    installViews(*window_, {.explain = view_});
     QVERIFY(view_);
     window_->findChild<QPushButton*>(QStringLiteral("tab-explain"))->click();
     QTRY_VERIFY(source()->hasFocus());
@@ -627,7 +639,7 @@ class ExplainViewTest : public QObject {
     open();
     QTest::keyClicks(source(), QStringLiteral("tar -"));
     QVERIFY(view_->helpOpen());
-    window_->search()->setFocus(Qt::TabFocusReason);
+    search()->setFocus(Qt::TabFocusReason);
     QVERIFY(!view_->helpOpen());
   }
 
@@ -708,7 +720,7 @@ class ExplainViewTest : public QObject {
     window_->showMode(QStringLiteral("build"));
     auto* data = new QMimeData;
     data->setText(u8("marie@pc:~$ du -sh ~/Documents"));
-    sendDrop(data, window_->search());
+    sendDrop(data, search());
     delete data;
     QCOMPARE(window_->mode(), QStringLiteral("explain"));
     QCOMPARE(source()->toPlainText(), u8("du -sh ~/Documents"));
@@ -752,7 +764,7 @@ class ExplainViewTest : public QObject {
     open();
     source()->setPlainText(QStringLiteral("echo avant"));
     window_->showMode(QStringLiteral("build"));
-    window_->search()->setFocus();
+    search()->setFocus();
     services_->selections = answers;
     window_->quilloSelection();
     QCOMPARE(window_->mode(), QStringLiteral("explain"));

@@ -4,13 +4,14 @@
 // QT_QPA_PLATFORM=offscreen). Both appearances, or only the one QUILLO_APPEARANCE forces.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "app/appearance.h"
 #include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/favorites_view.h"
@@ -51,8 +52,7 @@ int main(int argc, char** argv) {
   NoDesktop services;
 
   std::vector<Appearance> looks{Appearance::light, Appearance::dark};
-  const QByteArray forced = qgetenv("QUILLO_APPEARANCE").trimmed().toLower();
-  if (forced == "dark" || forced == "light") looks = {systemAppearance()};
+  if (const auto forced = forcedAppearance(qgetenv("QUILLO_APPEARANCE"))) looks = {*forced};
   for (Appearance a : looks) {
     const QString look = a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light");
     applyStyle(app, a);
@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     window.rebuild();
     window.resize(560, 640);
     window.show();
-    FavoritesView* view = FavoritesView::attach(window, session, services);
+    auto* view = new FavoritesView(session, services);
+    installViews(window, {.favorites = view});
     view->storeFavorites({{QStringLiteral("Connexion au serveur"), QStringLiteral("ssh marie@{{serveur}}")},
                           {QStringLiteral("Nettoyer la compilation"), QStringLiteral("rm -rf ./build")},
                           {QString(), QStringLiteral("grep -rn '{{motif}}' {{dossier}}")},

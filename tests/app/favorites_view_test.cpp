@@ -32,6 +32,7 @@
 #include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
+#include "app/explain_view.h"
 #include "app/main_window.h"
 #include "app/row_list.h"
 #include "app/session.h"
@@ -191,9 +192,10 @@ class FavoritesViewTest : public QObject {
       return answer_;
     };
     options.readFile = [this](const QString& path) { return reader_ ? reader_(path) : readFavoritesFile(path); };
-    view_ = FavoritesView::attach(*window_, *session_, *desktop_, options);
+    view_ = new FavoritesView(*session_, *desktop_, options);
+    installViews(*window_, {.favorites = view_});
     QVERIFY(view_);
-    QCOMPARE(FavoritesView::attach(*window_, *session_, *desktop_), view_);
+    QCOMPARE(window_->view(QStringLiteral("favorites")), view_);
     window_->show();
   }
 
@@ -465,7 +467,10 @@ class FavoritesViewTest : public QObject {
     options.confirm = [](const QString&) { return true; };
     const QString file = writeFile(R"([{"name":"n","command":"c"}])");
     options.chooseFile = [file] { return file; };
-    FavoritesView view(*window_, *session_, *desktop_, options);
+    // In place of the view the test starts with.
+    FavoritesView& view = *new FavoritesView(*session_, *desktop_, options);
+    installViews(*window_, {.favorites = &view});
+    view_ = nullptr;
     QVERIFY(view.loadFavorites().empty());
     QVERIFY(!view.storeFavorites({Favorite{u("n"), u("c")}}));
     const Favorite f{u("n"), u("c")};
@@ -550,13 +555,13 @@ class FavoritesViewTest : public QObject {
   // once; the settings' copy goes only when the file holds the same text, and a file that a
   // killed move left half-written is set aside, never lost.
   void favoritesMoveOutOfTheSettings_data() {
-    QTest::addColumn<QString>("old");        // in the settings; null: none
-    QTest::addColumn<QByteArray>("file");    // in the store before the move; null: no file
-    QTest::addColumn<bool>("folder");        // a folder in the file's place
-    QTest::addColumn<int>("move");           // StoreMove
-    QTest::addColumn<QString>("after");      // the store's text after the move
-    QTest::addColumn<bool>("oldKept");       // the settings still hold their copy
-    QTest::addColumn<QByteArray>("setAside"); // the bytes found in a set-aside file; null: none
+    QTest::addColumn<QString>("old");          // in the settings; null: none
+    QTest::addColumn<QByteArray>("file");      // in the store before the move; null: no file
+    QTest::addColumn<bool>("folder");          // a folder in the file's place
+    QTest::addColumn<int>("move");             // StoreMove
+    QTest::addColumn<QString>("after");        // the store's text after the move
+    QTest::addColumn<bool>("oldKept");         // the settings still hold their copy
+    QTest::addColumn<QByteArray>("setAside");  // the bytes found in a set-aside file; null: none
     const QString list = u(R"([{"name":"journal","command":"journalctl -f"}])");
     const QString other = u(R"([{"name":"autre","command":"ls"}])");
     QTest::newRow("first start") << list << QByteArray() << false << int(StoreMove::moved) << list << false
@@ -564,12 +569,11 @@ class FavoritesViewTest : public QObject {
     QTest::newRow("killed after writing, before removing")
         << list << list.toUtf8() << false << int(StoreMove::alreadyThere) << list << false << QByteArray();
     QTest::newRow("killed while writing: a partial file")
-        << list << list.toUtf8().left(20) << false << int(StoreMove::moved) << list << false
-        << list.toUtf8().left(20);
+        << list << list.toUtf8().left(20) << false << int(StoreMove::moved) << list << false << list.toUtf8().left(20);
     QTest::newRow("a list saved since") << list << other.toUtf8() << false << int(StoreMove::kept) << other << true
                                         << QByteArray();
-    QTest::newRow("a folder in the way") << list << QByteArray() << true << int(StoreMove::failed) << QString()
-                                         << true << QByteArray();
+    QTest::newRow("a folder in the way") << list << QByteArray() << true << int(StoreMove::failed) << QString() << true
+                                         << QByteArray();
     QTest::newRow("nothing to move") << QString() << other.toUtf8() << false << int(StoreMove::nothing) << other
                                      << false << QByteArray();
     QTest::newRow("an unreadable text moves as it is")
@@ -600,8 +604,7 @@ class FavoritesViewTest : public QObject {
     QCOMPARE(store.read().text, after);
     QCOMPARE(settings.value(QLatin1String(kFavoritesKey)).isValid(), oldKept);
     if (oldKept) QCOMPARE(settings.value(QLatin1String(kFavoritesKey)).toString(), old);
-    const QStringList aside =
-        QFileInfo(path).dir().entryList({u("favorites.json.unfinished-*")}, QDir::Files);
+    const QStringList aside = QFileInfo(path).dir().entryList({u("favorites.json.unfinished-*")}, QDir::Files);
     QCOMPARE(aside.size(), setAside.isNull() ? 0 : 1);
     if (!setAside.isNull()) {
       QFile f(QFileInfo(path).dir().filePath(aside[0]));
@@ -617,7 +620,10 @@ class FavoritesViewTest : public QObject {
   void earlierCopyIsSaid() {
     FavoritesOptions options;
     options.earlierCopy = u("/etc/xdg/quillo.conf");
-    FavoritesView view(*window_, *session_, *desktop_, options);
+    // In place of the view the test starts with.
+    FavoritesView& view = *new FavoritesView(*session_, *desktop_, options);
+    installViews(*window_, {.favorites = &view});
+    view_ = nullptr;
     view.renderFavorites();
     auto* said = container()->findChild<QLabel*>(u("fav-earlier-copy"));
     QVERIFY(said);
@@ -766,10 +772,12 @@ class FavoritesViewTest : public QObject {
   }
 
   void stepSheetExplains() {
+    auto* explain = new ExplainView(*session_, *desktop_, {false, false});
+    installViews(*window_, {.explain = explain});
     view_->useFavorite(Favorite{QString(), u("ls {{dossier}}")});
     container()->findChild<QLineEdit*>(u("field-0"))->setText(u("mes docs"));
     buttonWithText(u("Expliquer"))->click();
-    QCOMPARE(window_->source()->toPlainText(), u("ls 'mes docs'"));
+    QCOMPARE(explain->source()->toPlainText(), u("ls 'mes docs'"));
     QCOMPARE(window_->mode(), u("explain"));
   }
 
@@ -1059,7 +1067,8 @@ class FavoritesViewTest : public QObject {
   void english() {
     quillo::i18n::setLang("en");
     window_->rebuild();
-    auto* view = FavoritesView::attach(*window_, *session_, *desktop_);
+    auto* view = new FavoritesView(*session_, *desktop_);
+    installViews(*window_, {.favorites = view});
     view->editFavorite(Favorite{});
     QCOMPARE(container()->findChild<QLineEdit*>(u("fav-name"))->placeholderText(), u("Server connection"));
     QCOMPARE(container()->findChild<QPlainTextEdit*>(u("fav-command"))->placeholderText(), u("ssh marie@{{server}}"));

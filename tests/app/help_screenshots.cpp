@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     window.rebuild();
     window.resize(width > 0 ? width : 560, 900);
     window.show();
-    HelpView* view = HelpView::attach(window, services, {false, true});
+    auto* view = new HelpView(services, {false, true});
+    installViews(window, {.help = view});
     QSignalSpy drawn(view, &HelpView::shortcutDrawn);
     window.findChild<QPushButton*>(QStringLiteral("tab-help"))->click();
     drawn.wait(5000);

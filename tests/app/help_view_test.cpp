@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/gsettings.h"
@@ -127,7 +128,8 @@ struct Fixture {
   explicit Fixture(DesktopServices& desktop, HelpViewOptions options = {}, LicenseLoader loader = embeddedLicenses) {
     window.rebuild();
     window.show();
-    view = HelpView::attach(window, desktop, options, std::move(loader));
+    view = new HelpView(desktop, options, std::move(loader));
+    installViews(window, {.help = view});
     openTab();
   }
   void openTab() { window.findChild<QPushButton*>(QStringLiteral("tab-help"))->click(); }
@@ -393,7 +395,8 @@ class HelpViewTest : public QObject {
     MainWindow window;
     window.rebuild();
     window.show();
-    HelpView* view = HelpView::attach(window, desktop, {false, true}, embeddedLicenses);
+    auto* view = new HelpView(desktop, {false, true}, embeddedLicenses);
+    installViews(window, {.help = view});
     QSignalSpy drawn(view, &HelpView::shortcutDrawn);
     window.findChild<QPushButton*>(QStringLiteral("tab-help"))->click();
     QVERIFY(waitDrawn(drawn));
@@ -582,8 +585,9 @@ class HelpViewTest : public QObject {
     MainWindow window;
     window.rebuild();
     window.show();
-    HelpView* view = HelpView::attach(window, desktop, {false, true}, embeddedLicenses);
-    QCOMPARE(HelpView::attach(window, desktop), view);
+    auto* view = new HelpView(desktop, {false, true}, embeddedLicenses);
+    installViews(window, {.help = view});
+    QCOMPARE(window.view(QStringLiteral("help")), view);
     QSignalSpy drawn(view, &HelpView::shortcutDrawn);
     auto* tab = window.findChild<QPushButton*>(QStringLiteral("tab-help"));
     tab->click();

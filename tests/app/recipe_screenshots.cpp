@@ -34,14 +34,15 @@ int main(int argc, char** argv) {
     Session session;
     MainWindow window;
     window.rebuild();
-    BuildView* view = BuildView::attach(window, session);
+    auto* view = new BuildView(session);
+    installViews(window, {.build = view});
     window.show();
     settle();
     window.grab().save(QStringLiteral("%1/recipes-list-%2%3.png").arg(out, look, suffix));
-    window.search()->setText(QStringLiteral("recettes"));
+    view->search()->setText(QStringLiteral("recettes"));
     settle();
     window.grab().save(QStringLiteral("%1/recipes-all-%2%3.png").arg(out, look, suffix));
-    window.search()->setText(QStringLiteral("sauvegarder"));
+    view->search()->setText(QStringLiteral("sauvegarder"));
     settle();
     window.grab().save(QStringLiteral("%1/recipes-search-%2%3.png").arg(out, look, suffix));
 

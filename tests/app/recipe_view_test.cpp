@@ -15,7 +15,9 @@
 
 #include "app/application.h"
 #include "app/build_view.h"
+#include "app/desktop_services.h"
 #include "app/elements.h"
+#include "app/explain_view.h"
 #include "app/main_window.h"
 #include "app/session.h"
 #include "app/style.h"
@@ -69,6 +71,12 @@ class RecipeViewTest : public QObject {
   std::unique_ptr<Session> session_;
   std::unique_ptr<MainWindow> window_;
   BuildView* view_ = nullptr;
+  /// A desktop that offers nothing, for the Explain view of the test that explains a step.
+  struct NoDesktop : DesktopServices {
+    bool provides(Command) const override { return false; }
+    Outcome<QString> saveFavorites(const QString&) override { return Outcome<QString>::fail(QStringLiteral("no")); }
+    void readManual(const QStringList&, const QString&, QObject*, ManualCallback) override {}
+  } desktop_;
   QStringList copied_;
 
   QWidget* build() const { return window_->view(QStringLiteral("build")); }
@@ -85,7 +93,8 @@ class RecipeViewTest : public QObject {
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
     window_->rebuild();
-    view_ = BuildView::attach(*window_, *session_);
+    view_ = new BuildView(*session_);
+    installViews(*window_, {.build = view_});
     QVERIFY(view_);
     window_->show();
     window_->activateWindow();
@@ -102,7 +111,7 @@ class RecipeViewTest : public QObject {
 
   /// Clicks the recipe row with this French name (shown translated) in the list.
   void clickRecipe(const QString& french) {
-    window_->search()->setText(qtr(QStringLiteral("recettes")));
+    view_->search()->setText(qtr(QStringLiteral("recettes")));
     QAbstractButton* row = nullptr;
     for (auto* b : listBox()->findChildren<QAbstractButton*>())
       if (hasClass(b, QStringLiteral("recipe")) && b->accessibleName() == qtr(french)) row = b;
@@ -165,7 +174,7 @@ class RecipeViewTest : public QObject {
     QFETCH(QString, query);
     QFETCH(QStringList, names);
     setLang(lang);
-    window_->search()->setText(query);
+    view_->search()->setText(query);
     if (names == QStringList{u("-")}) {
       QVERIFY(!recipesSection());
       QVERIFY(listedRecipes().isEmpty());
@@ -196,7 +205,7 @@ class RecipeViewTest : public QObject {
   }
 
   void recipesWordListsNoCommand() {
-    window_->search()->setText(QStringLiteral("recettes"));
+    view_->search()->setText(QStringLiteral("recettes"));
     QVERIFY(view_->engine().search("recettes").empty());
     QCOMPARE(listBox()->findChildren<Details*>().size(), 1);
   }
@@ -375,7 +384,7 @@ class RecipeViewTest : public QObject {
   }
 
   void backToTheList() {
-    window_->search()->setText(QStringLiteral("sauvegarder"));
+    view_->search()->setText(QStringLiteral("sauvegarder"));
     const QStringList before = listedRecipes();
     QAbstractButton* row = nullptr;
     for (auto* b : listBox()->findChildren<QAbstractButton*>())
@@ -391,9 +400,9 @@ class RecipeViewTest : public QObject {
     back->click();
     QVERIFY(form()->isHidden());
     QVERIFY(picker()->isVisible());
-    QCOMPARE(window_->search()->text(), QStringLiteral("sauvegarder"));
+    QCOMPARE(view_->search()->text(), QStringLiteral("sauvegarder"));
     QCOMPARE(listedRecipes(), before);
-    QVERIFY(window_->search()->hasFocus());
+    QVERIFY(view_->search()->hasFocus());
     // Opened again, the recipe starts with empty fields.
     for (auto* b : listBox()->findChildren<QAbstractButton*>())
       if (hasClass(b, QStringLiteral("recipe")) && b->accessibleName() == u("Sauvegarder un dossier")) b->click();
@@ -456,9 +465,12 @@ class RecipeViewTest : public QObject {
     for (auto* b : form()->findChildren<QPushButton*>())
       if (hasClass(b, QStringLiteral("link")) && b->text() == u("Expliquer") && seen++ == 1) explain = b;
     QVERIFY(explain);
+    // The Explain view that receives the step's command.
+    auto* explainView = new ExplainView(*session_, desktop_, {false, false});
+    installViews(*window_, {.explain = explainView});
     explain->click();
     QCOMPARE(window_->mode(), QStringLiteral("explain"));
-    QCOMPARE(window_->source()->toPlainText(), QStringLiteral("killall gedit"));
+    QCOMPARE(explainView->source()->toPlainText(), QStringLiteral("killall gedit"));
     // Back in Construire, the recipe is still there, filled.
     window_->showMode(QStringLiteral("build"));
     QVERIFY(form()->isVisible());

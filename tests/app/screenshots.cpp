@@ -1,4 +1,5 @@
-// Writes a PNG of each tab in the light and the dark appearance: quillo_screenshots OUTDIR [en].
+// Writes a PNG of each tab, with the four views put in as the program does, in the light and the
+// dark appearance: quillo_screenshots OUTDIR [en].
 // Not a test: a tool for looking at the window (run it with QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
 #include <QDir>
@@ -8,8 +9,13 @@
 #include <QTemporaryDir>
 
 #include "app/application.h"
+#include "app/build_view.h"
 #include "app/elements.h"
+#include "app/explain_view.h"
+#include "app/favorites_view.h"
+#include "app/help_view.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "app/style.h"
 #include "core/i18n.h"
 #include "shot_support.h"
@@ -23,10 +29,17 @@ int main(int argc, char** argv) {
   const QString& out = shot.out;
   const bool english = shot.english;
   const int width = qEnvironmentVariableIntValue("QUILLO_SHOT_WIDTH");
+  shots::NoServices services;
+  Session session;
   for (Appearance a : {Appearance::light, Appearance::dark}) {
     applyStyle(app, a);
     MainWindow window;
     window.rebuild();
+    // The four views, as the program puts them in (no manual pages, no shortcut section).
+    installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false}),
+                          .build = new BuildView(session),
+                          .help = new HelpView(services, HelpViewOptions{false, false}),
+                          .favorites = new FavoritesView(session, services)});
     if (width > 0) window.resize(width, 600);
     window.show();
     // A few shared widgets in the empty views, to see their looks.

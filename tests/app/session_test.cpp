@@ -2,11 +2,11 @@
 // the Build view's form and to the favourites' step sheets.
 #include "app/session.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -99,9 +99,12 @@ class SessionTest : public QObject {
     window_->rebuild();
     window_->resize(560, 800);
     window_->show();
-    ExplainView* explain = ExplainView::attach(*window_, *session_, services_, {false, true});
-    BuildView* build = BuildView::attach(*window_, *session_);
-    FavoritesView* favorites = FavoritesView::attach(*window_, *session_, services_);
+    auto* explain = new ExplainView(*session_, services_, {false, true});
+    installViews(*window_, {.explain = explain});
+    auto* build = new BuildView(*session_);
+    installViews(*window_, {.build = build});
+    auto* favorites = new FavoritesView(*session_, services_);
+    installViews(*window_, {.favorites = favorites});
     QVERIFY(explain && build && favorites);
     // The one engine is the one every view explains with.
     QCOMPARE(&explain->engine(), &session_->engine());
@@ -133,7 +136,7 @@ class SessionTest : public QObject {
     // The Explain view reads frobtool's page.
     window_->showMode(QStringLiteral("explain"));
     QSignalSpy learned(session_.get(), &Session::learned);
-    QTest::keyClicks(window_->source(), line);
+    QTest::keyClicks(explain->source(), line);
     QTRY_COMPARE(services_.asks.size(), std::size_t(1));
     services_.answer(0, ManualPage{QStringLiteral("frobtool"), QString::fromUtf8(kFrobtoolPage)});
     QCOMPARE(learned.size(), 1);

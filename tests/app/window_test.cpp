@@ -46,15 +46,16 @@ struct Program {
   MainWindow window;
   Program() {
     QObject::connect(&window, &MainWindow::loaded, &window, [this] {
-      ExplainView::attach(window, session, services, ExplainViewOptions{false, false});
-      BuildView::attach(window, session);
-      HelpView::attach(window, services, HelpViewOptions{false, false});
-      FavoritesView::attach(window, session, services);
+      installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false})});
+      installViews(window, {.build = new BuildView(session)});
+      installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
+      installViews(window, {.favorites = new FavoritesView(session, services)});
     });
   }
   template <typename View>
   View* viewOf(const char* mode) {
     QWidget* container = window.view(QLatin1String(mode));
+    if (auto* view = qobject_cast<View*>(container)) return view;
     return container ? container->findChild<View*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   }
 };
@@ -87,7 +88,8 @@ QStringList place(Program& p) {
     if (sections[i]->isOpen() && sections[i]->isVisibleTo(&w)) out << QStringLiteral("open section %1").arg(i);
   out << QStringLiteral("scrolled %1")
              .arg(w.findChild<QScrollArea*>(QStringLiteral("scroll"))->verticalScrollBar()->value());
-  out << QStringLiteral("caret %1-%2").arg(w.source()->textCursor().anchor()).arg(w.source()->textCursor().position());
+  QPlainTextEdit* source = p.viewOf<ExplainView>("explain")->source();
+  out << QStringLiteral("caret %1-%2").arg(source->textCursor().anchor()).arg(source->textCursor().position());
   QWidget* focus = QApplication::focusWidget();
   out << QStringLiteral("focus ") + (focus ? focus->objectName() : QStringLiteral("none"));
   for (auto* rows : view->findChildren<RowList*>(QStringLiteral("fav-list")))
@@ -127,6 +129,26 @@ class WindowTest : public QObject {
 
  private:
   QTemporaryDir settingsDir_;
+  std::unique_ptr<Session> session_;
+
+  /// The session of the windows that get views (made once).
+  Session& session() {
+    if (!session_) session_ = std::make_unique<Session>();
+    return *session_;
+  }
+  QuietServices services_;
+  /// Puts in the views whose parts a test reads: the Explain view (caption, text box, popup and
+  /// explanation) and the Build view (search field, list and form).
+  void withViews(MainWindow& w) {
+    installViews(w, {.explain = new ExplainView(session(), services_, ExplainViewOptions{false, false}),
+                     .build = new BuildView(session())});
+  }
+  static QLineEdit* search(MainWindow& w) {
+    return qobject_cast<BuildView*>(w.view(QStringLiteral("build")))->search();
+  }
+  static QPlainTextEdit* source(MainWindow& w) {
+    return qobject_cast<ExplainView*>(w.view(QStringLiteral("explain")))->source();
+  }
 
   void setStoredLanguage(const QString& code) {
     auto s = openSettings();
@@ -225,6 +247,7 @@ class WindowTest : public QObject {
     QFETCH(QString, parentView);
     MainWindow w;
     w.rebuild();
+    withViews(w);
     const auto found = w.findChildren<QWidget*>(id);
     QCOMPARE(found.size(), 1);
     QWidget* e = found.first();
@@ -280,16 +303,17 @@ class WindowTest : public QObject {
     setStoredLanguage(lang);
     MainWindow w;
     w.rebuild();
+    withViews(w);
     QStringList shown;
     for (const char* id : {"tab-build", "tab-explain", "tab-favorites", "tab-help"})
       shown << w.findChild<QPushButton*>(QLatin1String(id))->text();
     QCOMPARE(shown, tabs);
     QTEST(w.findChild<QPushButton*>(QStringLiteral("lang"))->text(), "langButton");
-    QTEST(w.search()->placeholderText(), "searchPlaceholder");
-    QTEST(w.search()->accessibleName(), "searchName");
+    QTEST(search(w)->placeholderText(), "searchPlaceholder");
+    QTEST(search(w)->accessibleName(), "searchName");
     QTEST(w.findChild<QLabel*>(QStringLiteral("source-label"))->text(), "caption");
     QTEST(w.findChild<QLabel*>(QStringLiteral("drop"))->text(), "drop");
-    QCOMPARE(w.source()->placeholderText(), QStringLiteral("tar -xzf archive.tar.gz"));
+    QCOMPARE(source(w)->placeholderText(), QStringLiteral("tar -xzf archive.tar.gz"));
     QCOMPARE(w.property("lang").toString(), lang);
     // Everything is plain text: a label never interprets markup.
     for (auto* label : w.findChildren<QLabel*>()) QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -317,6 +341,7 @@ class WindowTest : public QObject {
     QFETCH(int, helpSignals);
     MainWindow w;
     w.rebuild();
+    withViews(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QSignalSpy favorites(&w, &MainWindow::favoritesOpening);
@@ -336,22 +361,25 @@ class WindowTest : public QObject {
       QCOMPARE(static_cast<int>(favorites.count()), 2 * favoritesSignals);
       QCOMPARE(static_cast<int>(help.count()), 2 * helpSignals);
     }
-    if (mode == QLatin1String("explain")) QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.source()));
+    if (mode == QLatin1String("explain")) QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(source(w)));
   }
 
   void showKeepsContent() {
     // Switching views rebuilds nothing: what the Build view holds is still there on return.
     MainWindow w;
     w.rebuild();
+    withViews(w);
     QWidget* list = w.view(QStringLiteral("build"))->findChild<QWidget*>(QStringLiteral("list"));
+    // The search draws the list; then the list holds one line of the test's.
+    search(w)->setText(QStringLiteral("copier"));
+    clear(list);
     append(list, {h(Tag::p, {}, {raw(QStringLiteral("ligne"))})});
-    w.search()->setText(QStringLiteral("copier"));
     w.showMode(QStringLiteral("help"));
     w.showMode(QStringLiteral("unknown"));
     QCOMPARE(w.mode(), QStringLiteral("help"));
     w.showMode(QStringLiteral("build"));
     QCOMPARE(list->findChildren<QLabel*>().size(), 1);
-    QCOMPARE(w.search()->text(), QStringLiteral("copier"));
+    QCOMPARE(search(w)->text(), QStringLiteral("copier"));
   }
 
   void selectionEntryPoint() {
@@ -366,10 +394,11 @@ class WindowTest : public QObject {
   void saveButtonOpensFavorites() {
     MainWindow w;
     w.rebuild();
+    withViews(w);
     w.showMode(QStringLiteral("explain"));
-    w.source()->setPlainText(QStringLiteral("ls -la"));
+    source(w)->setPlainText(QStringLiteral("ls -la"));
     QSignalSpy asked(&w, &MainWindow::newFavoriteRequested);
-    QPushButton* save = saveButton([&w] { return w.source()->toPlainText(); });
+    QPushButton* save = saveButton([&w] { return source(w)->toPlainText(); });
     append(w.view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("result")), {save});
     QCOMPARE(save->text(), QStringLiteral("Enregistrer"));
     save->click();
@@ -378,7 +407,7 @@ class WindowTest : public QObject {
     QCOMPARE(asked.first().first().toString(), QStringLiteral("ls -la"));
     // The Explain view is unchanged behind the Favoris view.
     w.findChild<QPushButton*>(QStringLiteral("tab-explain"))->click();
-    QCOMPARE(w.source()->toPlainText(), QStringLiteral("ls -la"));
+    QCOMPARE(source(w)->toPlainText(), QStringLiteral("ls -la"));
   }
 
   void languageSwitch_data() {
@@ -394,9 +423,10 @@ class WindowTest : public QObject {
     QFETCH(QString, source);
     MainWindow w;
     w.rebuild();
+    withViews(w);
     QCoreApplication::processEvents();  // the first build's own announcement
     QSignalSpy loaded(&w, &MainWindow::retranslated);
-    w.source()->setPlainText(source);
+    WindowTest::source(w)->setPlainText(source);
     w.showMode(QStringLiteral("help"));
     w.findChild<QPushButton*>(QStringLiteral("lang"))->click();
     QCOMPARE(QString::fromStdString(quillo::i18n::lang()), QStringLiteral("en"));
@@ -405,7 +435,7 @@ class WindowTest : public QObject {
     QCOMPARE(w.findChildren<QPushButton*>(QStringLiteral("tab-build")).size(), 1);
     QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("tab-build"))->text(), QStringLiteral("Build"));
     QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("lang"))->text(), QStringLiteral("Français"));
-    QCOMPARE(w.source()->toPlainText(), source);
+    QCOMPARE(WindowTest::source(w)->toPlainText(), source);
     QTEST(w.mode(), "modeAfter");
     // And back.
     w.findChild<QPushButton*>(QStringLiteral("lang"))->click();
@@ -454,8 +484,8 @@ class WindowTest : public QObject {
     const auto explain = [&](const QString& text) {
       w.findChild<QPushButton*>(QStringLiteral("tab-explain"))->click();
       {
-        const QSignalBlocker quiet(w.source());
-        w.source()->setPlainText(text);
+        const QSignalBlocker quiet(source(w));
+        source(w)->setPlainText(text);
       }
       p.viewOf<ExplainView>("explain")->sourceChanged();
     };
@@ -496,10 +526,10 @@ class WindowTest : public QObject {
       QVERIFY(build->editing());
     } else if (form == QLatin1String("text")) {
       explain(QStringLiteral("tar -xzf archive.tar.gz"));
-      QTextCursor caret = w.source()->textCursor();
+      QTextCursor caret = source(w)->textCursor();
       caret.setPosition(4);
       caret.setPosition(7, QTextCursor::KeepAnchor);
-      w.source()->setTextCursor(caret);
+      source(w)->setTextCursor(caret);
     } else if (form == QLatin1String("favlist")) {
       // A list longer than the window, row 200 at its top.
       std::vector<Favorite> many;

@@ -311,7 +311,8 @@ TEST(ParseManual, LayoutsOfRealPages) {
        "NOTES\n       -n     a note about it\n\n"
        "ENVIRONMENT\n       -e     not an option\n\n"
        "SEE ALSO\n       -s     nor this\n\n"
-       "EXIT STATUS\n       -1     failure\n",
+       "EXIT STATUS\n       -1     failure\n\n"
+       "CONDITIONAL EXPRESSIONS\n       -u file\n              True if file exists and its set-user-id bit is set.\n",
        {{{"-q"}, "quiet output", 0}}},
       {"shasum (Perl): the usage text in the synopsis, when no other section lists options",
        "SYNOPSIS\n        Usage: shasum [OPTION]... [FILE]...\n\n"
@@ -680,7 +681,8 @@ TEST(Learn, SaysWhenTheManualIsEnglishInTheFrenchInterface) {
     bool english = false, plain = false;
     for (const auto& w : engine.explain("timeout 5 ls", Shell::bash).warnings) {
       english = english || w.text.str().find("manuel en anglais") != std::string::npos;
-      plain = plain || w.text.str() == "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.";
+      plain =
+          plain || w.text.str() == "Explication tirée du manuel : quillo ne vérifie pas les risques de cette commande.";
     }
     EXPECT_EQ(english, c.english) << c.pageLang;
     EXPECT_EQ(plain, !c.english) << c.pageLang;

@@ -70,9 +70,10 @@ TEST(RoffSource, LayoutsOfRealPages) {
        "Print nothing.\n.TP\n.B \\-v\nPrint more.\n",
        "a tool",
        {{{"-q", "--quiet"}, "Print nothing", 0}, {{"-v"}, "Print more", 0}}},
-      {"ssh (mdoc): .Bl -tag lists of .It Fl, with .Ar placeholders and .Op in the synopsis",
+      {"ssh (mdoc): .Bl -tag lists of .It Fl, with .Ar placeholders and .Op in the synopsis, whose letters the "
+       "list leaves out are learned too",
        ".Dd $Mdocdate: July 23 2022 $\n.Dt SSH 1\n.Os\n.Sh NAME\n.Nm ssh\n.Nd OpenSSH remote login client\n"
-       ".Sh SYNOPSIS\n.Nm ssh\n.Op Fl 46AaCfGgKkMNnqsTtVvXxYy\n.Op Fl B Ar bind_interface\n.Ar destination\n"
+       ".Sh SYNOPSIS\n.Nm ssh\n.Op Fl 46AaCq\n.Op Fl B Ar bind_interface\n.Ar destination\n"
        ".Op Ar command Op Ar argument ...\n.Sh DESCRIPTION\n.Nm\n(SSH client) is a program.\n"
        ".Pp\nThe options are as follows:\n.Pp\n.Bl -tag -width Ds -compact\n.It Fl 4\n"
        "Forces\n.Nm\nto use IPv4 addresses only.\n.Pp\n.It Fl B Ar bind_interface\n"
@@ -83,7 +84,11 @@ TEST(RoffSource, LayoutsOfRealPages) {
        {{{"-4"}, "Forces ssh to use IPv4 addresses only", 0},
         {{"-B"}, "Bind to the address of bind_interface before attempting to connect", 1},
         {{"-o"}, "Can be used to give options", 1},
-        {{"-q"}, "Quiet mode", 0}}},
+        {{"-q"}, "Quiet mode", 0},
+        {{"-6"}, "Option nommée par la page de manuel, sans description", 0},
+        {{"-A"}, "Option nommée par la page de manuel, sans description", 0},
+        {{"-a"}, "Option nommée par la page de manuel, sans description", 0},
+        {{"-C"}, "Option nommée par la page de manuel, sans description", 0}}},
       {"pod2man: its preamble's strings and conditionals, .IP tags, .IX index entries",
        ".de Vb \\\" Begin verbatim text\n.ft CW\n.nf\n.ne \\\\$1\n..\n.de Ve \\\" End verbatim text\n.ft R\n.fi\n..\n"
        ".ie n \\{\\\n.    ds C` \"\"\n.    ds C' \"\"\n'br\\}\n.el\\{\\\n.    ds C`\n.    ds C'\n'br\\}\n"
@@ -213,6 +218,62 @@ TEST(RoffSource, OptionsOutsideTheUsualLists) {
        {{{"-changealias"}, "The following are the available options:", 0},
         {{"-alias"}, "Alias name of the entry to process", 1},
         {{"-destalias"}, "Destination alias", 1}}},
+  };
+  for (const auto& c : cases) expectOptions(Quillo::parseManual(c.source), c.options, c.name);
+}
+
+// Option definitions in forms that the usual lists do not take: tags that begin with a flag named
+// by a punctuation mark, placeholders in capitals between the flags, a longer flag in bold with
+// its placeholder in italics, one-letter flags written together in the synopsis.
+TEST(RoffSource, LessUsualDefinitions) {
+  const std::string named = "Option nommée par la page de manuel, sans description";
+  struct Case {
+    const char* name;
+    std::string source;
+    std::vector<Expected> options;
+  } cases[] = {
+      {"curl: a tag that begins with the flag -: keeps its long form",
+       ".TH curl 1\n.SH NAME\ncurl \\- transfer a URL\n.SH DESCRIPTION\n.IP \"\\-:, \\-\\-next\"\n"
+       "Tells curl to use a separate operation for the following URL.\n.IP \"\\-0, \\-\\-http1.0\"\n"
+       "Tells curl to use HTTP version 1.0.\n",
+       {{{"--next"}, "Tells curl to use a separate operation for the following URL", 0},
+        {{"-0", "--http1.0"}, "Tells curl to use HTTP version 1.0", 0}}},
+      {"su (Asciidoctor): a lone - before the other forms of the flag",
+       ".TH SU 1\n.SH NAME\nsu \\- run a command with substitute user and group ID\n.SH OPTIONS\n.sp\n"
+       "\\fB\\-\\fP, \\fB\\-l\\fP, \\fB\\-\\-login\\fP\n.RS 4\nStart the shell as a login shell.\n.RE\n",
+       {{{"-l", "--login"}, "Start the shell as a login shell", 0}}},
+      {"zip: -! and --use-privileges, two tags sharing one text",
+       ".TH ZIP 1\n.SH NAME\nzip \\- package and compress files\n.SH OPTIONS\n.TP\n.PD 0\n.B \\-!\n.TP\n.PD\n"
+       ".B \\-\\-use\\-privileges\n[WIN32] Use privileges to obtain all aspects of WinNT security.\n",
+       {{{"--use-privileges"}, "[WIN32] Use privileges to obtain all aspects of WinNT security", 0}}},
+      {"ld.gold (help2man): a placeholder in capitals between the flags, then the text on the same line",
+       ".TH LD.GOLD 1\n.SH NAME\nld.gold \\- The GNU ELF linker\n.SH DESCRIPTION\n.HP\n"
+       "\\fB\\-e\\fR ADDRESS, \\fB\\-\\-entry\\fR ADDRESS Set program start address\n.TP\n"
+       "\\fB\\-\\-dynamic\\-list\\-cpp\\-typeinfo\\fR Add C++ typeinfo to dynamic symbols\n",
+       {{{"-e", "--entry"}, "Set program start address", 1},
+        {{"--dynamic-list-cpp-typeinfo"}, "Add C++ typeinfo to dynamic symbols", 0}}},
+      {"fpc: .BI with a longer flag in bold and its placeholder in italics; --width= keeps its placeholder",
+       ".TH fpc 1\n.SH NAME\nfpc \\- Free Pascal Compiler (FPC) binary\n.SH OPTIONS\n.TP\n.BI \\-Fu xxx\n"
+       "Adds xxx to the unit path.\n.TP\n.BI \\-\\-width= cols\nSets the width.\n",
+       {{{"-Fu"}, "Adds xxx to the unit path", 1}, {{"--width"}, "Sets the width", 1}}},
+      {"nroff: one-letter flags written together in the synopsis; single-dash words kept whole",
+       ".TH NROFF 1\n.SH NAME\nnroff \\- use groff to format documents\n.SH SYNOPSIS\n.B nroff\n"
+       ".RB [ \\-CchipStUv ]\n.RB [ \\-version ]\n.RB [ \\-aes128 ]\n.RB [ \\-RSAPublicKey ]\n.RB [ \\-d\\ \\fIcs\\fP "
+       "]\n.SH DESCRIPTION\n"
+       "The \\-h and \\-c options are equivalent to grotty's options.\n",
+       {{{"-C"}, named, 0},
+        {{"-c"}, named, 0},
+        {{"-h"}, named, 0},
+        {{"-i"}, named, 0},
+        {{"-p"}, named, 0},
+        {{"-S"}, named, 0},
+        {{"-t"}, named, 0},
+        {{"-U"}, named, 0},
+        {{"-v"}, named, 0},
+        {{"-version"}, named, 0},
+        {{"-aes128"}, named, 0},
+        {{"-RSAPublicKey"}, named, 0},
+        {{"-d"}, named, 1}}},
   };
   for (const auto& c : cases) expectOptions(Quillo::parseManual(c.source), c.options, c.name);
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
+
 namespace {
 
 using quillo::sys::isSafePageName;
@@ -107,6 +109,68 @@ TEST(ManualSource, APageFileIsLaidOutFromItsSourceAndSaysItsLanguage) {
   quillo::sys::ManualFailure why = quillo::sys::ManualFailure::none;
   EXPECT_FALSE(readManualFile(tree.write("man/man1/empty.1", "\n\n"), "en", {}, &why).has_value());
   EXPECT_EQ(why, quillo::sys::ManualFailure::empty);
+}
+
+// A page found in the manual folders without "man -w": sections in order, then the folders, the
+// French tree of a folder before the folder itself, the section's own page before a sub-section's.
+TEST(ManualLocation, FindsThePageThatManWouldRead) {
+  using quillo::sys::locateManualPage;
+  ManualTree a, b;
+  a.write("man1/ls.1.gz", ".TH LS 1\n", true);
+  a.write("man8/ls.8", ".TH LS 8\n");
+  a.write("fr/man1/ls.1.gz", ".TH LS 1\n", true);
+  a.write("man1/passwd.1.gz", ".TH PASSWD 1\n", true);
+  a.write("man1/passwd.1ssl.gz", ".TH PASSWD 1SSL\n", true);
+  a.write("man1/openssl-rand.1ssl.gz", ".TH OPENSSL-RAND 1SSL\n", true);
+  a.write("man1/ls-extra.1", ".TH LS-EXTRA 1\n");
+  a.write("man8/mount.8.gz", ".TH MOUNT 8\n", true);
+  a.write("man5/systemd.service.5.gz", ".TH SYSTEMD.SERVICE 5\n", true);
+  b.write("man1/mount.1", ".TH MOUNT 1\n");
+  const std::vector<std::string> sections = {"1", "8", "5"};
+  const std::vector<std::string> both = {a.root(), b.root()};
+  struct Case {
+    const char* page;
+    const char* lang;
+    std::vector<std::string> sections;
+    std::string expected;  // relative to a or b ("a/…", "b/…"), or empty
+  } cases[] = {
+      {"ls", "en", sections, "a/man1/ls.1.gz"},
+      {"ls", "en", {"8", "1"}, "a/man8/ls.8"},
+      {"ls", "fr", sections, "a/fr/man1/ls.1.gz"},
+      {"passwd", "en", sections, "a/man1/passwd.1.gz"},
+      {"openssl-rand", "en", sections, "a/man1/openssl-rand.1ssl.gz"},
+      {"ls-extra", "en", sections, "a/man1/ls-extra.1"},
+      // Section 1 of the second folder before section 8 of the first.
+      {"mount", "en", sections, "b/man1/mount.1"},
+      {"mount", "en", {"8", "1"}, "a/man8/mount.8.gz"},
+      {"systemd.service", "en", sections, "a/man5/systemd.service.5.gz"},
+      {"l", "en", sections, ""},
+      {"openssl", "en", sections, ""},
+      {"ls.1", "en", sections, ""},
+      {"../man1/ls", "en", sections, ""},
+  };
+  for (const auto& c : cases) {
+    auto found = locateManualPage(c.page, c.lang, both, c.sections);
+    std::string expected = c.expected.empty()                           ? std::string()
+                           : quillo::text::startsWith(c.expected, "a/") ? a.root() + c.expected.substr(1)
+                                                                        : b.root() + c.expected.substr(1);
+    EXPECT_EQ(found.value_or(""), expected) << c.page << " (" << c.lang << ")";
+  }
+}
+
+// The folders are those that man-db's own manpath(1) prints, when it is installed.
+TEST(ManualLocation, FoldersAreThoseOfManpath) {
+  FILE* pipe = popen("manpath 2>/dev/null", "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+  int status = pclose(pipe);
+  if (status != 0 || out.empty()) GTEST_SKIP() << "manpath(1) is not installed";
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  std::string ours;
+  for (const auto& folder : quillo::sys::manualPath()) ours += (ours.empty() ? "" : ":") + folder;
+  EXPECT_EQ(ours, out);
 }
 
 TEST(ManualReader, RefusesNamesThatCouldBeOptionsOrPaths) {

@@ -153,16 +153,16 @@ struct OptionRecord {
   std::vector<std::string> flags;
   std::string desc;
   std::optional<ValueSpec> value;
-  std::string group;        ///< options of one group exclude each other
-  std::string replaces;     ///< a role that the option makes unnecessary
+  std::string group;     ///< options of one group exclude each other
+  std::string replaces;  ///< a role that the option makes unnecessary
   bool explainOnly = false;
-  std::string warn;       ///< danger text raised whenever the option occurs
-  std::string warnId;  ///< the kind of that danger (a Notice id)
+  std::string warn;                              ///< danger text raised whenever the option occurs
+  std::string warnId;                            ///< the kind of that danger (a Notice id)
   OptionSyntax syntax = OptionSyntax::separate;  ///< how a value may be written in the option's word
-  bool tail = false;      ///< written at the very end of a built command
-  std::string before;     ///< a command the builder runs first
-  bool persist = false;   ///< the builder also appends the command to ~/.bashrc
-  bool manual = false;    ///< learned from a manual page
+  bool tail = false;                             ///< written at the very end of a built command
+  std::string before;                            ///< a command the builder runs first
+  bool persist = false;                          ///< the builder also appends the command to ~/.bashrc
+  bool manual = false;                           ///< learned from a manual page
 
   const std::string& key() const { return flags.front(); }
   bool attached() const { return syntax == OptionSyntax::attached; }
@@ -279,9 +279,9 @@ struct CommandRecord {
   bool noDash = false;
   std::string number;                          ///< the option that a numeric word stands for (head -5 is head -n 5)
   NumberForm numberForm = NumberForm::digits;  ///< how the numeric word is read
-  bool plusNo = false;        ///< "+noX" switches off the "+X" option (dig +noall)
+  bool plusNo = false;                         ///< "+noX" switches off the "+X" option (dig +noall)
   std::string mergeLast;
-  std::string endsOptions;  ///< a group whose option ends the options: the words after it are arguments
+  std::string endsOptions;      ///< a group whose option ends the options: the words after it are arguments
   bool argEndsOptions = false;  ///< the first argument ends the options: the rest is the program's (python3 x.py -v)
   bool bareFirst = false;
   std::vector<std::pair<char, std::string>> bare;         ///< dash-less letters that are not options

@@ -148,8 +148,9 @@ struct OptionLine {
 };
 
 std::optional<OptionLine> optionLine(const std::string& line) {
-  // "-<signal>" belongs to a group of tags even though it names no flag.
-  static const Pattern OPTION(R"(^(\s+)(?:[○•·]\s+)?(-{1,2}[\w?#@[<].*)$)");
+  // "-<signal>" belongs to a group of tags even though it names no flag, and so do the flags
+  // named by a punctuation mark ("-:, --next", "-(, --start-group", "-, -l, --login", "-!").
+  static const Pattern OPTION(R"(^(\s+)(?:[○•·]\s+)?(-{1,2}(?:[\w?#@[<]|[^\w\s](?=[\s,]|$)).*)$)");
   // The pattern begins with white space: a line that does not is never an option line.
   if (line.empty() || !(isBlank(line[0]) || static_cast<unsigned char>(line[0]) >= 0x80)) return std::nullopt;
   if (endsWithBackslash(line)) return std::nullopt;
@@ -180,6 +181,20 @@ std::optional<std::pair<std::string, std::string>> splitTagged(std::string_view 
     if (after.front() == '-' || after.front() == '|' || text::startsWith(after, "or ") ||
         text::startsWith(after, "ou "))
       continue;
+    // A placeholder in capitals belongs to the flag before it ("-e ADDRESS, --entry ADDRESS Set
+    // program start address").
+    std::size_t word = 0;
+    while (word < after.size() && ((after[word] >= 'A' && after[word] <= 'Z') || after[word] == '_' ||
+                                   (word > 0 && after[word] >= '0' && after[word] <= '9')))
+      ++word;
+    if (word >= 2 && word < after.size() && (after[word] == ',' || after[word] == ' ')) {
+      if (after[word] == ',') continue;
+      std::string_view text = after.substr(word + 1);
+      if (std::count(text.begin(), text.end(), ' ') < 2 ||
+          (text.front() >= 'A' && text.front() <= 'Z' && text.size() > 1 && text[1] >= 'A' && text[1] <= 'Z'))
+        return std::nullopt;
+      return std::make_pair(line.substr(0, k + 1 + word), std::string(text));
+    }
     if (std::count(after.begin(), after.end(), ' ') < 2) return std::nullopt;
     return std::make_pair(line.substr(0, k), std::string(after));
   }
@@ -190,14 +205,15 @@ std::optional<std::pair<std::string, std::string>> splitTagged(std::string_view 
 constexpr const char* kNoText = "Option nommée par la page de manuel, sans description";
 
 // Sections whose option-like lines are no option list: examples, history, notes, environment,
-// references, the synopsis.
+// references, the synopsis, a shell's test operators.
 bool skippedSection(std::string_view title) {
   static constexpr std::string_view kPrefixes[] = {
-      "synopsis",    "synopsys",   "example",        "exemple",      "histor",        "note",
-      "see also",    "voir aussi", "environ",        "bug",          "bogue",         "author",
-      "auteur",      "copyright",  "reporting",      "signaler",     "files",         "fichiers",
-      "exit status", "exit code",  "code de retour", "return value", "valeur renvoy", "conforming",
-      "conformit",   "standards",  "colophon",       "traduction",   "availability",  "disponibilit"};
+      "synopsis", "synopsys", "example", "exemple", "histor", "note", "see also", "voir aussi", "environ", "bug",
+      "bogue", "author", "auteur", "copyright", "reporting", "signaler", "files", "fichiers", "exit status",
+      "exit code", "code de retour", "return value", "valeur renvoy", "conforming", "conformit", "standards",
+      "colophon", "traduction", "availability", "disponibilit",
+      // the operators of a shell's tests ("-u file: True if file exists and its set-user-id bit is set")
+      "conditional expression", "expressions conditionnelles"};
   for (auto prefix : kPrefixes)
     if (text::startsWith(title, prefix)) return true;
   return false;
@@ -238,6 +254,35 @@ struct SynopsisOption {
   bool value = false;
   std::string argument;
 };
+
+// Whether a word is one-letter flags written together ("-CchipStUv", "-46AaCfGg", "-dehlLmnqv",
+// "-asqdyfmubV"): at least four letters and digits after a single "-", none twice, in upper and
+// lower case, and unlike a word: the case changes three times or more, or four small consonants
+// stand in a row ("-noEmit", "-CAfile", "-noemailDN", "-RSAPublicKey", or "-aes128" in one case,
+// are flags of their own).
+bool isBundle(std::string_view word) {
+  if (word.size() < 5 || word[0] != '-') return false;
+  std::string_view w = word.substr(1);
+  bool lower = false, upper = false;
+  for (std::size_t k = 0; k < w.size(); ++k) {
+    char c = w[k];
+    lower = lower || (c >= 'a' && c <= 'z');
+    upper = upper || (c >= 'A' && c <= 'Z');
+    if (!isWordChar(c) || c == '_' || w.find(c, k + 1) != std::string_view::npos) return false;
+  }
+  if (!lower || !upper) return false;
+  int changes = 0, consonants = 0, previous = 0;  // previous: 1 small letter, 2 capital, 3 digit
+  for (char c : w) {
+    int kind = c >= 'a' && c <= 'z' ? 1 : c >= 'A' && c <= 'Z' ? 2 : 3;
+    if (previous && kind != previous) ++changes;
+    previous = kind;
+    consonants = kind == 1 && std::string_view("aeiou").find(c) == std::string_view::npos ? consonants + 1 : 0;
+    if (consonants >= 4) return true;
+  }
+  // "-RSAPublicKey": an acronym, then words.
+  bool acronym = w.size() > 3 && w[0] >= 'A' && w[0] <= 'Z' && w[1] >= 'A' && w[1] <= 'Z' && w[2] >= 'A' && w[2] <= 'Z';
+  return changes >= 3 && !acronym;
+}
 
 // The flags that a synopsis writes, each once: "-s[tatistics]" gives "-s" and "-statistics",
 // "--opt=ARG" and "[-n name]" a flag with a value.
@@ -300,6 +345,15 @@ std::vector<SynopsisOption> synopsisOptions(std::string_view synopsis) {
       arg = flag.substr(2);
       flag.resize(2);
       opt.value = true;
+    }
+    // "[-CchipStUv]", ".Op Fl 46AaCfGg": one-letter flags written together, in mixed case or with
+    // digits, each letter once (a flag of its own name, as "-name", is a single word).
+    if (depth > 0 && isBundle(flag)) {
+      for (std::size_t c = 1; c < flag.size(); ++c) {
+        std::string letter = {'-', flag[c]};
+        if (seen.insert(letter).second) out.push_back(SynopsisOption{{letter}, false, {}});
+      }
+      continue;
     }
     if (auto m = ABBREVIATED.exec(flag)) {
       // "-n[no-nice-names]" writes the whole word in the brackets.
@@ -925,10 +979,13 @@ ManualInfo parseManual(std::string_view textIn, ManualStats* stats) {
   // a value when a word follows the flag inside its bracket group. A flag that extends a learned
   // one-letter flag ("-Olevel" beside "-O") is that flag with a glued placeholder.
   // Beside a list, only from a page whose NAME section tells its usage lines from prose.
+  // The one-letter flags that extend are those of the list: the synopsis's own ("-v" of
+  // "[-CchipStUv]") leave "[-version]" whole.
   if (!synopsisText.empty() && (info.options.empty() || st.nameSeparator)) {
+    const std::unordered_set<std::string> listed = claimed;
     for (auto& found : synopsisOptions(info.options.empty() ? synopsisText : synopsisUsage)) {
       std::erase_if(found.flags, [&](const std::string& f) {
-        return claimed.count(f) || (f.size() > 2 && f[1] != '-' && claimed.count(f.substr(0, 2)));
+        return claimed.count(f) || (f.size() > 2 && f[1] != '-' && listed.count(f.substr(0, 2)));
       });
       if (found.flags.empty()) continue;
       claimed.insert(found.flags.begin(), found.flags.end());

@@ -365,13 +365,20 @@ class Reader {
     std::string out;
     char font = 'R', previous = 'R';
     auto setFont = [&](char f) {
-      // A placeholder written in italics right after a one-letter flag ("\fB\-f\fItype"): a blank
-      // between them, so that the flag is read on its own and the placeholder as its value.
+      // A placeholder written in italics right after a one-letter flag ("\fB\-f\fItype"), or after
+      // a longer flag in bold (".BI \-Fu xxx"): a blank between them, so that the flag is read on
+      // its own and the placeholder as its value. A flag that ends with "=", "-" or "," is
+      // completed by the placeholder ("--width=COLS", "-Wl,option").
       if (f == 'I' && font != 'I') {
         std::size_t start = out.find_last_of(' ');
         std::string_view last = std::string_view(out).substr(start == std::string::npos ? 0 : start + 1);
         while (!last.empty() && (last.front() == '[' || last.front() == '(')) last.remove_prefix(1);
-        if (last.size() == 2 && last[0] == '-' && isAlnum(last[1])) out += ' ';
+        bool flag = last.size() >= 2 && last[0] == '-' && isAlnum(last.back()) &&
+                    (last.size() == 2 ||
+                     (font == 'B' && last.size() <= 24 && std::all_of(last.begin() + 1, last.end(), [](char c) {
+                        return isAlnum(c) || c == '-' || c == '_';
+                      })));
+        if (flag) out += ' ';
       }
       previous = font;
       font = f;
