@@ -42,7 +42,10 @@ def main():
             if target and RANK[target] > RANK[own]:
                 faults.append(f"{f.relative_to(src)} ({own}) includes {m.group(1)} ({target})")
     cmake = (src.parent / "CMakeLists.txt").read_text(encoding="utf-8")
-    listed = re.findall(r"\bsrc/(core/[A-Za-z0-9_/]+\.(?:cpp|h))\b", cmake)
+    # Only the layers' source lists count: other mentions of a file (its compile options) do not.
+    listed = [name
+              for sources in re.findall(r"add_library\(quillo_\w+ STATIC([^)]*)\)", cmake)
+              for name in re.findall(r"\bsrc/(core/[A-Za-z0-9_/]+\.(?:cpp|h))\b", sources)]
     for f in sorted((src / "core").rglob("*")):
         if f.suffix in (".h", ".cpp"):
             rel = f.relative_to(src).as_posix()

@@ -41,9 +41,9 @@ Outcome<QString> writeNewFavoritesFile(const QString& folder, const QByteArray& 
     // stopped (interrupted writes are repeated below QFile), a write that makes no progress fails.
     qsizetype done = 0;
     while (done < bytes.size()) {
-      const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-      if (n <= 0) return failWith(file.errorString());
-      done += n;
+      const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+      if (written <= 0) return failWith(file.errorString());
+      done += written;
     }
     if (!file.flush()) return failWith(file.errorString());
 #ifdef Q_OS_UNIX

@@ -233,10 +233,10 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
       out += "\n";
     } else {
       // The summary's further lines start four columns in, under the pieces.
-      const std::size_t lead = indent.size() + visibleWidth(p.name) + text::displayWidth(dash);
+      const std::size_t leadWidth = indent.size() + visibleWidth(p.name) + text::displayWidth(dash);
       const std::size_t room = clock.width > indent.size() + 24 ? clock.width : 0;
       const std::vector<std::string> lines =
-          wrapWords(v(tr(p.summary)), room > lead ? room - lead : 0, room ? room - indent.size() - 4 : 0);
+          wrapWords(v(tr(p.summary)), room > leadWidth ? room - leadWidth : 0, room ? room - indent.size() - 4 : 0);
       auto styled = [&](const std::string& line) {
         if (p.known)
           out += line;

@@ -57,14 +57,14 @@ int main(int argc, char** argv) {
         {"Nettoyer Docker", "recipe-docker", {}},
         {"Libérer de la place sur le disque", "recipe-disk", {}},
     };
-    for (const auto& shot : shots) {
+    for (const auto& wanted : shots) {
       for (const auto& r : recipes)
-        if (r.name == shot.name) view->openRecipe(r);
-      for (int i = 0; i < shot.values.size(); ++i)
+        if (r.name == wanted.name) view->openRecipe(r);
+      for (int i = 0; i < wanted.values.size(); ++i)
         if (auto* field = window.findChild<QLineEdit*>(QStringLiteral("field-%1").arg(i)))
-          field->setText(shot.values[i]);
+          field->setText(wanted.values[i]);
       settle();
-      window.grab().save(QStringLiteral("%1/%2-%3%4.png").arg(out, QLatin1String(shot.file), look, suffix));
+      window.grab().save(QStringLiteral("%1/%2-%3%4.png").arg(out, QLatin1String(wanted.file), look, suffix));
     }
   }
   return 0;

@@ -88,8 +88,9 @@ TEST_P(PartialCatalogue, ExplainsLikeTheWholeCatalogue) {
 INSTANTIATE_TEST_SUITE_P(Corpora, PartialCatalogue,
                          ::testing::Values("everyday.txt", "dangerous.txt", "caution.txt", "harmless.txt",
                                            "script-lines.txt", "help.txt", "man.txt", "man-more.txt", "scripts"),
-                         [](const auto& info) {
-                           std::string name = info.param;
+                         // Not named info: the macro's own function has a parameter of that name.
+                         [](const auto& instance) {
+                           std::string name = instance.param;
                            for (auto& ch : name)
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return name;

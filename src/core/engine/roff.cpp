@@ -746,9 +746,9 @@ class Reader {
             std::string_view t = l;
             while (!t.empty() && isBlank(t.back())) t.remove_suffix(1);
             if (!t.empty() && (t[0] == '.' || t[0] == '\'')) {
-              std::string_view rest = t.substr(1);
-              while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
-              if (rest == end) break;
+              std::string_view request = t.substr(1);
+              while (!request.empty() && isBlank(request.front())) request.remove_prefix(1);
+              if (request == end) break;
             }
             body.emplace_back(l);
           }
