@@ -83,13 +83,27 @@ QString background(const QString& sheet) {
 
 }  // namespace
 
-
 /// Desktop services that never answer: no manual page, no selection, no export.
 class QuietServices : public DesktopServices {
  public:
   bool provides(Command) const override { return false; }
   Outcome<QString> saveFavorites(const QString&) override { return Outcome<QString>::fail(QStringLiteral("no")); }
   void readManual(const QStringList&, const QString&, QObject*, ManualCallback) override {}
+};
+
+/// A window with the Explain and Build views in their places, as the program puts them.
+struct WindowWithViews {
+  Session session;
+  QuietServices services;
+  MainWindow window;
+  ExplainView* explain = nullptr;
+  BuildView* build = nullptr;
+  WindowWithViews() {
+    window.rebuild();
+    explain = new ExplainView(session, services, ExplainViewOptions{false, false});
+    build = new BuildView(session);
+    installViews(window, {.explain = explain, .build = build});
+  }
 };
 
 class AppearanceTest : public QObject {
@@ -273,14 +287,10 @@ class AppearanceTest : public QObject {
 
   void fontChangeRestylesInPlace() {
     AppearanceFollower follower(*qApp);
-    Session session;
-    QuietServices services;
-    MainWindow window;
-    window.rebuild();
-    installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false}),
-                          .build = new BuildView(session)});
-    auto* explainView = qobject_cast<ExplainView*>(window.view(QStringLiteral("explain")));
-    auto* buildView = qobject_cast<BuildView*>(window.view(QStringLiteral("build")));
+    WindowWithViews w;
+    MainWindow& window = w.window;
+    ExplainView* explainView = w.explain;
+    BuildView* buildView = w.build;
     window.show();
     auto* view = new QLabel(QStringLiteral("x"), window.view(QStringLiteral("explain")));
     view->setStyleSheet(coloured(QStringLiteral("QLabel { font-size: 13px; padding: @size(10); }")));
@@ -383,13 +393,9 @@ class AppearanceTest : public QObject {
   void portalSettingSwitchesLive() {
     AppearanceFollower follower(*qApp);
     QVERIFY(follower.following());
-    Session session;
-    QuietServices services;
-    MainWindow window;
-    window.rebuild();
-    installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false}),
-                          .build = new BuildView(session)});
-    auto* buildView = qobject_cast<BuildView*>(window.view(QStringLiteral("build")));
+    WindowWithViews w;
+    MainWindow& window = w.window;
+    BuildView* buildView = w.build;
     window.resize(460, 400);
     window.show();
     auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("scroll"));
