@@ -13,7 +13,10 @@ Session::~Session() = default;
 void Session::followLanguage() {
   if (i18n::lang() == lang_) return;
   lang_ = i18n::lang();
-  engine_ = std::make_unique<Quillo>();
+  // The catalogue is the same in every language (its texts are translated when shown); only
+  // what manual pages taught is in theirs. An engine that learned nothing is kept, and with it
+  // every record the views hold.
+  if (engine_->learnedFromManuals()) engine_ = std::make_unique<Quillo>();
 }
 
 bool Session::learn(const ManualRequest& request, std::string_view page, std::string_view text,

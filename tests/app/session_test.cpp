@@ -171,6 +171,19 @@ class SessionTest : public QObject {
     QVERIFY(learnFrobtool());
     quillo::i18n::setLang("fr");
   }
+
+  void languageSwitchKeepsAnEngineThatLearnedNothing() {
+    Session session;
+    const quillo::Quillo* before = &session.engine();
+    const quillo::CommandRecord* tar = session.engine().bashRecord("tar");
+    quillo::i18n::setLang("en");
+    session.followLanguage();
+    QCOMPARE(&session.engine(), before);
+    QCOMPARE(session.engine().bashRecord("tar"), tar);
+    quillo::i18n::setLang("fr");
+    session.followLanguage();
+    QCOMPARE(&session.engine(), before);
+  }
 };
 
 QTEST_MAIN(SessionTest)

@@ -41,6 +41,44 @@ TEST(CatalogueInvariants, CategoriesAreKnownAndListedOnce) {
 }
 
 // The keys a record's fields name are options or roles of that record.
+// The records hold French reference texts, translated when shown: the catalogue built in English
+// is the one built in French (the window keeps its engine across a language switch).
+TEST(CatalogueInvariants, TheSameInEveryLanguage) {
+  auto print = [] {
+    std::string out;
+    for (const auto& r : buildCatalogue().commands) {
+      out += r.name + "|" + r.summary + "|" + r.keywords + "|" + r.man + "\n";
+      for (const auto& a : r.aliases) out += a + ",";
+      for (const auto& o : r.options) {
+        for (const auto& f : o.flags) out += f + " ";
+        out += o.desc + "|" + o.warn + "|" + o.group;
+        if (o.value) {
+          out += "=" + o.value->label + "|" + o.value->placeholder + "|" + o.value->dash;
+          for (const auto& c : o.value->choices) out += c.value + ":" + c.label + ",";
+          for (const auto& c : o.value->suggestions) out += c.value + ":" + c.label + ",";
+        }
+        out += "\n";
+      }
+      for (const auto& a : r.args) {
+        out += a.name + "|" + a.label + "|" + a.placeholder + "|" + a.dash;
+        for (const auto& c : a.suggestions) out += c.value + ":" + c.label + ",";
+        for (const auto& [k, v] : a.labelWhen) out += k + "=" + v + ",";
+        out += "\n";
+      }
+      for (const auto& n : r.needs) out += n.when + "|" + n.msg + "\n";
+    }
+    return out;
+  };
+  const std::string french = print();
+  std::string english;
+  {
+    quillo::testing::LangGuard en("en");
+    english = print();
+  }
+  ASSERT_GT(french.size(), 100000u);
+  EXPECT_TRUE(french == english) << "the catalogue built in English differs from the French one";
+}
+
 TEST(CatalogueInvariants, NamedKeysExistInTheirRecord) {
   for (const auto& r : engine().commands()) {
     std::set<std::string> roles, groups;

@@ -1086,6 +1086,7 @@ bool Quillo::learn(const ManualRequest& request, std::string_view page, std::str
       target->options.push_back(std::move(opt));
       added = true;
     }
+    learnedFromManuals_ = learnedFromManuals_ || added;
     return added;
   }
 
@@ -1115,6 +1116,7 @@ bool Quillo::learn(const ManualRequest& request, std::string_view page, std::str
   learned.args.push_back(std::move(args));
   learned_.push_back(std::move(learned));
   bashIndex_[key] = &learned_.back();
+  learnedFromManuals_ = true;
   return true;
 }
 

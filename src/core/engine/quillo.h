@@ -101,6 +101,8 @@ class Quillo {
   /// when something new was learned.
   bool learn(const ManualRequest& request, std::string_view page, std::string_view text,
              std::string_view pageLang = {});
+  /// Whether a manual page has taught this engine something (what it learned is in the page's language).
+  bool learnedFromManuals() const { return learnedFromManuals_; }
 
   // ---- internals, shared by the engine's pieces and exercised by the tests -------------------
 
@@ -161,6 +163,7 @@ class Quillo {
   QuilloData data_;
   StepSet built_ = kAllSteps;
   mutable StepSet wanted_ = 0;  ///< steps that names met in the last explanation need
+  bool learnedFromManuals_ = false;
   std::deque<CommandRecord> learned_;
   std::vector<const CommandRecord*> visible_;
   // Search form of each visible record, with its texts in French and in English: made on the
