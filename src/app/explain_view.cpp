@@ -489,14 +489,10 @@ QWidget* ExplainView::renderNotice(const Notice& n) {
   auto* label = qobject_cast<QLabel*>(w);
   if (!label || n.lines.empty()) return w;
   // "ligne 12 : …": each number a link; the message itself stays plain text.
-  constexpr std::size_t kShown = 5;
-  QString links;
-  for (std::size_t i = 0; i < n.lines.size() && i < kShown; ++i) {
-    const QString number = QString::number(n.lines[i]);
-    links += (i ? QStringLiteral(", ") : QString()) + QStringLiteral("<a href=\"line:%1\">%1</a>").arg(number);
-  }
-  if (n.lines.size() > kShown) links += QStringLiteral("…");
-  const QString where = qs(quillo::tr(n.lines.size() == 1 ? "ligne {0} : " : "lignes {0} : ", {links.toStdString()}));
+  const QString where = qs(noticeLines(n, [](int line) {
+    const std::string number = std::to_string(line);
+    return "<a href=\"line:" + number + "\">" + number + "</a>";
+  }));
   label->setTextFormat(Qt::RichText);
   label->setText(where + qs(quillo::text::visible(n.text.str(), true)).toHtmlEscaped());
   label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

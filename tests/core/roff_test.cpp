@@ -31,6 +31,15 @@ void expectOptions(const ManualInfo& info, const std::vector<Expected>& expected
   }
 }
 
+// A page's source and the options it must teach.
+struct PageCase {
+  const char* name;
+  std::string source;
+  std::vector<Expected> options;
+};
+// The text of an option the page names without describing it.
+const std::string kNamed = "Option nommée par la page de manuel, sans description";
+
 TEST(RoffSource, LayoutsOfRealPages) {
   struct Case {
     const char* name;
@@ -159,12 +168,8 @@ TEST(RoffSource, LayoutsOfRealPages) {
 // Pages whose options are written only in the synopsis, or in lists the text reader did not take
 // for options.
 TEST(RoffSource, OptionsOutsideTheUsualLists) {
-  const std::string named = "Option nommée par la page de manuel, sans description";
-  struct Case {
-    const char* name;
-    std::string source;
-    std::vector<Expected> options;
-  } cases[] = {
+  const std::string& named = kNamed;
+  const PageCase cases[] = {
       {"devlink-dev (iproute2): OPTIONS := { -V[ersion] | -n[no-nice-names] } in the synopsis",
        ".TH DEVLINK\\-DEV 8\n.SH NAME\ndevlink-dev \\- devlink device configuration\n.SH SYNOPSIS\n.sp\n.ad l\n"
        ".in +8\n.ti -8\n.B devlink\n.RI \"[ \" OPTIONS \" ]\"\n.B dev\n.RI  \" { \" COMMAND \" | \"\n.BR help \" }\"\n"
@@ -226,12 +231,8 @@ TEST(RoffSource, OptionsOutsideTheUsualLists) {
 // by a punctuation mark, placeholders in capitals between the flags, a longer flag in bold with
 // its placeholder in italics, one-letter flags written together in the synopsis.
 TEST(RoffSource, LessUsualDefinitions) {
-  const std::string named = "Option nommée par la page de manuel, sans description";
-  struct Case {
-    const char* name;
-    std::string source;
-    std::vector<Expected> options;
-  } cases[] = {
+  const std::string& named = kNamed;
+  const PageCase cases[] = {
       {"curl: a tag that begins with the flag -: keeps its long form",
        ".TH curl 1\n.SH NAME\ncurl \\- transfer a URL\n.SH DESCRIPTION\n.IP \"\\-:, \\-\\-next\"\n"
        "Tells curl to use a separate operation for the following URL.\n.IP \"\\-0, \\-\\-http1.0\"\n"

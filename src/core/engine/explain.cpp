@@ -155,10 +155,14 @@ ExplainItem ExplainItem::unknownOption(std::string raw) {
 }
 
 std::string noticeLines(const Notice& n) {
+  return noticeLines(n, [](int line) { return std::to_string(line); });
+}
+
+std::string noticeLines(const Notice& n, const std::function<std::string(int)>& number) {
   if (n.lines.empty()) return {};
   constexpr std::size_t kShown = 5;
   std::string list;
-  for (std::size_t i = 0; i < n.lines.size() && i < kShown; ++i) list += (i ? ", " : "") + std::to_string(n.lines[i]);
+  for (std::size_t i = 0; i < n.lines.size() && i < kShown; ++i) list += (i ? ", " : "") + number(n.lines[i]);
   if (n.lines.size() > kShown) list += "…";
   return n.lines.size() == 1 ? tr("ligne {0} : ", {list}) : tr("lignes {0} : ", {list});
 }

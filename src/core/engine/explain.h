@@ -1,5 +1,6 @@
 #pragma once
 // The records of an explanation: parts (commands and operators), items, nested commands, warnings.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,6 +123,8 @@ struct ExplainResult {
 /// Where a notice was raised in a text of several lines, translated: "ligne 12 : ",
 /// "lignes 3, 12 : " (the first five lines, then "…"), or nothing.
 std::string noticeLines(const Notice& n);
+/// The same, each line number written by `number` (the window makes each a link).
+std::string noticeLines(const Notice& n, const std::function<std::string(int)>& number);
 
 /// A part for a text that is not read (nested too deep, or past the work bound): the text as one
 /// unknown item.
