@@ -93,6 +93,17 @@ TEST(SystemRisks, DangerousLines) {
       {"chmod 644 ~/.ssh/id_rsa", "danger", "La clé privée devient lisible"},
       {"chmod g+r /home/marie/.ssh/id_ed25519", "danger", "La clé privée devient lisible"},
       {"sudo chown -R marie /usr", "danger", "Changer le propriétaire d'une cible aussi large"},
+      // Rights that a system folder or program needs, taken away.
+      {"sudo chmod 000 /", "danger", "Retire à / des droits dont le système a besoin"},
+      {"sudo chmod 700 /usr", "danger", "Retire à /usr des droits"},
+      {"sudo chmod o= /etc/", "danger", "Retire à /etc/ des droits"},
+      {"sudo chmod -x /usr/bin/chmod", "danger", "Retire à /usr/bin/chmod des droits"},
+      {"sudo chmod 644 /usr/bin/sudo", "danger", "Retire à /usr/bin/sudo des droits"},
+      {"sudo chmod a-x /bin/*", "danger", "Retire à /bin/* des droits"},
+      // Moved away from the name the system looks for.
+      {"sudo mv /bin /bin.old", "danger", "Déplace /bin, dont le système a besoin sous ce nom"},
+      {"sudo mv /usr/bin/python3 /usr/bin/python3.bak", "danger", "Déplace /usr/bin/python3"},
+      {"sudo mv /etc/passwd /etc/sudoers /tmp/", "danger", "Déplace /etc/passwd /etc/sudoers"},
       // Removing what the system needs.
       {"sudo rm /boot/vmlinuz-*", "danger", "Supprime /boot/vmlinuz-*, dont le système a besoin"},
       {"sudo rm -f /etc/shadow", "danger", "Supprime /etc/shadow, dont le système a besoin"},
@@ -153,6 +164,18 @@ TEST(SystemRisks, LookAlikesGetNoDanger) {
       "echo ':(){ :|:& };:' > forkbomb.txt",
       "grep -rn 'kill -9 -1' notes/",
       "alias rm='rm -i'",
+      // Rights that keep a system folder or program usable; system folders copied, not moved.
+      "sudo chmod 755 /",
+      "sudo chmod 711 /home/marie",
+      "sudo chmod 644 /etc/fstab",
+      "sudo chmod 640 /etc/shadow",
+      "sudo chmod go-w /usr/bin/tool",
+      "chmod -x script.sh",
+      "sudo chmod a-x /usr/local/bin/tool",
+      "sudo cp -a /etc /root/etc.bak",
+      "sudo mv /etc/nginx/sites-available/default /tmp/",
+      "sudo mv /usr/local/bin/tool /opt/",
+      "mv notes.txt /tmp/",
       // find that picks some files, or that deletes under a folder of its own.
       "find ~ -name '*.tmp' -exec rm {} +",
       "find ~ -mtime +30 -type f -exec rm -f {} +",
