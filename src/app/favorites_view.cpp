@@ -500,7 +500,7 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
                          quillo::Level::warn,
                          trArgs("Impossible de mettre de côté les favoris illisibles : {0}.", {storeProblem(true)})});
                  }},
-            {"Garder une copie à part et repartir d'une liste vide"}));
+            {"&Garder une copie à part et repartir d'une liste vide"}));
   } else if (list->empty()) {
     kids.emplace_back(
         h(Tag::p, {.cls = QStringLiteral("hint")},
@@ -534,16 +534,16 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
   files->layout()->addWidget(h(
       Tag::button,
       {.id = QStringLiteral("fav-new"), .cls = QStringLiteral("link"), .onClick = [this] { editFavorite(Favorite{}); }},
-      {"Nouveau favori"}));
+      {"&Nouveau favori"}));
   if (!list->empty())
     files->layout()->addWidget(
         h(Tag::button,
           {.id = QStringLiteral("fav-export"), .cls = QStringLiteral("link"), .onClick = [this] { exportFavorites(); }},
-          {"Sauvegarder dans un fichier"}));
+          {"&Sauvegarder dans un fichier"}));
   files->layout()->addWidget(
       h(Tag::button,
         {.id = QStringLiteral("fav-import"), .cls = QStringLiteral("link"), .onClick = [this] { chooseAndImport(); }},
-        {"Importer un fichier"}));
+        {"&Importer un fichier"}));
   files_ = files;
   kids.emplace_back(files);
   append(this, kids);
@@ -590,14 +590,14 @@ void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<F
   shown_ = Shown::form;
   shownFavorite_ = favorite;
   replaced_ = old;
-  QWidget* back =
-      h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { renderFavorites(); }}, {"← Tous les favoris"});
+  QWidget* back = h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { renderFavorites(); }},
+                    {"← T&ous les favoris"});
 
   auto* name = static_cast<QLineEdit*>(h(Tag::input, {.id = QStringLiteral("fav-name"),
                                                       .placeholder = QStringLiteral("Connexion au serveur"),
                                                       .value = favorite.name}));
   nameField_ = name;
-  auto* nameLabel = static_cast<QLabel*>(h(Tag::label, {}, {"Nom"}));
+  auto* nameLabel = static_cast<QLabel*>(h(Tag::label, {}, {"&Nom"}));
   nameLabel->setBuddy(name);
   QWidget* nameField = box("div", QStringLiteral("field"), QBoxLayout::TopToBottom, 4, {0, 12, 0, 0});
   nameField->layout()->addWidget(nameLabel);
@@ -608,7 +608,7 @@ void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<F
                                                                  .value = favorite.command,
                                                                  .rows = 3}));
   commandField_ = command;
-  auto* commandLabel = static_cast<QLabel*>(h(Tag::label, {}, {"Commande"}));
+  auto* commandLabel = static_cast<QLabel*>(h(Tag::label, {}, {"Co&mmande"}));
   commandLabel->setBuddy(command);
   QLabel* hint = textBlock(QStringLiteral("hint"), QString());
   hint->setObjectName(QStringLiteral("fav-fields"));
@@ -624,11 +624,11 @@ void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<F
                                  {.id = QStringLiteral("fav-delete"),
                                   .cls = QStringLiteral("link"),
                                   .onClick = [this, o = *old] { deleteFavorite(o); }},
-                                 {"Supprimer"}));
+                                 {"Supp&rimer"}));
   QWidget* save =
       h(Tag::button,
         {.id = QStringLiteral("fav-save"), .cls = QStringLiteral("copy"), .onClick = [this, old] { saveForm(old); }},
-        {"Enregistrer"});
+        {"Enregi&strer"});
   tools->layout()->addWidget(save);
 
   // The fields line and the save button follow the command as it is typed.
@@ -756,8 +756,8 @@ void FavoritesView::deleteFavorite(const Favorite& old) {
 // ---- the step sheet -----------------------------------------------------------------------------
 
 StepSheet* FavoritesView::useFavorite(const Favorite& favorite) {
-  QWidget* back =
-      h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { renderFavorites(); }}, {"← Tous les favoris"});
+  QWidget* back = h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { renderFavorites(); }},
+                    {"← T&ous les favoris"});
   Sheet sheet{favorite.name.isEmpty() ? QStringLiteral("Favori") : favorite.name,
               !favorite.name.isEmpty(),
               {SheetStep{QString(), favorite.command}}};

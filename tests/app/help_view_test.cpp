@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
@@ -433,7 +434,7 @@ class HelpViewTest : public QObject {
     }
     QCOMPARE(shown.size(), 4);
     QVERIFY(toggle);
-    QCOMPARE(toggle->text(), button);
+    QCOMPARE(withoutMnemonic(toggle->text()), button);
     QVERIFY(hasClass(toggle, QStringLiteral("save")));
 
     toggle->click();
