@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/accessibility.h"
 #include "app/style.h"
@@ -180,7 +181,8 @@ class SummaryLine : public QWidget {
 class NoticeLabel : public QLabel {
  public:
   explicit NoticeLabel(quillo::Level level) : level_(level) {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Left only: with a top alignment the indent would push the text down as well.
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setProperty(kA11yProperty, QLatin1String(kA11yNotice));
     sayLevel();
   }
@@ -200,8 +202,11 @@ class NoticeLabel : public QLabel {
     bold.setWeight(QFont::Bold);
     painter.setFont(bold);
     painter.setPen(palette().color(foregroundRole()));
+    // On the text's first line: the text is centred in the height the label was given.
     const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    painter.drawText(QPointF(r.left(), r.top() + QFontMetricsF(bold).ascent()), word);
+    const int text = heightForWidth(width()) - (height() - r.height());
+    const int top = r.top() + std::max(0, (r.height() - text) / 2);
+    painter.drawText(QPointF(r.left(), top + QFontMetricsF(font()).ascent()), word);
   }
 
  private:

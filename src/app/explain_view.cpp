@@ -475,6 +475,10 @@ void ExplainView::renderExplanation() {
   }
   for (QWidget* w : shown)
     if (!w->isVisible()) w->show();
+  // Screen readers read the blocks in the order of the widgets, not of the layout: a kept card
+  // moves behind the notices that came after it (no block overlaps another, nothing is drawn
+  // differently).
+  for (QWidget* w : order) w->raise();
   box->setEnabled(true);
   box->invalidate();
   for (QWidget* w : alerts) announceNotice(w);

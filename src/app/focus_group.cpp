@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScrollArea>
+#include <QSet>
 #include <QWidget>
 
 #include "app/accessibility.h"
@@ -47,10 +49,40 @@ void press(QWidget* summary) {
 FocusGroup::FocusGroup(QWidget* container, std::function<bool(const QWidget*)> member)
     : QObject(container), container_(container), member_(std::move(member)) {}
 
+namespace {
+
+void collectLayout(QLayout* layout, QList<QWidget*>& out, QSet<QWidget*>& seen);
+
+/// The widgets under `w` in the order their layouts show them (a section's title line is put
+/// before its body though it is made after it), then those outside any layout.
+void collect(QWidget* w, QList<QWidget*>& out, QSet<QWidget*>& seen) {
+  if (seen.contains(w)) return;
+  seen.insert(w);
+  out << w;
+  if (qobject_cast<QAbstractItemView*>(w)) return;
+  if (QLayout* layout = w->layout()) collectLayout(layout, out, seen);
+  for (QWidget* child : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) collect(child, out, seen);
+}
+
+void collectLayout(QLayout* layout, QList<QWidget*>& out, QSet<QWidget*>& seen) {
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (QWidget* w = item->widget())
+      collect(w, out, seen);
+    else if (QLayout* inner = item->layout())
+      collectLayout(inner, out, seen);
+  }
+}
+
+}  // namespace
+
 QList<QWidget*> FocusGroup::members() const {
   QList<QWidget*> out;
   if (!container_) return out;
-  for (QWidget* w : container_->findChildren<QWidget*>()) {
+  QList<QWidget*> all;
+  QSet<QWidget*> seen;
+  collect(container_, all, seen);
+  for (QWidget* w : all) {
     if (!w->property(kMemberProperty).toBool() || !w->isEnabled() || !shownIn(w, container_)) continue;
     out << w;
   }

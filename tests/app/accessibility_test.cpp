@@ -405,6 +405,8 @@ class AccessibilityTest : public QObject {
     QTest::keyClick(search, Qt::Key_Down);
     QWidget* first = QApplication::focusWidget();
     QVERIFY(list->isAncestorOf(first));
+    // In the order shown: the title of the first section, above its body.
+    QCOMPARE(first->property("tag").toString(), QStringLiteral("summary"));
     QTest::keyClick(first, Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(search));
     // Down goes through every title and row to a command's row; Enter opens its form.
