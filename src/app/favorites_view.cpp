@@ -1,6 +1,7 @@
 #include "app/favorites_view.h"
 
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCollator>
 #include <QDateTime>
@@ -33,6 +34,7 @@
 #include <cstring>
 #endif
 
+#include "app/accessibility.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/flow_layout.h"
@@ -451,14 +453,21 @@ bool FavoritesView::storeFavorites(const std::vector<Favorite>& list) const {
 RowList* FavoritesView::list() const { return list_; }
 
 void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& message) {
+  // A keyboard user stays where they were (the import button after an import): the control of the
+  // same name in the new content, or the list; not the first tab, where Qt would send the focus.
+  const QWidget* focused = QApplication::focusWidget();
+  const bool hadFocus = focused && isAncestorOf(focused);
+  const QString focusName = hadFocus ? focused->objectName() : QString();
   discardContent(this);
   formHint_ = nullptr;
   shown_ = Shown::list;
   Children kids;
+  QLabel* messageLabel = nullptr;
   if (message) {
     auto* n = static_cast<QLabel*>(notice(Notice{message->level, {}}));
     n->setText(message->text);
     kids.emplace_back(n);
+    messageLabel = n;
   }
   if (!options_.earlierCopy.isEmpty()) {
     auto* n = static_cast<QLabel*>(notice(Notice{Level::warn, {}}));
@@ -550,6 +559,13 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
   static_cast<QBoxLayout*>(layout())->addStretch(1);
   topRow_ = -1;
   fitList();
+  if (hadFocus) {
+    QWidget* again = focusName.isEmpty() ? nullptr : findChild<QWidget*>(focusName);
+    if (!again) again = list_ ? static_cast<QWidget*>(list_) : findChild<QWidget*>(QStringLiteral("fav-new"));
+    if (again) again->setFocus(Qt::OtherFocusReason);
+  }
+  // What an action of the user's ended with (an import, an export) is read out as it appears.
+  if (messageLabel) announceNotice(messageLabel);
   emit rendered();
 }
 

@@ -427,6 +427,36 @@ class AccessibilityTest : public QObject {
     QCOMPARE(QString::fromStdString(build->command()->name), name);
   }
 
+  // After an import from the keyboard the focus is on the import button again, not on the first
+  // tab, and the message that says what came in is read out.
+  void importKeepsTheFocus() {
+    setLanguage(QStringLiteral("fr"));
+    Program p;
+    QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+    favouritesStored(p);
+    p.tab("favorites")->click();
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(R"([{"name": "Disque", "command": "df -h"}, {"name": "sans commande"}])");
+    file.close();
+    auto* button = p.window.findChild<QPushButton*>(QStringLiteral("fav-import"));
+    QVERIFY(button);
+    button->setFocus();
+    QList<QObject*> alerts;
+    setAccessibilityListener([&alerts](QObject* o, QAccessible::Event e) {
+      if (e == QAccessible::Alert) alerts << o;
+    });
+    auto* view = p.view<FavoritesView>("favorites");
+    view->importFavorites(file.fileName());
+    QTRY_VERIFY(!view->importing());
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), QStringLiteral("fav-import"));
+    QCOMPARE(alerts.size(), 1);
+    auto* message = qobject_cast<QLabel*>(alerts.first());
+    QVERIFY(message && message->text().contains(QFileInfo(file.fileName()).fileName()));
+  }
+
   // The Help view's section titles are one stop; Down and Up move between them.
   void helpSectionsAreOneStop() {
     setLanguage(QStringLiteral("fr"));

@@ -198,7 +198,7 @@ class HelpViewTest : public QObject {
       for (std::string_view p : s.paragraphs) all.push_back(p);
     }
     for (const auto& [key, replacement] : g.forWindows) all.push_back(replacement);
-    QCOMPARE(all.size(), size_t{8 + 20 + 5});
+    QCOMPARE(all.size(), size_t{8 + 22 + 5});
     for (std::string_view text : all) QVERIFY2(i18n::english().count(text) == 1, std::string(text).c_str());
   }
 
