@@ -566,6 +566,9 @@ void Details::setSummary(QWidget* summary) {
   summary_ = summary;
   summary_->setProperty("open", open_);
   static_cast<QVBoxLayout*>(layout())->insertWidget(0, summary_);
+  // Screen readers read a widget's children in their order: the title before the body it was
+  // made after.
+  summary_->stackUnder(body_);
   if (auto* line = dynamic_cast<SummaryLine*>(summary)) {
     auto previous = line->extra;
     line->extra = [this, previous] {

@@ -205,6 +205,16 @@ QStringList treeFaults(Program& p) {
       if ((danger || hasClass(label, QStringLiteral("warn"))) && !name.startsWith(QStringLiteral("⚠ ") + word))
         faults << QStringLiteral("warning that does not say its level: ") + describe(iface);
     }
+    // A screen reader reads the children in their order: none comes wholly above the one before it.
+    QAccessibleInterface* previous = nullptr;
+    for (int i = 0, n = iface->childCount(); i < n; ++i) {
+      QAccessibleInterface* child = iface->child(i);
+      if (!child || child->state().invisible || child->rect().isEmpty()) continue;
+      if (previous && child->rect().bottom() < previous->rect().top())
+        faults << QStringLiteral("read before what it shows under: ") + describe(previous) + QStringLiteral(" then ") +
+                      describe(child);
+      previous = child;
+    }
     const bool button = iface->role() == QAccessible::Button || iface->role() == QAccessible::PushButton;
     if (button && state.focusable && o && o->isWidgetType() && shown && shown->isAncestorOf(static_cast<QWidget*>(o)))
       ++buttonNames[name];
