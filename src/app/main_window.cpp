@@ -225,6 +225,16 @@ void MainWindow::addShortcuts() {
 void MainWindow::openTab(int index) {
   if (index < 0 || index >= static_cast<int>(kModes.size())) return;
   if (QPushButton* tab = tabs_[static_cast<std::size_t>(index)]) tab->click();
+  // Opened from the keyboard, the view takes the focus (its first stop of the Tab key) unless it
+  // put it somewhere already; a keyboard user does not start again from the tab row.
+  QWidget* shown = views_[static_cast<std::size_t>(index)];
+  if (!shown || shown->isAncestorOf(QApplication::focusWidget())) return;
+  for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain()) {
+    if (!shown->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this))
+      continue;
+    w->setFocus(Qt::ShortcutFocusReason);
+    return;
+  }
 }
 
 QPushButton* MainWindow::tabButton(const char* id, const char* text, const char* mode) {

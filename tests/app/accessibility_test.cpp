@@ -467,6 +467,28 @@ class AccessibilityTest : public QObject {
     QVERIFY(message && message->text().contains(QFileInfo(file.fileName()).fileName()));
   }
 
+  // A view opened by its key takes the focus: the keyboard user goes on from there.
+  void viewKeysFocusTheView() {
+    setLanguage(QStringLiteral("fr"));
+    Program p;
+    QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+    favouritesStored(p);
+    const struct {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      const char* mode;
+    } presses[] = {{Qt::Key_3, Qt::ControlModifier, "favorites"},
+                   {Qt::Key_F1, Qt::NoModifier, "help"},
+                   {Qt::Key_1, Qt::ControlModifier, "build"},
+                   {Qt::Key_2, Qt::ControlModifier, "explain"}};
+    for (const auto& press : presses) {
+      QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : &p.window;
+      QTest::keyClick(at, press.key, press.modifiers);
+      QCOMPARE(p.window.mode(), QLatin1String(press.mode));
+      QVERIFY2(p.window.view(QLatin1String(press.mode))->isAncestorOf(QApplication::focusWidget()), press.mode);
+    }
+  }
+
   // The Help view's section titles are one stop; Down and Up move between them.
   void helpSectionsAreOneStop() {
     setLanguage(QStringLiteral("fr"));
