@@ -257,6 +257,19 @@ TEST(RoffSource, LessUsualDefinitions) {
        ".TH fpc 1\n.SH NAME\nfpc \\- Free Pascal Compiler (FPC) binary\n.SH OPTIONS\n.TP\n.BI \\-Fu xxx\n"
        "Adds xxx to the unit path.\n.TP\n.BI \\-\\-width= cols\nSets the width.\n",
        {{{"-Fu"}, "Adds xxx to the unit path", 1}, {{"--width"}, "Sets the width", 1}}},
+      {"xargs: a doubled backslash in a macro's quoted argument is one escape once read (\\\\- is a dash)",
+       ".TH XARGS 1\n.SH NAME\nxargs \\- build and execute command lines\n.SH OPTIONS\n.TP\n"
+       ".B \"\\-\\-show\\\\-limits\"\nDisplay the limits on the command-line length.\n"
+       ".TP\n.B \"\\-\\-dir\\\\\\\\name\"\nA name with a backslash.\n",
+       {{{"--show-limits"}, "Display the limits on the command-line length", 0},
+        {{"--dir"}, "A name with a backslash", 0}}},
+      {"pysetup: the short form in parentheses after the long one",
+       ".TH PYSETUP 1\n.SH NAME\npysetup \\- pysetup tool\n.SH OPTIONS\n.TP\n.B \\-\\-verbose (\\-v)\n"
+       "run verbosely (default)\n.TP\n.B \\-\\-help (\\-h)\nshow detailed help message\n"
+       ".TP\n.B \\-\\-mode (fast)\nchoose the mode\n",
+       {{{"--verbose", "-v"}, "run verbosely (default)", 0},
+        {{"--help", "-h"}, "show detailed help message", 0},
+        {{"--mode"}, "choose the mode", 0}}},
       {"nroff: one-letter flags written together in the synopsis; single-dash words kept whole",
        ".TH NROFF 1\n.SH NAME\nnroff \\- use groff to format documents\n.SH SYNOPSIS\n.B nroff\n"
        ".RB [ \\-CchipStUv ]\n.RB [ \\-version ]\n.RB [ \\-aes128 ]\n.RB [ \\-RSAPublicKey ]\n.RB [ \\-d\\ \\fIcs\\fP "

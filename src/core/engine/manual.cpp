@@ -615,6 +615,8 @@ OptionSpec parseSpec(std::string_view flagTextIn) {
           next = k;
         else if (dashWord(j))
           next = j;
+        else if (at(j, '(') && dashWord(j + 1))  // "--help (-h)": the other form in parentheses
+          next = j + 1;
       }
     }
     if (next == std::string::npos) {

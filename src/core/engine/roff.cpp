@@ -105,7 +105,8 @@ std::string squeezeBlanks(std::string_view s) {
 }
 
 // Arguments of a request or macro line: words split at blanks, "double quoted" words kept whole
-// ("" inside quotes is one quote). Escapes are left as they are.
+// ("" inside quotes is one quote). Escapes are left as they are, except "\\", which copy mode
+// reads as one backslash.
 std::vector<std::string> splitArgs(std::string_view s) {
   std::vector<std::string> args;
   std::size_t i = 0;
@@ -126,7 +127,8 @@ std::vector<std::string> splitArgs(std::string_view s) {
           break;
         }
         if (s[i] == '\\' && i + 1 < s.size()) {
-          arg += s.substr(i, 2);
+          // Read in copy mode: "\\-" is the escape "\-" once the macro runs.
+          arg += s[i + 1] == '\\' ? s.substr(i, 1) : s.substr(i, 2);
           i += 2;
           continue;
         }
@@ -135,7 +137,8 @@ std::vector<std::string> splitArgs(std::string_view s) {
     } else {
       while (i < s.size() && !isBlank(s[i])) {
         if (s[i] == '\\' && i + 1 < s.size()) {
-          arg += s.substr(i, 2);
+          // Read in copy mode: "\\-" is the escape "\-" once the macro runs.
+          arg += s[i + 1] == '\\' ? s.substr(i, 1) : s.substr(i, 2);
           i += 2;
           continue;
         }
