@@ -61,19 +61,24 @@ class TabButton : public QPushButton {
   }
 };
 
-/// The scrolled page: it says "shown" in the trace the first time it is painted.
+/// The scrolled page: the first time it is painted it says "shown" in the trace and calls
+/// `firstPainted`.
 class Page : public QWidget {
+ public:
+  std::function<void()> firstPainted;
+
  protected:
   void paintEvent(QPaintEvent* event) override {
-    if (!traced_) {
-      traced_ = true;
-      trace("shown");
-    }
     QWidget::paintEvent(event);
+    if (!painted_) {
+      painted_ = true;
+      trace("shown");
+      if (firstPainted) firstPainted();
+    }
   }
 
  private:
-  bool traced_ = false;
+  bool painted_ = false;
 };
 
 /// The page's scroll area: it calls `viewportResized` when its viewport changes size, as it does
@@ -187,6 +192,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     showMode(QStringLiteral("favorites"));
   });
   addShortcuts();
+  buildFrame();
 }
 
 void MainWindow::addShortcuts() {
@@ -250,17 +256,7 @@ QPushButton* MainWindow::tabButton(const char* id, const char* text, const char*
   return button;
 }
 
-void MainWindow::rebuild() {
-  if (scroll_) {
-    // The focus leaves first, while everything it leaves is whole; then the old frame goes at
-    // once with its views, their connections and whatever was posted to them.
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-      setFocus(Qt::OtherFocusReason);
-    delete top_.data();
-    delete scroll_.data();
-  }
-  if (drop_) delete drop_.data();
-
+void MainWindow::buildFrame() {
   // Tab row: a band over the whole width, the row itself as wide as the page's column and in
   // line with it. It never scrolls and never wraps: the gaps between tabs give way first.
   auto* top = new QWidget;
@@ -323,6 +319,7 @@ void MainWindow::rebuild() {
 
   auto* page = new Page;
   page->setObjectName(QStringLiteral("page"));
+  page->firstPainted = [this] { emit painted(); };
   auto* centre = new QHBoxLayout(page);
   centre->setContentsMargins(0, 0, 0, 0);
   auto* column = new QWidget;
@@ -359,10 +356,6 @@ void MainWindow::rebuild() {
 
   retranslateUi();
   showMode(QStringLiteral("build"));
-  if (!announcing_) {
-    announcing_ = true;
-    QMetaObject::invokeMethod(this, &MainWindow::announce, Qt::QueuedConnection);
-  }
 }
 
 void MainWindow::retranslateUi() {
@@ -385,11 +378,6 @@ void MainWindow::fitTabRow() {
   // The window is never narrower than its tab row on one line (in this language, at this size).
   if (const int needed = std::max(kMinimumWidth, tabRowWidth()); needed != minimumWidth()) setMinimumWidth(needed);
   alignTabRow();
-}
-
-void MainWindow::announce() {
-  announcing_ = false;
-  emit loaded();
 }
 
 QVariantMap MainWindow::notePlace() {
@@ -600,7 +588,11 @@ void MainWindow::alignTabRow() {
   // What the scroll bar takes from the viewport, when it shows.
   const int bar = std::max(0, scroll_->width() - scroll_->viewport()->width());
   const int right = bar > 0 && width() - bar >= tabRowWidth() ? bar : 0;
-  top_->layout()->setContentsMargins(0, 8, right, 0);
+  QLayout* band = top_->layout();
+  if (band->contentsMargins().right() == right) return;
+  band->setContentsMargins(0, 8, right, 0);
+  // At once, with the viewport that changed: the row never stands a frame out of line.
+  band->activate();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

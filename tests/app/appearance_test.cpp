@@ -99,7 +99,6 @@ struct WindowWithViews {
   ExplainView* explain = nullptr;
   BuildView* build = nullptr;
   WindowWithViews() {
-    window.rebuild();
     explain = new ExplainView(session, services, ExplainViewOptions{false, false});
     build = new BuildView(session);
     installViews(window, {.explain = explain, .build = build});

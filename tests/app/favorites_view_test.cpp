@@ -181,7 +181,6 @@ class FavoritesViewTest : public QObject {
     desktop_ = std::make_unique<FakeDesktop>();
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
-    window_->rebuild();
     questions_.clear();
     answer_ = true;
     chosen_.clear();
@@ -1066,9 +1065,11 @@ class FavoritesViewTest : public QObject {
 
   void english() {
     quillo::i18n::setLang("en");
-    window_->rebuild();
+    // A window made in this language.
+    window_ = std::make_unique<MainWindow>();
     auto* view = new FavoritesView(*session_, *desktop_);
     installViews(*window_, {.favorites = view});
+    window_->show();
     view->editFavorite(Favorite{});
     QCOMPARE(container()->findChild<QLineEdit*>(u("fav-name"))->placeholderText(), u("Server connection"));
     QCOMPARE(container()->findChild<QPlainTextEdit*>(u("fav-command"))->placeholderText(), u("ssh marie@{{server}}"));

@@ -126,7 +126,6 @@ QString translated(std::string_view french) { return QString::fromStdString(quil
 /// A window with its Help view, shown on the Aide tab.
 struct Fixture {
   explicit Fixture(DesktopServices& desktop, HelpViewOptions options = {}, LicenseLoader loader = embeddedLicenses) {
-    window.rebuild();
     window.show();
     view = new HelpView(desktop, options, std::move(loader));
     installViews(window, {.help = view});
@@ -393,7 +392,6 @@ class HelpViewTest : public QObject {
     i18n::setLang(lang.toStdString());
     FakeDesktop desktop(keys, setFailure);
     MainWindow window;
-    window.rebuild();
     window.show();
     auto* view = new HelpView(desktop, {false, true}, embeddedLicenses);
     installViews(window, {.help = view});
@@ -583,7 +581,6 @@ class HelpViewTest : public QObject {
   void tabRebuilds() {
     FakeDesktop desktop;
     MainWindow window;
-    window.rebuild();
     window.show();
     auto* view = new HelpView(desktop, {false, true}, embeddedLicenses);
     installViews(window, {.help = view});

@@ -93,7 +93,6 @@ class RecipeViewTest : public QObject {
     quillo::i18n::setLang(lang.toStdString());
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
-    window_->rebuild();
     view_ = new BuildView(*session_);
     installViews(*window_, {.build = view_});
     QVERIFY(view_);

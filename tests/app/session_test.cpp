@@ -96,7 +96,6 @@ class SessionTest : public QObject {
   void learnedCommandIsKnownToEveryView() {
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
-    window_->rebuild();
     window_->resize(560, 800);
     window_->show();
     auto* explain = new ExplainView(*session_, services_, {false, true});

@@ -39,18 +39,16 @@ class QuietServices : public DesktopServices {
   void readManual(const QStringList&, const QString&, QObject*, ManualCallback) override {}
 };
 
-/// A window whose every build of the document gets its four views, as the program wires them.
+/// A window with its four views, wired as the program wires them.
 struct Program {
   QuietServices services;
   Session session;
   MainWindow window;
   Program() {
-    QObject::connect(&window, &MainWindow::loaded, &window, [this] {
-      installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false})});
-      installViews(window, {.build = new BuildView(session)});
-      installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
-      installViews(window, {.favorites = new FavoritesView(session, services)});
-    });
+    installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false})});
+    installViews(window, {.build = new BuildView(session)});
+    installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
+    installViews(window, {.favorites = new FavoritesView(session, services)});
   }
   template <typename View>
   View* viewOf(const char* mode) {
@@ -189,7 +187,6 @@ class WindowTest : public QObject {
 
   void window() {
     MainWindow w;
-    w.rebuild();
     QCOMPARE(w.objectName(), QStringLiteral("main"));
     QCOMPARE(w.windowTitle(), QStringLiteral("quillo"));
     QCOMPARE(w.size(), QSize(460, 820));
@@ -246,7 +243,6 @@ class WindowTest : public QObject {
     QFETCH(bool, hidden);
     QFETCH(QString, parentView);
     MainWindow w;
-    w.rebuild();
     withViews(w);
     const auto found = w.findChildren<QWidget*>(id);
     QCOMPARE(found.size(), 1);
@@ -264,7 +260,6 @@ class WindowTest : public QObject {
 
   void initialTabs() {
     MainWindow w;
-    w.rebuild();
     QCOMPARE(pressedTabs(w), QStringList{QStringLiteral("tab-build")});
     QCOMPARE(visibleViews(w), QStringList{QStringLiteral("build")});
     for (const char* id : {"tab-build", "tab-explain", "tab-favorites", "tab-help"})
@@ -302,7 +297,6 @@ class WindowTest : public QObject {
     QFETCH(QStringList, tabs);
     setStoredLanguage(lang);
     MainWindow w;
-    w.rebuild();
     withViews(w);
     QStringList shown;
     for (const char* id : {"tab-build", "tab-explain", "tab-favorites", "tab-help"})
@@ -340,7 +334,6 @@ class WindowTest : public QObject {
     QFETCH(int, favoritesSignals);
     QFETCH(int, helpSignals);
     MainWindow w;
-    w.rebuild();
     withViews(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -367,7 +360,6 @@ class WindowTest : public QObject {
   // The window's keys, as a keyboard user presses them in the shown window.
   void keys() {
     MainWindow w;
-    w.rebuild();
     withViews(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -412,7 +404,6 @@ class WindowTest : public QObject {
   void showKeepsContent() {
     // Switching views rebuilds nothing: what the Build view holds is still there on return.
     MainWindow w;
-    w.rebuild();
     withViews(w);
     QWidget* list = w.view(QStringLiteral("build"))->findChild<QWidget*>(QStringLiteral("list"));
     // The search draws the list; then the list holds one line of the test's.
@@ -429,7 +420,6 @@ class WindowTest : public QObject {
 
   void selectionEntryPoint() {
     MainWindow w;
-    w.rebuild();
     QSignalSpy asked(&w, &MainWindow::selectionRequested);
     w.quilloSelection();
     QCOMPARE(w.mode(), QStringLiteral("explain"));
@@ -438,7 +428,6 @@ class WindowTest : public QObject {
 
   void saveButtonOpensFavorites() {
     MainWindow w;
-    w.rebuild();
     withViews(w);
     w.showMode(QStringLiteral("explain"));
     source(w)->setPlainText(QStringLiteral("ls -la"));
@@ -467,9 +456,7 @@ class WindowTest : public QObject {
   void languageSwitch() {
     QFETCH(QString, source);
     MainWindow w;
-    w.rebuild();
     withViews(w);
-    QCoreApplication::processEvents();  // the first build's own announcement
     QSignalSpy loaded(&w, &MainWindow::retranslated);
     WindowTest::source(w)->setPlainText(source);
     w.showMode(QStringLiteral("help"));
@@ -518,7 +505,6 @@ class WindowTest : public QObject {
     QFETCH(QString, focus);
     Program p;
     MainWindow& w = p.window;
-    w.rebuild();
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -660,7 +646,6 @@ class WindowTest : public QObject {
     QFETCH(QString, lang);
     setStoredLanguage(lang);
     MainWindow w;
-    w.rebuild();
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -699,7 +684,6 @@ class WindowTest : public QObject {
     setStoredLanguage(lang);
     Program p;
     MainWindow& w = p.window;
-    w.rebuild();
     w.resize(width > 0 ? width : w.minimumWidth(), 820);
     w.show();
     w.activateWindow();
