@@ -1,8 +1,11 @@
 #include "app/application.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <future>
@@ -155,6 +158,9 @@ int runChecked(int argc, char** argv) {
       if (moved == StoreMove::failed || moved == StoreMove::kept) favorites.earlierCopy = settings->fileName();
     }
     installViews(window, {.favorites = new FavoritesView(session, *services, favorites)});
+    // What start-up used and let go (the catalogue's building, the first layouts) goes back to
+    // the system once the window is idle.
+    QTimer::singleShot(0, &window, [] { malloc_trim(0); });
   };
   QObject::connect(&guard, &SingleInstance::secondLaunch, &window,
                    [&window, &completeWindow](const QStringList& args, const QString& /*workingDirectory*/,
