@@ -1,6 +1,5 @@
 #include "app/application.h"
 
-#include <malloc.h>
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +9,10 @@
 #include <exception>
 #include <future>
 #include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/activation.h"
 #include "app/appearance.h"
@@ -160,7 +163,9 @@ int runChecked(int argc, char** argv) {
     installViews(window, {.favorites = new FavoritesView(session, *services, favorites)});
     // What start-up used and let go (the catalogue's building, the first layouts) goes back to
     // the system once the window is idle.
+#ifdef __GLIBC__
     QTimer::singleShot(0, &window, [] { malloc_trim(0); });
+#endif
   };
   QObject::connect(&guard, &SingleInstance::secondLaunch, &window,
                    [&window, &completeWindow](const QStringList& args, const QString& /*workingDirectory*/,
