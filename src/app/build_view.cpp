@@ -17,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/elements.h"
 #include "app/recipe_view.h"
@@ -68,6 +69,17 @@ class CommandsModel : public QAbstractListModel {
     QString name, summary;
   };
   CommandsModel(std::vector<Row> rows, QObject* parent) : QAbstractListModel(parent), rows_(std::move(rows)) {}
+
+  /// The texts of a record's row in the current language: command names are code, shown as
+  /// written; the crontab-line builder's name is a label.
+  static Row rowOf(const CommandRecord* r) {
+    return {r, r->format ? qtr(qs(r->name)) : qs(r->name), qtr(qs(r->summary))};
+  }
+  /// Says every row again in the current language.
+  void retranslate() {
+    for (Row& row : rows_) row = rowOf(row.record);
+    if (!rows_.empty()) emit dataChanged(index(0), index(static_cast<int>(rows_.size()) - 1));
+  }
 
   const CommandRecord* at(const QModelIndex& index) const {
     if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return nullptr;
@@ -278,12 +290,26 @@ void BuildView::leaveLanguage(QVariantMap& place) {
   form_->setMinimumHeight(0);
   form_->hide();
   picker_->show();
-  clear(list_);
+  // The whole list (no search) shows the same commands in every language: it stays, and its
+  // texts change in place once the language has changed. The answers to a search are looked for
+  // again in the new language.
+  keepList_ = !listStale_ && search_->text().trimmed().isEmpty() && !listSections_.empty();
+  if (!keepList_) {
+    clear(list_);
+    listSections_.clear();
+  }
 }
 
 void BuildView::returnToPlace(const QVariantMap& place) {
   recipes_ = quilloRecipes().recipes;
   returnTo(place);
+  // The list stays when the engine does (the one it was drawn from holds its records).
+  if (std::exchange(keepList_, false) && listEngine_ == &session_.engine()) {
+    retranslateList();
+    return;
+  }
+  clear(list_);
+  listSections_.clear();
   // A list out of sight is drawn again when it is shown next, with the same sections open.
   if (picker_->isVisible()) {
     renderList();
@@ -309,6 +335,8 @@ void BuildView::renderList() {
   listStale_ = false;
   const std::string query = search_->text().trimmed().toStdString();
   clear(list_);
+  listSections_.clear();
+  listEngine_ = &session_.engine();
   Children sections;
   QWidget* recipes = recipeSection(recipes_, search_->text(), [this](const Recipe& r) { openRecipe(r); });
   if (recipes) sections.push_back(recipes);
@@ -338,10 +366,7 @@ void BuildView::renderList() {
     // One list view per category, its rows painted: no widget per command.
     std::vector<CommandsModel::Row> rows;
     rows.reserve(inCategory.size());
-    for (const CommandRecord* r : inCategory) {
-      // Command names are code, shown as written; the crontab-line builder's name is a label.
-      rows.push_back({r, r->format ? qtr(qs(r->name)) : qs(r->name), qtr(qs(r->summary))});
-    }
+    for (const CommandRecord* r : inCategory) rows.push_back(CommandsModel::rowOf(r));
     auto* list = new RowList(RowShape::columns, true);
     list->setObjectName(QStringLiteral("commands"));
     list->setAccessibleName(qtr(qs(title)));
@@ -353,11 +378,36 @@ void BuildView::renderList() {
     });
     details->addBodyWidget(list);
     sections.push_back(section);
+    // The title is said again in place at a language switch (retranslateList).
+    QLabel* titleLabel = nullptr;
+    for (QLabel* label : section->findChildren<QLabel*>())
+      if (!titleLabel && label->text() == qtr(qs(title))) titleLabel = label;
+    listSections_.push_back({titleLabel, list, qs(title)});
   }
   if (sections.empty())
     sections.push_back(h(Tag::p, {.cls = QStringLiteral("hint")},
                          {"Aucune commande trouvée. Essayez un autre verbe, par exemple « supprimer »."}));
   append(list_, sections);
+}
+
+void BuildView::retranslateList() {
+  for (const ListSection& section : listSections_) {
+    if (section.title) section.title->setText(qtr(section.french));
+    if (!section.rows) continue;
+    section.rows->setAccessibleName(qtr(section.french));
+    if (auto* model = dynamic_cast<CommandsModel*>(section.rows->model())) model->retranslate();
+  }
+  // The recipes are made again from the recipes of the new language, open as they were.
+  auto* box = static_cast<QBoxLayout*>(list_->layout());
+  auto* old = list_->findChild<Details*>(QLatin1String(kRecipesSection), Qt::FindDirectChildrenOnly);
+  if (!old) return;
+  const bool open = old->isOpen();
+  QWidget* recipes = recipeSection(recipes_, QString(), [this](const Recipe& r) { openRecipe(r); });
+  if (!recipes) return;
+  if (open) static_cast<Details*>(recipes)->setOpen(true);
+  delete box->replaceWidget(old, recipes);
+  delete old;
+  recipes->show();
 }
 
 // ---- the form ---------------------------------------------------------------------------------

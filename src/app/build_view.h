@@ -12,11 +12,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/content/recipes.h"
 #include "core/engine/build.h"
 #include "core/engine/quillo.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -24,6 +26,7 @@ class QScrollArea;
 
 namespace quillo::app {
 
+class RowList;
 class Session;
 
 class BuildView : public QWidget {
@@ -91,6 +94,8 @@ class BuildView : public QWidget {
   void placeOutput();
   void placed();
   void retranslateUi();
+  /// The texts of the list in the new language, in place (titles, rows, recipes).
+  void retranslateList();
   void notePlace(QVariantMap& place) const;
   void returnTo(const QVariantMap& place);
   void leaveForm();
@@ -124,6 +129,15 @@ class BuildView : public QWidget {
   int recipe_ = -1;              // the open recipe's place in recipes_
   bool listStale_ = true;        // the list was never drawn, or the language changed out of its sight
   QStringList openSections_;     // the sections of the list to open when it is drawn again
+  // The categories of the list, each with its title (in French) and its rows.
+  struct ListSection {
+    QPointer<QLabel> title;
+    QPointer<RowList> rows;
+    QString french;
+  };
+  std::vector<ListSection> listSections_;
+  const Quillo* listEngine_ = nullptr;  // the engine the list was drawn from
+  bool keepList_ = false;               // a language switch keeps the list and retranslates it
 };
 
 }  // namespace quillo::app
