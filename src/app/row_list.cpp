@@ -226,7 +226,8 @@ RowList::RowList(RowShape shape, bool fitContent, QWidget* parent)
   viewport()->setAttribute(Qt::WA_Hover);
   viewport()->setAutoFillBackground(false);
   setAttribute(Qt::WA_StyledBackground, false);
-  setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+  // Transparent and without a border: the application's style sheet says so for every row list
+  // (a sheet of its own would be parsed and applied again for each list of the page).
   if (fitContent_) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
