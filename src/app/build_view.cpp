@@ -303,9 +303,12 @@ void BuildView::leaveLanguage(QVariantMap& place) {
 void BuildView::returnToPlace(const QVariantMap& place) {
   recipes_ = quilloRecipes().recipes;
   returnTo(place);
-  // The list stays when the engine does (the one it was drawn from holds its records).
-  if (std::exchange(keepList_, false) && listEngine_ == &session_.engine()) {
-    retranslateList();
+  // A list kept is said in the new language now, or when it is shown next.
+  if (std::exchange(keepList_, false)) {
+    if (picker_->isVisible())
+      retranslateList();
+    else
+      listUntranslated_ = true;
     return;
   }
   clear(list_);
@@ -322,7 +325,9 @@ void BuildView::returnToPlace(const QVariantMap& place) {
 // ---- the list ---------------------------------------------------------------------------------
 
 void BuildView::showList() {
-  if (!listStale_ || !picker_ || !picker_->isVisible()) return;
+  if (!picker_ || !picker_->isVisible()) return;
+  if (listUntranslated_) retranslateList();
+  if (!listStale_) return;
   renderList();
   if (!list_) return;
   for (Details* d : list_->findChildren<Details*>())
@@ -336,7 +341,8 @@ void BuildView::renderList() {
   const std::string query = search_->text().trimmed().toStdString();
   clear(list_);
   listSections_.clear();
-  listEngine_ = &session_.engine();
+  listUntranslated_ = false;
+  listEngine_ = session_.generation();
   Children sections;
   QWidget* recipes = recipeSection(recipes_, search_->text(), [this](const Recipe& r) { openRecipe(r); });
   if (recipes) sections.push_back(recipes);
@@ -391,6 +397,18 @@ void BuildView::renderList() {
 }
 
 void BuildView::retranslateList() {
+  listUntranslated_ = false;
+  // The records of an engine that a language switch replaced are gone: the list is drawn again
+  // from the new one, with the same sections open.
+  if (listEngine_ != session_.generation()) {
+    QStringList open;
+    for (const Details* d : list_->findChildren<Details*>())
+      if (d->isOpen()) open << d->property("section").toString();
+    renderList();
+    for (Details* d : list_->findChildren<Details*>())
+      if (open.contains(d->property("section").toString())) d->setOpen(true);
+    return;
+  }
   for (const ListSection& section : listSections_) {
     if (section.title) section.title->setText(qtr(section.french));
     if (!section.rows) continue;

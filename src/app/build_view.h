@@ -94,7 +94,7 @@ class BuildView : public QWidget {
   void placeOutput();
   void placed();
   void retranslateUi();
-  /// The texts of the list in the new language, in place (titles, rows, recipes).
+  /// The texts of the list in the current language, in place (titles, rows, recipes).
   void retranslateList();
   void notePlace(QVariantMap& place) const;
   void returnTo(const QVariantMap& place);
@@ -136,8 +136,9 @@ class BuildView : public QWidget {
     QString french;
   };
   std::vector<ListSection> listSections_;
-  const Quillo* listEngine_ = nullptr;  // the engine the list was drawn from
-  bool keepList_ = false;               // a language switch keeps the list and retranslates it
+  int listEngine_ = -1;            // the session's engine the list was drawn from (its generation)
+  bool keepList_ = false;          // a language switch keeps the list and retranslates it
+  bool listUntranslated_ = false;  // the list kept out of sight is still in the former language
 };
 
 }  // namespace quillo::app

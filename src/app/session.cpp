@@ -33,7 +33,10 @@ void Session::followLanguage() {
   // The catalogue is the same in every language (its texts are translated when shown); only
   // what manual pages taught is in theirs. An engine that learned nothing is kept, and with it
   // every record the views hold.
-  if (ready().learnedFromManuals()) engine_ = std::make_unique<Quillo>();
+  if (ready().learnedFromManuals()) {
+    engine_ = std::make_unique<Quillo>();
+    ++generation_;
+  }
 }
 
 bool Session::learn(const ManualRequest& request, std::string_view page, std::string_view text,

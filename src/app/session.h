@@ -33,6 +33,10 @@ class Session : public QObject {
   Quillo& engine() { return ready(); }
   const Quillo& engine() const { return ready(); }
 
+  /// One more each time followLanguage() replaces the engine (the records of the former one are
+  /// gone then).
+  int generation() const { return generation_; }
+
   /// Manual pages are read in the window's language: after a language switch, what the old
   /// pages taught is forgotten and the engine starts again from the catalogue (nothing happens
   /// while the language stays the same). Call it while no view holds a record of the engine.
@@ -69,6 +73,7 @@ class Session : public QObject {
   mutable std::unique_ptr<Quillo> engine_;
   mutable std::future<std::unique_ptr<Quillo>> building_;
   std::string lang_;  // the language the engine's manual knowledge was read in
+  int generation_ = 0;
 };
 
 }  // namespace quillo::app

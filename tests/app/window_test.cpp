@@ -475,6 +475,62 @@ class WindowTest : public QObject {
     QTRY_COMPARE(w.findChild<QPushButton*>(QStringLiteral("tab-build"))->text(), QStringLiteral("Construire"));
   }
 
+  void commandListFollowsLanguage_data() {
+    QTest::addColumn<bool>("outOfSight");
+    QTest::newRow("list shown") << false;
+    QTest::newRow("list out of sight") << true;
+  }
+
+  void commandListFollowsLanguage() {
+    // The section titles and the rows of the whole list change language with the window, both
+    // ways, whether the list is shown at the switch or only afterwards.
+    QFETCH(bool, outOfSight);
+    Program p;
+    MainWindow& w = p.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Each section's labels, then the name and summary of each of its rows, in the list's order.
+    const auto shown = [&w] {
+      QStringList out;
+      QLayout* sections = w.view(QStringLiteral("build"))->findChild<QWidget*>(QStringLiteral("list"))->layout();
+      for (int at = 0; at < sections->count(); ++at) {
+        auto* d = qobject_cast<Details*>(sections->itemAt(at)->widget());
+        if (!d) continue;
+        for (QLabel* label : d->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) out << label->text();
+        for (QWidget* child : d->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+          for (QLabel* label : child->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            out << label->text();
+        for (auto* rows : d->body()->findChildren<RowList*>())
+          for (int i = 0; i < rows->model()->rowCount(); ++i)
+            out << rows->model()->index(i, 0).data().toString() + QLatin1Char(' ') +
+                       rows->model()->index(i, 0).data(DetailRole).toString();
+      }
+      return out;
+    };
+    const QStringList french = shown();
+    QVERIFY(french.contains(QStringLiteral("Fichiers et dossiers")));
+    QVERIFY(french.contains(QStringLiteral("Recettes")));
+    QVERIFY(french.size() > 100);
+    auto* lang = w.findChild<QPushButton*>(QStringLiteral("lang"));
+    auto* build = w.findChild<QPushButton*>(QStringLiteral("tab-build"));
+    if (outOfSight) w.findChild<QPushButton*>(QStringLiteral("tab-explain"))->click();
+    lang->click();
+    build->click();
+    QTRY_VERIFY(shown().contains(QStringLiteral("Files and folders")));
+    const QStringList english = shown();
+    QVERIFY(english.contains(QStringLiteral("Recipes")));
+    // The same sections and rows, most of their texts in English (command names stay as written).
+    QCOMPARE(english.size(), french.size());
+    qsizetype changed = 0;
+    for (qsizetype i = 0; i < french.size(); ++i)
+      if (english[i] != french[i]) ++changed;
+    QVERIFY2(changed > french.size() / 2, qPrintable(QString::number(changed)));
+    if (outOfSight) w.findChild<QPushButton*>(QStringLiteral("tab-help"))->click();
+    lang->click();
+    build->click();
+    QTRY_COMPARE(shown(), french);
+  }
+
   void languageSwitchKeepsPlace_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("focus");
