@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyleOption>
 #include <QVBoxLayout>
 
@@ -26,7 +27,8 @@ class RecipeButton : public QAbstractButton {
     setAccessibleName(name);
     setText(name);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(9, 4, 9, 5);
+    // At least 32 px tall with one line of name.
+    layout->setContentsMargins(9, 7, 9, 7);
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setProperty("tag", QStringLiteral("span"));
@@ -36,11 +38,20 @@ class RecipeButton : public QAbstractButton {
     layout->addWidget(label);
   }
   QSize sizeHint() const override { return layout()->sizeHint(); }
-  QSize minimumSizeHint() const override { return layout()->minimumSize(); }
+  /// As tall as the name needs at the row's width: a wrapped label's own minimum is its height
+  /// at its narrowest, which would make the page taller than its rows (and give it a scroll bar).
+  QSize minimumSizeHint() const override {
+    const QSize least = layout()->minimumSize();
+    return {least.width(), width() > 0 ? heightForWidth(width()) : least.height()};
+  }
   bool hasHeightForWidth() const override { return layout()->hasHeightForWidth(); }
   int heightForWidth(int w) const override { return layout()->totalHeightForWidth(w); }
 
  protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QAbstractButton::resizeEvent(event);
+    if (event->oldSize().width() != event->size().width()) updateGeometry();
+  }
   void paintEvent(QPaintEvent*) override {
     QStyleOption opt;
     opt.initFrom(this);

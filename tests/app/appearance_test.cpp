@@ -175,7 +175,7 @@ class AppearanceTest : public QObject {
         declared(rule(sheet, QStringLiteral("QLabel#drop")), QStringLiteral("font-size")),
         declared(rule(sheet, QStringLiteral("QLabel[tag=\"code\"], QLabel[class~=\"value\"]")),
                  QStringLiteral("font-size")),
-        declared(rule(sheet, QStringLiteral("QLabel[tag=\"h1\"]")), QStringLiteral("font-size")),
+        declared(rule(sheet, QStringLiteral("QLabel[tag=\"h1\"][class~=\"command\"]")), QStringLiteral("font-size")),
         declared(rule(sheet, QStringLiteral("QLabel[tag=\"h3\"]")), QStringLiteral("font-size")),
         declared(textBox, QStringLiteral("padding")),
         declared(focused, QStringLiteral("padding")),
