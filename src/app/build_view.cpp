@@ -567,7 +567,7 @@ QWidget* BuildView::optionRow(const OptionRecord& opt) {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 6, 0, 6);
   layout->setSpacing(8);
-  layout->addWidget(text, 1);
+  layout->addWidget(text, 1, Qt::AlignVCenter);
   layout->addWidget(field, 0, Qt::AlignVCenter);
   return row;
 }
@@ -758,13 +758,12 @@ void BuildView::placeOutput() {
   QLayout* layout = output_->layout();
   layout->activate();
   const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(w) : layout->totalSizeHint().height();
-  const bool grew = output_->height() < height;
   output_->setGeometry(x, viewport_->height() - height, w, height);
   output_->raise();
   if (spacer_) spacer_->setFixedHeight(height);
   // A warning that grows the block would cover the row just ticked: the page moves up once the
   // spacer has made room for it.
-  if (grew) QTimer::singleShot(0, this, [this] { keepFocusInSight(); });
+  QTimer::singleShot(0, this, [this] { keepFocusInSight(); });
   // The page is sized from minimum heights, which wrapped texts under-report: hold the form at
   // the height its width needs so that no row is squeezed.
   if (form_ && form_->layout() && form_->width() > 0) {
@@ -783,6 +782,9 @@ void BuildView::keepFocusInSight() {
   QWidget* row = focused;
   for (QWidget* w = focused; w && w != form_; w = w->parentWidget())
     if (hasClass(w, QStringLiteral("option")) || hasClass(w, QStringLiteral("field"))) row = w;
+  // The spacer that makes room for a taller block is laid out first: the page can then scroll
+  // as far as needed.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const int bottom = row->mapTo(viewport_, QPoint(0, row->height())).y();
   const int limit = output_->y();
   if (bottom > limit) {

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QStyleOption>
 #include <QVBoxLayout>
 
@@ -38,20 +37,11 @@ class RecipeButton : public QAbstractButton {
     layout->addWidget(label);
   }
   QSize sizeHint() const override { return layout()->sizeHint(); }
-  /// As tall as the name needs at the row's width: a wrapped label's own minimum is its height
-  /// at its narrowest, which would make the page taller than its rows (and give it a scroll bar).
-  QSize minimumSizeHint() const override {
-    const QSize least = layout()->minimumSize();
-    return {least.width(), width() > 0 ? heightForWidth(width()) : least.height()};
-  }
+  QSize minimumSizeHint() const override { return layout()->minimumSize(); }
   bool hasHeightForWidth() const override { return layout()->hasHeightForWidth(); }
   int heightForWidth(int w) const override { return layout()->totalHeightForWidth(w); }
 
  protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QAbstractButton::resizeEvent(event);
-    if (event->oldSize().width() != event->size().width()) updateGeometry();
-  }
   void paintEvent(QPaintEvent*) override {
     QStyleOption opt;
     opt.initFrom(this);

@@ -5,12 +5,15 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QVariant>
 #include <algorithm>
@@ -72,11 +75,7 @@ QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QTextEdit:focus {
 QPlainTextEdit, QTextEdit, QLineEdit[class~="value"], QPlainTextEdit[tag="pre"] { font-family: @mono; font-size: 14px; }
 QComboBox { padding-right: @size(28); }
 QComboBox::drop-down { border: none; width: @size(24); subcontrol-origin: padding; subcontrol-position: center right; }
-QComboBox::down-arrow {
-  width: 0; height: 0; border-left: @size(5) solid transparent; border-right: @size(5) solid transparent;
-  border-top: @size(6) solid @soft; border-bottom: none;
-}
-QComboBox::down-arrow:on { border-top: none; border-bottom: @size(6) solid @soft; }
+QComboBox::down-arrow { image: url(@arrow); width: @size(10); height: @size(6); }
 QComboBox QAbstractItemView { background: @panel; color: @text; border: 1px solid @edge;
   selection-background-color: @accent; selection-color: @onAccent; }
 QCheckBox { spacing: @size(8); border: 2px solid transparent; border-radius: 4px; padding: 2px; }
@@ -129,6 +128,30 @@ QScrollBar::handle:vertical:hover { background: @soft; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
 )";
+
+/// A PNG of a downward chevron in `colour`, for the combo box's arrow (a style sheet draws the
+/// arrow from an image file); made once per colour in a folder that lasts as long as the program.
+QString arrowImage(const QColor& colour) {
+  static QTemporaryDir folder;
+  static QHash<QRgb, QString> made;
+  if (const auto found = made.constFind(colour.rgb()); found != made.cend()) return found.value();
+  // Drawn large and scaled down by the style, so that it stays sharp at any text size.
+  QImage image(40, 24, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(colour, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(5, 5), QPointF(20, 19), QPointF(35, 5)}));
+  }
+  QString path;
+  if (folder.isValid()) {
+    path = folder.filePath(QStringLiteral("arrow-%1.png").arg(colour.name(QColor::HexRgb).mid(1)));
+    if (!image.save(path, "PNG")) path.clear();
+  }
+  made.insert(colour.rgb(), path);
+  return path;
+}
 
 /// The sheets coloured() made, each with the text it was made from: applyStyle() finds a widget's
 /// sheet here by its text and makes it again from the same text.
@@ -298,6 +321,7 @@ QString styleSheet(Appearance appearance, const Metrics& metrics) {
       {"@bg", c.bg},
   };
   for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), hex(colour));
+  sheet.replace(QLatin1String("@arrow"), arrowImage(c.soft));
   // The desktop's colours have no tint for notices: they are framed in their text colour.
   if (appearance == Appearance::system)
     sheet += QStringLiteral(

@@ -2,8 +2,6 @@
 // fields, groups and administrator box, the live command line, what is missing and the warnings.
 #include "app/build_view.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "app/application.h"
 #include "app/elements.h"
@@ -650,6 +649,30 @@ class BuildViewTest : public QObject {
       QVERIFY2(block.x() == column->mapTo(viewport, QPoint(16, 0)).x(), qPrintable(where));
       QVERIFY2(block.width() == column->width() - 32, qPrintable(where));
       QCOMPARE(block.bottom(), viewport->height() - 1);
+    }
+  }
+
+  void footerLeavesTheFocusedRowInSight() {
+    // Ticking -delete, the last option, brings two warnings that make the output block taller:
+    // the page scrolls so that the row just ticked stays above the block, as every row the
+    // focus moves to does.
+    window_->resize(700, 560);
+    QTRY_COMPARE(window_->height(), 560);
+    open("find");
+    QWidget* viewport = outputBlock()->parentWidget();
+    const auto covered = [&](QWidget* w) {
+      QWidget* row = w->parentWidget();  // the option's whole row
+      return row->mapTo(viewport, QPoint(0, row->height())).y() > outputBlock()->y();
+    };
+    for (const char* key : {"-empty", "-delete"}) {
+      auto* box = form()->findChild<QCheckBox*>(QStringLiteral("opt") + QLatin1String(key));
+      QVERIFY(box);
+      box->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY2(!covered(box), key);
+      const int before = outputBlock()->height();
+      box->click();
+      if (QLatin1String(key) == QLatin1String("-delete")) QTRY_VERIFY(outputBlock()->height() > before);
+      QTRY_VERIFY2(!covered(box), key);
     }
   }
 
