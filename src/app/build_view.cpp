@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -55,6 +56,24 @@ QPlainTextEdit#output {
 }
 QPushButton[class~="copy"] { padding-left: 16px; padding-right: 16px; }
 )"));
+}
+
+/// Puts a flag and its description on one baseline: the description's text at the top of its
+/// label, the flag's smaller monospaced type moved down by what it lacks in ascent.
+void shareBaseline(QLabel* code, QLabel* desc) {
+  desc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  code->ensurePolished();
+  desc->ensurePolished();
+  const int gap = QFontMetrics(desc->font()).ascent() - QFontMetrics(code->font()).ascent();
+  code->setContentsMargins(0, std::max(0, gap), 0, 0);
+  desc->setContentsMargins(0, std::max(0, -gap), 0, 0);
+}
+
+/// Moves the text of an option row down so that its first line is centred on the check box.
+void centreFirstLine(QCheckBox* check, QWidget* text) {
+  check->ensurePolished();
+  const int line = QFontMetrics(text->font()).height();
+  text->setContentsMargins(0, std::max(0, (check->sizeHint().height() - line) / 2), 0, 0);
 }
 
 /// A `div` of class `hint` holding one text.
@@ -206,6 +225,10 @@ BuildView::BuildView(Session& session, QWidget* parent)
       form_(place("form")) {
   setObjectName(QStringLiteral("build"));
   setAttribute(Qt::WA_StyledBackground);
+  // The output block lies over the bottom of the page: a row the focus moves to stays above it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && form_ && form_->isAncestorOf(now)) QTimer::singleShot(0, this, [this] { keepFocusInSight(); });
+  });
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
@@ -509,16 +532,19 @@ QWidget* BuildView::sudoRow() {
   row->setProperty("class", QStringLiteral("option"));
   row->field = check;
   auto* grid = new QGridLayout(row);
-  grid->setContentsMargins(0, 6, 0, 6);
+  grid->setContentsMargins(0, 4, 0, 4);
   grid->setHorizontalSpacing(8);
   grid->setColumnMinimumWidth(0, 20);
   grid->addWidget(check, 0, 0, Qt::AlignTop);
   QWidget* text = box("span", {}, QBoxLayout::LeftToRight, 6);
-  text->layout()->addWidget(plainLabel("code", QStringLiteral("sudo"), false));
+  QLabel* code = plainLabel("code", QStringLiteral("sudo"), false);
+  static_cast<QBoxLayout*>(text->layout())->addWidget(code, 0, Qt::AlignTop);
   QLabel* desc = plainLabel("span", qtr(QStringLiteral("Lance avec les droits d'administrateur")), true);
   static_cast<QBoxLayout*>(text->layout())->addWidget(desc, 1);
+  shareBaseline(code, desc);
   for (QWidget* w : {static_cast<QWidget*>(text)}) w->setAttribute(Qt::WA_TransparentForMouseEvents);
   grid->addWidget(text, 0, 1);
+  centreFirstLine(check, text);
   grid->setColumnStretch(1, 1);
   check->setAccessibleName(QStringLiteral("sudo"));
   return row;
@@ -540,6 +566,7 @@ QWidget* BuildView::optionRow(const OptionRecord& opt) {
   QString desc = qtr(qs(opt.desc));
   QLabel* descLabel = plainLabel("span", desc, true);
   textRow->addWidget(descLabel, 1);
+  shareBaseline(code, descLabel);
   if (!checkboxRow && many) {
     QLabel* marks = plainLabel("span", qtr(QStringLiteral(" · ")) + qtr(QStringLiteral("un par ligne")), false);
     marks->setProperty("class", QStringLiteral("hint"));
@@ -557,11 +584,12 @@ QWidget* BuildView::optionRow(const OptionRecord& opt) {
     row->setProperty("class", QStringLiteral("option"));
     row->field = check;
     auto* grid = new QGridLayout(row);
-    grid->setContentsMargins(0, 6, 0, 6);
+    grid->setContentsMargins(0, 4, 0, 4);
     grid->setHorizontalSpacing(8);
     grid->setColumnMinimumWidth(0, 20);
     grid->addWidget(check, 0, 0, Qt::AlignTop);
     grid->addWidget(text, 0, 1);
+    centreFirstLine(check, text);
     grid->setColumnStretch(1, 1);
     return row;
   }
@@ -619,7 +647,7 @@ QWidget* BuildView::optionRow(const OptionRecord& opt) {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 6, 0, 6);
   layout->setSpacing(8);
-  layout->addWidget(text, 1);
+  layout->addWidget(text, 1, Qt::AlignVCenter);
   layout->addWidget(field, 0, Qt::AlignVCenter);
   return row;
 }
@@ -663,7 +691,9 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
   else
     kids.push_back(h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }},
                      {"← T&outes les commandes"}));
-  kids.push_back(cmd.format ? h(Tag::h1, {}, {qs(cmd.name)}) : h(Tag::h1, {}, {raw(qs(cmd.name))}));
+  // A command's name is code; the crontab-line builder's is a title.
+  kids.push_back(cmd.format ? h(Tag::h1, {}, {qs(cmd.name)})
+                            : h(Tag::h1, {.cls = QStringLiteral("command")}, {raw(qs(cmd.name))}));
   kids.push_back(h(Tag::p, {}, {qs(cmd.summary)}));
   for (const auto& arg : cmd.args)
     if (!arg.explainOnly || values_.find(arg.name)) kids.push_back(argField(arg));
@@ -827,12 +857,35 @@ void BuildView::placeOutput() {
   output_->setGeometry(x, viewport_->height() - height, w, height);
   output_->raise();
   if (spacer_) spacer_->setFixedHeight(height);
+  // A warning that grows the block would cover the row just ticked: the page moves up once the
+  // spacer has made room for it.
+  QTimer::singleShot(0, this, [this] { keepFocusInSight(); });
   // The page is sized from minimum heights, which wrapped texts under-report: hold the form at
   // the height its width needs so that no row is squeezed.
   if (form_ && form_->layout() && form_->width() > 0) {
     form_->layout()->activate();
     const int needed = form_->layout()->totalHeightForWidth(form_->width());
     if (needed > 0) form_->setMinimumHeight(needed);
+  }
+}
+
+void BuildView::keepFocusInSight() {
+  QWidget* focused = QApplication::focusWidget();
+  if (!scroll_ || !viewport_ || !output_ || !output_->isVisible() || !form_ || !focused ||
+      !form_->isAncestorOf(focused))
+    return;
+  // The whole row of an option or a field, not only its box.
+  QWidget* row = focused;
+  for (QWidget* w = focused; w && w != form_; w = w->parentWidget())
+    if (hasClass(w, QStringLiteral("option")) || hasClass(w, QStringLiteral("field"))) row = w;
+  // The spacer that makes room for a taller block is laid out first: the page can then scroll
+  // as far as needed.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const int bottom = row->mapTo(viewport_, QPoint(0, row->height())).y();
+  const int limit = output_->y();
+  if (bottom > limit) {
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    bar->setValue(bar->value() + bottom - limit);
   }
 }
 
@@ -897,6 +950,9 @@ bool BuildView::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::Show) placeOutput();
   } else if ((watched == viewport_ || watched == column_) && type == QEvent::Resize) {
     // The viewport first, the column it holds once the page is laid out again.
+    placeOutput();
+  } else if (watched == column_ && type == QEvent::Move) {
+    // The column moves sideways when the scroll bar comes or goes.
     placeOutput();
   } else if (watched == output_ && type == QEvent::LayoutRequest) {
     placeOutput();

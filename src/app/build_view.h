@@ -93,6 +93,8 @@ class BuildView : public QWidget {
   void update();
   void showForm(const CommandRecord& cmd, FormValues values);
   void placeOutput();
+  /// Scrolls the form so that the row holding the focus is not under the output block.
+  void keepFocusInSight();
   void placed();
   void retranslateUi();
   /// The texts of the list in the current language, in place (titles, rows, recipes).

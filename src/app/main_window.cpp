@@ -599,17 +599,21 @@ int MainWindow::tabRowWidth() const {
 }
 
 void MainWindow::alignTabRow() {
-  // The page's column is centred in the viewport, which the scroll bar narrows: the row follows
-  // it when the window has room for that.
+  // The page's column is centred in the window less the scroll bar's width, whether the bar
+  // shows or not, so that the page does not move sideways when one tab scrolls and another does
+  // not; the tab row is centred the same way. A window too narrow for that gives the bar's room
+  // back.
   if (!top_ || !scroll_) return;
-  // What the scroll bar takes from the viewport, when it shows.
-  const int bar = std::max(0, scroll_->width() - scroll_->viewport()->width());
-  const int right = bar > 0 && width() - bar >= tabRowWidth() ? bar : 0;
+  const int extent = scroll_->verticalScrollBar()->sizeHint().width();
+  const bool shown = scroll_->width() - scroll_->viewport()->width() > 0;
+  const int right = extent > 0 && width() - extent >= tabRowWidth() ? extent : 0;
   QLayout* band = top_->layout();
-  if (band->contentsMargins().right() == right) return;
+  const bool moved = band->contentsMargins().right() != right;
   band->setContentsMargins(0, 8, right, 0);
+  if (QWidget* page = scroll_->widget(); page && page->layout())
+    page->layout()->setContentsMargins(0, 0, shown ? 0 : right, 0);
   // At once, with the viewport that changed: the row never stands a frame out of line.
-  band->activate();
+  if (moved) band->activate();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -653,6 +655,52 @@ class BuildViewTest : public QObject {
       QVERIFY2(block.x() == column->mapTo(viewport, QPoint(16, 0)).x(), qPrintable(where));
       QVERIFY2(block.width() == column->width() - 32, qPrintable(where));
       QCOMPARE(block.bottom(), viewport->height() - 1);
+    }
+  }
+
+  void pageScrollsOnlyWhenItsRowsDoNot() {
+    // The twenty recipes fit a tall window: the page has nothing to scroll (their names, which
+    // may wrap, once made it taller than its rows).
+    window_->resize(800, 1000);
+    QTRY_COMPARE(window_->height(), 1000);
+    view_->search()->setText(QStringLiteral("recet"));
+    auto* scroll = window_->findChild<QScrollArea*>(QStringLiteral("scroll"));
+    QVERIFY(scroll);
+    QTest::qWait(50);
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    // A short window scrolls them, as far as the last row and no further.
+    window_->resize(800, 500);
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    QTest::qWait(50);
+    QWidget* page = scroll->widget();
+    int lowest = 0;
+    for (auto* b : page->findChildren<QAbstractButton*>())
+      if (b->isVisibleTo(page)) lowest = std::max(lowest, b->mapTo(page, QPoint(0, b->height())).y());
+    QVERIFY2(page->height() - lowest < 100,
+             qPrintable(QStringLiteral("%1 px under the last row").arg(page->height() - lowest)));
+  }
+
+  void footerLeavesTheFocusedRowInSight() {
+    // Ticking -delete, the last option, brings two warnings that make the output block taller:
+    // the page scrolls so that the row just ticked stays above the block, as every row the
+    // focus moves to does.
+    window_->resize(700, 560);
+    QTRY_COMPARE(window_->height(), 560);
+    open("find");
+    QWidget* viewport = outputBlock()->parentWidget();
+    const auto covered = [&](QWidget* w) {
+      QWidget* row = w->parentWidget();  // the option's whole row
+      return row->mapTo(viewport, QPoint(0, row->height())).y() > outputBlock()->y();
+    };
+    for (const char* key : {"-empty", "-delete"}) {
+      auto* box = form()->findChild<QCheckBox*>(QStringLiteral("opt") + QLatin1String(key));
+      QVERIFY(box);
+      box->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY2(!covered(box), key);
+      const int before = outputBlock()->height();
+      box->click();
+      if (QLatin1String(key) == QLatin1String("-delete")) QTRY_VERIFY(outputBlock()->height() > before);
+      QTRY_VERIFY2(!covered(box), key);
     }
   }
 
