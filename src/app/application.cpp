@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <cstdio>
@@ -142,7 +143,8 @@ int runChecked(int argc, char** argv) {
   // engine starts again, before the views show their content in the new language.
   QObject::connect(&window, &MainWindow::languageChanged, &session, &Session::followLanguage);
   // The Build view is the one the window opens on: it is there for the first frame.
-  installViews(window, {.build = new BuildView(session)});
+  auto* build = new BuildView(session);
+  installViews(window, {.build = build});
 
   // The three other views, out of sight at first, are made once the window is on screen (or at
   // once, when the launch asks for the Explain view); then the launch arguments are applied.
@@ -185,6 +187,8 @@ int runChecked(int argc, char** argv) {
         Qt::QueuedConnection);
   } else {
     QObject::connect(&window, &MainWindow::painted, &window, completeWindow, Qt::QueuedConnection);
+    // The window opens on the Build view: what the user types first goes into its search.
+    if (QLineEdit* search = build->search()) search->setFocus(Qt::OtherFocusReason);
   }
   window.show();
   trace("ready");
