@@ -191,15 +191,11 @@ TEST(RoffSource, OptionsOutsideTheUsualLists) {
        "[\\-v] "
        "{\\fIcapabilities|\\-|\\-r} filename\\fP\n.SH DESCRIPTION\nIn the absence of the\n.B \\-v\n(verify) option\n",
        {{{"-q"}, named, 0}, {{"-n"}, named, 1}, {{"-v"}, named, 0}, {{"-r"}, named, 0}}},
-      {"stty: a setting written [-]icanon gives its '-' form, also after the * of a setting beyond POSIX",
+      {"stty: a setting written [-]icanon gives its '-' form",
        ".TH STTY 1\n.SH NAME\nstty \\- change and print terminal line settings\n.SH DESCRIPTION\n.TP\n[\\-]icanon\n"
-       "enable special characters: erase, kill, werase, rprnt\n.TP\n[\\-]echo\necho input characters\n"
-       ".TP\n* [\\-]iutf8\nassume input characters are UTF\\-8 encoded\n"
-       ".TP\n* \\-tabs\nsame as tab3\n",
+       "enable special characters: erase, kill, werase, rprnt\n.TP\n[\\-]echo\necho input characters\n",
        {{{"-icanon"}, "enable special characters: erase, kill, werase, rprnt", 0},
-        {{"-echo"}, "echo input characters", 0},
-        {{"-iutf8"}, "assume input characters are UTF-8 encoded", 0},
-        {{"-tabs"}, "same as tab3", 0}}},
+        {{"-echo"}, "echo input characters", 0}}},
       {"pnmtotiffcmyk: a flag named bare in its list, with a word inside its brackets in the synopsis, takes a value",
        ".TH pnmtotiffcmyk 1\n.SH NAME\npnmtotiffcmyk \\- convert a portable anymap into a CMYK encoded TIFF file\n"
        ".SH SYNOPSIS\n.nf\n\\fBpnmtotiffcmyk\\fP\n        [-lowdotrange n]\n        [-knormal|-konly]\n.fi\n.SH "

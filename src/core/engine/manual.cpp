@@ -150,22 +150,20 @@ struct OptionLine {
 std::optional<OptionLine> optionLine(const std::string& line) {
   // "-<signal>" belongs to a group of tags even though it names no flag, and so do the flags
   // named by a punctuation mark ("-:, --next", "-(, --start-group", "-, -l, --login", "-!").
-  // A bullet may stand before it, and so may the "*" that marks stty's settings beyond POSIX.
-  static const Pattern OPTION(R"(^(\s+)(?:[○•·*]\s+)?(-{1,2}(?:[\w?#@[<]|[^\w\s](?=[\s,]|$)).*)$)");
+  static const Pattern OPTION(R"(^(\s+)(?:[○•·]\s+)?(-{1,2}(?:[\w?#@[<]|[^\w\s](?=[\s,]|$)).*)$)");
   // The pattern begins with white space: a line that does not is never an option line.
   if (line.empty() || !(isBlank(line[0]) || static_cast<unsigned char>(line[0]) >= 0x80)) return std::nullopt;
   if (endsWithBackslash(line)) return std::nullopt;
-  // Only "-", a bracket or brace, a bullet (not ASCII) or "* " can follow the indentation.
+  // Only "-", a bracket or brace, or a bullet (not ASCII) can follow the indentation.
   std::size_t first = line.find_first_not_of(" \t");
   if (first == std::string::npos) return std::nullopt;
-  if (char ch = line[first]; ch != '-' && ch != '[' && ch != '{' && static_cast<unsigned char>(ch) < 0x80 &&
-                             !(ch == '*' && first + 1 < line.size() && line[first + 1] == ' '))
+  if (char ch = line[first]; ch != '-' && ch != '[' && ch != '{' && static_cast<unsigned char>(ch) < 0x80)
     return std::nullopt;
   auto m = OPTION.exec(line);
   if (m) return OptionLine{text::decode((*m)[1]).size(), (*m)[2]};
   // "[-]icanon" (stty): a setting whose "-" form is a flag; "{-alias alias}: Alias name" and
   // "[-keypass arg]: Key password" (keytool): an option in braces or brackets, then its text.
-  static const Pattern NEGATED(R"(^(\s+)(?:\*\s+)?\[-\](\w[\w-]*)(.*)$)");
+  static const Pattern NEGATED(R"(^(\s+)\[-\](\w[\w-]*)(.*)$)");
   static const Pattern ENCLOSED(R"(^(\s+)(?:[○•·]\s+)?[{\[](-{1,2}\w[^{}\[\]]*)[}\]]:\s+(\S.*)$)");
   if (auto n = NEGATED.exec(line)) return OptionLine{text::decode((*n)[1]).size(), "-" + (*n)[2] + (*n)[3]};
   if (auto e = ENCLOSED.exec(line)) return OptionLine{text::decode((*e)[1]).size(), (*e)[2] + "  " + (*e)[3]};
