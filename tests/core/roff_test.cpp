@@ -270,6 +270,11 @@ TEST(RoffSource, LessUsualDefinitions) {
        {{{"--verbose", "-v"}, "run verbosely (default)", 0},
         {{"--help", "-h"}, "show detailed help message", 0},
         {{"--mode"}, "choose the mode", 0}}},
+      {"pr (help2man): a + form written before the flags is left out, the flags after it are learned",
+       ".TH PR 1\n.SH NAME\npr \\- convert text files for printing\n.SH DESCRIPTION\n.TP\n"
+       "+FIRST_PAGE[:LAST_PAGE], \\fB\\-\\-pages\\fR=\\fI\\,FIRST_PAGE[\\/\\fR:LAST_PAGE]\n"
+       "begin [stop] printing with page FIRST_[LAST_]PAGE\n.TP\n+5 lines, not an option\nprose\n",
+       {{{"--pages"}, "begin [stop] printing with page FIRST_[LAST_]PAGE", 1}}},
       {"nroff: one-letter flags written together in the synopsis; single-dash words kept whole",
        ".TH NROFF 1\n.SH NAME\nnroff \\- use groff to format documents\n.SH SYNOPSIS\n.B nroff\n"
        ".RB [ \\-CchipStUv ]\n.RB [ \\-version ]\n.RB [ \\-aes128 ]\n.RB [ \\-RSAPublicKey ]\n.RB [ \\-d\\ \\fIcs\\fP "

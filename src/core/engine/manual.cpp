@@ -157,6 +157,11 @@ std::optional<OptionLine> optionLine(const std::string& line) {
   // Only "-", a bracket or brace, or a bullet (not ASCII) can follow the indentation.
   std::size_t first = line.find_first_not_of(" \t");
   if (first == std::string::npos) return std::nullopt;
+  // "+FIRST_PAGE[:LAST_PAGE], --pages=FIRST_PAGE[:LAST_PAGE]" (pr): a "+" form before the flags
+  // is an operand of its own; the flags after it are the option.
+  static const Pattern PLUS_FIRST(R"(^(\s+)\+\S+?, (-{1,2}\w.*)$)");
+  if (line[first] == '+')
+    if (auto p = PLUS_FIRST.exec(line)) return OptionLine{text::decode((*p)[1]).size(), (*p)[2]};
   if (char ch = line[first]; ch != '-' && ch != '[' && ch != '{' && static_cast<unsigned char>(ch) < 0x80)
     return std::nullopt;
   auto m = OPTION.exec(line);
