@@ -589,7 +589,7 @@ TEST(Learn, OptionsOfAKnownCommand) {
   ExplainResult after = engine.explain("ls --zero -l", Shell::bash);
   EXPECT_TRUE(after.complete);
   EXPECT_TRUE(Quillo::missingManuals(after).empty());
-  EXPECT_EQ(after.parts[0].items[0].desc, "end each output line with NUL, not newline");
+  EXPECT_EQ(after.parts[0].items[0].desc.str(), "end each output line with NUL, not newline");
 
   // Learned options come after the record's own in typing help.
   auto help = engine.complete("ls ");

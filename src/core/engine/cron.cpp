@@ -505,7 +505,7 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
                                      "cron-invalid-schedule"});
     }
     if (!line.user.empty())
-      part.items.push_back(ExplainItem{line.user, tr("Utilisateur qui lance la commande (crontab du système)")});
+      part.items.push_back(ExplainItem{line.user, "Utilisateur qui lance la commande (crontab du système)"});
     if (barePercent.test(line.command)) part.warnings.push_back(Notice{Level::warn, kPercent, "cron-percent"});
     {
       CommandGuard guard(walk.cronCommand);

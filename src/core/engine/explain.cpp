@@ -121,7 +121,7 @@ ExplainPart notAnalysedPart(const std::string& raw) {
   part.summary = kTooDeep;
   part.known = false;
   part.complete = false;
-  part.items.push_back(ExplainItem{raw, kNotAnalysed, true, {}, -1});
+  part.items.push_back(ExplainItem::notAnalysed(raw));
   return part;
 }
 
@@ -136,21 +136,15 @@ struct DepthGuard {
 };
 }  // namespace
 
-namespace {
-
-// A message written out whole, key and values, so that two messages that say the same compare equal.
-void spell(const Message& m, std::string& out) {
-  out += m.verbatim ? '\x02' : '\x01';
-  out += m.key;
-  for (const auto& a : m.args) spell(a, out);
-  out += '\x03';
-}
-
-}  // namespace
-
 ExplainItem ExplainItem::unknownOption(std::string raw) {
   ExplainItem item(std::move(raw), "Option absente de la base", true);
   item.kind = ItemKind::unknownOption;
+  return item;
+}
+
+ExplainItem ExplainItem::notAnalysed(std::string raw) {
+  ExplainItem item(std::move(raw), kNotAnalysed, true);
+  item.kind = ItemKind::notAnalysed;
   return item;
 }
 
@@ -188,7 +182,7 @@ std::vector<Notice> dedupe(std::vector<Notice>&& warnings) {
         if (warnings[k].text == warnings[i].text) same = k;
     } else {
       spelled.clear();
-      spell(warnings[i].text, spelled);
+      warnings[i].text.spell(spelled);
       auto [it, fresh] = seen.try_emplace(spelled, kept);
       if (!fresh) same = it->second;
     }
@@ -243,7 +237,7 @@ std::size_t Quillo::readPrefix(const std::vector<Token>& words, std::vector<Expl
       items.push_back(ExplainItem{w.raw, wrapper->desc});
       ++i;
       while (i < words.size() && optionLike(words[i].value)) {
-        ExplainItem item{words[i].raw, tr("Option de {0}", {wrapper->name})};
+        ExplainItem item{words[i].raw, Message("Option de {0}", {wrapper->name})};
         bool takesValue = wrapperValuePattern(*wrapper).test(words[i].value);
         ++i;
         if (takesValue && i < words.size()) {
@@ -411,16 +405,16 @@ ExplainResult Quillo::explainAt(std::string_view src, std::optional<Shell> shell
     const Token* target = nullptr;
     if (i + 1 < tokens.size() && tokens[i + 1].type == TokenType::word) target = &tokens[++i];
     std::string value = target ? target->value : std::string();
-    std::string subject = tr(text::startsWith(t.raw, "2") ? "les erreurs" : "le résultat");
-    std::string desc;
+    const Message subject(text::startsWith(t.raw, "2") ? "les erreurs" : "le résultat");
+    Message desc;
     if (t.raw.find('<') != std::string::npos) {
       desc = "Lit les données depuis cette source";
     } else if (nullTarget.test(value)) {
-      desc = tr("Ignore {0}", {subject});
+      desc = Message::of("Ignore {0}", {subject});
     } else if (text::endsWith(t.raw, ">>")) {
-      desc = tr("Ajoute {0} à la fin de ce fichier", {subject});
+      desc = Message::of("Ajoute {0} à la fin de ce fichier", {subject});
     } else {
-      desc = tr("Écrit {0} dans ce fichier, en remplaçant son contenu", {subject});
+      desc = Message::of("Écrit {0} dans ce fichier, en remplaçant son contenu", {subject});
       if (diskDevice.test(value))
         redirWarnings.push_back(Notice{
             Level::danger, Message{"Écrit directement sur le disque {0} : ses données seront détruites.", {value}},
@@ -488,7 +482,7 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& 
     part.warnings.insert(part.warnings.end(), risky.begin(), risky.end());
   }
   if (head >= words.size()) {
-    part.summary = part.items.empty() ? std::string() : part.items.front().desc;
+    part.summary = part.items.empty() ? Message() : part.items.front().desc;
     return part;
   }
 
@@ -557,7 +551,7 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& 
       part.name = joinRaw(words, head);
     } else {
       part.summary = kUnknownCommand;
-      if (!rest.empty()) part.items.push_back(ExplainItem{joinRaw(rest), kNotAnalysed, true});
+      if (!rest.empty()) part.items.push_back(ExplainItem::notAnalysed(joinRaw(rest)));
     }
     return part;
   }

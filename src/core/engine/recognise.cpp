@@ -159,17 +159,20 @@ const CommandRecord* Quillo::powershellRecord(std::string_view name) const {
   return nullptr;
 }
 
-std::string describeValue(const OptionRecord& option, const std::string& value) {
-  std::string desc = tr(option.desc);
+Message withDetail(Message what, Message detail) {
+  return Message::of("{0} : {1}", {std::move(what), std::move(detail)});
+}
+
+Message describeValue(const OptionRecord& option, const std::string& value) {
   if (option.value) {
     for (const auto& choice : option.value->choices)
-      if (choice.value == value) return desc + tr(" : ") + tr(choice.label);
-    if (value == "-" && !option.value->dash.empty()) return desc + tr(" : ") + tr(option.value->dash);
+      if (choice.value == value) return withDetail(option.desc, choice.label);
+    if (value == "-" && !option.value->dash.empty()) return withDetail(option.desc, option.value->dash);
     if (option.value->describe && !value.empty()) {
-      if (auto detail = option.value->describe(value)) return desc + tr(" : ") + tr(*detail);
+      if (auto detail = option.value->describe(value)) return withDetail(option.desc, std::move(*detail));
     }
   }
-  return desc;
+  return option.desc;
 }
 
 std::vector<int> assignRoles(const std::vector<const ArgRecord*>& roles, std::size_t words) {
@@ -359,7 +362,8 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     add(opt, raw + " " + next.raw, next.value);
     if (opt.value && opt.value->script) {
       if (onlySubstitution(next.value))
-        out.items.back().desc += tr(" : ") + tr("ce qu'affiche la commande imbriquée, connu seulement à l'exécution");
+        out.items.back().desc = withDetail(std::move(out.items.back().desc),
+                                           "ce qu'affiche la commande imbriquée, connu seulement à l'exécution");
       else
         absorb(out, explainAt(next.value, Shell::bash, walk), "Commande lancée");
     }
@@ -378,7 +382,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     }
     if (cmd.plusNo && text::startsWith(v, "+no")) {
       if (const OptionRecord* opt = find("+" + v.substr(3)); opt && (!opt->value || opt->value->optional)) {
-        out.items.push_back(ExplainItem{w.raw, tr("Désactivé : {0}", {tr(opt->desc)})});
+        out.items.push_back(ExplainItem{w.raw, Message::of("Désactivé : {0}", {opt->desc})});
         ctx.setOptKey(v, std::nullopt);
         return;
       }
@@ -669,15 +673,15 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       continue;
     }
     const ArgRecord& role = *roles[static_cast<std::size_t>(assigned[k])];
-    item.desc = tr(role.label);
+    item.desc = role.label;
     for (const auto& [key, label] : role.labelWhen)
-      if (ctx.has(key)) item.desc = tr(label);
+      if (ctx.has(key)) item.desc = label;
     if (value == "-" && !role.dash.empty()) {
-      item.desc += tr(" : ") + tr(role.dash);
+      item.desc = withDetail(std::move(item.desc), role.dash);
     } else if (role.describeIn) {
-      if (auto detail = role.describeIn(value, ctx)) item.desc += tr(" : ") + tr(*detail);
+      if (auto detail = role.describeIn(value, ctx)) item.desc = withDetail(std::move(item.desc), std::move(*detail));
     } else if (role.describe) {
-      if (auto detail = role.describe(value)) item.desc += tr(" : ") + tr(*detail);
+      if (auto detail = role.describe(value)) item.desc = withDetail(std::move(item.desc), std::move(*detail));
     }
     if (role.script) {
       if (auto m = shortcut.exec(value)) absorb(out, explainAt((*m)[1], Shell::bash, walk), "Commande du raccourci");
