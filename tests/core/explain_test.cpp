@@ -92,6 +92,11 @@ TEST(Explain, BuildsPartsInSourceOrder) {
        true},
       {"time -p ls", "cmd:ls|Affiche le contenu d'un dossier.|time=Mesure la durée de la commande|-p=Option de time",
        true},
+      // -f and -o of /usr/bin/time take the next word; -p does not.
+      {"time -f %e -p ls",
+       "cmd:ls|Affiche le contenu d'un dossier.|time=Mesure la durée de la commande|-f %e=Option de time|"
+       "-p=Option de time",
+       true},
       {"foo bar", "cmd:foo|Commande absente de la base.|bar=Non analysé?", false},
       {"> out", "cmd:||> out=Écrit le résultat dans ce fichier, en remplaçant son contenu", true},
       {"ls 2>/dev/null", "cmd:ls|Affiche le contenu d'un dossier.|2> /dev/null=Ignore les erreurs", true},

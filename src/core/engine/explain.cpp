@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/catalogue/line_words.h"
 #include "core/engine/quillo.h"
 #include "core/engine/walk.h"
 #include "core/i18n.h"
@@ -23,28 +24,6 @@ constexpr const char* kTooDeep = "Commande trop imbriquée : non analysée.";
 // past this many, the rest is not checked (keeps a huge line linear).
 constexpr int kMaxCarriedChecks = 16;
 
-struct Wrapper {
-  const char* name;
-  const char* desc;
-  const char* valuePattern;
-};
-
-const Wrapper* wrapperFor(std::string_view value) {
-  static const Wrapper wrappers[] = {
-      {"sudo", "Lance la suite avec les droits d'administrateur", R"(^-[ugpCDhRrTt]$)"},
-      {"time", "Mesure la durée de la commande", R"(^-[fo]$)"},
-  };
-  for (const auto& w : wrappers)
-    if (value == w.name) return &w;
-  return nullptr;
-}
-
-const Pattern& wrapperValuePattern(const Wrapper& w) {
-  static const Pattern sudoP(wrapperFor("sudo")->valuePattern);
-  static const Pattern timeP(wrapperFor("time")->valuePattern);
-  return std::string_view(w.name) == "sudo" ? sudoP : timeP;
-}
-
 // A dash and one more character, as ^-. reads it (a line break is no character there).
 bool optionLike(std::string_view v) { return v.size() >= 2 && v[0] == '-' && v[1] != '\n' && v[1] != '\r'; }
 
@@ -64,21 +43,6 @@ bool startsWithAssignment(std::string_view s) {
   }
   if (i < s.size() && s[i] == '+') ++i;
   return i < s.size() && s[i] == '=';
-}
-
-// dd, mkfs and mkfs.TYPE, fdisk, sfdisk, parted, wipefs or shred, by name or from /bin, /sbin,
-// /usr/bin or /usr/sbin.
-bool isDiskTool(std::string_view v) {
-  for (std::string_view dir : {"/usr/sbin/", "/usr/bin/", "/sbin/", "/bin/"})
-    if (text::startsWith(v, dir)) {
-      v.remove_prefix(dir.size());
-      break;
-    }
-  if (v == "dd" || v == "fdisk" || v == "sfdisk" || v == "parted" || v == "wipefs" || v == "shred") return true;
-  if (!text::startsWith(v, "mkfs")) return false;
-  v.remove_prefix(4);
-  if (v.empty()) return true;
-  return v.size() >= 2 && v[0] == '.' && std::all_of(v.begin() + 1, v.end(), isWordChar);
 }
 
 bool isKeyword(std::string_view raw) {
@@ -233,12 +197,13 @@ std::size_t Quillo::readPrefix(const std::vector<Token>& words, std::vector<Expl
     } else if (isKeyword(w.raw)) {
       items.push_back(ExplainItem{w.raw, "Structure de script"});
       ++i;
-    } else if (const Wrapper* wrapper = wrapperFor(w.value)) {
-      items.push_back(ExplainItem{w.raw, wrapper->desc});
+    } else if (const CommandRecord* prefix = catalogue::prefixRecord(w.value)) {
+      items.push_back(ExplainItem{w.raw, prefix->summary});
       ++i;
       while (i < words.size() && optionLike(words[i].value)) {
-        ExplainItem item{words[i].raw, Message("Option de {0}", {wrapper->name})};
-        bool takesValue = wrapperValuePattern(*wrapper).test(words[i].value);
+        ExplainItem item{words[i].raw, Message("Option de {0}", {prefix->name})};
+        const OptionRecord* option = prefix->findOption(words[i].value);
+        const bool takesValue = option && option->value;
         ++i;
         if (takesValue && i < words.size()) {
           item.raw += ' ';
@@ -501,11 +466,11 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& 
   }
 
   if (bash) {
-    if (isDiskTool(headTok.value)) {
-      bool onlyLists =
-          text::endsWith(headTok.value, "fdisk") &&
-          std::any_of(rest.begin(), rest.end(), [](const Token& t) { return t.value == "-l" || t.value == "--list"; });
-      if (!onlyLists)
+    if (catalogue::diskTool(headTok.value)) {
+      std::vector<Word> after;
+      after.reserve(rest.size());
+      for (const auto& t : rest) after.push_back(Word{t.raw, t.value});
+      if (catalogue::wipesDisk(headTok.value, after))
         part.warnings.push_back(
             Notice{Level::danger, Message{"{0} peut effacer un disque entier.", {headTok.value}}, "disk-tool"});
     }

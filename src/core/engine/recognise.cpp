@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/catalogue/helpers.h"
+#include "core/catalogue/line_words.h"
 #include "core/engine/catalogue_keys.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
@@ -18,57 +19,6 @@ const std::vector<OptionRecord>& commonBash() {
       catalogue::o("--version", "Affiche la version"),
   };
   return common;
-}
-
-// Options that take a value and may stand before the sub-command, by command name.
-const std::vector<OptionRecord>* globalsFor(std::string_view key) {
-  using catalogue::o;
-  using catalogue::val;
-  static const std::vector<OptionRecord> compose = {
-      o("-f --file", "Fichier compose à utiliser", val("fichier")),
-      o("-p --project-name", "Nom du projet", val("nom")),
-      o("--env-file", "Fichier de variables", val("fichier")),
-  };
-  static const std::vector<OptionRecord> git = {
-      o("-C", "Se place d'abord dans ce dossier", val("dossier")),
-      o("-c", "Réglage pour cette commande seulement", val("réglage")),
-      o("--git-dir", "Dossier .git du dépôt", val("dossier")),
-      o("--work-tree", "Dossier de travail du dépôt", val("dossier")),
-      o("--no-replace-objects", "Sans tenir compte des remplacements (git replace)"),
-      o("--no-pager -P", "Sans page à page : tout le texte d'un coup"),
-      o("-p --paginate", "Page à page"),
-      o("--bare", "Le dépôt est un dépôt nu"),
-      o("--literal-pathspecs", "Les chemins sont pris à la lettre, sans motifs"),
-      o("--no-optional-locks", "Sans verrou facultatif (pour un script lancé en même temps)"),
-  };
-  static const std::vector<OptionRecord> docker = [] {
-    auto list = compose;
-    list.push_back(o("-H --context", "Machine Docker à utiliser", val("machine")));
-    return list;
-  }();
-  static const std::vector<OptionRecord> nmcli = {
-      o("-f --fields", "Colonnes à afficher", val("colonnes")),
-      o("-g --get-values", "Seulement les valeurs de ces colonnes (pour un script)", val("colonnes")),
-      o("-e --escape", "Protège les deux-points dans les valeurs (yes ou no)", val("réglage")),
-      o("-c --colors", "Couleurs (yes, no ou auto)", val("réglage")),
-      o("-m --mode", "Présentation (tabular ou multiline)", val("mode")),
-      o("-w --wait", "Attente au plus, en secondes", val("secondes")),
-  };
-  static const std::vector<OptionRecord> ip = {
-      o("-n -netns", "Dans cet espace de noms réseau", val("espace")),
-  };
-  static const std::vector<OptionRecord> kubectl = {
-      o("-n --namespace", "Espace de noms", val("espace")),
-      o("--context", "Grappe à utiliser (contexte)", val("contexte")),
-      o("--kubeconfig", "Fichier de connexion", val("fichier")),
-  };
-  if (key == "git") return &git;
-  if (key == "ip") return &ip;
-  if (key == "nmcli") return &nmcli;
-  if (key == "kubectl") return &kubectl;
-  if (key == "docker") return &docker;
-  if (key == "docker-compose") return &compose;
-  return nullptr;
 }
 
 std::string joinValues(std::span<const Token> words, std::size_t from, bool raw) {
@@ -228,7 +178,7 @@ std::optional<Quillo::Found> Quillo::findBash(std::string_view name, std::span<c
   std::size_t bestCount = 0;
   std::size_t used[kMaxSub];
   std::size_t usedCount = 0;
-  const std::vector<OptionRecord>* globals = globalsFor(key);
+  const std::vector<OptionRecord>* globals = catalogue::optionsBeforeSubcommand(key);
   std::vector<ExplainItem> globalItems;
   std::vector<bool> setAside;  // global options and their values; sized when one is met
   std::string current;
