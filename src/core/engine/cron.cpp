@@ -184,7 +184,11 @@ std::string words(const std::string& field, Namer name, const CronNames& names, 
   return text::join(out, ", ");
 }
 
-std::string pad2(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
+std::string pad2(int n) {
+  std::string out = std::to_string(n);
+  if (n < 10) out.insert(out.begin(), '0');
+  return out;
+}
 
 // When in the day: the hours and minute, or the minutes and hours in words.
 std::string timeText(const std::string& minute, const std::string& hour, const CronNames& names) {
