@@ -536,7 +536,8 @@ WordsReading readTrap(const std::vector<Word>& words) {
     else
       add(i, "Signal inconnu", true);
   }
-  if (resetOnly) out.spans.back().desc = tr("{0} ; son comportement normal est rétabli", {out.spans.back().desc});
+  if (resetOnly)
+    out.spans.back().desc = Message::of("{0} ; son comportement normal est rétabli", {out.spans.back().desc});
   return out;
 }
 

@@ -227,7 +227,7 @@ enum class Nest {
 struct WordSpan {
   std::size_t first = 0;  ///< index of the first word (the command's name is not counted)
   std::size_t count = 1;
-  std::string desc;      ///< French reference text, or a text already composed through tr
+  Message desc;          ///< what the span does, translated when shown
   bool unknown = false;  ///< not understood: the explanation is incomplete
   bool option = false;   ///< with unknown: an option the record lacks (a manual page may teach it)
   Nest nest = Nest::none;
