@@ -67,6 +67,18 @@ TEST(NetworkLines, EveryWordHasItsRole) {
        "+qr=Affiche aussi la question envoyée|www.isc.org=Nom de domaine|any=Nom de domaine : type "
        "d'information|-x 127.0.0.1=Cherche le nom d'une adresse IP|isc.org=Nom de domaine|ns=Nom de domaine : type "
        "d'information|+noqr=N'affiche pas la question envoyée"},
+      // busctl, nmcli (a sub-command shortened, an option before it) and ip.
+      {"busctl get-property --verbose org.freedesktop.systemd1 /org/freedesktop/systemd1 "
+       "org.freedesktop.systemd1.Manager Environment",
+       "busctl get-property",
+       "--verbose=Affiche le détail : chaque valeur avec son type|org.freedesktop.systemd1=Service du "
+       "bus|/org/freedesktop/systemd1=Objet|org.freedesktop.systemd1.Manager=Interface|Environment=Propriétés"},
+      {"nmcli dev wifi con \"Cafe Hotspot 1\" password caffeine name \"My cafe\"", "nmcli dev wifi con",
+       "\"Cafe Hotspot 1\"=Nom du réseau|password caffeine=Mot de passe du réseau|name \"My cafe\"=Nom donné à la "
+       "connexion enregistrée"},
+      {"nmcli -s dev wifi hotspot con-name QuickHotspot", "nmcli dev wifi hotspot",
+       "-s=Affiche le mot de passe du réseau créé|con-name QuickHotspot=Nom de la connexion"},
+      {"ip neigh get 10.0.1.10 dev eth0", "ip neigh get", "10.0.1.10=Adresse IP|dev eth0=Carte réseau"},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.line);

@@ -346,6 +346,10 @@ void addLinuxSubcommands(LinuxThemes& themes) {
   network.push_back(ip("ip neigh delete", "Oublie une machine voisine.", "voisin arp supprimer",
                        {dev("Carte réseau", false)}, {arg("address", "Adresse IP", "192.168.1.30", must)},
                        ipForms(NEIGH(), DEL), "ip-neighbour", argsFirst + sudo));
+  network.push_back(ip("ip neigh get", "Montre ce que la machine sait d'une machine voisine (son adresse matérielle).",
+                       "voisin arp adresse matérielle", {dev("Carte réseau", false)},
+                       {arg("address", "Adresse IP", "192.168.1.30", must)}, ipForms(NEIGH(), {"get"}), "ip-neighbour",
+                       argsFirst));
   network.push_back(ip("ip neigh flush", "Oublie les machines voisines.", "voisins arp vider",
                        {dev("Carte réseau", false), o("all", "Toutes les cartes", hidden)}, {}, ipForms(NEIGH(), FLUSH),
                        "ip-neighbour", argsFirst + sudo));

@@ -353,11 +353,18 @@ void addNetwork(std::vector<CommandRecord>& list) {
                    {
                        o("-a --ask", "Demande le mot de passe"),
                        o("password", "Mot de passe du réseau", val("mot de passe", "motdepasse") + hidden),
+                       o("name", "Nom donné à la connexion enregistrée", val("nom", "Bureau") + hidden),
+                       o("ifname", "Sur cette carte", val("carte", "wlan0") + hidden),
+                       o("bssid", "Seulement ce point d'accès (son adresse matérielle)", val("adresse") + hidden),
+                       o("hidden", "Réseau caché (yes : il ne s'annonce pas)", val("oui ou non", "yes") + hidden),
                    },
                    {
                        arg("ssid", "Nom du réseau", "MaBox", must),
                    },
-                   aliases({"nmcli dev wifi connect", "nmcli d wifi connect"}) + exact + preSub +
+                   aliases({"nmcli dev wifi connect", "nmcli d wifi connect", "nmcli device wifi con",
+                            "nmcli dev wifi con", "nmcli d wifi con", "nmcli device wifi c", "nmcli dev wifi c",
+                            "nmcli d wifi c"}) +
+                       exact + preSub +
                        check(wifiPasswordRule)));
 }
 
