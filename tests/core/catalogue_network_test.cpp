@@ -79,6 +79,22 @@ TEST(NetworkLines, EveryWordHasItsRole) {
       {"nmcli -s dev wifi hotspot con-name QuickHotspot", "nmcli dev wifi hotspot",
        "-s=Affiche le mot de passe du réseau créé|con-name QuickHotspot=Nom de la connexion"},
       {"ip neigh get 10.0.1.10 dev eth0", "ip neigh get", "10.0.1.10=Adresse IP|dev eth0=Carte réseau"},
+      // docker service, and the ps options that docker top passes on.
+      {"docker service create --name my-service --network host --replicas 2 busybox top", "docker service create",
+       "--name my-service=Nom du service|--network host=Réseau où brancher le service|--replicas 2=Nombre de copies "
+       "du conteneur à faire tourner|busybox=Image|top=Commande à lancer dans le conteneur"},
+      {"docker container top 8601afda2b -x", "docker container top",
+       "8601afda2b=Conteneur|-x=Options de ps (aux, -x…)"},
+      // ufw's log word before the rule; tc's ingress queue and a connection state that starts with "-".
+      {"ufw allow log 22/tcp", "ufw allow",
+       "log=Note dans le journal chaque nouvelle connexion qui suit la règle|22/tcp=Port ou service : port 22, TCP"},
+      {"tc -s qdisc show dev eth0 ingress", "tc qdisc show",
+       "-s=Ajoute les compteurs (paquets, pertes)|dev eth0=Carte réseau|ingress=Seulement la file d'entrée (les "
+       "paquets reçus)"},
+      {"tc filter add dev eth0 ingress flower ct_state -trk action ct", "tc filter add",
+       "dev eth0=Carte réseau|ingress=Discipline et ses réglages : trafic qui arrive|flower=Discipline et ses "
+       "réglages|ct_state=Discipline et ses réglages|-trk=Discipline et ses réglages|action=Discipline et ses "
+       "réglages|ct=Discipline et ses réglages"},
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.line);

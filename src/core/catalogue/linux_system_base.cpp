@@ -185,6 +185,8 @@ CommandRecord ufwRule(std::string_view word, std::string_view summary, std::stri
                o("in", "Connexions entrantes", hidden),
                o("out", "Connexions sortantes", hidden),
                o("on", "Sur cette carte réseau", val("carte") + hidden),
+               o("log", "Note dans le journal chaque nouvelle connexion qui suit la règle", hidden),
+               o("log-all", "Note dans le journal chaque paquet qui suit la règle", hidden),
                o("comment", "Note pour vous y retrouver", val("note", "serveur web")),
                dryRunOption(),
            },
