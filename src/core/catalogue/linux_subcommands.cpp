@@ -435,6 +435,40 @@ void addLinuxSubcommands(LinuxThemes& themes) {
     }
   }
 
+  // ---- delv: dig's counterpart that checks the DNSSEC signatures ----
+  network.push_back(c("Réseau", "delv", "Interroge le DNS et vérifie les signatures DNSSEC de la réponse.",
+                      "dns dnssec vérifier signature nom domaine",
+                      {o("-t", "Type d'information demandée (A, MX, TXT…)", val("type", "A")),
+                       o("-x", "Cherche le nom d'une adresse IP", val("adresse", "192.168.1.1")),
+                       o("-q", "Nom à chercher (même s'il ressemble à un type)", val("nom") + hidden),
+                       o("-c", "Classe (IN par défaut)", val("classe", "IN") + hidden),
+                       o("-a", "Fichier des clés de confiance", val("fichier") + hidden),
+                       o("-b", "Part de cette adresse de la machine", val("adresse") + hidden),
+                       o("-p", "Port du serveur DNS", val("port", "53") + hidden),
+                       o("-i", "Sans vérifier les signatures", hidden),
+                       o("-d", "Niveau de débogage", val("niveau", "1") + hidden),
+                       o("-m", "Suit l'usage de la mémoire", hidden),
+                       o("-4", "Seulement IPv4", hidden),
+                       o("-6", "Seulement IPv6", hidden),
+                       o("-h", "Affiche l'aide", hidden),
+                       o("-v", "Affiche la version", hidden),
+                       o("+short", "Réponse courte, seulement le résultat", hidden),
+                       o("+rtrace", "Montre chaque question posée pendant la vérification", hidden),
+                       o("+mtrace", "Montre les réponses reçues pendant la vérification", hidden),
+                       o("+vtrace", "Montre les étapes de la vérification", hidden),
+                       o("+multiline", "Enregistrements longs sur plusieurs lignes", hidden),
+                       o("+dnssec", "Affiche aussi les signatures DNSSEC", hidden),
+                       o("+tcp", "Interroge en TCP", hidden),
+                       o("+root", "Vérifie depuis la clé racine", val("zone", "", optional) + equals + hidden),
+                       o("+trust", "Dit si la réponse est vérifiée", hidden),
+                       o("+all", "Affiche tout", hidden)},
+                      {arg("query", "Nom, type ou @serveur", "example.org",
+                           many + noGlob + describe([](const std::string& value) -> std::optional<std::string> {
+                             if (value.starts_with("@")) return std::string("serveur DNS à interroger");
+                             return std::nullopt;
+                           }))},
+                      plusNo));
+
   // ---- nmcli ----
   for (auto& r : network) {
     if (r.name == "nmcli device status") addForms(r, nmcliForms(DEVICE, {"s"}));
