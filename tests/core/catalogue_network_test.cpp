@@ -56,8 +56,8 @@ TEST(NetworkLines, EveryWordHasItsRole) {
       {"rsync -avFF --del host:src/dir /dest", "rsync",
        "-a=Copie fidèle : dossiers, droits, dates et liens|-v=Affiche chaque fichier copié|-F=Lit les règles des "
        "fichiers .rsync-filter de chaque dossier (-FF : sans les copier)|-F=Lit les règles des fichiers .rsync-filter "
-       "de chaque dossier (-FF : sans les copier)|--del=Supprime à destination pendant le transfert (avec "
-       "--delete)|host:src/dir=Source : le fichier ou le dossier lui-même|/dest=Destination"},
+       "de chaque dossier (-FF : sans les copier)|--del=Supprime à destination ce qui n'existe plus à la source, "
+       "pendant le transfert|host:src/dir=Source : le fichier ou le dossier lui-même|/dest=Destination"},
       {"rsync-ssl --type=openssl -aiv example.com::mod/ dest", "rsync-ssl",
        "--type=openssl=rsync-ssl : programme qui chiffre la connexion au serveur rsync (openssl, gnutls, stunnel)|"
        "-a=Copie fidèle : dossiers, droits, dates et liens|-i=Dit pour chaque fichier ce qui change|-v=Affiche chaque "
@@ -102,6 +102,23 @@ TEST(NetworkLines, EveryWordHasItsRole) {
     EXPECT_EQ(part.name, c.name) << c.line;
     EXPECT_EQ(itemsOf(part), c.items) << c.line;
     EXPECT_TRUE(part.complete) << c.line;
+  }
+}
+
+// Every rsync option that deletes at the destination gets the danger; a dry run does not.
+TEST(NetworkLines, RsyncDeletionsWarn) {
+  struct Case {
+    const char* line;
+    bool danger;
+  } cases[] = {
+      {"rsync -a --delete src/ dest/", true},          {"rsync -a --del src/ dest/", true},
+      {"rsync -a --delete-after src/ dest/", true},    {"rsync -a --delete-delay src/ dest/", true},
+      {"rsync -an --delete-before src/ dest/", false}, {"rsync -a src/ dest/", false},
+  };
+  for (const auto& c : cases) {
+    bool found = false;
+    for (const auto& n : firstCommand(c.line).warnings) found = found || n.id == "sync-delete";
+    EXPECT_EQ(found, c.danger) << c.line;
   }
 }
 

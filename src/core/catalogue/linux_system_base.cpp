@@ -154,9 +154,11 @@ std::vector<Notice> ufwResetRule(const ParseContext& ctx) {
   return {danger("firewall-off", "Toutes les règles du pare-feu seront effacées.")};
 }
 
-// rsync: --delete without a dry run.
+// rsync: --delete, or an option that implies it (--del, --delete-after…), without a dry run.
 std::vector<Notice> rsyncDeleteRule(const ParseContext& ctx) {
-  if (ctx.has("--delete") && !ctx.has("-n"))
+  const bool deletes = ctx.has("--delete") || ctx.has("--del") || ctx.has("--delete-before") ||
+                       ctx.has("--delete-delay") || ctx.has("--delete-after") || ctx.has("--delete-excluded");
+  if (deletes && !ctx.has("-n"))
     return {danger("sync-delete", "Des fichiers seront supprimés à destination. Essayez d'abord avec -n.")};
   return {};
 }

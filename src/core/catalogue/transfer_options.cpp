@@ -515,7 +515,7 @@ std::vector<OptionRecord> rsyncOptions() {
       o("-B --block-size", "Taille fixe des blocs comparés", val("taille", "8192") + hidden),
       o("--existing --ignore-non-existing", "Met à jour seulement les fichiers déjà à destination, sans en créer",
         hidden),
-      o("--del --delete-during", "Supprime à destination pendant le transfert (avec --delete)", hidden),
+      o("--del --delete-during", "Supprime à destination ce qui n'existe plus à la source, pendant le transfert", hidden),
       o("--delete-before", "Supprime à destination avant le transfert", hidden),
       o("--delete-delay", "Repère pendant le transfert ce qui est à supprimer, supprime à la fin", hidden),
       o("--ignore-missing-args", "Ignore sans erreur les fichiers donnés qui n'existent pas", hidden),
