@@ -20,7 +20,6 @@ namespace {
 
 using linuxShared::commandToRun;
 
-
 // A command that a tool starts and watches (strace ls, perf stat make): optional, run here.
 ArgRecord watched(std::string_view label = "Commande à lancer et observer", std::string_view example = "ls") {
   ArgRecord r = commandToRun(label, example);
@@ -524,9 +523,16 @@ void addLinuxTools(LinuxThemes& themes) {
   auto& services = themes.services;
   auto bus = [](std::string_view word, std::string_view summary, std::string_view keywords, std::vector<ArgRecord> args,
                 const Extra& extra = {}) {
-    return systemdTool("Services et journaux", "busctl", word, summary, keywords,
-                       {o("--user", "Bus de votre session", hidden), o("--system", "Bus du système", hidden)},
-                       std::move(args), extra);
+    return systemdTool(
+        "Services et journaux", "busctl", word, summary, keywords,
+        {o("--user", "Bus de votre session", hidden), o("--system", "Bus du système", hidden),
+         o("--verbose", "Affiche le détail : chaque valeur avec son type", hidden),
+         o("--no-pager", "Affiche tout d'un coup", hidden),
+         o("--no-legend", "Sans les lignes de titre et de total", hidden), o("-j", "Réponse en JSON lisible", hidden),
+         o("--json", "Réponse en JSON (short : compact, pretty : lisible)", val("format", "pretty") + hidden),
+         o("-H --host", "Bus d'une autre machine, par SSH", val("machine", "marie@serveur") + hidden),
+         o("-M --machine", "Bus d'un conteneur", val("conteneur") + hidden)},
+        std::move(args), extra);
   };
   auto service = [] { return arg("service", "Service du bus", "org.freedesktop.login1"); };
   appendAll(
@@ -543,6 +549,12 @@ void addLinuxTools(LinuxThemes& themes) {
           {service(), arg("path", "Objet", "/org/freedesktop/hostname1", must),
            arg("interface", "Interface", "org.freedesktop.hostname1", must),
            arg("property", "Propriétés", "Hostname", must + many + noGlob)}),
+      bus("set-property", "Change une propriété d'un objet du bus.", "dbus propriété changer écrire",
+          {service(), arg("path", "Objet", "/org/freedesktop/systemd1", must),
+           arg("interface", "Interface", "org.freedesktop.systemd1.Manager", must),
+           arg("property", "Propriété", "LogLevel", must),
+           arg("value", "Signature et valeur (s debug : le texte debug)", "s debug", must + many + noGlob)},
+          sudo),
       bus("monitor", "Affiche en direct les messages du bus (Ctrl+C pour arrêter).", "dbus surveiller messages",
           {arg("service", "Services", "org.freedesktop.login1", many)}));
 

@@ -281,6 +281,8 @@ struct CommandRecord {
   std::string number;                          ///< the option that a numeric word stands for (head -5 is head -n 5)
   NumberForm numberForm = NumberForm::digits;  ///< how the numeric word is read
   bool plusNo = false;                         ///< "+noX" switches off the "+X" option (dig +noall)
+  bool dashNo =
+      false;  ///< "--no-X" switches off the option --X, or -X for one letter (rsync --no-p, curl --no-progress-meter)
   std::string mergeLast;
   std::string endsOptions;      ///< a group whose option ends the options: the words after it are arguments
   bool argEndsOptions = false;  ///< the first argument ends the options: the rest is the program's (python3 x.py -v)

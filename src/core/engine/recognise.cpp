@@ -627,6 +627,16 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
           continue;
         }
       }
+      // rsync --no-p, wget --no-cookies: the option switched off, where the record says so.
+      if (cmd.dashNo && eq == std::string::npos && text::startsWith(v, "--no-") && v.size() > 5) {
+        const std::string rest = v.substr(5);
+        const OptionRecord* opt = find((rest.size() == 1 ? "-" : "--") + rest);
+        if (opt && (!opt->value || opt->value->optional)) {
+          out.items.push_back(ExplainItem{w.raw, tr("Désactivé : {0}", {tr(opt->desc)})});
+          ctx.setOptKey(v, std::nullopt);
+          continue;
+        }
+      }
       unknown(w.raw);
       continue;
     }
@@ -694,6 +704,19 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
   for (const auto& r : cmd.args)
     if (!replaced.count(r.name)) roles.push_back(&r);
   std::vector<int> assigned = assignRoles(roles, positionals.size());
+  // An option makes a role unnecessary, not impossible: words that no other role takes are that
+  // role's (dig -x 127.0.0.1 isc.org ns asks a second question).
+  if (!replaced.empty() && std::find(assigned.begin(), assigned.end(), -1) != assigned.end()) {
+    const std::size_t kept = roles.size();
+    for (const auto& r : cmd.args)
+      if (replaced.count(r.name)) roles.push_back(&r);
+    std::size_t next = kept;
+    for (auto& a : assigned) {
+      if (a >= 0 || next >= roles.size()) continue;
+      a = static_cast<int>(next);
+      if (!roles[next]->many) ++next;
+    }
+  }
   // Every role's words are known before any is described: a describer may read the others.
   for (std::size_t k = 0; k < positionals.size(); ++k)
     if (assigned[k] >= 0) ctx.addArg(roles[static_cast<std::size_t>(assigned[k])]->name, positionals[k].value);
