@@ -164,6 +164,10 @@ const std::vector<OptionRecord>& common() {
       o("-text", "Affiche le contenu en clair", hidden),
       o("-noout", "N'écrit pas l'objet lui-même (seulement ce qui est demandé)", hidden),
       o("-help", "Affiche l'aide", hidden),
+      o("-engine", "Moteur de chiffrement à utiliser", val("moteur", "pkcs11") + hidden),
+      o("-provider", "Fournisseur d'algorithmes à charger", val("nom", "legacy") + hidden),
+      o("-provider-path", "Dossier des fournisseurs", val("dossier") + hidden),
+      o("-propquery", "Propriétés demandées aux algorithmes", val("requête", "fips=yes") + hidden),
   };
   return options;
 }
@@ -175,6 +179,7 @@ const std::vector<OptionRecord>& digests() {
       o("-sha256", "Empreinte SHA-256", hidden),     o("-sha384", "Empreinte SHA-384", hidden),
       o("-sha512", "Empreinte SHA-512", hidden),     o("-sha1", "Empreinte SHA-1 (dépassée)", hidden),
       o("-md5", "Empreinte MD5 (dépassée)", hidden), o("-sha3-256", "Empreinte SHA3-256", hidden),
+      o("-sha224", "Empreinte SHA-224", hidden),     o("-sm3", "Empreinte SM3 (la norme chinoise)", hidden),
   };
   return options;
 }
@@ -204,6 +209,14 @@ CommandRecord ssl(std::string_view sub, std::string_view summary, std::string_vi
 }
 
 ArgRecord certs(std::string_view label = "Certificats") { return arg("files", label, "cert.pem", many); }
+
+// How an elliptic-curve key writes its point (-conv_form) and its curve (-param_enc).
+ValueExtra pointForms() {
+  return choices({{"compressed", "compressée"}, {"uncompressed", "complète"}, {"hybrid", "hybride"}});
+}
+ValueExtra paramForms() {
+  return choices({{"named_curve", "le nom de la courbe"}, {"explicit", "tous les paramètres de la courbe"}});
+}
 
 }  // namespace
 
@@ -265,6 +278,7 @@ void addKeyTools(std::vector<CommandRecord>& out) {
            o("-CAkey", "Clé de l'autorité qui signe", val("fichier", "ca.key") + hidden),
            o("-set_serial", "Numéro de série", val("numéro", "1") + hidden),
            o("-sigopt", "Réglage de la signature", val("réglage") + hidden),
+           o("-vfyopt", "Réglage de la vérification de la signature", val("réglage", "distid:1234") + hidden),
            o("-pkeyopt", "Réglage de la nouvelle clé", val("réglage", "rsa_keygen_bits:4096") + hidden),
            o("-copy_extensions", "Extensions de la demande à reprendre", val("mode", "copy") + hidden),
            o("-config", "Fichier de réglages", val("fichier", "openssl.cnf") + hidden)},
@@ -295,6 +309,15 @@ void addKeyTools(std::vector<CommandRecord>& out) {
            o("-extfile", "Fichier des extensions", val("fichier", "ext.cnf") + hidden),
            o("-extensions", "Section d'extensions", val("section", "v3_ca") + hidden),
            o("-x509toreq", "Fait une demande à partir du certificat", hidden),
+           o("-addtrust", "Usage pour lequel le certificat est de confiance", val("usage", "clientAuth") + hidden),
+           o("-addreject", "Usage pour lequel le certificat est refusé", val("usage", "emailProtection") + hidden),
+           o("-clrtrust", "Efface les usages de confiance", hidden),
+           o("-clrreject", "Efface les usages refusés", hidden),
+           o("-trustout", "Écrit un certificat de confiance (avec ses usages)", hidden),
+           o("-setalias", "Surnom du certificat", val("surnom", "Example CA") + hidden),
+           o("-alias", "Affiche le surnom du certificat", hidden),
+           o("-ocspid", "Affiche les empreintes OCSP du nom et de la clé", hidden),
+           o("-ocsp_uri", "Affiche l'adresse du serveur OCSP", hidden),
            o("-nameopt", "Présentation des noms", val("réglage", "RFC2253") + hidden),
            o("-noout", "N'écrit pas le certificat (seulement ce qui est demandé)")},
           {}, {}, true),
@@ -320,22 +343,36 @@ void addKeyTools(std::vector<CommandRecord>& out) {
       ssl("pkey", "Affiche ou convertit une clé (de toute sorte).", "clé convertir publique",
           {o("-pubout", "Écrit la clé publique"), o("-pubin", "Le fichier lu est une clé publique", hidden),
            o("-check", "Vérifie la clé", hidden), o("-pubcheck", "Vérifie la clé publique", hidden),
-           o("-traditional", "Ancien format de fichier", hidden)},
+           o("-traditional", "Ancien format de fichier", hidden),
+           o("-text_pub", "Affiche seulement la partie publique en clair", hidden),
+           o("-ec_conv_form", "Forme du point (courbe elliptique)", val("forme", "compressed", pointForms()) + hidden),
+           o("-ec_param_enc", "Écriture des paramètres (courbe elliptique)",
+             val("forme", "named_curve", paramForms()) + hidden)},
           {}, {}, false, true),
       ssl("ec", "Affiche ou convertit une clé à courbe elliptique.", "clé courbe elliptique",
           {o("-pubout", "Écrit la clé publique"), o("-pubin", "Le fichier lu est une clé publique", hidden),
-           o("-param_out", "Écrit les paramètres", hidden), o("-conv_form", "Forme du point", val("forme") + hidden)},
+           o("-param_out", "Écrit les paramètres", hidden),
+           o("-conv_form", "Forme du point", val("forme", "compressed", pointForms()) + hidden),
+           o("-param_enc", "Écriture des paramètres", val("forme", "named_curve", paramForms()) + hidden),
+           o("-no_public", "Sans la clé publique", hidden), o("-check", "Vérifie la clé", hidden)},
           {}, {}, false, true),
       ssl("ecparam", "Crée ou affiche des paramètres de courbe elliptique.", "courbe elliptique paramètres",
           {o("-name", "Courbe", val("courbe", "prime256v1")), o("-genkey", "Crée aussi une clé"),
            o("-list_curves", "Liste les courbes connues"),
-           o("-param_enc", "Écriture des paramètres", val("forme") + hidden),
-           o("-check", "Vérifie les paramètres", hidden)},
+           o("-param_enc", "Écriture des paramètres", val("forme", "named_curve", paramForms()) + hidden),
+           o("-conv_form", "Forme du point", val("forme", "compressed", pointForms()) + hidden),
+           o("-noout", "N'écrit pas les paramètres", hidden), o("-check", "Vérifie les paramètres", hidden)},
           {}),
       ssl("pkcs8", "Convertit une clé privée au format PKCS#8.", "clé privée format",
           {o("-topk8", "Écrit au format PKCS#8"), o("-nocrypt", "Sans mot de passe"),
            o("-v2", "Algorithme de chiffrement", val("algorithme", "aes256") + hidden),
-           o("-v1", "Ancien algorithme de chiffrement", val("algorithme") + hidden)},
+           o("-v1", "Ancien algorithme de chiffrement", val("algorithme") + hidden),
+           o("-v2prf", "Empreinte qui tire la clé du mot de passe", val("algorithme", "hmacWithSHA256") + hidden),
+           o("-iter", "Tours de calcul qui protègent le mot de passe", val("tours", "100000") + hidden),
+           o("-noiter", "Un seul tour de calcul (faible)", hidden),
+           o("-saltlen", "Longueur du sel", val("octets", "16") + hidden),
+           o("-scrypt", "Tire la clé du mot de passe avec scrypt", hidden),
+           o("-traditional", "Écrit l'ancien format de clé (pas PKCS#8)", hidden)},
           {}),
       ssl("s_client", "Se connecte à un serveur TLS pour voir son certificat ou tester la connexion.",
           "tls ssl connexion certificat serveur tester",
@@ -359,7 +396,25 @@ void addKeyTools(std::vector<CommandRecord>& out) {
            o("-status", "Demande l'état de révocation (OCSP)", hidden),
            o("-msg", "Affiche les messages échangés", hidden),
            o("-debug", "Affiche tout le détail", hidden),
-           o("-ign_eof", "Garde la connexion à la fin de l'entrée", hidden)},
+           o("-ign_eof", "Garde la connexion à la fin de l'entrée", hidden),
+           o("-dane_tlsa_domain", "Nom vérifié par les enregistrements DANE (TLSA)",
+             val("nom", "example.org") + hidden),
+           o("-dane_tlsa_rrdata", "Enregistrement TLSA attendu", val("enregistrement", "3 1 1 …", many) + hidden),
+           o("-dane_ee_no_namechecks", "Avec DANE, sans vérifier le nom du certificat", hidden),
+           o("-verify_hostname", "Nom que le certificat doit porter", val("nom", "example.org") + hidden),
+           o("-CAstore", "Magasin des autorités de confiance", val("adresse") + hidden),
+           o("-cipher", "Algorithmes proposés jusqu'à TLS 1.2", val("liste", "HIGH:!aNULL") + hidden),
+           o("-ciphersuites", "Algorithmes proposés en TLS 1.3", val("liste", "TLS_AES_256_GCM_SHA384") + hidden),
+           o("-groups -curves", "Groupes d'échange de clés proposés", val("liste", "X25519") + hidden),
+           o("-sess_out", "Enregistre la session", val("fichier", "session.pem") + hidden),
+           o("-sess_in", "Reprend une session enregistrée", val("fichier", "session.pem") + hidden),
+           o("-reconnect", "Se reconnecte cinq fois avec la même session", hidden),
+           o("-keylogfile", "Écrit les secrets de session (pour Wireshark)", val("fichier", "cles.log") + hidden),
+           o("-state", "Affiche les étapes de la poignée de main", hidden),
+           o("-tlsextdebug", "Affiche les extensions TLS reçues", hidden),
+           o("-no_tls1_3", "Sans TLS 1.3", hidden),
+           o("-4", "Seulement IPv4", hidden),
+           o("-6", "Seulement IPv6", hidden)},
           {arg("host", "Serveur et port", "example.org:443", describe(connectTo))}),
       ssl("s_server", "Lance un petit serveur TLS de test.", "tls serveur tester",
           {o("-accept -port", "Port d'écoute", val("port", "4433")),
@@ -416,7 +471,10 @@ void addKeyTools(std::vector<CommandRecord>& out) {
       c(kKeys, "openssl passwd", "Calcule l'empreinte d'un mot de passe, comme dans /etc/shadow.",
         "mot de passe empreinte shadow",
         {o("-6", "SHA-512 (le format habituel de Linux)"), o("-5", "SHA-256", hidden), o("-1", "MD5 (dépassé)", hidden),
-         o("-apr1", "MD5 d'Apache (dépassé)", hidden), o("-salt", "Sel à utiliser", val("sel") + hidden),
+         o("-apr1", "MD5 d'Apache (dépassé)", hidden), o("-aixmd5", "MD5 du système AIX (dépassé)", hidden),
+         o("-crypt", "Ancien crypt à 8 caractères (très faible)", hidden),
+         o("-table", "Affiche le mot de passe à côté de son empreinte", hidden),
+         o("-noverify", "Sans redemander le mot de passe", hidden), o("-salt", "Sel à utiliser", val("sel") + hidden),
          o("-stdin", "Lit le mot de passe sur l'entrée"),
          o("-in", "Lit les mots de passe dans ce fichier", val("fichier") + hidden),
          o("-quiet", "Sans avertissements", hidden)},
@@ -485,6 +543,9 @@ void addKeyTools(std::vector<CommandRecord>& out) {
            o("-sigfile", "Fichier de la signature", val("fichier") + hidden),
            o("-rawin", "Lit les données brutes", hidden),
            o("-digest", "Empreinte utilisée", val("empreinte", "sha256") + hidden),
+           o("-verifyrecover", "Retrouve les données signées à partir de la signature", hidden),
+           o("-hexdump", "Résultat en hexadécimal", hidden),
+           o("-asn1parse", "Affiche la structure du résultat", hidden),
            o("-pkeyopt", "Réglage de l'algorithme", val("réglage", "", many) + hidden),
            o("-keyform", "Format de la clé", val("format") + hidden)},
           {}));
