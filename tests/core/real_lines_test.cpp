@@ -111,7 +111,7 @@ TEST(RealLines, DeveloperToolsGiveEachValueItsRole) {
       // git: the words of git config, refspecs, several branches, patterns of references.
       {"git config core.gitproxy ssh '! for '", "git config",
        "core.gitproxy=Réglage : le réglage gitproxy de la section [core]|ssh=Valeur|'! for '=Motif des valeurs à "
-       "changer : seulement les valeurs qui ne correspondent pas au motif  for "},
+       "changer : seulement les valeurs qui ne correspondent pas au motif «  for  »"},
       {"git config --get-regexp '^user'", "git config",
        "--get-regexp=Affiche les réglages dont le nom correspond au motif|'^user'=Motif des noms de réglages"},
       {"git fetch origin +seen:seen maint:tmp", "git fetch",
@@ -153,7 +153,12 @@ TEST(RealLines, DeveloperToolsGiveEachValueItsRole) {
       {"gpg-connect-agent --exec gpgsm --server", "gpg-connect-agent",
        "--exec=Lance ce serveur et lui parle (les mots suivants : le serveur et ses options)|gpgsm=Serveur à lancer "
        "et ses options|--server=Serveur à lancer et ses options"},
+      {"gpg --batch --card-status", "gpg",
+       "--batch=Sans questions|--card-status=Affiche la carte à puce branchée et ses clés"},
       {"cpan -a", "cpan", "-a=Fait un paquet (autobundle) de tous les modules installés"},
+      {"prove -v t/a.t :: --url x", "prove",
+       "-v=Affiche chaque test|t/a.t=Tests, puis ce qui est donné à chaque test|::=Fin des tests : la suite est donnée "
+       "à chaque test|--url=Tests, puis ce qui est donné à chaque test|x=Tests, puis ce qui est donné à chaque test"},
       {"xdotool -", "xdotool", "-=Fichier d'actions de xdotool : les actions lues sur l'entrée standard"},
   };
   for (const auto& c : cases) {

@@ -81,8 +81,8 @@ std::optional<std::string> configKey(const std::string& value) {
 // git config section.key value '[!]': which of the present values the change is for.
 std::optional<std::string> configValuePattern(const std::string& value) {
   if (!value.empty() && value[0] == '!')
-    return tr("seulement les valeurs qui ne correspondent pas au motif {0}", {value.substr(1)});
-  return tr("seulement les valeurs qui correspondent au motif {0}", {value});
+    return tr("seulement les valeurs qui ne correspondent pas au motif « {0} »", {value.substr(1)});
+  return tr("seulement les valeurs qui correspondent au motif « {0} »", {value});
 }
 
 // git checkout -- files, or git checkout . : the files go back to their last committed state.
