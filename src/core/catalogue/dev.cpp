@@ -58,10 +58,10 @@ std::optional<std::string> pushRef(const std::string& value, const ParseContext&
 // git fetch origin +seen:seen maint:tmp: which remote branch lands in which local one.
 std::optional<std::string> fetchRefspec(const std::string& value) {
   const bool forced = !value.empty() && value[0] == '+';
-  const std::string spec = forced ? value.substr(1) : value;
-  const auto colon = spec.find(':');
-  if (colon == std::string::npos || colon == 0 || colon + 1 == spec.size()) return std::nullopt;
-  const std::vector<std::string> parts = {spec.substr(0, colon), spec.substr(colon + 1)};
+  const std::string pair = forced ? value.substr(1) : value;
+  const auto colon = pair.find(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == pair.size()) return std::nullopt;
+  const std::vector<std::string> parts = {pair.substr(0, colon), pair.substr(colon + 1)};
   return forced
              ? tr("la branche distante {0} dans la branche locale {1}, même si ce n'est pas une avance rapide", parts)
              : tr("la branche distante {0} dans la branche locale {1}", parts);
