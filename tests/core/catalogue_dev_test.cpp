@@ -253,7 +253,7 @@ TEST(DevParse, RecordFieldsAtWork) {
       {"git merge --abort", "git merge[--abort=Annule la fusion en cours]"},
       {"git config -l", "git config[-l=Affiche tous les réglages]"},
       {"git config --global user.name 'Marie Dupont'",
-       "git config[--global=Pour tous vos projets|user.name=Réglage|'Marie Dupont'=Valeur]"},
+       "git config[--global=Pour tous vos projets|user.name=Réglage : votre nom|'Marie Dupont'=Valeur]"},
       // Attached value of git pull -r; a number word of git log.
       {"git pull --rebase=merges", "git pull[--rebase=merges=Replace vos commits après ceux du dépôt distant]"},
       {"git log -5 --oneline", "git log[-5=Nombre de commits affichés|--oneline=Un commit par ligne]"},

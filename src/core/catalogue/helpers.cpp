@@ -154,6 +154,7 @@ const CommandExtra preSub = mark<CommandRecord, &CommandRecord::order>(BuildOrde
 const CommandExtra noDash = mark<CommandRecord, &CommandRecord::noDash>(true);
 const CommandExtra bareFirst = mark<CommandRecord, &CommandRecord::bareFirst>(true);
 const CommandExtra runs = mark<CommandRecord, &CommandRecord::runs>(true);
+const CommandExtra chains = mark<CommandRecord, &CommandRecord::chains>(true);
 const CommandExtra ordered = mark<CommandRecord, &CommandRecord::ordered>(true);
 CommandExtra number(std::string_view f) { return mark<CommandRecord, &CommandRecord::number>(std::string(f)); }
 CommandExtra signedNumber(std::string_view f) {

@@ -58,7 +58,7 @@ struct Fields<CommandRecord> {
                  &CommandRecord::runs,      &CommandRecord::man,         &CommandRecord::needs,
                  &CommandRecord::check,     &CommandRecord::canEdit,     &CommandRecord::ordered,
                  &CommandRecord::format,    &CommandRecord::explainOnly, &CommandRecord::reader,
-                 &CommandRecord::argEndsOptions};
+                 &CommandRecord::argEndsOptions, &CommandRecord::chains};
 };
 template <>
 struct Fields<ValueSpec> {
@@ -426,6 +426,7 @@ extern const CommandExtra preSub;     ///< the builder writes the options before
 extern const CommandExtra noDash;
 extern const CommandExtra bareFirst;
 extern const CommandExtra runs;
+extern const CommandExtra chains;  ///< ";" words start another command of the program (tmux neww \; splitw)
 extern const CommandExtra ordered;
 CommandExtra number(std::string_view flag);
 CommandExtra signedNumber(std::string_view flag);  ///< -5 is the option with the value -5

@@ -866,8 +866,9 @@ void addLinuxAdminNetwork(LinuxThemes& themes) {
                          {arg("button", "Bouton (et commandes enchaînées)", "1", must + many + noGlob)}));
   vars.push_back(
       xdotool("search", "Cherche des fenêtres (par nom, classe, programme).",
-              {o("--name", "Dans le titre"), o("--class", "Dans la classe"),
-               o("--classname", "Dans le nom de classe", hidden), o("--pid", "De ce processus", val("numéro") + hidden),
+              {o("--name", "Dans le titre"), o("--title", "Dans le titre (ancien nom de --name)", hidden),
+               o("--class", "Dans la classe"), o("--classname", "Dans le nom de classe", hidden),
+               o("--pid", "De ce processus", val("numéro") + hidden),
                o("--onlyvisible", "Seulement les fenêtres visibles"), o("--all", "Tous les critères", hidden),
                o("--any", "Un critère suffit", hidden), o("--limit", "Au plus N fenêtres", val("nombre") + hidden),
                o("--desktop", "Sur ce bureau", val("numéro") + hidden)},

@@ -286,6 +286,8 @@ struct CommandRecord {
   std::string mergeLast;
   std::string endsOptions;      ///< a group whose option ends the options: the words after it are arguments
   bool argEndsOptions = false;  ///< the first argument ends the options: the rest is the program's (python3 x.py -v)
+  bool chains = false;  ///< a word ";", or a word's last ";" not written "\;", starts another command of this program
+                        ///< (tmux neww \; splitw)
   bool bareFirst = false;
   std::vector<std::pair<char, std::string>> bare;         ///< dash-less letters that are not options
   std::vector<std::pair<char, std::string>> bareOptions;  ///< dash-less letters read as an option (ps k)

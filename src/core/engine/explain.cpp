@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -421,11 +422,46 @@ ExplainResult Quillo::explainAt(std::string_view src, std::optional<Shell> shell
   return res;
 }
 
+namespace {
+
+// Where a program that reads several commands from its words (tmux neww \; splitw) ends the first one:
+// the index in words of a word ";", or of a word whose last ";" is not written "\;" ('neww;').
+std::optional<std::size_t> chainEnd(const std::vector<Token>& words, std::size_t from) {
+  for (std::size_t k = from; k < words.size(); ++k) {
+    const std::string& v = words[k].value;
+    if (v == ";" || (v.size() > 1 && v.back() == ';' && v[v.size() - 2] != '\\')) return k;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& walk, bool withSubs) const {
   if (walk.depth >= kMaxNesting || walk.exhausted(1 + static_cast<long>(words.size())))
     return notAnalysedPart(joinRaw(words));
   DepthGuard guard(walk.depth);
   const bool bash = shell != Shell::powershell;
+
+  if (bash) {
+    // tmux new-session -d \; split-window: each command of the program is explained on its own, the
+    // next one nested under the first, as the program would read it again.
+    std::vector<ExplainItem> prefix;
+    const std::size_t at = readPrefix(words, prefix);
+    const CommandRecord* program = at < words.size() ? bashRecord(words[at].value) : nullptr;
+    if (auto end = program && program->chains ? chainEnd(words, at + 1) : std::nullopt) {
+      const bool own = words[*end].value == ";";
+      std::vector<Token> first(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(*end) + (own ? 0 : 1));
+      if (!own) first.back().value.pop_back();
+      std::vector<Token> next{words[at]};
+      next.insert(next.end(), words.begin() + static_cast<std::ptrdiff_t>(*end) + 1, words.end());
+      ExplainPart part = parseCommandAt(std::move(first), shell, walk, withSubs);
+      part.items.push_back(
+          ExplainItem{own ? words[*end].raw : std::string(";"),
+                      tr("Fin de cette commande de {0} : la suite en est une autre", {program->name})});
+      if (next.size() > 1) absorb(part, parseCommandAt(std::move(next), shell, walk, withSubs), "Commande suivante");
+      return part;
+    }
+  }
 
   ExplainPart part;
   if (withSubs) {
@@ -522,6 +558,14 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& 
   }
 
   part.summary = cmd->summary;
+  if (bash && (text::startsWith(headTok.value, "./") || text::startsWith(headTok.value, "~/"))) {
+    // ./perf probe: a copy of the program built in its source folder (or installed in the home folder), which the
+    // record names among its forms.
+    const std::string program = cmd->name.substr(0, cmd->name.find(' '));
+    if (baseName(headTok.value) == program)
+      part.summary = tr("{0} est lu comme {1} : une copie construite ou installée à part. {2}",
+                        {headTok.value, program, tr(cmd->summary)});
+  }
   std::vector<ExplainItem> globals;
   if (lookup) globals = std::move(lookup->globals);
   part.items.insert(part.items.end(), globals.begin(), globals.end());
