@@ -31,24 +31,34 @@ std::vector<std::string> splitBlanks(std::string_view s) {
 
 }  // namespace
 
+// Each constructor makes its record in the place it returns it in, and moves into it only the
+// fields that the marks set: a record is never moved whole on its way out.
+
 OptionRecord makeOption(std::string_view flagsText, std::string_view desc, OptionExtra&& extra) {
   auto& p = extra.option.p;
-  if (!p.has<&OptionRecord::flags>()) p.r.flags = splitBlanks(flagsText);
-  p.r.desc = std::string(desc);
-  if (p.r.flags.empty()) p.r.flags.emplace_back(flagsText);
-  return std::move(p.r);
+  OptionRecord r;
+  notation::Patch<OptionRecord>::applyTo(r, std::move(p));
+  if (!p.has<&OptionRecord::flags>()) r.flags = splitBlanks(flagsText);
+  r.desc = std::string(desc);
+  if (r.flags.empty()) r.flags.emplace_back(flagsText);
+  return r;
 }
 
 OptionExtra makeValue(std::string_view label, std::string_view placeholderText, ValueExtra&& extra) {
-  ValueSpec v = std::move(extra.value.p.r);
+  OptionExtra out;
+  auto& p = out.patch<OptionRecord>();
+  ValueSpec& v = p.r.value.emplace();
+  notation::Patch<ValueSpec>::applyTo(v, std::move(extra.value.p));
   v.label = std::string(label);
   v.placeholder = std::string(placeholderText);
-  return mark<OptionRecord, &OptionRecord::value>(std::optional<ValueSpec>(std::move(v)));
+  p.set |= notation::bit<OptionRecord, &OptionRecord::value>();
+  return out;
 }
 
 CommandRecord makeCommand(Category category, std::string_view name, std::string_view summary, std::string_view keywords,
                           std::vector<OptionRecord>&& options, std::vector<ArgRecord>&& args, CommandExtra&& extra) {
-  CommandRecord& r = extra.command.p.r;
+  CommandRecord r;
+  notation::Patch<CommandRecord>::applyTo(r, std::move(extra.command.p));
   r.shell = Shell::bash;
   r.category = category;
   r.name = std::string(name);
@@ -56,15 +66,17 @@ CommandRecord makeCommand(Category category, std::string_view name, std::string_
   r.keywords = std::string(keywords);
   r.options = std::move(options);
   r.args = std::move(args);
-  return std::move(r);
+  return r;
 }
 
 ArgRecord makeRole(std::string_view name, std::string_view label, std::string_view placeholderText, RoleExtra&& extra) {
   auto& p = extra.role.p;
-  p.r.name = std::string(name);
-  p.r.label = std::string(label);
-  if (!p.has<&ArgRecord::placeholder>()) p.r.placeholder = std::string(placeholderText);
-  return std::move(p.r);
+  ArgRecord r;
+  notation::Patch<ArgRecord>::applyTo(r, std::move(p));
+  r.name = std::string(name);
+  r.label = std::string(label);
+  if (!p.has<&ArgRecord::placeholder>()) r.placeholder = std::string(placeholderText);
+  return r;
 }
 
 Notice danger(std::string_view id, Message text) { return Notice{Level::danger, std::move(text), std::string(id)}; }
@@ -289,6 +301,10 @@ std::optional<std::string> describeMode(const std::string& mode) {
 }
 
 void addMissing(CommandRecord& r, std::vector<OptionRecord> options) {
+  // Room for them all at once, growing as push_back would (a record completed option by option
+  // does not reallocate at each call).
+  const std::size_t need = r.options.size() + options.size();
+  if (need > r.options.capacity()) r.options.reserve(std::max(need, 2 * r.options.capacity()));
   for (auto& opt : options) {
     const bool known = std::any_of(opt.flags.begin(), opt.flags.end(),
                                    [&r](const std::string& f) { return r.findOption(f) != nullptr; });

@@ -94,11 +94,33 @@ void assign(std::vector<std::pair<std::string, std::string>>& to, From&& from) {
   to.insert(to.end(), from.begin(), from.end());
 }
 
-/// The fields that marks set on one record: the values, and which of them are set.
+/// The fields that marks set on one record: the values, and which of them are set. Copying or
+/// moving a patch copies or moves the fields it sets only: the others keep their defaults.
 template <class R>
 struct Patch {
   R r{};
   std::uint64_t set = 0;
+
+  Patch() = default;
+  Patch(const Patch& o) : set(o.set) { applyTo(r, o); }
+  Patch(Patch&& o) noexcept : set(o.set) { applyTo(r, std::move(o)); }
+  Patch& operator=(const Patch& o) {
+    if (this != &o) {
+      clear();
+      set = o.set;
+      applyTo(r, o);
+    }
+    return *this;
+  }
+  Patch& operator=(Patch&& o) noexcept {
+    if (this != &o) {
+      clear();
+      set = o.set;
+      applyTo(r, std::move(o));
+    }
+    return *this;
+  }
+  ~Patch() = default;
 
   template <auto M, class V>
   void put(V&& v) {
@@ -114,11 +136,29 @@ struct Patch {
   template <class Other>
   void merge(Other&& other) {
     if (!other.set) return;
+    applyTo(r, std::forward<Other>(other));
+    set |= other.set;
+  }
+
+  /// Gives a record the fields that the patch sets (a later patch wins where both set one).
+  template <class Other>
+  static void applyTo(R& to, Other&& from) {
+    if (!from.set) return;
     std::uint64_t b = 1;
     std::apply(
-        [&](auto... m) { ((other.set & b ? assign(r.*m, std::forward<Other>(other).r.*m) : void(), b <<= 1), ...); },
+        [&](auto... m) { ((from.set & b ? assign(to.*m, std::forward<Other>(from).r.*m) : void(), b <<= 1), ...); },
         Fields<R>::list);
-    set |= other.set;
+  }
+
+ private:
+  // Puts back the defaults of the fields this patch sets.
+  void clear() {
+    if (!set) return;
+    std::uint64_t b = 1;
+    std::apply(
+        [&](auto... m) { ((set & b ? void(r.*m = std::remove_reference_t<decltype(r.*m)>{}) : void(), b <<= 1), ...); },
+        Fields<R>::list);
+    set = 0;
   }
 };
 
