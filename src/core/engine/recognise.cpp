@@ -94,6 +94,23 @@ bool digitsOption(std::string_view v) {
   return !v.empty() && std::all_of(v.begin(), v.end(), isDigit);
 }
 
+// The option learned from a manual page whose flag of several letters begins `word` and takes a
+// value written right after it (fpc's "-Fuxxx"), the longest such, with the length of its flag.
+std::pair<const OptionRecord*, std::size_t> gluedLearned(const CommandRecord& cmd, std::string_view word) {
+  const OptionRecord* best = nullptr;
+  std::size_t length = 0;
+  if (word.size() < 4 || word[0] != '-' || word[1] == '-') return {nullptr, 0};
+  for (const auto& opt : cmd.options) {
+    if (!opt.manual || !opt.value || opt.value->optional) continue;
+    for (const auto& f : opt.flags)
+      if (f.size() >= 3 && f.size() > length && f.size() < word.size() && f[1] != '-' && word.starts_with(f)) {
+        best = &opt;
+        length = f.size();
+      }
+  }
+  return {best, length};
+}
+
 // -HUP, -SIGTERM, -RTMIN2: a dash, a capital, then capitals and digits.
 bool nameOption(std::string_view v) {
   return v.size() >= 2 && v[0] == '-' && isUpper(v[1]) &&
@@ -609,6 +626,12 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
         unknown(w.raw);
         continue;
       }
+    }
+    // fpc -Fu/usr/lib/fpc: a flag of several letters learned from a manual page, with its value
+    // glued (pages write "-Fuxxx"). The longest such flag that begins the word takes the rest.
+    if (auto [glued, length] = gluedLearned(cmd, v); glued) {
+      add(*glued, w.raw, v.substr(length));
+      continue;
     }
     if (cmd.exact) {
       const OptionRecord* opt = nullptr;
