@@ -317,7 +317,7 @@ std::vector<CommandRecord> newRecords() {
         {arg("class", "Classe à lancer", "Main", labelWhen("-jar", "Fichier .jar à lancer")),
          arg("args", "Valeurs transmises au programme", "", many + noGlob)}),
       c("Programmation", "php", "Lance un script PHP.", "php lancer script serveur",
-        {o("-r", "Lance ce code PHP", val("code") + replaces("script")),
+        {o("-r", "Lance ce code PHP", val("code", "", programCode) + replaces("script")),
          o("-S", "Lance un petit serveur web à cette adresse", val("adresse", "localhost:8000") + replaces("script")),
          o("-t", "Dossier servi (avec -S)", val("dossier", "public") + hidden), o("-v --version", "Affiche la version"),
          o("-m", "Liste les modules", hidden), o("-i", "Affiche la configuration", hidden),
