@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,7 +19,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/accessibility.h"
 #include "app/elements.h"
+#include "app/focus_group.h"
 #include "app/recipe_view.h"
 #include "app/row_list.h"
 #include "app/session.h"
@@ -209,6 +212,11 @@ BuildView::BuildView(Session& session, QWidget* parent)
   list_->layout()->setSpacing(0);
   connect(search_, &QLineEdit::textChanged, this, [this] { renderList(); });
   form_->installEventFilter(this);
+  // The list is one stop of the Tab key, entered from the search field with Down.
+  group_ = new FocusGroup(list_);
+  group_->setLead(search_);
+  search_->installEventFilter(this);
+  connect(group_, &FocusGroup::leftAtTop, this, [this] { search_->setFocus(Qt::OtherFocusReason); });
   connect(&session_, &Session::editRequested, this,
           [this](const EditChange& change, const QString& src) { openForm(*change.cmd, change, src); });
   // The focus stays where the text was edited (the text box).
@@ -333,6 +341,7 @@ void BuildView::renderList() {
           {h(Tag::summary, {},
              {title, h(Tag::span, {.cls = QStringLiteral("hint")}, {raw(QString::number(inCategory.size()))})})});
     auto* details = static_cast<Details*>(section);
+    connect(details, &Details::toggled, group_, &FocusGroup::refresh);
     details->setProperty("section", qs(title));
     details->body()->layout()->setSpacing(0);
     // One list view per category, its rows painted: no widget per command.
@@ -358,6 +367,8 @@ void BuildView::renderList() {
     sections.push_back(h(Tag::p, {.cls = QStringLiteral("hint")},
                          {"Aucune commande trouvée. Essayez un autre verbe, par exemple « supprimer »."}));
   append(list_, sections);
+  if (recipes) connect(static_cast<Details*>(recipes), &Details::toggled, group_, &FocusGroup::refresh);
+  group_->refresh();
 }
 
 // ---- the form ---------------------------------------------------------------------------------
@@ -411,6 +422,7 @@ QWidget* BuildView::argField(const ArgRecord& arg) {
     row->addStretch(1);
   }
   field->setAccessibleName(text->text());
+  text->setBuddy(field);
 
   QWidget* wrap = box("div", QStringLiteral("field"), QBoxLayout::TopToBottom, 4, {0, 0, 0, 12});
   wrap->layout()->addWidget(caption);
@@ -579,10 +591,10 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
                             leaveForm();
                             emit explanationRequested();
                           }},
-                     {"← Retour à l'explication"}));
+                     {"← &Retour à l'explication"}));
   else
     kids.push_back(h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }},
-                     {"← Toutes les commandes"}));
+                     {"← T&outes les commandes"}));
   kids.push_back(cmd.format ? h(Tag::h1, {}, {qs(cmd.name)}) : h(Tag::h1, {}, {raw(qs(cmd.name))}));
   kids.push_back(h(Tag::p, {}, {qs(cmd.summary)}));
   for (const auto& arg : cmd.args)
@@ -626,6 +638,9 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
   notes_ = notes;
   code_ = code;
   copy_ = copy;
+  alerted_.clear();
+  // The fields' captions take letters that neither the form's buttons nor the tabs use.
+  addMnemonics(form_, {output, window()->findChild<QWidget*>(QStringLiteral("nav"))});
 
   // The focus goes to the form's first field before the list it may be in is hidden (hiding it
   // would send the focus to the first tab).
@@ -666,7 +681,7 @@ void BuildView::openRecipe(const Recipe& recipe) {
   form_->show();
   if (scroll_) scroll_->verticalScrollBar()->setValue(0);
   QWidget* back =
-      h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }}, {"← Toutes les commandes"});
+      h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }}, {"← T&outes les commandes"});
   showRecipe(form_, back, recipe, session_.engine(),
              [this](const QString& command) { emit explainRequested(command); });
 }
@@ -711,8 +726,21 @@ void BuildView::update() {
     const ExplainResult result = session_.engine().explain(built_.text, cmd_->shell);
     Children kids;
     if (cmd_->format && !result.parts.empty()) kids.push_back(hintBlock(qtr(qs(result.parts.front().summary))));
-    for (const Notice& n : result.warnings) kids.push_back(notice(n));
+    QStringList dangers;
+    std::vector<QWidget*> alerts;
+    for (const Notice& n : result.warnings) {
+      QWidget* shown = notice(n);
+      kids.push_back(shown);
+      // A danger that the last choice brought is read out as it appears, once.
+      if (n.level == Level::danger) {
+        const QString said = qs(n.text.str());
+        dangers << said;
+        if (!alerted_.contains(said)) alerts.push_back(shown);
+      }
+    }
+    alerted_ = dangers;
     append(notes_, kids);
+    for (QWidget* w : alerts) announceNotice(w);
   }
   placeOutput();
   emit updated();
@@ -791,6 +819,11 @@ void BuildView::returnTo(const QVariantMap& place) {
 
 bool BuildView::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
+  if (watched == search_ && type == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Down && !(key->modifiers() & ~Qt::KeypadModifier) && group_->enter()) return true;
+    return QWidget::eventFilter(watched, event);
+  }
   if (watched == form_ && (type == QEvent::Show || type == QEvent::Hide)) {
     if (output_) output_->setVisible(type == QEvent::Show);
     if (type == QEvent::Show) placeOutput();

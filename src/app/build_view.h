@@ -24,6 +24,7 @@ class QScrollArea;
 
 namespace quillo::app {
 
+class FocusGroup;
 class Session;
 
 class BuildView : public QWidget {
@@ -99,6 +100,7 @@ class BuildView : public QWidget {
   QWidget* picker_;               // `picker`: the search field over the list
   QLineEdit* search_;             // `search`
   QWidget* list_;                 // `list`: the sections of commands
+  FocusGroup* group_ = nullptr;   // the list as one stop of the Tab key
   QWidget* form_;                 // `form`: a command's form or a recipe, in place of the picker
   QPointer<QScrollArea> scroll_;  // the page this view is in
   QPointer<QWidget> viewport_;    // the page's viewport, over which the output block lives
@@ -115,6 +117,7 @@ class BuildView : public QWidget {
   QPointer<QPushButton> copy_;
   QPointer<QWidget> spacer_;  // room at the end of the form for the output block
   bool narrow_ = false;
+  QStringList alerted_;  // the dangers of the output that were read out
   // Edit mode: the change being edited and the explained text it was taken from.
   bool editing_ = false;
   std::optional<EditChange> change_;

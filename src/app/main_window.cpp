@@ -25,6 +25,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/accessibility.h"
 #include "app/elements.h"
 #include "app/program.h"
 #include "app/style.h"
@@ -49,7 +50,7 @@ class TabButton : public QPushButton {
     QFont shown = font();
     shown.setWeight(pressed ? QFont::DemiBold : QFont::Normal);
     const QFontMetrics metrics(shown);
-    const QSize label(metrics.horizontalAdvance(text()), metrics.height());
+    const QSize label(metrics.horizontalAdvance(withoutMnemonic(text())), metrics.height());
     QStyleOptionButton option;
     initStyleOption(&option);
     QSize size;
@@ -187,6 +188,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     showMode(QStringLiteral("favorites"));
   });
   addShortcuts();
+  installAccessibility();
 }
 
 void MainWindow::addShortcuts() {
@@ -223,6 +225,16 @@ void MainWindow::addShortcuts() {
 void MainWindow::openTab(int index) {
   if (index < 0 || index >= static_cast<int>(kModes.size())) return;
   if (QPushButton* tab = tabs_[static_cast<std::size_t>(index)]) tab->click();
+  // Opened from the keyboard, the view takes the focus (its first stop of the Tab key) unless it
+  // put it somewhere already; a keyboard user does not start again from the tab row.
+  QWidget* shown = views_[static_cast<std::size_t>(index)];
+  if (!shown || shown->isAncestorOf(QApplication::focusWidget())) return;
+  for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain()) {
+    if (!shown->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this))
+      continue;
+    w->setFocus(Qt::ShortcutFocusReason);
+    return;
+  }
 }
 
 QPushButton* MainWindow::tabButton(const char* id, const char* text, const char* mode) {
@@ -230,6 +242,7 @@ QPushButton* MainWindow::tabButton(const char* id, const char* text, const char*
   button->setObjectName(QLatin1String(id));
   button->setProperty("french", QString::fromUtf8(text));
   button->setProperty("class", QStringLiteral("tab"));
+  button->setProperty(kA11yProperty, QLatin1String(kA11yTab));
   button->setCheckable(true);
   button->setAutoDefault(false);
   button->setCursor(Qt::PointingHandCursor);
@@ -278,6 +291,7 @@ void MainWindow::rebuild() {
   auto* nav = new QWidget;
   nav->setObjectName(QStringLiteral("nav"));
   nav->setAttribute(Qt::WA_StyledBackground);
+  nav->setProperty(kA11yProperty, QLatin1String(kA11yTabList));
   held->addWidget(nav);
   auto* row = new QHBoxLayout(nav);
   row->setContentsMargins(0, 0, 0, 1);
@@ -287,10 +301,10 @@ void MainWindow::rebuild() {
     const char* text;
     const char* mode;
   };
-  const Tab tabs[] = {{"tab-build", "Construire", "build"},
-                      {"tab-explain", "Taper / Expliquer", "explain"},
-                      {"tab-favorites", "Favoris", "favorites"},
-                      {"tab-help", "Aide", "help"}};
+  const Tab tabs[] = {{"tab-build", "&Construire", "build"},
+                      {"tab-explain", "&Taper / Expliquer", "explain"},
+                      {"tab-favorites", "&Favoris", "favorites"},
+                      {"tab-help", "&Aide", "help"}};
   for (std::size_t i = 0; i < kModes.size(); ++i) {
     // 16 px between tabs, down to 6 px when the window is narrow.
     if (row->count() > 0) {
@@ -320,6 +334,8 @@ void MainWindow::rebuild() {
   scroll_->setWidgetResizable(true);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The page is no stop of the Tab key: what it holds is.
+  scroll_->setFocusPolicy(Qt::NoFocus);
 
   auto* page = new Page;
   page->setObjectName(QStringLiteral("page"));
@@ -371,8 +387,9 @@ void MainWindow::retranslateUi() {
   if (!scroll_) return;
   for (QPushButton* tab : tabs_) tab->setText(qtr(tab->property("french").toString()));
   // Always the other language, named in that language.
-  lang_->setText(i18n::lang() == "en" ? QStringLiteral("Français") : QStringLiteral("English"));
+  lang_->setText(i18n::lang() == "en" ? QStringLiteral("F&rançais") : QStringLiteral("&English"));
   nav_->setAccessibleName(qtr(QStringLiteral("Mode")));
+  scroll_->setAccessibleName(qtr(QStringLiteral("Page")));
   drop_->setText(qtr(QStringLiteral("Déposez la commande pour l'expliquer")));
   fitTabRow();
 }

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/build_view.h"
 #include "app/desktop_services.h"
@@ -320,7 +321,8 @@ class AppearanceTest : public QObject {
     QCoreApplication::processEvents();
     for (auto* tab : window.findChildren<QPushButton*>())
       if (tab->objectName().startsWith(QLatin1String("tab-")) || tab->objectName() == QLatin1String("lang"))
-        QVERIFY2(tab->width() >= tab->fontMetrics().horizontalAdvance(tab->text()), qPrintable(tab->objectName()));
+        QVERIFY2(tab->width() >= tab->fontMetrics().horizontalAdvance(withoutMnemonic(tab->text())),
+                 qPrintable(tab->objectName()));
   }
 
   void highContrastPaletteBringsSystemColours() {

@@ -2,8 +2,6 @@
 // fields, groups and administrator box, the live command line, what is missing and the warnings.
 #include "app/build_view.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +14,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/elements.h"
 #include "app/main_window.h"
@@ -411,7 +411,7 @@ class BuildViewTest : public QObject {
     for (auto* b : form()->findChildren<QPushButton*>())
       if (hasClass(b, QStringLiteral("back"))) back = b;
     QVERIFY(back);
-    QCOMPARE(back->text(), u("← Toutes les commandes"));
+    QCOMPARE(withoutMnemonic(back->text()), u("← Toutes les commandes"));
     back->click();
     QVERIFY(form()->isHidden());
     QVERIFY(picker()->isVisible());
@@ -448,7 +448,7 @@ class BuildViewTest : public QObject {
     QCOMPARE(qobject_cast<QLineEdit*>(w) != nullptr, !multiLine);
     QVERIFY(hasClass(w, QStringLiteral("value")));
     QStringList parts;
-    for (QLabel* l : w->parentWidget()->findChildren<QLabel*>()) parts << l->text();
+    for (QLabel* l : w->parentWidget()->findChildren<QLabel*>()) parts << withoutMnemonic(l->text());
     QCOMPARE(parts.join(QString()), caption);
   }
 

@@ -29,6 +29,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
@@ -152,7 +153,7 @@ class FavoritesViewTest : public QObject {
   QPushButton* button(const QString& id) const { return container()->findChild<QPushButton*>(id); }
   QPushButton* buttonWithText(const QString& text) const {
     for (auto* b : container()->findChildren<QPushButton*>())
-      if (b->text() == text) return b;
+      if (withoutMnemonic(b->text()) == text) return b;
     return nullptr;
   }
   QString writeFile(const QByteArray& content) {
@@ -708,7 +709,7 @@ class FavoritesViewTest : public QObject {
       QVERIFY(field);
       QVERIFY(hasClass(field, u("value")));
       for (auto* l : container()->findChildren<QLabel*>())
-        if (l->buddy() == field) shown << l->text();
+        if (l->buddy() == field) shown << withoutMnemonic(l->text());
       field->setText(typed[i]);
     }
     QCOMPARE(shown, labels);
@@ -1074,7 +1075,7 @@ class FavoritesViewTest : public QObject {
     QCOMPARE(container()->findChild<QPlainTextEdit*>(u("fav-command"))->placeholderText(), u("ssh marie@{{server}}"));
     view->useFavorite(Favorite{QString(), u("ssh {{serveur}}")});
     QStringList texts;
-    for (auto* l : container()->findChildren<QLabel*>()) texts << l->text();
+    for (auto* l : container()->findChildren<QLabel*>()) texts << withoutMnemonic(l->text());
     QVERIFY2(texts.contains(u("Serveur")), qPrintable(texts.join(u("|"))));  // a field name is never translated
     QVERIFY2(texts.contains(u("To fill in: serveur")), qPrintable(texts.join(u("|"))));
     QVERIFY(texts.contains(u("Favorite")));

@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
@@ -197,7 +198,7 @@ class HelpViewTest : public QObject {
       for (std::string_view p : s.paragraphs) all.push_back(p);
     }
     for (const auto& [key, replacement] : g.forWindows) all.push_back(replacement);
-    QCOMPARE(all.size(), size_t{8 + 20 + 5});
+    QCOMPARE(all.size(), size_t{8 + 22 + 5});
     for (std::string_view text : all) QVERIFY2(i18n::english().count(text) == 1, std::string(text).c_str());
   }
 
@@ -433,7 +434,7 @@ class HelpViewTest : public QObject {
     }
     QCOMPARE(shown.size(), 4);
     QVERIFY(toggle);
-    QCOMPARE(toggle->text(), button);
+    QCOMPARE(withoutMnemonic(toggle->text()), button);
     QVERIFY(hasClass(toggle, QStringLiteral("save")));
 
     toggle->click();

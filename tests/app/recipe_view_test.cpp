@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/build_view.h"
 #include "app/desktop_services.h"
@@ -318,7 +319,7 @@ class RecipeViewTest : public QObject {
     for (int i = 0; field(i); ++i) {
       shownPlaceholders << field(i)->placeholderText();
       for (QLabel* l : form()->findChildren<QLabel*>())
-        if (l->buddy() == field(i)) shownLabels << l->text();
+        if (l->buddy() == field(i)) shownLabels << withoutMnemonic(l->text());
     }
     QCOMPARE(shownLabels, labels);
     QCOMPARE(shownPlaceholders, placeholders);
@@ -445,7 +446,7 @@ class RecipeViewTest : public QObject {
     for (auto* b : form()->findChildren<QPushButton*>())
       if (hasClass(b, QStringLiteral("back"))) back = b;
     QVERIFY(back);
-    QCOMPARE(back->text(), u("← Toutes les commandes"));
+    QCOMPARE(withoutMnemonic(back->text()), u("← Toutes les commandes"));
     back->click();
     QVERIFY(form()->isHidden());
     QVERIFY(picker()->isVisible());

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/build_view.h"
 #include "app/desktop_services.h"
@@ -113,7 +114,7 @@ int labelRoom(QPushButton* button) {
 int labelWidth(QPushButton* button) {
   QFont shown = button->font();
   shown.setWeight(button->isChecked() ? QFont::DemiBold : QFont::Normal);
-  return QFontMetrics(shown).horizontalAdvance(button->text());
+  return QFontMetrics(shown).horizontalAdvance(withoutMnemonic(button->text()));
 }
 
 }  // namespace
@@ -306,12 +307,12 @@ class WindowTest : public QObject {
     withViews(w);
     QStringList shown;
     for (const char* id : {"tab-build", "tab-explain", "tab-favorites", "tab-help"})
-      shown << w.findChild<QPushButton*>(QLatin1String(id))->text();
+      shown << withoutMnemonic(w.findChild<QPushButton*>(QLatin1String(id))->text());
     QCOMPARE(shown, tabs);
-    QTEST(w.findChild<QPushButton*>(QStringLiteral("lang"))->text(), "langButton");
+    QTEST(withoutMnemonic(w.findChild<QPushButton*>(QStringLiteral("lang"))->text()), "langButton");
     QTEST(search(w)->placeholderText(), "searchPlaceholder");
     QTEST(search(w)->accessibleName(), "searchName");
-    QTEST(w.findChild<QLabel*>(QStringLiteral("source-label"))->text(), "caption");
+    QTEST(withoutMnemonic(w.findChild<QLabel*>(QStringLiteral("source-label"))->text()), "caption");
     QTEST(w.findChild<QLabel*>(QStringLiteral("drop"))->text(), "drop");
     QCOMPARE(source(w)->placeholderText(), QStringLiteral("tar -xzf archive.tar.gz"));
     QCOMPARE(w.property("lang").toString(), lang);
@@ -445,7 +446,7 @@ class WindowTest : public QObject {
     QSignalSpy asked(&w, &MainWindow::newFavoriteRequested);
     QPushButton* save = saveButton([&w] { return source(w)->toPlainText(); });
     append(w.view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("result")), {save});
-    QCOMPARE(save->text(), QStringLiteral("Enregistrer"));
+    QCOMPARE(withoutMnemonic(save->text()), QStringLiteral("Enregistrer"));
     save->click();
     QCOMPARE(w.mode(), QStringLiteral("favorites"));
     QCOMPARE(asked.count(), 1);
@@ -478,14 +479,15 @@ class WindowTest : public QObject {
     QCOMPARE(openSettings()->value(QStringLiteral("quillo.langue")).toString(), QStringLiteral("en"));
     QTRY_COMPARE(loaded.count(), 1);
     QCOMPARE(w.findChildren<QPushButton*>(QStringLiteral("tab-build")).size(), 1);
-    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("tab-build"))->text(), QStringLiteral("Build"));
-    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("lang"))->text(), QStringLiteral("Français"));
+    QCOMPARE(withoutMnemonic(w.findChild<QPushButton*>(QStringLiteral("tab-build"))->text()), QStringLiteral("Build"));
+    QCOMPARE(withoutMnemonic(w.findChild<QPushButton*>(QStringLiteral("lang"))->text()), QStringLiteral("Français"));
     QCOMPARE(WindowTest::source(w)->toPlainText(), source);
     QTEST(w.mode(), "modeAfter");
     // And back.
     w.findChild<QPushButton*>(QStringLiteral("lang"))->click();
     QCOMPARE(QString::fromStdString(quillo::i18n::lang()), QStringLiteral("fr"));
-    QTRY_COMPARE(w.findChild<QPushButton*>(QStringLiteral("tab-build"))->text(), QStringLiteral("Construire"));
+    QTRY_COMPARE(withoutMnemonic(w.findChild<QPushButton*>(QStringLiteral("tab-build"))->text()),
+                 QStringLiteral("Construire"));
   }
 
   void languageSwitchKeepsPlace_data() {
@@ -627,7 +629,7 @@ class WindowTest : public QObject {
       QTest::qWait(20);
       QCOMPARE(QString::fromStdString(quillo::i18n::lang()), QLatin1String(next));
       lang = w.findChild<QPushButton*>(QStringLiteral("lang"));
-      QCOMPARE(lang->text(),
+      QCOMPARE(withoutMnemonic(lang->text()),
                QLatin1String(next) == QLatin1String("en") ? QStringLiteral("Français") : QStringLiteral("English"));
       if (form == QLatin1String("favlist")) {
         auto* rows = w.findChild<RowList*>(QStringLiteral("fav-list"));
