@@ -16,8 +16,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/accessibility.h"
 #include "app/elements.h"
@@ -56,6 +58,24 @@ QPushButton[class~="copy"] { padding-left: 16px; padding-right: 16px; }
 )"));
 }
 
+/// Puts a flag and its description on one baseline: the description's text at the top of its
+/// label, the flag's smaller monospaced type moved down by what it lacks in ascent.
+void shareBaseline(QLabel* code, QLabel* desc) {
+  desc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  code->ensurePolished();
+  desc->ensurePolished();
+  const int gap = QFontMetrics(desc->font()).ascent() - QFontMetrics(code->font()).ascent();
+  code->setContentsMargins(0, std::max(0, gap), 0, 0);
+  desc->setContentsMargins(0, std::max(0, -gap), 0, 0);
+}
+
+/// Moves the text of an option row down so that its first line is centred on the check box.
+void centreFirstLine(QCheckBox* check, QWidget* text) {
+  check->ensurePolished();
+  const int line = QFontMetrics(text->font()).height();
+  text->setContentsMargins(0, std::max(0, (check->sizeHint().height() - line) / 2), 0, 0);
+}
+
 /// A `div` of class `hint` holding one text.
 QLabel* hintBlock(const QString& text) {
   QLabel* label = plainLabel("div", text, true);
@@ -71,6 +91,17 @@ class CommandsModel : public QAbstractListModel {
     QString name, summary;
   };
   CommandsModel(std::vector<Row> rows, QObject* parent) : QAbstractListModel(parent), rows_(std::move(rows)) {}
+
+  /// The texts of a record's row in the current language: command names are code, shown as
+  /// written; the crontab-line builder's name is a label.
+  static Row rowOf(const CommandRecord* r) {
+    return {r, r->format ? qtr(qs(r->name)) : qs(r->name), qtr(qs(r->summary))};
+  }
+  /// Says every row again in the current language.
+  void retranslate() {
+    for (Row& row : rows_) row = rowOf(row.record);
+    if (!rows_.empty()) emit dataChanged(index(0), index(static_cast<int>(rows_.size()) - 1));
+  }
 
   const CommandRecord* at(const QModelIndex& index) const {
     if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return nullptr;
@@ -194,6 +225,10 @@ BuildView::BuildView(Session& session, QWidget* parent)
       form_(place("form")) {
   setObjectName(QStringLiteral("build"));
   setAttribute(Qt::WA_StyledBackground);
+  // The output block lies over the bottom of the page: a row the focus moves to stays above it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && form_ && form_->isAncestorOf(now)) QTimer::singleShot(0, this, [this] { keepFocusInSight(); });
+  });
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
@@ -286,12 +321,29 @@ void BuildView::leaveLanguage(QVariantMap& place) {
   form_->setMinimumHeight(0);
   form_->hide();
   picker_->show();
-  clear(list_);
+  // The whole list (no search) shows the same commands in every language: it stays, and its
+  // texts change in place once the language has changed. The answers to a search are looked for
+  // again in the new language.
+  keepList_ = !listStale_ && search_->text().trimmed().isEmpty() && !listSections_.empty();
+  if (!keepList_) {
+    clear(list_);
+    listSections_.clear();
+  }
 }
 
 void BuildView::returnToPlace(const QVariantMap& place) {
   recipes_ = quilloRecipes().recipes;
   returnTo(place);
+  // A list kept is said in the new language now, or when it is shown next.
+  if (std::exchange(keepList_, false)) {
+    if (picker_->isVisible())
+      retranslateList();
+    else
+      listUntranslated_ = true;
+    return;
+  }
+  clear(list_);
+  listSections_.clear();
   // A list out of sight is drawn again when it is shown next, with the same sections open.
   if (picker_->isVisible()) {
     renderList();
@@ -304,7 +356,9 @@ void BuildView::returnToPlace(const QVariantMap& place) {
 // ---- the list ---------------------------------------------------------------------------------
 
 void BuildView::showList() {
-  if (!listStale_ || !picker_ || !picker_->isVisible()) return;
+  if (!picker_ || !picker_->isVisible()) return;
+  if (listUntranslated_) retranslateList();
+  if (!listStale_) return;
   renderList();
   if (!list_) return;
   for (Details* d : list_->findChildren<Details*>())
@@ -317,6 +371,9 @@ void BuildView::renderList() {
   listStale_ = false;
   const std::string query = search_->text().trimmed().toStdString();
   clear(list_);
+  listSections_.clear();
+  listUntranslated_ = false;
+  listEngine_ = session_.generation();
   Children sections;
   QWidget* recipes = recipeSection(recipes_, search_->text(), [this](const Recipe& r) { openRecipe(r); });
   if (recipes) sections.push_back(recipes);
@@ -347,10 +404,7 @@ void BuildView::renderList() {
     // One list view per category, its rows painted: no widget per command.
     std::vector<CommandsModel::Row> rows;
     rows.reserve(inCategory.size());
-    for (const CommandRecord* r : inCategory) {
-      // Command names are code, shown as written; the crontab-line builder's name is a label.
-      rows.push_back({r, r->format ? qtr(qs(r->name)) : qs(r->name), qtr(qs(r->summary))});
-    }
+    for (const CommandRecord* r : inCategory) rows.push_back(CommandsModel::rowOf(r));
     auto* list = new RowList(RowShape::columns, true);
     list->setObjectName(QStringLiteral("commands"));
     list->setAccessibleName(qtr(qs(title)));
@@ -362,6 +416,11 @@ void BuildView::renderList() {
     });
     details->addBodyWidget(list);
     sections.push_back(section);
+    // The title is said again in place at a language switch (retranslateList).
+    QLabel* titleLabel = nullptr;
+    for (QLabel* label : section->findChildren<QLabel*>())
+      if (!titleLabel && label->text() == qtr(qs(title))) titleLabel = label;
+    listSections_.push_back({titleLabel, list, qs(title)});
   }
   if (sections.empty())
     sections.push_back(h(Tag::p, {.cls = QStringLiteral("hint")},
@@ -369,6 +428,38 @@ void BuildView::renderList() {
   append(list_, sections);
   if (recipes) connect(static_cast<Details*>(recipes), &Details::toggled, group_, &FocusGroup::refresh);
   group_->refresh();
+}
+
+void BuildView::retranslateList() {
+  listUntranslated_ = false;
+  // The records of an engine that a language switch replaced are gone: the list is drawn again
+  // from the new one, with the same sections open.
+  if (listEngine_ != session_.generation()) {
+    QStringList open;
+    for (const Details* d : list_->findChildren<Details*>())
+      if (d->isOpen()) open << d->property("section").toString();
+    renderList();
+    for (Details* d : list_->findChildren<Details*>())
+      if (open.contains(d->property("section").toString())) d->setOpen(true);
+    return;
+  }
+  for (const ListSection& section : listSections_) {
+    if (section.title) section.title->setText(qtr(section.french));
+    if (!section.rows) continue;
+    section.rows->setAccessibleName(qtr(section.french));
+    if (auto* model = dynamic_cast<CommandsModel*>(section.rows->model())) model->retranslate();
+  }
+  // The recipes are made again from the recipes of the new language, open as they were.
+  auto* box = static_cast<QBoxLayout*>(list_->layout());
+  auto* old = list_->findChild<Details*>(QLatin1String(kRecipesSection), Qt::FindDirectChildrenOnly);
+  if (!old) return;
+  const bool open = old->isOpen();
+  QWidget* recipes = recipeSection(recipes_, QString(), [this](const Recipe& r) { openRecipe(r); });
+  if (!recipes) return;
+  if (open) static_cast<Details*>(recipes)->setOpen(true);
+  delete box->replaceWidget(old, recipes);
+  delete old;
+  recipes->show();
 }
 
 // ---- the form ---------------------------------------------------------------------------------
@@ -441,16 +532,19 @@ QWidget* BuildView::sudoRow() {
   row->setProperty("class", QStringLiteral("option"));
   row->field = check;
   auto* grid = new QGridLayout(row);
-  grid->setContentsMargins(0, 6, 0, 6);
+  grid->setContentsMargins(0, 4, 0, 4);
   grid->setHorizontalSpacing(8);
   grid->setColumnMinimumWidth(0, 20);
   grid->addWidget(check, 0, 0, Qt::AlignTop);
   QWidget* text = box("span", {}, QBoxLayout::LeftToRight, 6);
-  text->layout()->addWidget(plainLabel("code", QStringLiteral("sudo"), false));
+  QLabel* code = plainLabel("code", QStringLiteral("sudo"), false);
+  static_cast<QBoxLayout*>(text->layout())->addWidget(code, 0, Qt::AlignTop);
   QLabel* desc = plainLabel("span", qtr(QStringLiteral("Lance avec les droits d'administrateur")), true);
   static_cast<QBoxLayout*>(text->layout())->addWidget(desc, 1);
+  shareBaseline(code, desc);
   for (QWidget* w : {static_cast<QWidget*>(text)}) w->setAttribute(Qt::WA_TransparentForMouseEvents);
   grid->addWidget(text, 0, 1);
+  centreFirstLine(check, text);
   grid->setColumnStretch(1, 1);
   check->setAccessibleName(QStringLiteral("sudo"));
   return row;
@@ -472,6 +566,7 @@ QWidget* BuildView::optionRow(const OptionRecord& opt) {
   QString desc = qtr(qs(opt.desc));
   QLabel* descLabel = plainLabel("span", desc, true);
   textRow->addWidget(descLabel, 1);
+  shareBaseline(code, descLabel);
   if (!checkboxRow && many) {
     QLabel* marks = plainLabel("span", qtr(QStringLiteral(" · ")) + qtr(QStringLiteral("un par ligne")), false);
     marks->setProperty("class", QStringLiteral("hint"));
@@ -489,11 +584,12 @@ QWidget* BuildView::optionRow(const OptionRecord& opt) {
     row->setProperty("class", QStringLiteral("option"));
     row->field = check;
     auto* grid = new QGridLayout(row);
-    grid->setContentsMargins(0, 6, 0, 6);
+    grid->setContentsMargins(0, 4, 0, 4);
     grid->setHorizontalSpacing(8);
     grid->setColumnMinimumWidth(0, 20);
     grid->addWidget(check, 0, 0, Qt::AlignTop);
     grid->addWidget(text, 0, 1);
+    centreFirstLine(check, text);
     grid->setColumnStretch(1, 1);
     return row;
   }
@@ -551,7 +647,7 @@ QWidget* BuildView::optionRow(const OptionRecord& opt) {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 6, 0, 6);
   layout->setSpacing(8);
-  layout->addWidget(text, 1);
+  layout->addWidget(text, 1, Qt::AlignVCenter);
   layout->addWidget(field, 0, Qt::AlignVCenter);
   return row;
 }
@@ -595,7 +691,9 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
   else
     kids.push_back(h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }},
                      {"← T&outes les commandes"}));
-  kids.push_back(cmd.format ? h(Tag::h1, {}, {qs(cmd.name)}) : h(Tag::h1, {}, {raw(qs(cmd.name))}));
+  // A command's name is code; the crontab-line builder's is a title.
+  kids.push_back(cmd.format ? h(Tag::h1, {}, {qs(cmd.name)})
+                            : h(Tag::h1, {.cls = QStringLiteral("command")}, {raw(qs(cmd.name))}));
   kids.push_back(h(Tag::p, {}, {qs(cmd.summary)}));
   for (const auto& arg : cmd.args)
     if (!arg.explainOnly || values_.find(arg.name)) kids.push_back(argField(arg));
@@ -759,12 +857,35 @@ void BuildView::placeOutput() {
   output_->setGeometry(x, viewport_->height() - height, w, height);
   output_->raise();
   if (spacer_) spacer_->setFixedHeight(height);
+  // A warning that grows the block would cover the row just ticked: the page moves up once the
+  // spacer has made room for it.
+  QTimer::singleShot(0, this, [this] { keepFocusInSight(); });
   // The page is sized from minimum heights, which wrapped texts under-report: hold the form at
   // the height its width needs so that no row is squeezed.
   if (form_ && form_->layout() && form_->width() > 0) {
     form_->layout()->activate();
     const int needed = form_->layout()->totalHeightForWidth(form_->width());
     if (needed > 0) form_->setMinimumHeight(needed);
+  }
+}
+
+void BuildView::keepFocusInSight() {
+  QWidget* focused = QApplication::focusWidget();
+  if (!scroll_ || !viewport_ || !output_ || !output_->isVisible() || !form_ || !focused ||
+      !form_->isAncestorOf(focused))
+    return;
+  // The whole row of an option or a field, not only its box.
+  QWidget* row = focused;
+  for (QWidget* w = focused; w && w != form_; w = w->parentWidget())
+    if (hasClass(w, QStringLiteral("option")) || hasClass(w, QStringLiteral("field"))) row = w;
+  // The spacer that makes room for a taller block is laid out first: the page can then scroll
+  // as far as needed.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const int bottom = row->mapTo(viewport_, QPoint(0, row->height())).y();
+  const int limit = output_->y();
+  if (bottom > limit) {
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    bar->setValue(bar->value() + bottom - limit);
   }
 }
 
@@ -829,6 +950,9 @@ bool BuildView::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::Show) placeOutput();
   } else if ((watched == viewport_ || watched == column_) && type == QEvent::Resize) {
     // The viewport first, the column it holds once the page is laid out again.
+    placeOutput();
+  } else if (watched == column_ && type == QEvent::Move) {
+    // The column moves sideways when the scroll bar comes or goes.
     placeOutput();
   } else if (watched == output_ && type == QEvent::LayoutRequest) {
     placeOutput();

@@ -12,11 +12,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/content/recipes.h"
 #include "core/engine/build.h"
 #include "core/engine/quillo.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -25,6 +27,7 @@ class QScrollArea;
 namespace quillo::app {
 
 class FocusGroup;
+class RowList;
 class Session;
 
 class BuildView : public QWidget {
@@ -90,8 +93,12 @@ class BuildView : public QWidget {
   void update();
   void showForm(const CommandRecord& cmd, FormValues values);
   void placeOutput();
+  /// Scrolls the form so that the row holding the focus is not under the output block.
+  void keepFocusInSight();
   void placed();
   void retranslateUi();
+  /// The texts of the list in the current language, in place (titles, rows, recipes).
+  void retranslateList();
   void notePlace(QVariantMap& place) const;
   void returnTo(const QVariantMap& place);
   void leaveForm();
@@ -127,6 +134,16 @@ class BuildView : public QWidget {
   int recipe_ = -1;              // the open recipe's place in recipes_
   bool listStale_ = true;        // the list was never drawn, or the language changed out of its sight
   QStringList openSections_;     // the sections of the list to open when it is drawn again
+  // The categories of the list, each with its title (in French) and its rows.
+  struct ListSection {
+    QPointer<QLabel> title;
+    QPointer<RowList> rows;
+    QString french;
+  };
+  std::vector<ListSection> listSections_;
+  int listEngine_ = -1;            // the session's engine the list was drawn from (its generation)
+  bool keepList_ = false;          // a language switch keeps the list and retranslates it
+  bool listUntranslated_ = false;  // the list kept out of sight is still in the former language
 };
 
 }  // namespace quillo::app

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
@@ -59,6 +60,21 @@ Outcome<QString> writeNewFavoritesFile(const QString& folder, const QByteArray& 
     return Outcome<QString>::success(path);
   }
   return Outcome<QString>::fail(QStringLiteral("trop de sauvegardes"));
+}
+
+Outcome<QString> writeFavoritesFile(const QString& path, const QByteArray& bytes) {
+  if (path.isEmpty()) return Outcome<QString>::fail(QStringLiteral("unknown path"));
+  // A new file beside the old one takes its place once written and synced: a failed write
+  // leaves the old file as it was.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return Outcome<QString>::fail(file.errorString());
+  if (file.write(bytes) != bytes.size()) {
+    const QString why = file.errorString();
+    file.cancelWriting();
+    return Outcome<QString>::fail(why.isEmpty() ? QStringLiteral("write failed") : why);
+  }
+  if (!file.commit()) return Outcome<QString>::fail(file.errorString());
+  return Outcome<QString>::success(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 QString DesktopServices::favoritesFolder() const {

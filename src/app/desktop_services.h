@@ -88,4 +88,8 @@ QString favoritesFileName(int n);
 /// 999 names exist, "unknown path" when `folder` is empty, else the system's error text).
 Outcome<QString> writeNewFavoritesFile(const QString& folder, const QByteArray& bytes);
 
+/// Writes `bytes` to `path`, replacing the file there (the user chose it in a save dialog) only
+/// once the new text is whole on the disk; answers the path, or the system's error text.
+Outcome<QString> writeFavoritesFile(const QString& path, const QByteArray& bytes);
+
 }  // namespace quillo::app

@@ -235,9 +235,28 @@ QString copyLabel(const QAbstractButton* button) {
   return button->property(kRepeatedProperty).toBool() ? withoutMnemonic(label) : label;
 }
 
-class CopyButton : public QPushButton {
+/// A button filled or framed in the accent colour: its focus ring lies outside the frame, in the
+/// margin the style sheet keeps around it, so that the ring stands against the page and not
+/// against the button's own colour.
+class RingButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(colours(currentAppearance()).accent, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
+  }
+};
+
+class CopyButton : public RingButton {
+ public:
+  using RingButton::RingButton;
 
  protected:
   void changeEvent(QEvent* e) override {
@@ -472,7 +491,8 @@ QWidget* h(Tag tag, const Props& props, const Children& children) {
       line->setAttribute(Qt::WA_StyledBackground);
       line->extra = props.onClick;
       auto* row = new QHBoxLayout(line);
-      row->setContentsMargins(0, 0, 0, 0);
+      // Room inside the focus ring for the chevron at the left.
+      row->setContentsMargins(4, 0, 4, 0);
       row->setSpacing(6);
       w = line;
       break;
@@ -565,10 +585,19 @@ void Details::setSummary(QWidget* summary) {
   delete summary_;
   summary_ = summary;
   summary_->setProperty("open", open_);
+  chevron_ = nullptr;
   static_cast<QVBoxLayout*>(layout())->insertWidget(0, summary_);
   // Screen readers read a widget's children in their order: the title before the body it was
   // made after.
   summary_->stackUnder(body_);
+  // The title line begins with a chevron that shows whether the section is open.
+  if (auto* row = qobject_cast<QBoxLayout*>(summary_->layout())) {
+    chevron_ = plainLabel("span", QString(), false);
+    chevron_->setProperty("class", QStringLiteral("chevron"));
+    chevron_->setFixedWidth(QFontMetrics(chevron_->font()).horizontalAdvance(QStringLiteral("\u25BE")) + 4);
+    row->insertWidget(0, chevron_, 0, Qt::AlignVCenter);
+    showChevron();
+  }
   if (auto* line = dynamic_cast<SummaryLine*>(summary)) {
     auto previous = line->extra;
     line->extra = [this, previous] {
@@ -587,6 +616,7 @@ void Details::setOpen(bool open) {
   setProperty("open", open_);
   style()->unpolish(this);
   style()->polish(this);
+  showChevron();
   if (summary_) {
     summary_->setProperty("open", open_);
     summary_->style()->unpolish(summary_);
@@ -594,6 +624,10 @@ void Details::setOpen(bool open) {
     announceExpanded(summary_);
   }
   emit toggled(open_);
+}
+
+void Details::showChevron() {
+  if (chevron_) chevron_->setText(open_ ? QStringLiteral("\u25BE") : QStringLiteral("\u25B8"));
 }
 
 void FieldLabel::mousePressEvent(QMouseEvent* event) {
@@ -700,7 +734,7 @@ QPushButton* copyButton(std::function<QString()> getText, QWidget* element) {
 void setSaveHandler(std::function<void(const QString&)> handler) { saveHandler() = std::move(handler); }
 
 QPushButton* saveButton(std::function<QString()> getText) {
-  auto* button = new QPushButton;
+  auto* button = new RingButton;
   button->setProperty(kTagProperty, QLatin1String("button"));
   button->setProperty("class", QStringLiteral("save"));
   button->setAutoDefault(false);

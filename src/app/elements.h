@@ -155,7 +155,10 @@ class Details : public QWidget {
   void toggled(bool open);
 
  private:
+  void showChevron();
+
   QWidget* summary_ = nullptr;
+  QLabel* chevron_ = nullptr;  // ▸ closed, ▾ open, before the summary's title
   QWidget* body_ = nullptr;
   bool open_ = false;
 };

@@ -53,8 +53,13 @@ QWidget#suggest { background: @panel; border: 1px solid @accent; border-radius: 
 QLabel[class~="suggest-hint"] { color: @soft; font-size: 13px; padding: 7px 10px; }
 QScrollArea#suggest-list, QWidget#suggest-items { background: transparent; border: none; }
 QWidget[tag="li"] { background: transparent; border: none; border-left: 3px solid transparent; }
-QWidget[tag="li"][selected="true"] { background: @bg; border-left: 3px solid @accent; }
+QWidget#suggest[hintOnly="true"] { background: transparent; border: none; border-left: 3px solid @soft; border-radius: 0; }
+QWidget#suggest[hintOnly="true"] QLabel[class~="suggest-hint"] { font-style: italic; padding: 2px 10px; }
+QWidget[tag="li"][selected="true"] { background: @accent; border-left: 3px solid @accent; }
 QWidget[tag="li"][class~="risky"] QLabel[tag="code"] { color: @danger; }
+QWidget[tag="li"][selected="true"] QLabel, QWidget[tag="li"][selected="true"][class~="risky"] QLabel[tag="code"] {
+  color: @onAccent;
+}
 )"));
 }
 

@@ -831,29 +831,72 @@ void FavoritesView::scrollListTo(int row, int tries) {
 
 // ---- export and import --------------------------------------------------------------------------
 
-void FavoritesView::exportFavorites() {
-  const QString json = favoritesJson(loadFavorites(), true);
-  const Outcome<QString> saved = services_.saveFavorites(json);
-  if (saved.ok())
-    renderFavorites(FavoritesMessage{quillo::Level::info, trArgs("Favoris sauvegardés dans {0}", {*saved.value})});
-  else
-    renderFavorites(FavoritesMessage{quillo::Level::warn, trArgs("Sauvegarde impossible : {0}", {saved.failure})});
-}
-
 namespace {
+
+/// The folder of the last file saved or imported; the export and the import dialogs open there.
+constexpr const char* kFilesFolderKey = "quillo.dossier-fichiers";
+/// Where earlier versions kept the import dialog's folder.
 constexpr const char* kImportFolderKey = "quillo.dossier-import";
+
 }  // namespace
 
+QString FavoritesView::filesFolder() const {
+  const std::unique_ptr<QSettings> settings = openSettings();
+  QString folder = settings->value(QLatin1String(kFilesFolderKey)).toString();
+  if (folder.isEmpty()) folder = settings->value(QLatin1String(kImportFolderKey)).toString();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = services_.favoritesFolder();
+  if (folder.isEmpty()) folder = QDir::homePath();
+  return folder;
+}
+
+void FavoritesView::rememberFolder(const QString& path) const {
+  openSettings()->setValue(QLatin1String(kFilesFolderKey), QFileInfo(path).absolutePath());
+}
+
+void FavoritesView::exportFavorites() {
+  const QString folder = filesFolder();
+  // The first favourites name that no file of the folder has.
+  QString proposed = QDir(folder).filePath(favoritesFileName(1));
+  for (int n = 1; n <= 999; ++n) {
+    const QString candidate = QDir(folder).filePath(favoritesFileName(n));
+    if (!QFileInfo(candidate).exists() && !QFileInfo(candidate).isSymLink()) {
+      proposed = candidate;
+      break;
+    }
+  }
+  QString path;
+  if (options_.chooseExportPath) {
+    path = options_.chooseExportPath(proposed);
+  } else {
+    // Qt's own dialog, so that it speaks the window's language.
+    QFileDialog dialog(window(), qtr(QStringLiteral("Sauvegarder dans un fichier")), folder,
+                       qtr(QStringLiteral("Favoris quillo (*.json)")));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    dialog.selectFile(QFileInfo(proposed).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    path = dialog.selectedFiles().constFirst();
+  }
+  if (path.isEmpty()) return;
+  const QString json = favoritesJson(loadFavorites(), true);
+  const Outcome<QString> saved = writeFavoritesFile(path, json.toUtf8());
+  if (saved.ok()) {
+    rememberFolder(*saved.value);
+    renderFavorites(FavoritesMessage{quillo::Level::info, trArgs("Favoris sauvegardés dans {0}", {*saved.value})});
+  } else {
+    renderFavorites(FavoritesMessage{quillo::Level::warn, trArgs("Sauvegarde impossible : {0}", {saved.failure})});
+  }
+}
+
 void FavoritesView::chooseAndImport() {
+  const QString folder = filesFolder();
   QString path;
   if (options_.chooseFile) {
-    path = options_.chooseFile();
+    path = options_.chooseFile(folder);
   } else {
-    // Qt's own dialog, so that it speaks the window's language; it opens where the last import
-    // was chosen, else where exports are written.
-    const std::unique_ptr<QSettings> settings = openSettings();
-    QString folder = settings->value(QLatin1String(kImportFolderKey)).toString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = services_.favoritesFolder();
+    // Qt's own dialog, so that it speaks the window's language.
     QFileDialog dialog(window(), qtr(QStringLiteral("Importer un fichier")), folder,
                        qtr(QStringLiteral("Favoris quillo (*.json)")));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -861,8 +904,9 @@ void FavoritesView::chooseAndImport() {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     path = dialog.selectedFiles().constFirst();
-    settings->setValue(QLatin1String(kImportFolderKey), QFileInfo(path).absolutePath());
   }
+  if (path.isEmpty()) return;
+  rememberFolder(path);
   importFavorites(path);
 }
 

@@ -85,8 +85,13 @@ struct FavoritesOptions {
   /// Where favourites of an earlier version stay because they could not be moved into the
   /// file (empty when there are none): the list says so.
   QString earlierCopy{};
-  /// Asks for the file to import; an empty text when none was chosen.
-  std::function<QString()> chooseFile{};
+  /// Asks for the file to import, starting in the given folder; an empty text when none was
+  /// chosen. Qt's file dialog, in the window's language, by default.
+  std::function<QString(const QString& folder)> chooseFile{};
+  /// Asks where to save the favourites, proposing the given path (a free name in the folder
+  /// last used); an empty text when the user gave up. Qt's file dialog by default, which asks
+  /// before an existing file is replaced.
+  std::function<QString(const QString& proposed)> chooseExportPath{};
   /// Asks a yes-or-no question (the deletion); true when accepted.
   std::function<bool(const QString&)> confirm{};
   /// Reads a file to import (readFavoritesFile by default); called away from the window's thread.
@@ -121,7 +126,7 @@ class FavoritesView : public QWidget {
   void editFavorite(const Favorite& favorite, const std::optional<Favorite>& old = std::nullopt);
   /// The step sheet of one favourite.
   StepSheet* useFavorite(const Favorite& favorite);
-  /// Saves the favourites to a new file in the download folder.
+  /// Asks for a file, then saves the favourites to it.
   void exportFavorites();
   /// Adds the favourites of a file that are not stored yet; an empty path does nothing.
   void importFavorites(const QString& path);
@@ -154,6 +159,11 @@ class FavoritesView : public QWidget {
   std::optional<List> readStore() const;
   bool writeStore(const List& list, const QString& json) const;
   void finishImport();
+  /// Where the export and import dialogs open: the folder of the last file chosen in either,
+  /// else the download folder, else the home folder.
+  QString filesFolder() const;
+  /// Keeps the folder of `path` for the next dialog.
+  void rememberFolder(const QString& path) const;
   void fitList();
   void scrollListTo(int row, int tries);
   bool eventFilter(QObject* watched, QEvent* event) override;

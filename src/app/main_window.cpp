@@ -62,19 +62,24 @@ class TabButton : public QPushButton {
   }
 };
 
-/// The scrolled page: it says "shown" in the trace the first time it is painted.
+/// The scrolled page: the first time it is painted it says "shown" in the trace and calls
+/// `firstPainted`.
 class Page : public QWidget {
+ public:
+  std::function<void()> firstPainted;
+
  protected:
   void paintEvent(QPaintEvent* event) override {
-    if (!traced_) {
-      traced_ = true;
-      trace("shown");
-    }
     QWidget::paintEvent(event);
+    if (!painted_) {
+      painted_ = true;
+      trace("shown");
+      if (firstPainted) firstPainted();
+    }
   }
 
  private:
-  bool traced_ = false;
+  bool painted_ = false;
 };
 
 /// The page's scroll area: it calls `viewportResized` when its viewport changes size, as it does
@@ -189,6 +194,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   });
   addShortcuts();
   installAccessibility();
+  buildFrame();
 }
 
 void MainWindow::addShortcuts() {
@@ -263,17 +269,7 @@ QPushButton* MainWindow::tabButton(const char* id, const char* text, const char*
   return button;
 }
 
-void MainWindow::rebuild() {
-  if (scroll_) {
-    // The focus leaves first, while everything it leaves is whole; then the old frame goes at
-    // once with its views, their connections and whatever was posted to them.
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-      setFocus(Qt::OtherFocusReason);
-    delete top_.data();
-    delete scroll_.data();
-  }
-  if (drop_) delete drop_.data();
-
+void MainWindow::buildFrame() {
   // Tab row: a band over the whole width, the row itself as wide as the page's column and in
   // line with it. It never scrolls and never wraps: the gaps between tabs give way first.
   auto* top = new QWidget;
@@ -339,6 +335,7 @@ void MainWindow::rebuild() {
 
   auto* page = new Page;
   page->setObjectName(QStringLiteral("page"));
+  page->firstPainted = [this] { emit painted(); };
   auto* centre = new QHBoxLayout(page);
   centre->setContentsMargins(0, 0, 0, 0);
   auto* column = new QWidget;
@@ -375,10 +372,6 @@ void MainWindow::rebuild() {
 
   retranslateUi();
   showMode(QStringLiteral("build"));
-  if (!announcing_) {
-    announcing_ = true;
-    QMetaObject::invokeMethod(this, &MainWindow::announce, Qt::QueuedConnection);
-  }
 }
 
 void MainWindow::retranslateUi() {
@@ -402,11 +395,6 @@ void MainWindow::fitTabRow() {
   // The window is never narrower than its tab row on one line (in this language, at this size).
   if (const int needed = std::max(kMinimumWidth, tabRowWidth()); needed != minimumWidth()) setMinimumWidth(needed);
   alignTabRow();
-}
-
-void MainWindow::announce() {
-  announcing_ = false;
-  emit loaded();
 }
 
 QVariantMap MainWindow::notePlace() {
@@ -611,13 +599,21 @@ int MainWindow::tabRowWidth() const {
 }
 
 void MainWindow::alignTabRow() {
-  // The page's column is centred in the viewport, which the scroll bar narrows: the row follows
-  // it when the window has room for that.
+  // The page's column is centred in the window less the scroll bar's width, whether the bar
+  // shows or not, so that the page does not move sideways when one tab scrolls and another does
+  // not; the tab row is centred the same way. A window too narrow for that gives the bar's room
+  // back.
   if (!top_ || !scroll_) return;
-  // What the scroll bar takes from the viewport, when it shows.
-  const int bar = std::max(0, scroll_->width() - scroll_->viewport()->width());
-  const int right = bar > 0 && width() - bar >= tabRowWidth() ? bar : 0;
-  top_->layout()->setContentsMargins(0, 8, right, 0);
+  const int extent = scroll_->verticalScrollBar()->sizeHint().width();
+  const bool shown = scroll_->width() - scroll_->viewport()->width() > 0;
+  const int right = extent > 0 && width() - extent >= tabRowWidth() ? extent : 0;
+  QLayout* band = top_->layout();
+  const bool moved = band->contentsMargins().right() != right;
+  band->setContentsMargins(0, 8, right, 0);
+  if (QWidget* page = scroll_->widget(); page && page->layout())
+    page->layout()->setContentsMargins(0, 0, shown ? 0 : right, 0);
+  // At once, with the viewport that changed: the row never stands a frame out of line.
+  if (moved) band->activate();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

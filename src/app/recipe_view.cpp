@@ -13,6 +13,14 @@
 namespace quillo::app {
 namespace {
 
+/// A recipe's name: it wraps in a narrow row, but its least height is one line. A wrapped
+/// label's own least height is that of its narrowest width, two or three lines: the page, which
+/// adds up least heights, would be taller than its rows and scroll although they fit.
+class NameLabel : public QLabel {
+ public:
+  QSize minimumSizeHint() const override { return {QLabel::minimumSizeHint().width(), fontMetrics().height()}; }
+};
+
 /// One recipe row of the command list: a single block with the recipe's name, the whole row a
 /// button; the name wraps in a narrow window.
 class RecipeButton : public QAbstractButton {
@@ -23,12 +31,18 @@ class RecipeButton : public QAbstractButton {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    // As tall as the name at the row's width: a button's fixed height would be that of the
+    // name's own preferred shape, wrapped onto two lines.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setAccessibleName(name);
     // A name is shown as written: an '&' in it is no mnemonic.
     setText(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(9, 4, 9, 5);
-    auto* label = new QLabel;
+    // At least 32 px tall with one line of name.
+    layout->setContentsMargins(9, 7, 9, 7);
+    auto* label = new NameLabel;
     label->setTextFormat(Qt::PlainText);
     label->setProperty("tag", QStringLiteral("span"));
     label->setWordWrap(true);

@@ -20,6 +20,20 @@ namespace {
 /// The row's margins and the gaps between its parts, as the rows' widgets had them.
 constexpr int kLeft = 9, kRight = 9, kTop = 4, kBottom = 4, kColumnsBottom = 5;
 constexpr int kLinkGap = 14, kColumnGap = 12, kDetailGap = 2, kLinkPadding = 2, kBorder = 1;
+/// The link is drawn as a button: its text this far inside its frame, left and right.
+constexpr int kLinkSide = 10;
+/// The least height of a row at the reference text size, its border included.
+constexpr double kMinRow = 32;
+
+/// Makes a row at least kMinRow tall (scaled with the text), its parts moved down to its middle.
+void holdMinimumHeight(RowGeometry& g) {
+  const int least = currentMetrics().size(kMinRow);
+  if (g.height >= least) return;
+  const int down = (least - g.height) / 2;
+  for (QRect* r : {&g.main, &g.detail, &g.link})
+    if (!r->isNull()) r->translate(0, down);
+  g.height = least;
+}
 
 QString laidOut(QString text) {
   text.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -141,9 +155,12 @@ RowGeometry RowDelegate::geometry(const QModelIndex& index, int width) const {
     const int textW = std::max(1, width - kLeft - kRight - nameW - kColumnGap);
     const int mainH = textHeight(mainFont(), main, nameW, a.main);
     const int detailH = textHeight(detailFont(), detail, textW, a.detail);
-    g.main = QRect(kLeft, kTop, nameW, mainH);
-    g.detail = QRect(kLeft + nameW + kColumnGap, kTop, textW, detailH);
-    g.height = kTop + std::max(mainH, detailH) + kColumnsBottom + kBorder;
+    // The two columns' first lines share a baseline (the code type is the smaller).
+    const int lift = QFontMetrics(detailFont()).ascent() - QFontMetrics(mainFont()).ascent();
+    g.main = QRect(kLeft, kTop + std::max(0, lift), nameW, mainH);
+    g.detail = QRect(kLeft + nameW + kColumnGap, kTop + std::max(0, -lift), textW, detailH);
+    g.height = std::max(g.main.bottom(), g.detail.bottom()) + 1 + kColumnsBottom + kBorder;
+    holdMinimumHeight(g);
     return g;
   }
   const QString link = index.data(LinkRole).toString();
@@ -151,9 +168,9 @@ RowGeometry RowDelegate::geometry(const QModelIndex& index, int width) const {
   int linkH = 0;
   if (!link.isEmpty()) {
     const QFontMetrics fm(baseFont_);
-    const int linkW = fm.horizontalAdvance(link);
-    linkH = fm.height() + 2 * kLinkPadding;
-    g.link = QRect(width - kRight - linkW, kTop + kLinkPadding, linkW, fm.height());
+    const int linkW = fm.horizontalAdvance(link) + 2 * kLinkSide;
+    linkH = fm.height() + 4 * kLinkPadding;
+    g.link = QRect(width - kRight - linkW, kTop, linkW, linkH);
     textW = std::max(1, textW - linkW - kLinkGap);
   }
   const int mainH = textHeight(mainFont(), main, textW, a.main);
@@ -162,6 +179,7 @@ RowGeometry RowDelegate::geometry(const QModelIndex& index, int width) const {
   if (detailH) g.detail = QRect(kLeft, kTop + mainH + kDetailGap, textW, detailH);
   const int content = detailH ? mainH + kDetailGap + detailH : mainH;
   g.height = kTop + std::max(content, linkH) + kBottom + kBorder;
+  holdMinimumHeight(g);
   return g;
 }
 
@@ -200,12 +218,17 @@ void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
   painter->setPen(shape_ == RowShape::columns ? c.text : c.soft);
   drawText(painter, detailFont(), g.detail.translated(at), index.data(DetailRole).toString(), a.detail);
   if (!g.link.isNull()) {
-    QFont link = baseFont_;
-    link.setUnderline(true);
-    painter->setPen(c.accent);
-    painter->setFont(link);
-    painter->drawText(QPointF(g.link.left() + at.x(), g.link.top() + at.y() + QFontMetricsF(link).ascent()),
-                      index.data(LinkRole).toString());
+    // The link looks like the window's other buttons: a framed text.
+    const QRect frame = g.link.translated(at);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    painter->setPen(QPen(c.edge, 1));
+    painter->setBrush(c.panel);
+    painter->drawPath(path);
+    painter->setPen(c.text);
+    painter->setFont(baseFont_);
+    painter->drawText(frame, Qt::AlignCenter, index.data(LinkRole).toString());
   }
   painter->restore();
 }
@@ -226,7 +249,8 @@ RowList::RowList(RowShape shape, bool fitContent, QWidget* parent)
   viewport()->setAttribute(Qt::WA_Hover);
   viewport()->setAutoFillBackground(false);
   setAttribute(Qt::WA_StyledBackground, false);
-  setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+  // Transparent and without a border: the application's style sheet says so for every row list
+  // (a sheet of its own would be parsed and applied again for each list of the page).
   if (fitContent_) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -289,6 +313,12 @@ QRect RowList::linkRect(const QModelIndex& index) const {
 
 void RowList::fit() {
   if (!fitContent_) return;
+  // A list out of sight (in a closed section) is measured when it is shown: a window opens with
+  // every section of the command list closed, and measuring all their rows is what would cost.
+  if (!isVisibleTo(window())) {
+    fittedWidth_ = -1;
+    return;
+  }
   fittedWidth_ = width();
   const int height = rowsHeight(std::numeric_limits<int>::max() / 2);
   if (height != this->height() || minimumHeight() != height) setFixedHeight(height);
@@ -385,8 +415,17 @@ void RowList::focusOutEvent(QFocusEvent* event) {
   viewport()->update();
 }
 
+void RowList::doItemsLayout() {
+  // A window opens with every section of the command list closed: placing all their rows (each
+  // time a list gets its style in the page) is what would cost, not showing the window.
+  rowsPlaced_ = isVisibleTo(window());
+  if (rowsPlaced_) QListView::doItemsLayout();
+}
+
 void RowList::showEvent(QShowEvent* event) {
+  if (!rowsPlaced_) doItemsLayout();
   QListView::showEvent(event);
+  if (fitContent_ && width() != fittedWidth_) fit();
   emit placed();
 }
 

@@ -5,12 +5,15 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QVariant>
 #include <algorithm>
@@ -45,6 +48,7 @@ const char* const kSheet = R"(
 QWidget { color: @text; }
 QWidget#main, QWidget#page, QScrollArea#scroll, QWidget#column { background: @bg; }
 QScrollArea#scroll { border: none; }
+quillo--app--RowList { background: transparent; border: none; }
 QToolTip { color: @text; background: @panel; border: 1px solid @line; }
 
 QWidget#nav { border-bottom: 1px solid @line; }
@@ -63,42 +67,44 @@ QPushButton#lang:hover { color: @text; }
 QPushButton#lang:focus { border: 2px solid @accent; border-radius: 4px; padding: @size(8,-2) 0 @size(6,1) 0; }
 
 QLineEdit, QPlainTextEdit, QComboBox, QTextEdit {
-  background: @panel; color: @text; border: 1px solid @line; border-radius: 6px; padding: @size(8) @size(10);
+  background: @panel; color: @text; border: 1px solid @edge; border-radius: 6px; padding: @size(8) @size(10);
   selection-background-color: @accent; selection-color: @onAccent;
 }
 QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QTextEdit:focus {
   border: 2px solid @accent; padding: @size(8,-1) @size(10,-1);
 }
 QPlainTextEdit, QTextEdit, QLineEdit[class~="value"], QPlainTextEdit[tag="pre"] { font-family: @mono; font-size: 14px; }
-QComboBox::drop-down { border: none; width: @size(22); }
-QComboBox QAbstractItemView { background: @panel; color: @text; border: 1px solid @line;
-  selection-background-color: @bg; selection-color: @text; }
-QCheckBox { spacing: @size(8); }
+QComboBox { padding-right: @size(28); }
+QComboBox::drop-down { border: none; width: @size(24); subcontrol-origin: padding; subcontrol-position: center right; }
+QComboBox::down-arrow { image: url(@arrow); width: @size(10); height: @size(6); }
+QComboBox QAbstractItemView { background: @panel; color: @text; border: 1px solid @edge;
+  selection-background-color: @accent; selection-color: @onAccent; }
+QCheckBox { spacing: @size(8); border: 2px solid transparent; border-radius: 4px; padding: 2px; }
 QCheckBox::indicator {
-  width: @size(16); height: @size(16); border: 1px solid @line; border-radius: 4px; background: @panel;
+  width: @size(16); height: @size(16); border: 1px solid @edge; border-radius: 4px; background: @panel;
 }
 QCheckBox::indicator:checked { background: @accent; border-color: @accent; }
-QCheckBox:focus { border: 2px solid @accent; border-radius: 4px; }
+QCheckBox:focus { border-color: @accent; }
 
 QPushButton {
-  background: @panel; color: @text; border: 1px solid @line; border-radius: 6px; padding: @size(6) @size(12);
+  background: @panel; color: @text; border: 1px solid @edge; border-radius: 6px; padding: @size(6) @size(12);
 }
 QPushButton:hover { border-color: @soft; }
 QPushButton:focus { border: 2px solid @accent; padding: @size(6,-1) @size(12,-1); }
+QPushButton { outline: none; }
+QPushButton[class~="copy"], QPushButton[class~="save"] { margin: 3px; }
 QPushButton[class~="copy"] { background: @accent; color: @onAccent; border: 1px solid @accent; font-weight: 600; }
-QPushButton[class~="copy"]:focus { border: 2px solid @text; }
 QPushButton[class~="copy"]:disabled { background: @copyOff; border-color: @copyOff; color: @onAccentOff; }
 QPushButton[class~="save"] { background: transparent; color: @accent; border: 1px solid @accent; }
-QPushButton[class~="back"], QPushButton[class~="link"], QPushButton[class~="edit"] {
-  background: transparent; border: none; color: @accent; padding: 2px 0;
+QPushButton[class~="copy"]:focus, QPushButton[class~="save"]:focus {
+  border-width: 1px; padding: @size(6) @size(12);
 }
-QPushButton[class~="link"], QPushButton[class~="edit"] { text-decoration: underline; }
-QPushButton[class~="back"]:focus, QPushButton[class~="link"]:focus, QPushButton[class~="edit"]:focus {
-  border: 2px solid @accent; border-radius: 4px; padding: 0;
-}
+QPushButton[class~="back"] { background: transparent; border: none; color: @accent; padding: 2px 0; }
+QPushButton[class~="back"]:focus { border: 2px solid @accent; border-radius: 4px; padding: 0; }
 
 QLabel { background: transparent; }
-QLabel[tag="h1"] { font-family: @mono; font-size: 20px; font-weight: 600; }
+QLabel[tag="h1"] { font-size: 20px; font-weight: 600; }
+QLabel[tag="h1"][class~="command"] { font-family: @mono; font-size: 20px; }
 QLabel[tag="h2"] { font-size: 14px; color: @soft; margin-top: @size(20); }
 QLabel[tag="h3"] { font-family: @mono; font-size: 16px; font-weight: 600; }
 QLabel[tag="code"], QLabel[class~="value"] { font-family: @mono; font-size: 14px; color: @accent; }
@@ -107,7 +113,8 @@ QLabel[class~="notice"] { border-radius: 6px; padding: @size(8) @size(10); margi
 QLabel[class~="danger"] { color: @danger; background: @dangerBg; border-color: @dangerBg; }
 QLabel[class~="warn"] { color: @warn; background: @warnBg; border-color: @warnBg; }
 
-QWidget[tag="summary"] { padding: @size(4) @size(11); border-bottom: 1px solid @line; }
+QWidget[tag="summary"] { border-bottom: 1px solid @line; min-height: @size(32); }
+QWidget[tag="summary"] QLabel[class~="chevron"] { color: @soft; font-size: 14px; font-weight: 400; }
 QWidget[tag="summary"] QLabel { font-weight: 600; }
 QWidget[tag="summary"] QLabel[class~="hint"] { font-weight: 400; }
 QWidget[tag="summary"]:focus { border: 2px solid @accent; border-radius: 4px; }
@@ -117,10 +124,35 @@ QLabel#drop {
   font-size: 18px; font-weight: 600;
 }
 QScrollBar:vertical { background: transparent; width: @size(10); margin: 0; }
-QScrollBar::handle:vertical { background: @line; border-radius: @size(5); min-height: @size(24); }
+QScrollBar::handle:vertical { background: @edge; border-radius: @size(5); min-height: @size(24); }
+QScrollBar::handle:vertical:hover { background: @soft; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
 )";
+
+/// A PNG of a downward chevron in `colour`, for the combo box's arrow (a style sheet draws the
+/// arrow from an image file); made once per colour in a folder that lasts as long as the program.
+QString arrowImage(const QColor& colour) {
+  static QTemporaryDir folder;
+  static QHash<QRgb, QString> made;
+  if (const auto found = made.constFind(colour.rgb()); found != made.cend()) return found.value();
+  // Drawn large and scaled down by the style, so that it stays sharp at any text size.
+  QImage image(40, 24, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(colour, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(5, 5), QPointF(20, 19), QPointF(35, 5)}));
+  }
+  QString path;
+  if (folder.isValid()) {
+    path = folder.filePath(QStringLiteral("arrow-%1.png").arg(colour.name(QColor::HexRgb).mid(1)));
+    if (!image.save(path, "PNG")) path.clear();
+  }
+  made.insert(colour.rgb(), path);
+  return path;
+}
 
 /// The sheets coloured() made, each with the text it was made from: applyStyle() finds a widget's
 /// sheet here by its text and makes it again from the same text.
@@ -151,10 +183,10 @@ bool standIn(const QFont& font, QLatin1StringView family) {
 const Colours& colours(Appearance appearance) {
   static const Colours light{QColor(0xf6f7f5), QColor(0xffffff), QColor(0x1d2421), QColor(0x5b6762),
                              QColor(0xd8ded9), QColor(0x0b6b57), QColor(0xffffff), QColor(0xa32318),
-                             QColor(0xfbe9e6), QColor(0x7a5200), QColor(0xfbf1dc)};
+                             QColor(0xfbe9e6), QColor(0x7a5200), QColor(0xfbf1dc), QColor(0x7d8883)};
   static const Colours dark{QColor(0x151a18), QColor(0x1e2522), QColor(0xe6ebe8), QColor(0x9daaa4),
                             QColor(0x36403b), QColor(0x6fd0b5), QColor(0x0d211b), QColor(0xffaca2),
-                            QColor(0x421d19), QColor(0xf0cb83), QColor(0x3a2d12)};
+                            QColor(0x421d19), QColor(0xf0cb83), QColor(0x3a2d12), QColor(0x75817c)};
   switch (appearance) {
     case Appearance::dark:
       return dark;
@@ -184,6 +216,7 @@ Colours paletteColours(const QPalette& palette) {
   c.text = text;
   c.soft = text;
   c.line = text;
+  c.edge = text;
   c.accent = palette.color(QPalette::Active, QPalette::Highlight);
   c.onAccent = palette.color(QPalette::Active, QPalette::HighlightedText);
   c.danger = plain(own.danger);
@@ -285,9 +318,11 @@ QString styleSheet(Appearance appearance, const Metrics& metrics) {
       {"@text", c.text},
       {"@soft", c.soft},
       {"@line", c.line},
+      {"@edge", c.edge},
       {"@bg", c.bg},
   };
   for (const auto& [name, colour] : names) sheet.replace(QLatin1String(name), hex(colour));
+  sheet.replace(QLatin1String("@arrow"), arrowImage(c.soft));
   // The desktop's colours have no tint for notices: they are framed in their text colour.
   if (appearance == Appearance::system)
     sheet += QStringLiteral(
@@ -352,10 +387,9 @@ QString coloured(QString sheet) {
   QString out = made;
   // Longer names first: @dangerBg before @danger, @warnBg before @warn.
   const std::pair<const char*, QColor> names[] = {
-      {"@dangerBg", c.dangerBg}, {"@warnBg", c.warnBg}, {"@onAccent", c.onAccent},
-      {"@danger", c.danger},     {"@warn", c.warn},     {"@panel", c.panel},
-      {"@accent", c.accent},     {"@text", c.text},     {"@soft", c.soft},
-      {"@line", c.line},         {"@bg", c.bg}};
+      {"@dangerBg", c.dangerBg}, {"@warnBg", c.warnBg}, {"@onAccent", c.onAccent}, {"@danger", c.danger},
+      {"@warn", c.warn},         {"@panel", c.panel},   {"@accent", c.accent},     {"@text", c.text},
+      {"@soft", c.soft},         {"@line", c.line},     {"@edge", c.edge},         {"@bg", c.bg}};
   for (const auto& [name, colour] : names) out.replace(QLatin1String(name), colour.name(QColor::HexRgb));
   madeSheets().insert(out, sheet);
   return out;

@@ -1,5 +1,5 @@
 #pragma once
-// The program's look: eleven colours in a light and a dark set (or taken from the desktop's
+// The program's look: twelve colours in a light and a dark set (or taken from the desktop's
 // palette under a high-contrast theme), font sizes that follow the application font, the system's
 // fixed font for monospaced text, spacing and widget looks, applied as an application palette and
 // a Qt style sheet.
@@ -16,9 +16,11 @@ namespace quillo::app {
 /// quillo's light or dark colours, or the desktop's own (`system`: a high-contrast theme).
 enum class Appearance { light, dark, system };
 
-/// The named colours of one appearance.
+/// The named colours of one appearance. `line` separates rows and sections; `edge` outlines the
+/// parts one acts on (fields, check boxes, buttons, the scroll bar's handle) and stands 3:1 from
+/// both `bg` and `panel`.
 struct Colours {
-  QColor bg, panel, text, soft, line, accent, onAccent, danger, dangerBg, warn, warnBg;
+  QColor bg, panel, text, soft, line, accent, onAccent, danger, dangerBg, warn, warnBg, edge;
 };
 
 /// quillo's colours of `appearance`; for `system`, those made from the palette applied last.
@@ -75,7 +77,7 @@ void applyStyle(QApplication& app, Appearance appearance, const QPalette& system
 Appearance currentAppearance();
 
 /// A view's style sheet with the named colours of the current appearance (@bg, @panel, @text,
-/// @soft, @line, @accent, @onAccent, @danger, @dangerBg, @warn, @warnBg) in place of their names,
+/// @soft, @line, @edge, @accent, @onAccent, @danger, @dangerBg, @warn, @warnBg) in place of their names,
 /// sized at the current metrics. applyStyle() makes such sheets again in place when the
 /// appearance or the fonts change.
 QString coloured(QString sheet);

@@ -54,7 +54,7 @@ class SuggestRow : public QWidget {
     if (property("class").toString() != cls || property("selected").toString() != state) {
       setProperty("class", cls);
       setProperty("selected", state);
-      for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(code_)}) {
+      for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(code_), static_cast<QWidget*>(desc_)}) {
         w->style()->unpolish(w);
         w->style()->polish(w);
       }
@@ -172,6 +172,13 @@ void SuggestPopup::show(const QString& hint, const std::vector<Entry>& entries, 
   }
   scroll_->setVisible(!entries.empty());
   scroll_->updateGeometry();
+  // A hint alone is a line of help under the text box, not a box of its own.
+  const QString hintOnly = entries.empty() ? QStringLiteral("true") : QStringLiteral("false");
+  if (container_->property("hintOnly").toString() != hintOnly) {
+    container_->setProperty("hintOnly", hintOnly);
+    container_->style()->unpolish(container_);
+    container_->style()->polish(container_);
+  }
   container_->show();
   scrollTo(selected);
 }

@@ -53,14 +53,10 @@ struct Program {
   Session session;
   MainWindow window;
   Program() {
-    QObject::connect(&window, &MainWindow::loaded, &window, [this] {
-      installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false}),
-                            .build = new BuildView(session),
-                            .help = new HelpView(services, HelpViewOptions{false, false}),
-                            .favorites = new FavoritesView(session, services)});
-    });
-    window.rebuild();
-    QCoreApplication::processEvents();
+    installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false}),
+                          .build = new BuildView(session),
+                          .help = new HelpView(services, HelpViewOptions{false, false}),
+                          .favorites = new FavoritesView(session, services)});
     window.show();
   }
   template <typename View>

@@ -4,6 +4,8 @@
 // QUILLO_APPEARANCE overrules all of it.
 #include "app/appearance.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include "app/application.h"
 #include "app/build_view.h"
 #include "app/desktop_services.h"
+#include "app/elements.h"
 #include "app/explain_view.h"
 #include "app/main_window.h"
 #include "app/session.h"
@@ -100,7 +103,6 @@ struct WindowWithViews {
   ExplainView* explain = nullptr;
   BuildView* build = nullptr;
   WindowWithViews() {
-    window.rebuild();
     explain = new ExplainView(session, services, ExplainViewOptions{false, false});
     build = new BuildView(session);
     installViews(window, {.explain = explain, .build = build});
@@ -176,7 +178,7 @@ class AppearanceTest : public QObject {
         declared(rule(sheet, QStringLiteral("QLabel#drop")), QStringLiteral("font-size")),
         declared(rule(sheet, QStringLiteral("QLabel[tag=\"code\"], QLabel[class~=\"value\"]")),
                  QStringLiteral("font-size")),
-        declared(rule(sheet, QStringLiteral("QLabel[tag=\"h1\"]")), QStringLiteral("font-size")),
+        declared(rule(sheet, QStringLiteral("QLabel[tag=\"h1\"][class~=\"command\"]")), QStringLiteral("font-size")),
         declared(rule(sheet, QStringLiteral("QLabel[tag=\"h3\"]")), QStringLiteral("font-size")),
         declared(textBox, QStringLiteral("padding")),
         declared(focused, QStringLiteral("padding")),
@@ -187,6 +189,92 @@ class AppearanceTest : public QObject {
     QVERIFY2(code.contains(QStringLiteral("font-family: \"%1\", monospace;").arg(fixed.family())), qPrintable(code));
     QVERIFY(!sheet.contains(QLatin1String("Cascadia")));
     QVERIFY(!sheet.contains(QLatin1String("@")));
+  }
+
+  void partsStandOut_data() {
+    QTest::addColumn<int>("appearance");
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("property");
+    for (const Appearance a : {Appearance::light, Appearance::dark}) {
+      const char* name = a == Appearance::light ? "light" : "dark";
+      const auto row = [&](const char* what, const char* selector, const char* property) {
+        QTest::addRow("%s %s", name, what)
+            << static_cast<int>(a) << QString::fromUtf8(selector) << QString::fromUtf8(property);
+      };
+      row("field outline", "QLineEdit, QPlainTextEdit, QComboBox, QTextEdit", "border");
+      row("check box outline", "QCheckBox::indicator", "border");
+      row("button outline", "QPushButton", "border");
+      row("scroll-bar handle", "QScrollBar::handle:vertical", "background");
+      row("field focus ring", "QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QTextEdit:focus", "border");
+      row("button focus ring", "QPushButton:focus", "border");
+      row("check box focus ring", "QCheckBox:focus", "border-color");
+    }
+  }
+  /// What one acts on, and the ring that shows the focus, stand 3:1 or more from the page and
+  /// from the fields' and panels' colour, as the sheet draws them.
+  void partsStandOut() {
+    QFETCH(int, appearance);
+    QFETCH(QString, selector);
+    QFETCH(QString, property);
+    const auto a = static_cast<Appearance>(appearance);
+    const QString declaration = rule(styleSheet(a), selector);
+    const QRegularExpression colour(QRegularExpression::escape(property) + QStringLiteral(R"(:[^;]*(#[0-9a-f]{6}))"));
+    const QRegularExpressionMatch m = colour.match(declaration);
+    QVERIFY2(m.hasMatch(), qPrintable(declaration));
+    const QColor drawn(m.captured(1));
+    for (const QColor& under : {colours(a).bg, colours(a).panel}) {
+      const double ratio = contrastRatio(drawn, under);
+      QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(drawn.name(), under.name()).arg(ratio)));
+    }
+  }
+
+  void focusRingsShow_data() {
+    QTest::addColumn<int>("appearance");
+    QTest::addColumn<QString>("kind");
+    for (const Appearance a : {Appearance::light, Appearance::dark})
+      for (const char* kind : {"button", "copy", "save", "check box"})
+        QTest::addRow("%s %s", a == Appearance::light ? "light" : "dark", kind)
+            << static_cast<int>(a) << QString::fromUtf8(kind);
+  }
+  /// Taking the focus changes a ring of pixels around the control by 3:1 or more: the ring is
+  /// not lost in the control's own colour (Copier is filled with the accent) nor overridden by
+  /// the control's class (Enregistrer).
+  void focusRingsShow() {
+    QFETCH(int, appearance);
+    QFETCH(QString, kind);
+    applyStyle(*qApp, static_cast<Appearance>(appearance));
+    QWidget page;
+    page.setObjectName(QStringLiteral("page"));
+    page.setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QHBoxLayout(&page);
+    auto* other = new QPushButton(QStringLiteral("x"));
+    QWidget* control = kind == QLatin1String("copy")   ? copyButton([] { return QStringLiteral("ls"); }, nullptr)
+                       : kind == QLatin1String("save") ? saveButton([] { return QStringLiteral("ls"); })
+                       : kind == QLatin1String("button")
+                           ? static_cast<QWidget*>(new QPushButton(QStringLiteral("Modifier")))
+                           : static_cast<QWidget*>(new QCheckBox);
+    layout->addWidget(control);
+    layout->addWidget(other);
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    other->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(other->hasFocus());
+    // The control as the page shows it, with a little of the page around it.
+    const QRect area = control->geometry().adjusted(-2, -2, 2, 2);
+    const QImage before = page.grab(area).toImage();
+    control->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(control->hasFocus());
+    const QImage after = page.grab(area).toImage();
+    QCOMPARE(after.size(), before.size());
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y)
+      for (int x = 0; x < after.width(); ++x)
+        if (contrastRatio(QColor(after.pixel(x, y)), QColor(before.pixel(x, y))) >= 3.0) ++changed;
+    // About a line all around the control (its rounded corners take a few pixels off).
+    const int perimeter = (2 * (control->width() + control->height()) - 4) * 9 / 10;
+    QVERIFY2(changed >= perimeter,
+             qPrintable(QStringLiteral("%1 pixels changed by 3:1, %2 needed").arg(changed).arg(perimeter)));
   }
 
   void viewSheetsAreSized_data() {

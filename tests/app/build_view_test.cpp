@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -153,7 +155,6 @@ class BuildViewTest : public QObject {
     quillo::i18n::setLang("fr");
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
-    window_->rebuild();
     view_ = new BuildView(*session_);
     installViews(*window_, {.build = view_});
     QVERIFY(view_);
@@ -304,9 +305,11 @@ class BuildViewTest : public QObject {
     // Below 420 px the summaries start after a narrower name column; the rows are measured again.
     // In English, whose tab row lets the window be that narrow.
     quillo::i18n::setLang("en");
-    window_->rebuild();
+    // A window made in this language.
+    window_ = std::make_unique<MainWindow>();
     view_ = new BuildView(*session_);
     installViews(*window_, {.build = view_});
+    window_->show();
     view_->search()->setText(u("a"));
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QVERIFY2(window_->minimumWidth() < 420, qPrintable(QString::number(window_->minimumWidth())));
@@ -363,9 +366,11 @@ class BuildViewTest : public QObject {
     QFETCH(QString, lang);
     QFETCH(QString, text);
     quillo::i18n::setLang(lang.toStdString());
-    window_->rebuild();
+    // A window made in this language.
+    window_ = std::make_unique<MainWindow>();
     view_ = new BuildView(*session_);
     installViews(*window_, {.build = view_});
+    window_->show();
     view_->search()->setText(QStringLiteral("zzzzqqq"));
     QVERIFY(shownSections(listBox()).empty());
     const auto hints = listBox()->findChildren<QLabel*>();
@@ -653,11 +658,59 @@ class BuildViewTest : public QObject {
     }
   }
 
+  void pageScrollsOnlyWhenItsRowsDoNot() {
+    // The twenty recipes fit a tall window: the page has nothing to scroll (their names, which
+    // may wrap, once made it taller than its rows).
+    window_->resize(800, 1000);
+    QTRY_COMPARE(window_->height(), 1000);
+    view_->search()->setText(QStringLiteral("recet"));
+    auto* scroll = window_->findChild<QScrollArea*>(QStringLiteral("scroll"));
+    QVERIFY(scroll);
+    QTest::qWait(50);
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    // A short window scrolls them, as far as the last row and no further.
+    window_->resize(800, 500);
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    QTest::qWait(50);
+    QWidget* page = scroll->widget();
+    int lowest = 0;
+    for (auto* b : page->findChildren<QAbstractButton*>())
+      if (b->isVisibleTo(page)) lowest = std::max(lowest, b->mapTo(page, QPoint(0, b->height())).y());
+    QVERIFY2(page->height() - lowest < 100,
+             qPrintable(QStringLiteral("%1 px under the last row").arg(page->height() - lowest)));
+  }
+
+  void footerLeavesTheFocusedRowInSight() {
+    // Ticking -delete, the last option, brings two warnings that make the output block taller:
+    // the page scrolls so that the row just ticked stays above the block, as every row the
+    // focus moves to does.
+    window_->resize(700, 560);
+    QTRY_COMPARE(window_->height(), 560);
+    open("find");
+    QWidget* viewport = outputBlock()->parentWidget();
+    const auto covered = [&](QWidget* w) {
+      QWidget* row = w->parentWidget();  // the option's whole row
+      return row->mapTo(viewport, QPoint(0, row->height())).y() > outputBlock()->y();
+    };
+    for (const char* key : {"-empty", "-delete"}) {
+      auto* box = form()->findChild<QCheckBox*>(QStringLiteral("opt") + QLatin1String(key));
+      QVERIFY(box);
+      box->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY2(!covered(box), key);
+      const int before = outputBlock()->height();
+      box->click();
+      if (QLatin1String(key) == QLatin1String("-delete")) QTRY_VERIFY(outputBlock()->height() > before);
+      QTRY_VERIFY2(!covered(box), key);
+    }
+  }
+
   void english() {
     quillo::i18n::setLang("en");
-    window_->rebuild();
+    // A window made in this language.
+    window_ = std::make_unique<MainWindow>();
     view_ = new BuildView(*session_);
     installViews(*window_, {.build = view_});
+    window_->show();
     open("tar");
     QStringList parts;
     for (QLabel* l : form()->findChild<QWidget*>(QStringLiteral("arg-files"))->parentWidget()->findChildren<QLabel*>())

@@ -125,7 +125,6 @@ class EditTest : public QObject {
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
     services_ = std::make_unique<QuietServices>();
-    window_->rebuild();
     window_->resize(640, 800);
     window_->show();
     explain_ = new ExplainView(*session_, *services_, {false, false});

@@ -1,5 +1,5 @@
 // The Favoris view: the list from the store, the edit form with its fields line, saving (one copy,
-// French order), deleting, the step sheet of a template, export through the desktop, import of a
+// French order), deleting, the step sheet of a template, export to the file chosen in a dialog, import of a
 // file, and the save buttons of the other views opening a new favourite.
 #include "app/favorites_view.h"
 
@@ -35,6 +35,7 @@
 #include "app/elements.h"
 #include "app/explain_view.h"
 #include "app/main_window.h"
+#include "app/program.h"
 #include "app/row_list.h"
 #include "app/session.h"
 #include "app/step_sheet.h"
@@ -94,6 +95,9 @@ class FavoritesViewTest : public QObject {
   std::unique_ptr<FakeDesktop> desktop_;
   FavoritesView* view_ = nullptr;
   QString chosen_;
+  QStringList folders_;    // where each import dialog would have opened
+  QString exportTo_;       // the path the export dialog answers (empty: the user gives up)
+  QStringList proposals_;  // what each export dialog proposed
   QStringList questions_;
   bool answer_ = true;
   // Reads the imported files in place of the view's own reader when set.
@@ -182,12 +186,26 @@ class FavoritesViewTest : public QObject {
     desktop_ = std::make_unique<FakeDesktop>();
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
-    window_->rebuild();
     questions_.clear();
     answer_ = true;
     chosen_.clear();
+    folders_.clear();
+    exportTo_.clear();
+    proposals_.clear();
+    // The dialogs' folder starts unknown in every test.
+    openSettings()->remove(u("quillo.dossier-fichiers"));
+    openSettings()->remove(u("quillo.dossier-import"));
+    desktop_->setDownloadFolderForTesting(files_.filePath(u("downloads")));
+    QVERIFY(QDir().mkpath(files_.filePath(u("downloads"))));
     FavoritesOptions options;
-    options.chooseFile = [this] { return chosen_; };
+    options.chooseFile = [this](const QString& folder) {
+      folders_ << folder;
+      return chosen_;
+    };
+    options.chooseExportPath = [this](const QString& proposed) {
+      proposals_ << proposed;
+      return exportTo_;
+    };
     options.confirm = [this](const QString& q) {
       questions_ << q;
       return answer_;
@@ -467,7 +485,7 @@ class FavoritesViewTest : public QObject {
     options.storePath = blocked;
     options.confirm = [](const QString&) { return true; };
     const QString file = writeFile(R"([{"name":"n","command":"c"}])");
-    options.chooseFile = [file] { return file; };
+    options.chooseFile = [file](const QString&) { return file; };
     // In place of the view the test starts with.
     FavoritesView& view = *new FavoritesView(*session_, *desktop_, options);
     installViews(*window_, {.favorites = &view});
@@ -796,28 +814,85 @@ class FavoritesViewTest : public QObject {
   // ---- export and import ----------------------------------------------------------------------
 
   void exportFile_data() {
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("target");     // in the test's folder; empty: the dialog is closed
+    QTest::addColumn<QByteArray>("before");  // what the target holds first (null: no file)
     QTest::addColumn<QString>("level");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("written") << QString() << u("info")
-                             << u("Favoris sauvegardés dans /home/marie/Téléchargements/quillo-favoris.json");
-    QTest::newRow("refused") << u("trop de sauvegardes") << u("warn")
-                             << u("Sauvegarde impossible : trop de sauvegardes");
+    QTest::addColumn<QString>("message");  // "{path}" stands for the target's full path
+    QTest::newRow("new file") << u("out/mes-favoris.json") << QByteArray() << u("info")
+                              << u("Favoris sauvegardés dans {path}");
+    QTest::newRow("replaced") << u("out/ancien.json") << QByteArray("[]") << u("info")
+                              << u("Favoris sauvegardés dans {path}");
+    QTest::newRow("closed") << QString() << QByteArray() << QString() << QString();
+    QTest::newRow("no such folder") << u("absent/x.json") << QByteArray() << u("warn") << u("Sauvegarde impossible : ");
   }
   void exportFile() {
-    QFETCH(QString, failure);
+    QFETCH(QString, target);
+    QFETCH(QByteArray, before);
     QFETCH(QString, level);
     QFETCH(QString, message);
-    const QString before = u("[{\"name\":\"é\",\"command\":\"ls \\\"a\\\"\"},{\"name\":\"\",\"command\":\"pwd\"}]");
-    setStored(before);
-    desktop_->failure = failure;
+    const QString stored = u("[{\"name\":\"é\",\"command\":\"ls \\\"a\\\"\"},{\"name\":\"\",\"command\":\"pwd\"}]");
+    setStored(stored);
+    QVERIFY(QDir().mkpath(files_.filePath(u("out"))));
+    const QString path = target.isEmpty() ? QString() : files_.filePath(target);
+    if (!before.isNull()) {
+      QFile old(path);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write(before);
+    }
+    exportTo_ = path;
     view_->renderFavorites();
     button(u("fav-export"))->click();
-    QCOMPARE(desktop_->saved, QStringList{u("[\n  {\n    \"name\": \"é\",\n    \"command\": \"ls \\\"a\\\"\"\n  },\n"
-                                            "  {\n    \"name\": \"\",\n    \"command\": \"pwd\"\n  }\n]")});
-    QCOMPARE(notices(level), QStringList{message});
-    QCOMPARE(notices().size(), 1);
-    QCOMPARE(stored(), before);
+    // The dialog proposes a free name in the download folder, the first time.
+    QCOMPARE(proposals_, QStringList{files_.filePath(u("downloads/quillo-favoris.json"))});
+    if (message.isEmpty()) {
+      QVERIFY(notices().isEmpty());
+    } else {
+      const QStringList shown = notices(level);
+      QCOMPARE(shown.size(), 1);
+      QVERIFY2(shown.first().startsWith(QString(message).replace(u("{path}"), path)), qPrintable(shown.first()));
+      QCOMPARE(notices().size(), 1);
+    }
+    if (level == u("info")) {
+      QFile written(path);
+      QVERIFY(written.open(QIODevice::ReadOnly));
+      QCOMPARE(QString::fromUtf8(written.readAll()),
+               u("[\n  {\n    \"name\": \"é\",\n    \"command\": \"ls \\\"a\\\"\"\n  },\n"
+                 "  {\n    \"name\": \"\",\n    \"command\": \"pwd\"\n  }\n]"));
+    } else if (!path.isEmpty()) {
+      QVERIFY(!QFileInfo::exists(path));
+    }
+    QCOMPARE(this->stored(), stored);
+  }
+
+  /// Both dialogs open in the folder of the last file saved or imported, and the export proposes
+  /// a name that no file there has.
+  void dialogsRememberTheFolder() {
+    setStored(u(R"([{"name":"a","command":"ls"}])"));
+    view_->renderFavorites();
+    const QString downloads = files_.filePath(u("downloads"));
+    const QString saved = files_.filePath(u("saved"));
+    const QString other = files_.filePath(u("other"));
+    QVERIFY(QDir().mkpath(saved));
+    QVERIFY(QDir().mkpath(other));
+    // A file of the download folder already has the first name.
+    QFile taken(downloads + u("/quillo-favoris.json"));
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    button(u("fav-import"))->click();  // closed without a choice
+    exportTo_ = saved + u("/quillo-favoris.json");
+    button(u("fav-export"))->click();
+    exportTo_.clear();
+    button(u("fav-export"))->click();
+    button(u("fav-import"))->click();
+    chosen_ = writeFile(R"([{"name":"b","command":"pwd"}])");
+    QVERIFY(QFile::rename(chosen_, other + u("/import.json")));
+    chosen_ = other + u("/import.json");
+    button(u("fav-import"))->click();
+    QTRY_VERIFY(!view_->importing());
+    button(u("fav-export"))->click();
+    QCOMPARE(folders_, (QStringList{downloads, saved, saved}));
+    QCOMPARE(proposals_, (QStringList{downloads + u("/quillo-favoris-2.json"), saved + u("/quillo-favoris-2.json"),
+                                      other + u("/quillo-favoris.json")}));
   }
 
   void importFile_data() {
@@ -1067,9 +1142,11 @@ class FavoritesViewTest : public QObject {
 
   void english() {
     quillo::i18n::setLang("en");
-    window_->rebuild();
+    // A window made in this language.
+    window_ = std::make_unique<MainWindow>();
     auto* view = new FavoritesView(*session_, *desktop_);
     installViews(*window_, {.favorites = view});
+    window_->show();
     view->editFavorite(Favorite{});
     QCOMPARE(container()->findChild<QLineEdit*>(u("fav-name"))->placeholderText(), u("Server connection"));
     QCOMPARE(container()->findChild<QPlainTextEdit*>(u("fav-command"))->placeholderText(), u("ssh marie@{{server}}"));

@@ -127,7 +127,6 @@ QString translated(std::string_view french) { return QString::fromStdString(quil
 /// A window with its Help view, shown on the Aide tab.
 struct Fixture {
   explicit Fixture(DesktopServices& desktop, HelpViewOptions options = {}, LicenseLoader loader = embeddedLicenses) {
-    window.rebuild();
     window.show();
     view = new HelpView(desktop, options, std::move(loader));
     installViews(window, {.help = view});
@@ -394,7 +393,6 @@ class HelpViewTest : public QObject {
     i18n::setLang(lang.toStdString());
     FakeDesktop desktop(keys, setFailure);
     MainWindow window;
-    window.rebuild();
     window.show();
     auto* view = new HelpView(desktop, {false, true}, embeddedLicenses);
     installViews(window, {.help = view});
@@ -584,7 +582,6 @@ class HelpViewTest : public QObject {
   void tabRebuilds() {
     FakeDesktop desktop;
     MainWindow window;
-    window.rebuild();
     window.show();
     auto* view = new HelpView(desktop, {false, true}, embeddedLicenses);
     installViews(window, {.help = view});

@@ -94,7 +94,6 @@ class RecipeViewTest : public QObject {
     quillo::i18n::setLang(lang.toStdString());
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
-    window_->rebuild();
     view_ = new BuildView(*session_);
     installViews(*window_, {.build = view_});
     QVERIFY(view_);
@@ -213,10 +212,20 @@ class RecipeViewTest : public QObject {
     const auto all = listBox()->findChildren<Details*>();
     QCOMPARE(all.front(), section);
     QCOMPARE(section->isOpen(), !query.trimmed().isEmpty());
-    QStringList summary;
+    QStringList summary, chevron;
     for (QLabel* l : section->findChildren<QLabel*>())
-      if (!section->body()->isAncestorOf(l)) summary << l->text();
+      if (!section->body()->isAncestorOf(l)) (hasClass(l, u("chevron")) ? chevron : summary) << l->text();
     QCOMPARE(summary, QStringList({qtr(u("Recettes")), QString::number(names.size())}));
+    // The chevron points down at an open section, right at a closed one.
+    QCOMPARE(chevron, QStringList{section->isOpen() ? u("▾") : u("▸")});
+    const auto shownChevron = [section] {
+      for (QLabel* l : section->findChildren<QLabel*>())
+        if (hasClass(l, u("chevron"))) return l->text();
+      return QString();
+    };
+    section->setOpen(!section->isOpen());
+    QCOMPARE(shownChevron(), section->isOpen() ? u("▾") : u("▸"));
+    section->setOpen(!section->isOpen());
     QCOMPARE(listedRecipes(), names);
     for (auto* b : section->body()->findChildren<QAbstractButton*>())
       QVERIFY(hasClass(b, QStringLiteral("command")) && hasClass(b, QStringLiteral("recipe")));
