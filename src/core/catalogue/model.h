@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/catalogue/record_text.h"
 #include "core/engine/context.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
@@ -129,8 +130,8 @@ using Describer = std::function<std::optional<std::string>(const std::string&)>;
 
 /// What an option's value looks like.
 struct ValueSpec {
-  std::string label;        ///< short French noun naming the value (shown by no view)
-  std::string placeholder;  ///< example shown in an empty field and in typing hints
+  RecordText label;         ///< short French noun naming the value (shown by no view)
+  RecordText placeholder;   ///< example shown in an empty field and in typing hints
   Choices choices;          ///< closed list
   Choices suggestions;      ///< open list
   bool optional = false;    ///< complete without a value; a value then only comes glued
@@ -138,7 +139,7 @@ struct ValueSpec {
   bool command = false;     ///< a whole command running to ";" or to "{}" "+"
   bool script = false;      ///< a command line explained as a nested command
   bool code = false;        ///< a program's code: the shell commands it runs are explained (os.system("…"))
-  std::string dash;         ///< what "-" given as the value stands for (standard input, …)
+  RecordText dash;          ///< what "-" given as the value stands for (standard input, …)
   Describer describe;       ///< what this value does
 };
 
@@ -152,16 +153,16 @@ enum class OptionSyntax : std::uint8_t {
 /// One option of a command. The first flag is its key everywhere.
 struct OptionRecord {
   std::vector<std::string> flags;
-  std::string desc;
+  RecordText desc;
   std::optional<ValueSpec> value;
-  std::string group;     ///< options of one group exclude each other
-  std::string replaces;  ///< a role that the option makes unnecessary
+  RecordText group;     ///< options of one group exclude each other
+  RecordText replaces;  ///< a role that the option makes unnecessary
   bool explainOnly = false;
-  std::string warn;                              ///< danger text raised whenever the option occurs
-  std::string warnId;                            ///< the kind of that danger (a Notice id)
+  RecordText warn;                               ///< danger text raised whenever the option occurs
+  RecordText warnId;                             ///< the kind of that danger (a Notice id)
   OptionSyntax syntax = OptionSyntax::separate;  ///< how a value may be written in the option's word
   bool tail = false;                             ///< written at the very end of a built command
-  std::string before;                            ///< a command the builder runs first
+  RecordText before;                             ///< a command the builder runs first
   bool persist = false;                          ///< the builder also appends the command to ~/.bashrc
   bool manual = false;                           ///< learned from a manual page
 
@@ -181,8 +182,8 @@ enum class Remote { none, ssh, exec, local };
 /// One positional role of a command.
 struct ArgRecord {
   std::string name;
-  std::string label;
-  std::string placeholder;
+  RecordText label;
+  RecordText placeholder;
   bool required = false;
   bool many = false;
   bool one = false;
@@ -196,7 +197,7 @@ struct ArgRecord {
   bool assign = false;
   bool expand = false;
   bool script = false;
-  std::string dash;  ///< what "-" given as this role stands for (the previous folder, standard input…)
+  RecordText dash;  ///< what "-" given as this role stands for (the previous folder, standard input…)
   std::vector<std::pair<std::string, std::string>> labelWhen;  ///< option key, label the role takes with it
   /// Like describe, with what the rest of the line says (dd count=10 with bs=4M).
   std::function<std::optional<std::string>(const std::string&, const ParseContext&)> describeIn;
@@ -267,8 +268,8 @@ struct CommandRecord {
   Shell shell = Shell::bash;
   Category category = Category::none;
   std::string name;
-  std::string summary;
-  std::string keywords;
+  RecordText summary;
+  RecordText keywords;
   std::vector<OptionRecord> options;
   std::vector<ArgRecord> args;
   std::vector<std::string> aliases;

@@ -161,7 +161,7 @@ ParseContext Quillo::parsePowerShell(const CommandRecord& cmd, const std::vector
   auto bind = [&](const Parameter& p, const std::string& raw, const std::optional<std::string>& value) {
     const OptionRecord& opt = p.option;
     out.items.push_back(ExplainItem{raw, describeValue(opt, value.value_or(std::string())), false, opt.warn});
-    if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn, opt.warnId});
+    if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn.str(), opt.warnId.str()});
     bound.insert(p.boundName());
     if (!opt.replaces.empty()) bound.insert(opt.replaces);
     if (p.role)

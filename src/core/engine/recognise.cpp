@@ -361,7 +361,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
   };
   auto add = [&](const OptionRecord& opt, const std::string& raw, const std::optional<std::string>& value) {
     out.items.push_back(ExplainItem{raw, describeValue(opt, value.value_or(std::string())), false, opt.warn});
-    if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn, opt.warnId});
+    if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn.str(), opt.warnId.str()});
     if (!opt.replaces.empty()) replaced.insert(opt.replaces);
     ctx.setOpt(opt, value);
   };
