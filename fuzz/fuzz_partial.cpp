@@ -21,9 +21,9 @@ void print(std::string& o, const std::vector<quillo::Notice>& notices) {
 
 void print(std::string& o, const std::vector<quillo::ExplainPart>& parts) {
   for (const auto& p : parts) {
-    o += std::to_string(static_cast<int>(p.type)) + "|" + p.raw + "|" + p.desc + "|" + p.name + "|" + p.summary + "|" +
-         (p.known ? "k" : "u") + (p.complete ? "c" : "i") + "\n";
-    for (const auto& it : p.items) o += "  " + it.raw + "=" + it.desc + (it.unknown ? "?" : "") + it.warn + "\n";
+    o += std::to_string(static_cast<int>(p.type)) + "|" + p.raw + "|" + p.desc.str() + "|" + p.name + "|" +
+         p.summary.str() + "|" + (p.known ? "k" : "u") + (p.complete ? "c" : "i") + "\n";
+    for (const auto& it : p.items) o += "  " + it.raw + "=" + it.desc.str() + (it.unknown ? "?" : "") + it.warn + "\n";
     print(o, p.warnings);
     for (const auto& n : p.nested) {
       o += "[" + n.label + "]\n";

@@ -67,9 +67,9 @@ std::string print(const CommandRecord& r) {
   o << '|';
   for (const auto& a : r.bareAliases) o << a << ',';
   o << '|' << r.sudo << r.builtin << r.exact << static_cast<int>(r.order) << r.noDash << '|' << r.number << '|'
-    << static_cast<int>(r.numberForm) << r.plusNo << '|' << r.mergeLast << '|' << r.endsOptions << '|'
-    << r.argEndsOptions << r.bareFirst << r.runs << r.ordered << r.explainOnly << r.fromManual << '|' << r.man << '|'
-    << r.manualLang << '|';
+    << static_cast<int>(r.numberForm) << r.plusNo << r.dashNo << '|' << r.mergeLast << '|' << r.endsOptions << '|'
+    << r.argEndsOptions << r.chains << r.bareFirst << r.runs << r.ordered << r.explainOnly << r.fromManual << '|'
+    << r.man << '|' << r.manualLang << '|';
   for (const auto& [c, d] : r.bare) o << c << '=' << d << ',';
   o << '|';
   for (const auto& [c, d] : r.bareOptions) o << c << '=' << d << ',';

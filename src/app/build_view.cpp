@@ -823,7 +823,7 @@ void BuildView::update() {
   } else {
     const ExplainResult result = session_.engine().explain(built_.text, cmd_->shell);
     Children kids;
-    if (cmd_->format && !result.parts.empty()) kids.push_back(hintBlock(qtr(qs(result.parts.front().summary))));
+    if (cmd_->format && !result.parts.empty()) kids.push_back(hintBlock(qs(result.parts.front().summary.str())));
     QStringList dangers;
     std::vector<QWidget*> alerts;
     for (const Notice& n : result.warnings) {

@@ -167,10 +167,14 @@ QString shown(const std::string& text) { return QString::fromStdString(text::vis
 void signature(const ExplainPart& part, std::string& out) {
   const char sep = '\x1f';
   out += static_cast<char>('0' + static_cast<int>(part.type));
-  for (const std::string* f : {&part.raw, &part.desc, &part.name, &part.summary}) (out += sep) += *f;
+  ((out += sep) += part.raw) += sep;
+  part.desc.spell(out);
+  ((out += sep) += part.name) += sep;
+  part.summary.spell(out);
   for (const ExplainItem& item : part.items) {
     ((out += '\x1e') += item.raw) += sep;
-    (out += item.desc) += item.unknown ? '1' : '0';
+    item.desc.spell(out);
+    out += item.unknown ? '1' : '0';
   }
   for (const NestedEntry& group : part.nested) {
     (out += '\x1d') += group.label;
@@ -552,7 +556,7 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
       row->addWidget(code, 0, Qt::AlignTop);
     }
     row->addWidget(new TextBlock(
-                       "span", [desc = qs(part.desc)] { return qtr(desc); }, TextBlock::Wrap::words),
+                       "span", [desc = part.desc] { return qs(desc.str()); }, TextBlock::Wrap::words),
                    1, Qt::AlignTop);
     return op;
   }
@@ -569,7 +573,7 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
   }
   if (!part.summary.empty())
     box->addWidget(new TextBlock(
-        "p", [summary = part.summary] { return shown(quillo::tr(summary)); }, TextBlock::Wrap::words));
+        "p", [summary = part.summary] { return shown(summary.str()); }, TextBlock::Wrap::words));
   // A crontab line: its next runs from now, under its summary.
   if (part.cron) {
     if (auto schedule = parseCronSchedule(part.cron->schedule)) {
@@ -605,7 +609,7 @@ QWidget* ExplainView::renderPart(const ExplainPart& part) {
       grid->addWidget(new TextBlock("dt", shown(item.raw), TextBlock::Wrap::anywhere, 5 * em(), max), row, 0,
                       Qt::AlignTop | Qt::AlignLeft);
       auto* dd = new TextBlock(
-          "dd", [desc = item.desc] { return shown(quillo::tr(desc)); }, TextBlock::Wrap::words);
+          "dd", [desc = item.desc] { return shown(desc.str()); }, TextBlock::Wrap::words);
       if (item.unknown) dd->setProperty("class", QStringLiteral("unknown"));
       grid->addWidget(dd, row, 1, Qt::AlignTop);
       ++row;

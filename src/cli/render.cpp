@@ -48,16 +48,16 @@ std::vector<CronTime> nextRuns(const ExplainPart& p, std::time_t now) {
 }
 
 ordered_json partJson(const ExplainPart& p, std::time_t now) {
-  if (p.isOp()) return ordered_json{{"type", partTypeName(p.type)}, {"raw", p.raw}, {"desc", tr(p.desc)}};
+  if (p.isOp()) return ordered_json{{"type", partTypeName(p.type)}, {"raw", p.raw}, {"desc", p.desc.str()}};
   ordered_json j;
   j["type"] = partTypeName(p.type);
   j["name"] = p.name;
-  j["summary"] = tr(p.summary);
+  j["summary"] = p.summary.str();
   j["known"] = p.known;
   j["complete"] = p.complete;
   ordered_json items = ordered_json::array();
   for (const auto& it : p.items) {
-    ordered_json item{{"raw", it.raw}, {"desc", tr(it.desc)}};
+    ordered_json item{{"raw", it.raw}, {"desc", it.desc.str()}};
     if (it.unknown) item["unknown"] = true;
     if (!it.warn.empty()) item["warn"] = tr(it.warn);
     if (it.start >= 0) item["start"] = it.start;
@@ -223,7 +223,7 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
       lead += indent;
       style.append(lead, "1;36", shown);
       lead += "  ";
-      hanging(out, lead, indent.size() + visibleWidth(shown) + 2, tr(p.desc), clock.width, style, nullptr);
+      hanging(out, lead, indent.size() + visibleWidth(shown) + 2, p.desc.str(), clock.width, style, nullptr);
       continue;
     }
     const std::string dash = p.name.empty() || p.summary.empty() ? "" : " — ";
@@ -236,7 +236,7 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
       const std::size_t leadWidth = indent.size() + visibleWidth(p.name) + text::displayWidth(dash);
       const std::size_t room = clock.width > indent.size() + 24 ? clock.width : 0;
       const std::vector<std::string> lines =
-          wrapWords(v(tr(p.summary)), room > leadWidth ? room - leadWidth : 0, room ? room - indent.size() - 4 : 0);
+          wrapWords(v(p.summary.str()), room > leadWidth ? room - leadWidth : 0, room ? room - indent.size() - 4 : 0);
       auto styled = [&](const std::string& line) {
         if (p.known)
           out += line;
@@ -267,7 +267,7 @@ void renderParts(const std::vector<ExplainPart>& parts, const Style& style, cons
     }
     for (const auto& it : p.items) {
       std::size_t width = visibleWidth(it.raw);
-      std::string desc = tr(it.desc);
+      std::string desc = it.desc.str();
       if (!it.warn.empty()) desc += "  ⚠";
       lead.clear();
       lead += indent;

@@ -121,6 +121,13 @@ Message Message::shown(std::string text) {
   return m;
 }
 
+void Message::spell(std::string& out) const {
+  out += verbatim ? '\x02' : '\x01';
+  out += key;
+  for (const auto& a : args) a.spell(out);
+  out += '\x03';
+}
+
 std::string Message::str() const {
   if (verbatim) return key;
   if (args.empty()) return tr(key);

@@ -59,7 +59,14 @@ struct Message {
   bool empty() const { return key.empty(); }
   /// The text in the current language.
   std::string str() const;
+  /// Appends the key and the values written out whole: two messages that say the same in every
+  /// language spell the same (a key for maps and signatures, never shown).
+  void spell(std::string& out) const;
   bool operator==(const Message&) const = default;
+  /// A message is never compared with a text: compare kinds, flags or messages instead.
+  bool operator==(const char*) const = delete;
+  bool operator==(const std::string&) const = delete;
+  bool operator==(std::string_view) const = delete;
 };
 
 }  // namespace quillo::i18n
@@ -67,4 +74,4 @@ struct Message {
 namespace quillo {
 using i18n::Message;
 using i18n::tr;
-}
+}  // namespace quillo

@@ -291,7 +291,7 @@ class ExplainViewTest : public QObject {
       std::function<void(const std::vector<quillo::ExplainPart>&)> walk = [&](const auto& parts) {
         for (const auto& p : parts) {
           for (const auto& i : p.items)
-            expected << QString::fromStdString(i.raw) + QLatin1Char('=') + qtr(QString::fromStdString(i.desc));
+            expected << QString::fromStdString(i.raw) + QLatin1Char('=') + QString::fromStdString(i.desc.str());
           for (const auto& n : p.nested) walk(n.parts);
         }
       };

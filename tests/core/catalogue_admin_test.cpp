@@ -38,7 +38,7 @@ bool has(const Strings& list, const std::string& value) {
 
 Strings items(const ExplainPart& part) {
   Strings out;
-  for (const auto& it : part.items) out.push_back(it.raw + " = " + it.desc);
+  for (const auto& it : part.items) out.push_back(it.raw + " = " + it.desc.str());
   return out;
 }
 
@@ -212,7 +212,8 @@ TEST(AdminRecords, ShortFormsAndOtherNames) {
     ExplainResult result = engine().explain(c.line, Shell::bash);
     ASSERT_FALSE(result.parts.empty()) << c.line;
     const ExplainPart& part = result.parts.front();
-    EXPECT_EQ(part.summary, engine().bashRecord(c.record) ? engine().bashRecord(c.record)->summary : "?") << c.line;
+    EXPECT_EQ(part.summary.str(), engine().bashRecord(c.record) ? engine().bashRecord(c.record)->summary : "?")
+        << c.line;
     EXPECT_TRUE(understood(part)) << c.line;
   }
 
@@ -241,7 +242,7 @@ TEST(AdminRecords, EnglishTexts) {
         "TCP:localhost:80 = Second end: connects to localhost, port 80"}},
   };
   for (const auto& c : cases) EXPECT_EQ(items(firstCommand(c.line)), c.expected) << c.line;
-  EXPECT_EQ(tr(firstCommand("tc qdisc show").summary), "Shows the queues of the network cards.");
+  EXPECT_EQ(firstCommand("tc qdisc show").summary.str(), "Shows the queues of the network cards.");
 }
 
 }  // namespace

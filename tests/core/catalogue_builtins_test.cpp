@@ -48,7 +48,7 @@ std::vector<Token> words(const std::vector<W>& list) {
 // "raw=desc" per item with the descriptions shown in the current language.
 std::string shownItems(const ExplainPart& part) {
   std::string out;
-  for (const auto& it : part.items) out += (out.empty() ? "" : "|") + it.raw + "=" + tr(it.desc);
+  for (const auto& it : part.items) out += (out.empty() ? "" : "|") + it.raw + "=" + it.desc.str();
   return out;
 }
 
@@ -258,7 +258,7 @@ TEST(BuiltinTests, DeepExpressionsStayBounded) {
   EXPECT_FALSE(part.complete);
   ASSERT_GE(part.items.size(), 2u);
   EXPECT_EQ(part.items.size(), 32u + 2u);  // 32 groups, the rest as one unread item, then ]]
-  EXPECT_EQ(part.items[32].desc, "Test trop imbriqué : non analysé");
+  EXPECT_EQ(part.items[32].desc.str(), "Test trop imbriqué : non analysé");
   EXPECT_TRUE(part.items[32].unknown);
 
   std::vector<W> negations(50000, W("!"));
@@ -268,7 +268,7 @@ TEST(BuiltinTests, DeepExpressionsStayBounded) {
   ExplainPart negated = engine().parseCommand(words(negations), Shell::bash);
   EXPECT_TRUE(negated.complete);
   EXPECT_EQ(negated.items.size(), 50001u);
-  EXPECT_EQ(negated.items.back().desc, "Vrai si le fichier x existe et est un fichier ordinaire");
+  EXPECT_EQ(negated.items.back().desc.str(), "Vrai si le fichier x existe et est un fichier ordinaire");
 }
 
 TEST(BuiltinTests, TestsAreComposedInEnglish) {
@@ -406,7 +406,7 @@ TEST(BuiltinReaders, TextsRunLater) {
   ExplainPart ex = firstCommand("exec $MDADM --monitor");
   EXPECT_TRUE(ex.complete);
   ASSERT_EQ(ex.nested.size(), 1u);
-  EXPECT_EQ(ex.nested[0].parts[0].summary,
+  EXPECT_EQ(ex.nested[0].parts[0].summary.str(),
             "Lance la commande contenue dans la variable MDADM : elle n'est connue qu'au moment de l'exécution.");
 
   for (const char* src : {"cleanup() { rm -f \"$t\"; }\ntrap cleanup EXIT", "trap cleanup EXIT\ncleanup() { ls; }"}) {
@@ -415,7 +415,7 @@ TEST(BuiltinReaders, TextsRunLater) {
     for (const auto& p : trap.parts) {
       if (p.name != "trap") continue;
       ASSERT_EQ(p.nested.size(), 1u) << src;
-      EXPECT_EQ(p.nested[0].parts[0].summary, "Appelle la fonction cleanup, définie dans ce texte") << src;
+      EXPECT_EQ(p.nested[0].parts[0].summary.str(), "Appelle la fonction cleanup, définie dans ce texte") << src;
     }
   }
 }
@@ -690,7 +690,7 @@ TEST(BuiltinRecords, EnglishTexts) {
   };
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
-    EXPECT_EQ(tr(part.summary), c.summary) << c.src;
+    EXPECT_EQ(part.summary.str(), c.summary) << c.src;
     EXPECT_EQ(shownItems(part), c.items) << c.src;
   }
   EXPECT_EQ(noticesOf("set +o history"),

@@ -674,7 +674,7 @@ TEST(CoreCatalogue, EnglishTexts) {
     EXPECT_EQ(res.warnings.empty() ? std::string() : res.warnings.front().text.str(), c.warning) << c.src;
     ExplainPart part = firstCommand(c.src);
     ASSERT_FALSE(part.items.empty()) << c.src;
-    EXPECT_EQ(part.items.front().raw + "=" + tr(part.items.front().desc), c.firstItem) << c.src;
+    EXPECT_EQ(part.items.front().raw + "=" + part.items.front().desc.str(), c.firstItem) << c.src;
   }
 }
 

@@ -156,15 +156,15 @@ TEST(DevRules, DockerCpTellsContainerPaths) {
   // In an explanation the detail follows the role's label.
   auto part = firstPart("docker cp web:/app/a.txt ./");
   ASSERT_EQ(part.items.size(), 2u);
-  EXPECT_EQ(part.items[0].desc, "Source (conteneur:chemin pour le conteneur) : dans le conteneur");
-  EXPECT_EQ(part.items[1].desc, "Destination");
+  EXPECT_EQ(part.items[0].desc.str(), "Source (conteneur:chemin pour le conteneur) : dans le conteneur");
+  EXPECT_EQ(part.items[1].desc.str(), "Destination");
 }
 
 // "name[item raw=desc|…]" with the nested entries' labels and their first part's name.
 std::string render(const ExplainPart& part) {
   std::string out = (part.parsed ? part.parsed->cmd->name : std::string("?")) + "[";
   for (std::size_t i = 0; i < part.items.size(); ++i)
-    out += (i ? "|" : "") + part.items[i].raw + "=" + part.items[i].desc + (part.items[i].unknown ? "?" : "");
+    out += (i ? "|" : "") + part.items[i].raw + "=" + part.items[i].desc.str() + (part.items[i].unknown ? "?" : "");
   out += "]";
   for (const auto& n : part.nested)
     out += " " + n.label + ":" + (n.parts.empty() || !n.parts[0].parsed ? "?" : n.parts[0].parsed->cmd->name);
@@ -253,7 +253,7 @@ TEST(DevParse, RecordFieldsAtWork) {
       {"git merge --abort", "git merge[--abort=Annule la fusion en cours]"},
       {"git config -l", "git config[-l=Affiche tous les réglages]"},
       {"git config --global user.name 'Marie Dupont'",
-       "git config[--global=Pour tous vos projets|user.name=Réglage|'Marie Dupont'=Valeur]"},
+       "git config[--global=Pour tous vos projets|user.name=Réglage : votre nom|'Marie Dupont'=Valeur]"},
       // Attached value of git pull -r; a number word of git log.
       {"git pull --rebase=merges", "git pull[--rebase=merges=Replace vos commits après ceux du dépôt distant]"},
       {"git log -5 --oneline", "git log[-5=Nombre de commits affichés|--oneline=Un commit par ligne]"},
@@ -287,7 +287,7 @@ TEST(DevCatalogue, ListedRecordsAndFields) {
   EXPECT_TRUE(listed("ligne crontab"));
   EXPECT_TRUE(record("git checkout").explainOnly);
   EXPECT_TRUE(record("git checkout").keywords.empty());
-  EXPECT_EQ(firstPart("git checkout main").summary, "Change de branche, ou restaure des fichiers.");
+  EXPECT_EQ(firstPart("git checkout main").summary.str(), "Change de branche, ou restaure des fichiers.");
 
   // Manual pages: git-<first word>, docker-<words joined by "-">.
   const struct {

@@ -188,7 +188,8 @@ TEST(EverydayRecords, WhatThisValueDoes) {
       LangGuard guard(lang);
       ExplainPart part = firstCommand(c.line);
       ASSERT_LT(c.item, part.items.size()) << c.line;
-      EXPECT_EQ(part.items[c.item].desc, std::string(lang) == "fr" ? c.fr : c.en) << c.line << " (" << lang << ")";
+      EXPECT_EQ(part.items[c.item].desc.str(), std::string(lang) == "fr" ? c.fr : c.en)
+          << c.line << " (" << lang << ")";
     }
   }
 }

@@ -174,7 +174,7 @@ TEST(CatalogueInvariants, BuiltLinesReadBackAsTheirRecord) {
     if (r.shell != Shell::bash || r.explainOnly || r.format || r.fromManual) continue;
     FormValues base;
     for (const auto& a : r.args)
-      if (a.required) base.set(a.name, a.placeholder.empty() ? std::string("x") : a.placeholder);
+      if (a.required) base.set(a.name, a.placeholder.empty() ? std::string("x") : a.placeholder.str());
     std::vector<FormValues> forms{base};
     for (const auto& o : r.options) {
       // Form-only options write a command of their own (apt update &&, echo … >> ~/.bashrc).

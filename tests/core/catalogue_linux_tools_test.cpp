@@ -26,7 +26,7 @@ Strings notices(const std::string& line) {
 std::string item(const std::string& line, const std::string& raw) {
   for (const auto& part : engine().explain(line, Shell::bash).parts)
     for (const auto& it : part.items)
-      if (it.raw == raw) return it.raw + " = " + it.desc;
+      if (it.raw == raw) return it.raw + " = " + it.desc.str();
   return "(no item " + raw + ")";
 }
 
@@ -126,7 +126,7 @@ TEST(LinuxTools, ShortFormsAndRunCommands) {
     const ExplainPart part = quillo::testing::firstCommand(tc.line);
     const CommandRecord* record = engine().bashRecord(tc.name);
     ASSERT_NE(record, nullptr) << tc.name;
-    EXPECT_EQ(part.summary, record->summary) << tc.line;
+    EXPECT_EQ(part.summary.str(), record->summary) << tc.line;
     EXPECT_TRUE(part.complete) << tc.line;
   }
   // strace, perf stat, valgrind, chroot and stdbuf explain the command they start.

@@ -73,7 +73,7 @@ TEST(RareTools, WordsOfAClosedListSayWhatTheyAre) {
     for (const auto& item : part.items)
       if (item.raw == c.raw) {
         found = true;
-        EXPECT_EQ(item.desc, c.desc) << c.line;
+        EXPECT_EQ(item.desc.str(), c.desc) << c.line;
       }
     EXPECT_TRUE(found) << c.line << " -> " << itemsOf(part);
   }

@@ -134,7 +134,7 @@ TEST(SystemBaseRules, EnglishTexts) {
 std::string itemDesc(const std::string& line, const std::string& raw) {
   for (const auto& p : engine().explain(line, Shell::bash).parts)
     for (const auto& it : p.items)
-      if (it.raw == raw) return it.desc;
+      if (it.raw == raw) return it.desc.str();
   return "(no item " + raw + ")";
 }
 

@@ -53,7 +53,7 @@ Strings notices(const std::vector<Notice>& list) {
 
 Strings items(const ExplainPart& part) {
   Strings out;
-  for (const auto& it : part.items) out.push_back(it.raw + " = " + it.desc);
+  for (const auto& it : part.items) out.push_back(it.raw + " = " + it.desc.str());
   return out;
 }
 

@@ -79,7 +79,7 @@ std::string render(const ExplainPart& p) {
   std::string out = p.name + "{";
   for (std::size_t i = 0; i < p.items.size(); ++i) {
     const auto& it = p.items[i];
-    out += (i ? "|" : "") + it.raw + "=" + it.desc + (it.unknown ? "?" : "");
+    out += (i ? "|" : "") + it.raw + "=" + it.desc.str() + (it.unknown ? "?" : "");
   }
   out += "}";
   for (const auto& n : p.nested) {

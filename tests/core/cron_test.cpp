@@ -113,7 +113,7 @@ std::string render(const ExplainResult& res) {
   std::string out;
   for (const auto& p : res.parts) {
     if (!out.empty()) out += " / ";
-    out += p.name + " -> " + p.summary;
+    out += p.name + " -> " + p.summary.str();
     for (const auto& n : p.nested) {
       out += " [" + n.label + ":";
       if (!n.parts.empty()) {
@@ -182,7 +182,7 @@ TEST(CronExplain, WarningsAndCronRecord) {
   // Impossible schedule: danger, incomplete part.
   auto bad = engine().explain("*/0 * * * * ls", Shell::bash);
   ASSERT_EQ(bad.parts.size(), 1u);
-  EXPECT_EQ(bad.parts[0].summary, kImpossible);
+  EXPECT_EQ(bad.parts[0].summary.str(), kImpossible);
   EXPECT_FALSE(bad.parts[0].complete);
   EXPECT_TRUE(bad.parts[0].known);
   ASSERT_EQ(bad.warnings.size(), 1u);
@@ -287,7 +287,7 @@ TEST(CronBuild, CommandPercentsAndMissingCommand) {
   weekdays.set("command", std::string("/home/marie/sauvegarde.sh"));
   auto res = engine().explain(build(cronLine(), weekdays).text, Shell::bash);
   ASSERT_EQ(res.parts.size(), 1u);
-  EXPECT_EQ(res.parts[0].summary, "Du lundi au vendredi, à 8 h 30");
+  EXPECT_EQ(res.parts[0].summary.str(), "Du lundi au vendredi, à 8 h 30");
 }
 
 // ---- run times --------------------------------------------------------------------------------
@@ -558,8 +558,8 @@ TEST(CronExplain, WholeCrontabsLineByLine) {
                          "MAILTO=\"\"",   "17 * * * *",
                          "25 6 * * *",    "0 5 * * *"};
   for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(res.parts[k].name, names[k]) << k;
-  EXPECT_EQ(res.parts[0].summary, "Les commandes des lignes suivantes sont lancées par /bin/sh");
-  EXPECT_EQ(res.parts[2].summary, "N'envoie aucun courriel avec ce que les tâches affichent");
+  EXPECT_EQ(res.parts[0].summary.str(), "Les commandes des lignes suivantes sont lancées par /bin/sh");
+  EXPECT_EQ(res.parts[2].summary.str(), "N'envoie aucun courriel avec ce que les tâches affichent");
   ASSERT_TRUE(res.parts[3].cron);
   EXPECT_EQ(res.parts[3].cron->user, "root");
   EXPECT_EQ(res.parts[3].cron->command, "cd / && run-parts --report /etc/cron.hourly");

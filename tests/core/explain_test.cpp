@@ -42,11 +42,11 @@ std::string describeParts(const std::vector<ExplainPart>& parts) {
   for (const auto& p : parts) {
     if (!out.empty()) out += " / ";
     if (p.isOp()) {
-      out += "op:" + (p.raw == "\n" ? std::string("LF") : p.raw) + "=" + p.desc;
+      out += "op:" + (p.raw == "\n" ? std::string("LF") : p.raw) + "=" + p.desc.str();
       continue;
     }
-    out += (p.isStructure() ? "struct:" : "cmd:") + p.name + "|" + p.summary;
-    for (const auto& it : p.items) out += "|" + it.raw + "=" + it.desc + (it.unknown ? "?" : "");
+    out += (p.isStructure() ? "struct:" : "cmd:") + p.name + "|" + p.summary.str();
+    for (const auto& it : p.items) out += "|" + it.raw + "=" + it.desc.str() + (it.unknown ? "?" : "");
     if (p.isStructure())
       for (const auto& n : p.nested) out += "{" + n.label + ": " + describeParts(n.parts) + "}";
   }
@@ -91,6 +91,11 @@ TEST(Explain, BuildsPartsInSourceOrder) {
        "-u marie=Option de sudo",
        true},
       {"time -p ls", "cmd:ls|Affiche le contenu d'un dossier.|time=Mesure la durée de la commande|-p=Option de time",
+       true},
+      // -f and -o of /usr/bin/time take the next word; -p does not.
+      {"time -f %e -p ls",
+       "cmd:ls|Affiche le contenu d'un dossier.|time=Mesure la durée de la commande|-f %e=Option de time|"
+       "-p=Option de time",
        true},
       {"foo bar", "cmd:foo|Commande absente de la base.|bar=Non analysé?", false},
       {"> out", "cmd:||> out=Écrit le résultat dans ce fichier, en remplaçant son contenu", true},
@@ -556,12 +561,19 @@ TEST(Explain, ReadsAtMostFiftyThousandCommands) {
   EXPECT_EQ(texts(below.warnings), std::vector<std::string>{"danger:Supprime tout."});
 }
 
-TEST(Explain, TextsFollowTheLanguage) {
-  i18n::setLang("en");
+TEST(Explain, TextsFollowTheLanguageTheyAreShownIn) {
+  // An explanation holds messages: the language is the one of the moment it is shown, not the
+  // one it was explained in, down to the values composed into a template.
   auto r = engine().explain("ls 2>/dev/null", Shell::bash);
-  i18n::setLang("fr");
   ASSERT_EQ(r.parts.size(), 1u);
-  EXPECT_EQ(r.parts[0].items.back().desc, "Ignores errors");
+  const Message& ignored = r.parts[0].items.back().desc;
+  EXPECT_EQ(ignored.str(), "Ignore les erreurs");
+  i18n::setLang("en");
+  const std::string english = ignored.str();
+  const bool same = engine().explain("ls 2>/dev/null", Shell::bash).parts[0].items.back().desc == ignored;
+  i18n::setLang("fr");
+  EXPECT_EQ(english, "Ignores errors");
+  EXPECT_TRUE(same);
 }
 
 TEST(Explain, CmdSyntaxIsReported) {

@@ -592,7 +592,7 @@ TEST(Learn, OptionsOfAKnownCommand) {
   ExplainResult after = engine.explain("ls --zero -l", Shell::bash);
   EXPECT_TRUE(after.complete);
   EXPECT_TRUE(Quillo::missingManuals(after).empty());
-  EXPECT_EQ(after.parts[0].items[0].desc, "end each output line with NUL, not newline");
+  EXPECT_EQ(after.parts[0].items[0].desc.str(), "end each output line with NUL, not newline");
 
   // Learned options come after the record's own in typing help.
   auto help = engine.complete("ls ");
@@ -687,10 +687,10 @@ TEST(Learn, ALearnedFlagOfSeveralLettersTakesAGluedValue) {
   const auto& items = after.parts[0].items;
   ASSERT_EQ(items.size(), 5u);
   EXPECT_EQ(items[0].raw, "-Fu/usr/lib/fpc");
-  EXPECT_EQ(items[0].desc, "Adds xxx to the unit path");
-  EXPECT_EQ(items[1].desc, "A longer flag that begins like -Fu");
-  EXPECT_EQ(items[2].desc, "Adds xxx to the include path");
-  EXPECT_EQ(items[3].desc, "Prints a banner");
+  EXPECT_EQ(items[0].desc.str(), "Adds xxx to the unit path");
+  EXPECT_EQ(items[1].desc.str(), "A longer flag that begins like -Fu");
+  EXPECT_EQ(items[2].desc.str(), "Adds xxx to the include path");
+  EXPECT_EQ(items[3].desc.str(), "Prints a banner");
   EXPECT_TRUE(after.complete);
 
   Quillo plain;

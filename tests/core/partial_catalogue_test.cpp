@@ -32,12 +32,12 @@ void dump(std::ostringstream& o, const std::vector<Notice>& notices) {
 
 // Everything an explanation shows, as text.
 void dump(std::ostringstream& o, const ExplainPart& p, int depth) {
-  o << std::string(depth, ' ') << static_cast<int>(p.type) << "|" << p.raw << "|" << p.desc << "|" << p.name << "|"
-    << p.summary << "|" << p.known << p.complete << "|" << p.alias << "|" << p.start << "-" << p.end << "|"
+  o << std::string(depth, ' ') << static_cast<int>(p.type) << "|" << p.raw << "|" << p.desc.str() << "|" << p.name
+    << "|" << p.summary.str() << "|" << p.known << p.complete << "|" << p.alias << "|" << p.start << "-" << p.end << "|"
     << (p.manual ? p.manual->pages.size() : 0) << (p.manual && p.manual->cmd ? p.manual->cmd->name : "") << "|"
     << (p.pending ? p.pending->key() : "") << (p.cron ? p.cron->schedule : "") << "\n";
   for (const auto& it : p.items)
-    o << std::string(depth + 2, ' ') << it.raw << "=" << it.desc << (it.unknown ? "?" : "") << it.warn << it.start
+    o << std::string(depth + 2, ' ') << it.raw << "=" << it.desc.str() << (it.unknown ? "?" : "") << it.warn << it.start
       << static_cast<int>(it.kind) << "\n";
   dump(o, p.warnings);
   for (const auto& n : p.nested) {

@@ -31,7 +31,7 @@ ExplainPart firstCommand(const std::string& src) {
 // The part's items as "raw=desc", with "!" after an unknown one.
 Strings items(const ExplainPart& part) {
   Strings out;
-  for (const auto& it : part.items) out.push_back(it.raw + "=" + it.desc + (it.unknown ? "!" : ""));
+  for (const auto& it : part.items) out.push_back(it.raw + "=" + it.desc.str() + (it.unknown ? "!" : ""));
   return out;
 }
 
@@ -104,7 +104,7 @@ TEST(DetectShell, AutoRefusesCmdAndExplainsPowerShell) {
   ExplainResult ps = engine().explain("Get-ChildItem -Path C:\\ -Recurse | Remove-Item -Force");
   EXPECT_EQ(ps.shell, Shell::powershell);
   ASSERT_EQ(ps.parts.size(), 3u);
-  EXPECT_EQ(ps.parts[0].summary, "Affiche le contenu d'un dossier.");
+  EXPECT_EQ(ps.parts[0].summary.str(), "Affiche le contenu d'un dossier.");
   EXPECT_EQ(ps.parts[2].name, "Remove-Item");
   EXPECT_EQ(texts(ps.warnings), Strings{"warn:Suppression définitive. Ajoutez -WhatIf pour vérifier d'abord."});
 }
@@ -259,7 +259,7 @@ TEST(PowerShellNames, AliasesResolveInAnyCase) {
   for (const auto& c : cases) {
     ExplainPart part = firstCommand(c.src);
     EXPECT_TRUE(part.known) << c.src;
-    EXPECT_EQ(part.summary, c.summary) << c.src;
+    EXPECT_EQ(part.summary.str(), c.summary) << c.src;
     EXPECT_EQ(part.alias, c.alias) << c.src;
   }
 }
@@ -283,7 +283,7 @@ TEST(PowerShellNames, ComposedTextsReadTheSameInEnglish) {
   LangGuard en("en");
   EXPECT_EQ(items(firstCommand("gci -F")), Strings{"-F=Abréviation ambiguë : -File ou -Force ou -Filter!"});
   EXPECT_EQ(items(firstCommand("gci -Recurse:$false")),
-            Strings{"-Recurse:$false=Désactivé : " + tr("Entre aussi dans les sous-dossiers")});
+            Strings{"-Recurse:$false=Turned off: " + tr("Entre aussi dans les sous-dossiers")});
   EXPECT_EQ(texts(firstCommand("Stop-Process 12").warnings),
             Strings{"warn:Le travail non enregistré dans ce programme sera perdu."});
 }

@@ -87,4 +87,148 @@ TEST(RealLines, EveryWordIsNamed) {
   }
 }
 
+// Developer and key tools: each value of a real line takes the role it has for the tool.
+TEST(RealLines, DeveloperToolsGiveEachValueItsRole) {
+  struct Case {
+    const char* line;
+    const char* name;
+    const char* items;
+  } cases[] = {
+      // openssl: single-dash long options, with their value in the next word.
+      {"openssl req -verify -in sm2.csr -sm3 -vfyopt distid:1234", "openssl req",
+       "-verify=Vérifie la signature de la demande|-in sm2.csr=Fichier à lire|-sm3=Empreinte SM3 (la norme chinoise)|"
+       "-vfyopt distid:1234=Réglage de la vérification de la signature"},
+      {"openssl pkcs8 -in key.pem -topk8 -v2 aes-256-cbc -v2prf hmacWithSHA512 -iter 1000000", "openssl pkcs8",
+       "-in key.pem=Fichier à lire|-topk8=Écrit au format PKCS#8|-v2 aes-256-cbc=Algorithme de chiffrement|"
+       "-v2prf hmacWithSHA512=Empreinte qui tire la clé du mot de passe|-iter 1000000=Tours de calcul qui protègent "
+       "le mot de passe"},
+      {"openssl pkey -in key.pem -ec_param_enc explicit", "openssl pkey",
+       "-in key.pem=Fichier à lire|-ec_param_enc explicit=Écriture des paramètres (courbe elliptique) : tous les "
+       "paramètres de la courbe"},
+      {"openssl x509 -in cert.pem -addtrust clientAuth -setalias CA", "openssl x509",
+       "-in cert.pem=Fichier à lire|-addtrust clientAuth=Usage pour lequel le certificat est de confiance|"
+       "-setalias CA=Surnom du certificat"},
+      // git: the words of git config, refspecs, several branches, patterns of references.
+      {"git config core.gitproxy ssh '! for '", "git config",
+       "core.gitproxy=Réglage : le réglage gitproxy de la section [core]|ssh=Valeur|'! for '=Motif des valeurs à "
+       "changer : seulement les valeurs qui ne correspondent pas au motif «  for  »"},
+      {"git config --get-regexp '^user'", "git config",
+       "--get-regexp=Affiche les réglages dont le nom correspond au motif|'^user'=Motif des noms de réglages"},
+      {"git fetch origin +seen:seen maint:tmp", "git fetch",
+       "origin=Dépôt distant|+seen:seen=Branches (ou distante:locale) : la branche distante seen dans la branche "
+       "locale seen, même si ce n'est pas une avance rapide|maint:tmp=Branches (ou distante:locale) : la branche "
+       "distante maint dans la branche locale tmp"},
+      {"git merge fixes enhancements", "git merge",
+       "fixes=Branches (plusieurs : une seule fusion de toutes)|enhancements=Branches (plusieurs : une seule fusion "
+       "de toutes)"},
+      {"git log master --not --remotes=*/master", "git log",
+       "master=Branche ou fichiers|--not=Sans les commits des références qui suivent|--remotes=*/master=Toutes les "
+       "branches distantes (ou celles de ce motif)"},
+      {"git merge-index git-merge-one-file -a", "git merge-index",
+       "git-merge-one-file=Programme de fusion (git-merge-one-file)|-a=Sur tous les fichiers en conflit"},
+      // perf: clustered short options, glued field lists, probe places.
+      {"perf script -F+ipc,-period", "perf script",
+       "-F+ipc,-period=Champs à afficher (+champ, -champ : en plus ou en moins des habituels) : les champs "
+       "habituels, plus ipc, sans period"},
+      {"perf probe -x /bin/zsh zfree", "perf probe",
+       "-x /bin/zsh=Dans ce programme (pas le noyau)|zfree=Sonde (fonction[:ligne] et ce qu'elle enregistre) : à "
+       "l'entrée de la fonction zfree"},
+      {"perf probe schedule:12 cpu", "perf probe",
+       "schedule:12=Sonde (fonction[:ligne] et ce qu'elle enregistre) : à la ligne 12 de la fonction schedule|"
+       "cpu=Sonde (fonction[:ligne] et ce qu'elle enregistre)"},
+      {"perf iostat list", "perf iostat",
+       "list=Ports PCIe mesurés (tous par défaut) : liste les ports PCIe que perf peut mesurer"},
+      // clang and LLVM: -target and -mllvm take the next word whole.
+      {"clang foo.c -target x86_64-unknown-unknown -mllvm -x86-asm-syntax=intel -S", "clang",
+       "foo.c=Fichiers sources|-target x86_64-unknown-unknown=Système visé (compilation croisée)|"
+       "-mllvm -x86-asm-syntax=intel=Option donnée à LLVM, la partie qui produit le code|-S=Produit le code "
+       "assembleur"},
+      {"llc -march=bpf -filetype=obj -o bpf.o", "llc",
+       "-march=bpf=Processeur visé (x86-64, aarch64, bpf…)|-filetype=obj=Sorte de fichier produit : fichier objet|"
+       "-o bpf.o=Fichier écrit"},
+      // GnuPG, cpan, xdotool.
+      {"gpgconf --list-dirs agent-ssh-socket", "gpgconf",
+       "--list-dirs=Liste les dossiers, ou donne celui-ci|agent-ssh-socket=Dossier demandé (avec --list-dirs) : la "
+       "prise de l'agent pour ssh (SSH_AUTH_SOCK)"},
+      {"gpg-connect-agent --exec gpgsm --server", "gpg-connect-agent",
+       "--exec=Lance ce serveur et lui parle (les mots suivants : le serveur et ses options)|gpgsm=Serveur à lancer "
+       "et ses options|--server=Serveur à lancer et ses options"},
+      {"gpg --batch --card-status", "gpg",
+       "--batch=Sans questions|--card-status=Affiche la carte à puce branchée et ses clés"},
+      {"cpan -a", "cpan", "-a=Fait un paquet (autobundle) de tous les modules installés"},
+      {"prove -v t/a.t :: --url x", "prove",
+       "-v=Affiche chaque test|t/a.t=Tests, puis ce qui est donné à chaque test|::=Fin des tests : la suite est donnée "
+       "à chaque test|--url=Tests, puis ce qui est donné à chaque test|x=Tests, puis ce qui est donné à chaque test"},
+      {"xdotool -", "xdotool", "-=Fichier d'actions de xdotool : les actions lues sur l'entrée standard"},
+  };
+  for (const auto& c : cases) {
+    ExplainPart part = firstCommand(c.line);
+    EXPECT_TRUE(part.known) << c.line;
+    EXPECT_EQ(part.name, c.name) << c.line;
+    EXPECT_EQ(itemsOf(part), c.items) << c.line;
+    EXPECT_TRUE(part.complete) << c.line;
+  }
+}
+
+// openssl reads no letter clusters: an option it lacks stays one unknown word, never -s -m -x.
+TEST(RealLines, OpensslWordsAreNeverLetterClusters) {
+  for (const char* line : {"openssl req -smx", "openssl x509 -inform2", "openssl pkeyutl -verifyx"}) {
+    ExplainPart part = firstCommand(line);
+    ASSERT_EQ(part.items.size(), 1u) << line << ": " << itemsOf(part);
+    EXPECT_TRUE(part.items[0].unknown) << line;
+    EXPECT_EQ(part.items[0].raw, std::string(line).substr(std::string(line).rfind(' ') + 1)) << line;
+  }
+}
+
+// tmux reads its arguments as commands separated by a word ";" or by a word's last ";" (bash has
+// already removed the shell's quoting: \; and ';' reach tmux as ";"); "\;" stays a plain ";".
+TEST(RealLines, TmuxSemicolonStartsItsNextCommand) {
+  struct Case {
+    const char* line;
+    const char* chain;  // the names of the tmux commands, in order
+  } cases[] = {
+      {"tmux neww \\; splitw", "tmux neww>tmux splitw"},
+      {"tmux neww ';' splitw", "tmux neww>tmux splitw"},
+      {"tmux 'neww;' splitw", "tmux neww>tmux splitw"},
+      {"tmux new-session -d 'vi ~/.tmux.conf' \\; split-window -d \\; attach",
+       "tmux new-session>tmux split-window>tmux attach"},
+      {"tmux start \\; show -g", "tmux start>tmux show"},
+      // Written "\\;" for tmux, the semicolon is one of the keys that send-keys types.
+      {"tmux send-keys 'ls\\;' Enter \\; splitw", "tmux send-keys>tmux splitw"},
+  };
+  for (const auto& c : cases) {
+    ExplainResult res = quillo::testing::engine().explain(c.line, Shell::bash);
+    ASSERT_EQ(res.parts.size(), 1u) << c.line;
+    std::string chain;
+    const ExplainPart* part = &res.parts[0];
+    while (part) {
+      EXPECT_TRUE(part->known) << c.line << ": " << part->name;
+      chain += (chain.empty() ? "" : ">") + part->name;
+      const ExplainPart* next = nullptr;
+      for (const auto& n : part->nested)
+        if (n.label == "Commande suivante" && !n.parts.empty()) next = &n.parts[0];
+      part = next;
+    }
+    EXPECT_EQ(chain, c.chain) << c.line;
+    EXPECT_TRUE(res.complete) << c.line;
+  }
+  // Another program's ";" words stay its arguments (echo prints them).
+  ExplainPart echo = firstCommand("echo a \\; b");
+  EXPECT_TRUE(echo.nested.empty());
+}
+
+// A copy of perf built in the kernel's tools/perf folder runs as ./perf (and installs in ~/bin):
+// it is read as perf, and the summary says so. Any other ./name stays a program of its own.
+TEST(RealLines, LocalPerfBuildIsReadAsPerf) {
+  for (const char* line : {"./perf probe --line schedule", "~/bin/perf record -g ls"}) {
+    ExplainPart part = firstCommand(line);
+    EXPECT_TRUE(part.known) << line;
+    EXPECT_TRUE(part.complete) << line << ": " << itemsOf(part);
+    EXPECT_NE(part.summary.str().find("est lu comme perf"), std::string::npos) << line << ": " << part.summary.str();
+  }
+  ExplainPart installed = firstCommand("perf probe --line schedule");
+  EXPECT_EQ(installed.summary.str().find("est lu comme"), std::string::npos) << installed.summary.str();
+  for (const char* line : {"./ls -l", "./perf-helper probe"}) EXPECT_FALSE(firstCommand(line).known) << line;
+}
+
 }  // namespace

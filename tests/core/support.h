@@ -37,7 +37,8 @@ inline ExplainPart firstCommand(const std::string& src) {
 /// "raw=desc" per item, "?" after an unknown one, joined by "|".
 inline std::string itemsOf(const ExplainPart& part) {
   std::string out;
-  for (const auto& it : part.items) out += (out.empty() ? "" : "|") + it.raw + "=" + it.desc + (it.unknown ? "?" : "");
+  for (const auto& it : part.items)
+    out += (out.empty() ? "" : "|") + it.raw + "=" + it.desc.str() + (it.unknown ? "?" : "");
   return out;
 }
 

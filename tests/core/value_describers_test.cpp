@@ -109,7 +109,7 @@ TEST(ValueDescribers, WhatThisValueDoes) {
       ASSERT_LT(tc.item, p.items.size()) << tc.line;
       const std::string expected = std::string(lang) == "fr" ? tc.fr : tc.en;
       if (expected.empty()) continue;
-      EXPECT_EQ(p.items[tc.item].desc, expected) << tc.line << " (" << lang << ")";
+      EXPECT_EQ(p.items[tc.item].desc.str(), expected) << tc.line << " (" << lang << ")";
       EXPECT_FALSE(p.items[tc.item].unknown) << tc.line;
     }
   }

@@ -536,7 +536,8 @@ WordsReading readTrap(const std::vector<Word>& words) {
     else
       add(i, "Signal inconnu", true);
   }
-  if (resetOnly) out.spans.back().desc = tr("{0} ; son comportement normal est rétabli", {out.spans.back().desc});
+  if (resetOnly)
+    out.spans.back().desc = Message::of("{0} ; son comportement normal est rétabli", {out.spans.back().desc});
   return out;
 }
 
@@ -1025,11 +1026,11 @@ std::vector<CommandRecord> builtinCommands() {
         },
         builtin + hidden + man("bash")),
 
-      c(cat, "true", "Ne fait rien et réussit (code de retour 0).", "vrai succès rien boucle", {}, {},
-        builtin + hidden + man("bash")),
+      c(cat, "true", "Ne fait rien et réussit (code de retour 0).", "vrai succès rien boucle", {},
+        {arg("args", "Mots ignorés", "", many + noGlob + hidden)}, builtin + hidden + man("bash")),
 
-      c(cat, "false", "Ne fait rien et échoue (code de retour 1).", "faux échec rien", {}, {},
-        builtin + hidden + man("bash")),
+      c(cat, "false", "Ne fait rien et échoue (code de retour 1).", "faux échec rien", {},
+        {arg("args", "Mots ignorés", "", many + noGlob + hidden)}, builtin + hidden + man("bash")),
 
       c(cat, ":", "Ne fait rien et réussit ; ses mots sont tout de même développés.", "rien vide deux-points", {},
         {

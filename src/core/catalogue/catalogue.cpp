@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <atomic>
+
 #include "core/catalogue/modules.h"
 #include "core/catalogue/steps.h"
 
@@ -16,10 +20,23 @@ struct State {
   DevThemes dev;
   bool together = false;
 
-  std::vector<std::vector<CommandRecord>*> lists() {
+  static constexpr std::size_t kLists = 18;
+  std::array<std::vector<CommandRecord>*, kLists> lists() {
     return {&core,         &powershell,     &linux.variables, &linux.files,    &linux.text, &linux.archives,
             &linux.users,  &linux.packages, &linux.network,   &linux.firewall, &linux.ssh,  &linux.services,
             &linux.system, &dev.git,        &dev.docker,      &dev.scheduled,  &dev.shell,  &builtins};
+  }
+
+  // The size each list and the whole catalogue had when the whole catalogue was last built: the
+  // next whole build makes room for as many records from the start, instead of moving every
+  // record each time a list grows. (A partial build has few records: it reserves nothing.)
+  static inline std::array<std::atomic<std::size_t>, kLists + 1> lastSizes{};
+  bool whole = false;
+
+  explicit State(bool wholeCatalogue) : whole(wholeCatalogue) {
+    if (!whole) return;
+    auto all = lists();
+    for (std::size_t i = 0; i < kLists; ++i) all[i]->reserve(lastSizes[i].load(std::memory_order_relaxed));
   }
 
   // The records in the order of the whole catalogue.
@@ -34,13 +51,23 @@ struct State {
     return out;
   }
 
+  void noteSize() {
+    if (whole && data.commands.size() > lastSizes[kLists].load(std::memory_order_relaxed))
+      lastSizes[kLists].store(data.commands.size(), std::memory_order_relaxed);
+  }
+
   void putTogether() {
     if (together) return;
     together = true;
+    auto all = lists();
     std::size_t n = 0;
-    for (auto* list : lists()) n += list->size();
-    data.commands.reserve(n + 512);
-    for (auto* list : lists()) {
+    for (std::size_t i = 0; i < kLists; ++i) {
+      n += all[i]->size();
+      if (whole && all[i]->size() > lastSizes[i].load(std::memory_order_relaxed))
+        lastSizes[i].store(all[i]->size(), std::memory_order_relaxed);
+    }
+    data.commands.reserve(whole ? std::max(n + 512, lastSizes[kLists].load(std::memory_order_relaxed)) : n + 512);
+    for (auto* list : all) {
       for (auto& r : *list) data.commands.push_back(std::move(r));
       list->clear();
     }
@@ -96,10 +123,13 @@ constexpr Step kSteps[] = {
     {"everyday-more", [](State& s) { addEverydayMore(s.data.commands); }, true},
     {"rare-tools", [](State& s) { addRareTools(s.data.commands); }, true},
     {"rare-completions", [](State& s) { completeRareRecords(s.data.commands); }, true},
+    {"transfer-options", [](State& s) { addTransferOptions(s.data.commands); }, true},
     {"more-options", [](State& s) { addMoreOptions(s.data.commands); }, true},
 };
 constexpr std::size_t kStepCount = sizeof(kSteps) / sizeof(kSteps[0]);
 static_assert(kStepCount <= sizeof(StepSet) * 8, "a step set has one bit per step");
+
+constexpr StepSet kAllStepBits = kStepCount == sizeof(StepSet) * 8 ? kAllSteps : (StepSet{1} << kStepCount) - 1;
 
 void runStep(State& s, std::size_t i) {
   if (kSteps[i].whole) s.putTogether();
@@ -113,10 +143,11 @@ std::size_t catalogueStepCount() { return kStepCount; }
 std::string_view catalogueStepName(std::size_t step) { return step < kStepCount ? kSteps[step].name : ""; }
 
 QuilloData buildCatalogue(StepSet steps) {
-  State s;
+  State s((steps & kAllStepBits) == kAllStepBits);
   for (std::size_t i = 0; i < kStepCount; ++i)
     if (steps & (StepSet{1} << i)) runStep(s, i);
   s.putTogether();
+  s.noteSize();
   return std::move(s.data);
 }
 
@@ -124,7 +155,7 @@ QuilloData buildCatalogue() { return buildCatalogue(kAllSteps); }
 
 void watchCatalogueSteps(
     const std::function<void(std::size_t, const std::vector<const CommandRecord*>&, const QuilloData&)>& seen) {
-  State s;
+  State s(true);
   for (std::size_t i = 0; i < kStepCount; ++i) {
     runStep(s, i);
     seen(i, s.records(), s.data);

@@ -55,6 +55,36 @@ std::optional<std::string> pushRef(const std::string& value, const ParseContext&
   return std::nullopt;
 }
 
+// git fetch origin +seen:seen maint:tmp: which remote branch lands in which local one.
+std::optional<std::string> fetchRefspec(const std::string& value) {
+  const bool forced = !value.empty() && value[0] == '+';
+  const std::string pair = forced ? value.substr(1) : value;
+  const auto colon = pair.find(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == pair.size()) return std::nullopt;
+  const std::vector<std::string> parts = {pair.substr(0, colon), pair.substr(colon + 1)};
+  return forced
+             ? tr("la branche distante {0} dans la branche locale {1}, même si ce n'est pas une avance rapide", parts)
+             : tr("la branche distante {0} dans la branche locale {1}", parts);
+}
+
+// git config core.gitproxy: the key names a section and a setting.
+std::optional<std::string> configKey(const std::string& value) {
+  if (value == "user.name") return std::string("votre nom");
+  if (value == "user.email") return std::string("votre e-mail");
+  static const Pattern key(R"(^([A-Za-z][\w-]*)(?:\.(.+))?\.([A-Za-z][\w-]*)$)");
+  auto m = key.exec(value);
+  if (!m) return std::nullopt;
+  if (!(*m)[2].empty()) return tr("le réglage {0} de la section [{1} \"{2}\"]", {(*m)[3], (*m)[1], (*m)[2]});
+  return tr("le réglage {0} de la section [{1}]", {(*m)[3], (*m)[1]});
+}
+
+// git config section.key value '[!]': which of the present values the change is for.
+std::optional<std::string> configValuePattern(const std::string& value) {
+  if (!value.empty() && value[0] == '!')
+    return tr("seulement les valeurs qui ne correspondent pas au motif « {0} »", {value.substr(1)});
+  return tr("seulement les valeurs qui correspondent au motif « {0} »", {value});
+}
+
 // git checkout -- files, or git checkout . : the files go back to their last committed state.
 std::vector<Notice> gitCheckoutRule(const ParseContext& ctx) {
   const auto& what = ctx.args("what");
@@ -300,7 +330,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
           },
           {
               gitRemote(),
-              branch(),
+              arg("branch", "Branches (ou distante:locale)", "main", many + noGlob + describe(fetchRefspec)),
           }),
 
       git("log", "Affiche l'historique.", "historique commits journal anciens liste",
@@ -333,9 +363,14 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               o("--merges", "Seulement les commits de fusion", hidden),
               o("--first-parent", "Suit seulement la branche principale à chaque fusion", hidden),
               o("--reverse", "Les plus anciens d'abord", hidden),
-              o("--branches", "Toutes les branches locales", hidden),
-              o("--remotes", "Toutes les branches distantes", hidden),
-              o("--tags", "Toutes les étiquettes", hidden),
+              o("--branches", "Toutes les branches locales (ou celles de ce motif)",
+                val("motif", "", optional) + hidden),
+              o("--remotes", "Toutes les branches distantes (ou celles de ce motif)",
+                val("motif", "origin/*", optional) + hidden),
+              o("--tags", "Toutes les étiquettes (ou celles de ce motif)", val("motif", "", optional) + hidden),
+              o("--glob", "Les références de ce motif", val("motif", "heads/feature/*") + hidden),
+              o("--exclude", "Sans les références de ce motif (devant --branches, --remotes…)",
+                val("motif", "*/HEAD") + hidden),
               o("--not", "Sans les commits des références qui suivent", hidden),
               o("-g --walk-reflogs", "Parcourt le journal des références (reflog)", hidden),
               o("-m", "Montre aussi les changements des commits de fusion", hidden),
@@ -424,7 +459,7 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               o("--abort", "Annule la fusion en cours", replaces("branch")),
           },
           {
-              branch(must),
+              arg("branch", "Branches (plusieurs : une seule fusion de toutes)", "main", must + many + noGlob),
           }),
 
       git("rebase", "Replace vos commits à la suite d'une autre branche.",
@@ -524,11 +559,35 @@ void addDev(DevThemes& themes, CronNames& cronNames) {
               o("--add", "Ajoute une valeur au réglage", hidden),
               o("--replace-all", "Remplace toutes les valeurs du réglage", hidden),
               o("-e --edit", "Ouvre le fichier de réglages dans l'éditeur", replaces("key") + hidden),
+              o("--get-regexp", "Affiche les réglages dont le nom correspond au motif", hidden),
+              o("--unset-all", "Supprime toutes les valeurs du réglage", replaces("value") + hidden),
+              o("--rename-section", "Renomme une section", hidden),
+              o("--remove-section", "Supprime une section entière", replaces("value") + hidden),
+              o("-f --file", "Dans ce fichier de réglages", val("fichier", ".gitmodules") + hidden),
+              o("--blob", "Lit les réglages de cet objet", val("objet", "HEAD:.gitmodules") + hidden),
+              o("--worktree", "Pour ce dossier de travail seulement", hidden),
+              o("--show-origin", "Avec le fichier d'où vient chaque réglage", hidden),
+              o("--show-scope", "Avec la portée de chaque réglage", hidden),
+              o("--name-only", "Seulement les noms des réglages", hidden),
+              o("-z --null", "Sépare les réglages par un octet nul", hidden),
+              o("--includes", "Suit aussi les fichiers inclus", hidden),
+              o("--bool", "Valeur lue comme vrai ou faux", hidden),
+              o("--int", "Valeur lue comme un nombre", hidden),
+              o("--path", "Valeur lue comme un chemin (~ développé)", hidden),
+              o("--default", "Valeur donnée si le réglage manque", val("valeur", "") + hidden),
+              o("--fixed-value", "Le motif des valeurs est un texte exact", hidden),
           },
           {
               arg("key", "Réglage", "user.name",
-                  must + suggestions({{"user.name", "votre nom"}, {"user.email", "votre e-mail"}})),
-              arg("value", "Valeur", "Marie Dupont"),
+                  must + suggestions({{"user.name", "votre nom"}, {"user.email", "votre e-mail"}}) +
+                      describe(configKey) + labelWhen("--get-regexp", "Motif des noms de réglages") +
+                      labelWhen("--rename-section", "Section à renommer") +
+                      labelWhen("--remove-section", "Section à supprimer")),
+              arg("value", "Valeur", "Marie Dupont",
+                  labelWhen("--rename-section", "Nouveau nom de la section") +
+                      labelWhen("--get-regexp", "Motif des valeurs") + labelWhen("--get", "Motif des valeurs") +
+                      labelWhen("--get-all", "Motif des valeurs")),
+              arg("value-pattern", "Motif des valeurs à changer", "^ssh", describe(configValuePattern)),
           }),
 
       git("clean", "Supprime les fichiers que Git ne suit pas.", "nettoyer supprimer fichiers non suivis clean",

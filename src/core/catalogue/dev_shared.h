@@ -14,10 +14,10 @@ namespace quillo::catalogue::devShared {
 inline RoleExtra list() { return many + noGlob; }
 
 // A Git record: "git" plus the sub-command, with the manual page git-<first word>.
-inline CommandRecord git(std::string_view sub, std::string_view summary, std::string_view keywords,
+inline CommandRecord git(std::string_view sub, RecordText summary, RecordText keywords,
                          Items<OptionRecord> options = {}, Items<ArgRecord> args = {}, const CommandExtra& extra = {}) {
   std::string s(sub);
-  return c("Git", "git " + s, summary, keywords, std::move(options), std::move(args),
+  return c("Git", "git " + s, std::move(summary), std::move(keywords), std::move(options), std::move(args),
            man("git-" + text::split(s, ' ').front()) + extra);
 }
 
@@ -25,14 +25,14 @@ inline ArgRecord gitRemote() { return arg("remote", "Dépôt distant", "origin")
 inline ArgRecord branch(const RoleExtra& extra = {}) { return arg("branch", "Branche", "main", extra); }
 
 // A Docker record: "docker" plus the sub-command, with the manual page docker-<words joined by "-">.
-inline CommandRecord docker(std::string_view sub, std::string_view summary, std::string_view keywords,
+inline CommandRecord docker(std::string_view sub, RecordText summary, RecordText keywords,
                             Items<OptionRecord> options = {}, Items<ArgRecord> args = {},
                             const CommandExtra& extra = {}) {
   std::string s(sub);
   std::string page = s;
   for (char& ch : page)
     if (ch == ' ') ch = '-';
-  return c("Docker", "docker " + s, summary, keywords, std::move(options), std::move(args),
+  return c("Docker", "docker " + s, std::move(summary), std::move(keywords), std::move(options), std::move(args),
            man("docker-" + page) + extra);
 }
 
@@ -49,8 +49,8 @@ inline OptionRecord formatted() {
   return o("--format", "Modèle d'affichage (table, json, {{.Names}}…)", val("modèle", "{{.Names}}"));
 }
 
-inline ArgRecord container(std::string_view label, const RoleExtra& extra = {}) {
-  return arg("container", label, "web", extra);
+inline ArgRecord container(RecordText label, const RoleExtra& extra = {}) {
+  return arg("container", std::move(label), "web", extra);
 }
 
 // The terminal pair, -i and -t (written together as -it).
@@ -58,15 +58,15 @@ inline OptionRecord interactive() { return o("-i --interactive", "Permet de tape
 inline OptionRecord terminal() { return o("-t --tty", "Ouvre un terminal"); }
 
 // The command run inside the container: the rest of the line, written as typed.
-inline ArgRecord inside(std::string_view placeholderText, const RoleExtra& extra = {}) {
-  return arg("command", "Commande à lancer dans le conteneur", placeholderText, remoteExec + raw + extra);
+inline ArgRecord inside(RecordText placeholderText, const RoleExtra& extra = {}) {
+  return arg("command", "Commande à lancer dans le conteneur", std::move(placeholderText), remoteExec + raw + extra);
 }
 
 // A Compose record: "docker compose" plus the sub-command, also written docker-compose.
-inline CommandRecord compose(std::string_view sub, std::string_view summary, std::string_view keywords,
+inline CommandRecord compose(std::string_view sub, RecordText summary, RecordText keywords,
                              Items<OptionRecord> options = {}, const CommandExtra& extra = {}) {
   std::string s(sub);
-  return docker("compose " + s, summary, keywords, std::move(options),
+  return docker("compose " + s, std::move(summary), std::move(keywords), std::move(options),
                 {arg("services", "Services (tous par défaut)", "web", list())},
                 aliases({"docker-compose " + s}) + extra);
 }

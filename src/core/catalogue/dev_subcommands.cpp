@@ -505,6 +505,27 @@ void addDevSubcommands(DevThemes& themes) {
               o("--batch-check", "Le type et la taille des objets lus sur l'entrée", hidden),
           },
           {arg("type", "Type attendu, ou l'objet", "commit"), arg("object", "Objet", "HEAD")}),
+      git("fmt-merge-msg", "Écrit le message d'un commit de fusion à partir des branches récupérées (FETCH_HEAD).",
+          "message fusion fetch_head",
+          {o("--log", "Avec le résumé des commits fusionnés", val("nombre", "20", optional)),
+           o("--no-log", "Sans le résumé des commits", hidden),
+           o("-m --message", "Message à mettre en tête", val("message") + hidden),
+           o("-F --file", "Lit la liste des branches dans ce fichier (l'entrée par défaut)",
+             val("fichier", ".git/FETCH_HEAD") + hidden),
+           o("--into-name", "Nom de la branche de destination", val("branche", "main") + hidden)},
+          {}),
+      git("imap-send", "Range des correctifs (lus sur l'entrée) dans un dossier de courriel IMAP, comme brouillons.",
+          "correctifs courriel imap brouillons patch",
+          {o("-v --verbose", "Plus de détails", hidden), o("-q --quiet", "Moins de messages", hidden),
+           o("--curl", "Passe par curl pour parler au serveur", hidden),
+           o("--no-curl", "Parle au serveur sans curl", hidden)},
+          {}),
+      git("merge-index", "Lance un programme de fusion sur chaque fichier en conflit de la préparation (l'index).",
+          "fusion conflit index fichiers",
+          {o("-a", "Sur tous les fichiers en conflit"), o("-o", "Continue après un échec, et le dit à la fin", hidden),
+           o("-q", "Sans message quand le programme échoue", hidden)},
+          {arg("program", "Programme de fusion (git-merge-one-file)", "git-merge-one-file", must + noGlob),
+           gitFiles()}),
       git("hash-object", "Calcule le numéro qu'un fichier aurait dans Git (-w : l'y range).",
           "numéro empreinte objet fichier",
           {o("-w", "Range aussi le fichier dans la base du dépôt"),
@@ -642,8 +663,14 @@ void addDevSubcommands(DevThemes& themes) {
              {container("Conteneurs", must + list())}, aliases({"docker container pause"})),
       docker("unpause", "Reprend des conteneurs en pause.", "reprendre pause conteneur", {},
              {container("Conteneurs", must + list())}, aliases({"docker container unpause"})),
-      docker("top", "Affiche les processus d'un conteneur.", "processus conteneur", {}, {container("Conteneur", must)},
-             aliases({"docker container top"})),
+      // docker top CONTAINER -x: what follows the container is given to ps.
+      [] {
+        auto r = docker("top", "Affiche les processus d'un conteneur.", "processus conteneur", {},
+                        {container("Conteneur", must), arg("ps", "Options de ps (aux, -x…)", "aux", many + noGlob)},
+                        aliases({"docker container top"}));
+        r.argEndsOptions = true;
+        return r;
+      }(),
       docker("port", "Affiche les ports publiés d'un conteneur.", "ports publiés conteneur", {},
              {container("Conteneur", must), arg("port", "Port du conteneur", "80")},
              aliases({"docker container port"})),
@@ -804,6 +831,56 @@ void addDevSubcommands(DevThemes& themes) {
        o("-p --publish", "Port de la machine:port du conteneur", val("ports", "8080:80", many) + hidden),
        o("--service-ports", "Publie les ports du service", hidden), o("-d --detach", "En arrière-plan", hidden)},
       {arg("service", "Service", "web", must), inside("")}, aliases({"docker-compose run"})));
+
+  // ---- docker service: the services of a swarm (docker swarm init first) ----
+  auto serviceArg = [](std::string_view label, const RoleExtra& extra = {}) {
+    return arg("service", label, "web", must + extra);
+  };
+  auto serviceOptions = [] {
+    return std::vector<OptionRecord>{
+        o("--name", "Nom du service", val("nom", "web")),
+        o("--replicas", "Nombre de copies du conteneur à faire tourner", val("nombre", "2")),
+        o("-p --publish", "Port publié:port du conteneur", val("ports", "8080:80", many)),
+        o("-e --env", "Variable d'environnement", val("variable", "MODE=prod", many) + hidden),
+        o("--network", "Réseau où brancher le service", val("réseau", "mon-reseau", many) + hidden),
+        o("--mount", "Dossier ou volume monté dans le conteneur",
+          val("montage", "type=volume,src=data,dst=/data", many) + hidden),
+        o("--constraint", "Seulement sur les machines qui remplissent cette condition",
+          val("condition", "node.role==worker", many) + hidden),
+        o("--mode", "replicated : un nombre de copies ; global : une par machine", val("mode", "global") + hidden),
+        o("-d --detach", "Rend la main sans attendre que le service tourne", hidden),
+        o("-q --quiet", "Sans afficher la progression", hidden),
+    };
+  };
+  appendAll(
+      themes.docker,
+      docker("service create", "Crée un service : des conteneurs que l'essaim garde en marche.",
+             "service essaim swarm créer répliques", serviceOptions(), {image("Image", must), inside("")}),
+      docker("service update", "Change les réglages d'un service (image, nombre de copies…).",
+             "service essaim swarm changer mettre à jour",
+             [&] {
+               auto options = serviceOptions();
+               options.push_back(o("--image", "Nouvelle image", val("image", "nginx:1.27")));
+               return options;
+             }(),
+             {serviceArg("Service")}),
+      docker("service ls", "Liste les services de l'essaim.", "services essaim swarm liste",
+             {o("-q --quiet", "Seulement les numéros", hidden),
+              o("-f --filter", "Filtre (name=web…)", val("filtre", "name=web", many) + hidden)},
+             {}, aliases({"docker service list"})),
+      docker("service ps", "Liste les conteneurs d'un service et où ils tournent.", "service conteneurs tâches essaim",
+             {o("--no-trunc", "Sans couper les textes longs", hidden)}, {serviceArg("Services", many)}),
+      docker("service logs", "Affiche les messages d'un service.", "journal messages service essaim",
+             {o("-f --follow", "Suit les nouveaux messages"),
+              o("--tail", "Seulement les dernières lignes", val("lignes", "100") + hidden)},
+             {serviceArg("Service")}),
+      docker("service scale", "Change le nombre de copies de services (web=3).", "répliques nombre service essaim",
+             {o("-d --detach", "Rend la main sans attendre", hidden)},
+             {arg("scale", "Service=nombre de copies", "web=3", must + many + noGlob)}),
+      docker("service inspect", "Affiche le détail d'un service.", "détail service essaim",
+             {o("--pretty", "En texte lisible plutôt qu'en JSON")}, {serviceArg("Services", many)}),
+      docker("service rm", "Supprime des services et leurs conteneurs.", "supprimer service essaim", {},
+             {serviceArg("Services", many)}, aliases({"docker service remove"})));
 }
 
 }  // namespace quillo::catalogue

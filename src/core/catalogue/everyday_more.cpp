@@ -87,11 +87,15 @@ std::vector<Notice> passwordOnLine(const ParseContext& ctx) {
 
 // The shells besides bash and sh: zsh, fish, csh, dash, ksh.
 CommandRecord otherShell(std::string_view name, std::string_view summary) {
-  return c("Système et disques", name, summary, "shell terminal script lancer",
-           {o("-c", "Lance ce texte comme une commande", val("commande", "", script) + replaces("script")),
-            o("-i", "Shell interactif (montre une invite)", hidden),
-            o("-l --login", "Charge la configuration de connexion", hidden),
-            o("-x", "Affiche chaque commande lancée", hidden), o("-n", "Lit le script sans le lancer", hidden)},
+  std::vector<OptionRecord> options = {
+      o("-c", "Lance ce texte comme une commande", val("commande", "", script) + replaces("script")),
+      o("-i", "Shell interactif (montre une invite)", hidden),
+      o("-l --login", "Charge la configuration de connexion", hidden),
+      o("-x", "Affiche chaque commande lancée", hidden), o("-n", "Lit le script sans le lancer", hidden)};
+  // zsh -o shwordsplit, ksh -o vi: the shells of the sh family name their settings after -o.
+  if (name == "zsh" || name == "ksh" || name == "dash")
+    options.push_back(o("-o", "Active ce réglage du shell", val("réglage", "shwordsplit") + hidden));
+  return c("Système et disques", name, summary, "shell terminal script lancer", std::move(options),
            {arg("script", "Script", "script.sh"), arg("args", "Valeurs transmises au script", "", many + noGlob)});
 }
 
@@ -522,7 +526,8 @@ std::vector<CommandRecord> newRecords() {
              o("password", "Mot de passe du réseau créé", val("mot de passe") + hidden),
              o("ifname", "Sur cette carte", val("carte", "wlan0") + hidden),
              o("band", "Bande (a : 5 GHz, bg : 2,4 GHz)", val("bande", "bg") + hidden),
-             o("con-name", "Nom de la connexion", val("nom", "Hotspot") + hidden)},
+             o("con-name", "Nom de la connexion", val("nom", "Hotspot") + hidden),
+             o("-s --show-secrets", "Affiche le mot de passe du réseau créé", hidden)},
             {}, {"nmcli dev wifi hotspot", "nmcli d wifi hotspot"}, sudo + check(passwordOnLine)),
       nmcli("nmcli radio all", "Affiche l'état des radios (Wi-Fi, réseau mobile), ou les allume ou les éteint toutes.",
             "radio wifi mobile allumer éteindre", {}, {switchArg("État")}, {"nmcli r all"},

@@ -31,40 +31,52 @@ std::vector<std::string> splitBlanks(std::string_view s) {
 
 }  // namespace
 
-OptionRecord makeOption(std::string_view flagsText, std::string_view desc, OptionExtra&& extra) {
+// Each constructor makes its record in the place it returns it in, and moves into it only the
+// fields that the marks set: a record is never moved whole on its way out.
+
+OptionRecord makeOption(std::string_view flagsText, RecordText&& desc, OptionExtra&& extra) {
   auto& p = extra.option.p;
-  if (!p.has<&OptionRecord::flags>()) p.r.flags = splitBlanks(flagsText);
-  p.r.desc = std::string(desc);
-  if (p.r.flags.empty()) p.r.flags.emplace_back(flagsText);
-  return std::move(p.r);
+  OptionRecord r;
+  notation::Patch<OptionRecord>::applyTo(r, std::move(p));
+  if (!p.has<&OptionRecord::flags>()) r.flags = splitBlanks(flagsText);
+  r.desc = std::move(desc);
+  if (r.flags.empty()) r.flags.emplace_back(flagsText);
+  return r;
 }
 
-OptionExtra makeValue(std::string_view label, std::string_view placeholderText, ValueExtra&& extra) {
-  ValueSpec v = std::move(extra.value.p.r);
-  v.label = std::string(label);
-  v.placeholder = std::string(placeholderText);
-  return mark<OptionRecord, &OptionRecord::value>(std::optional<ValueSpec>(std::move(v)));
+OptionExtra makeValue(RecordText&& label, RecordText&& placeholderText, ValueExtra&& extra) {
+  OptionExtra out;
+  auto& p = out.patch<OptionRecord>();
+  ValueSpec& v = p.r.value.emplace();
+  notation::Patch<ValueSpec>::applyTo(v, std::move(extra.value.p));
+  v.label = std::move(label);
+  v.placeholder = std::move(placeholderText);
+  p.set |= notation::bit<OptionRecord, &OptionRecord::value>();
+  return out;
 }
 
-CommandRecord makeCommand(Category category, std::string_view name, std::string_view summary, std::string_view keywords,
+CommandRecord makeCommand(Category category, std::string_view name, RecordText&& summary, RecordText&& keywords,
                           std::vector<OptionRecord>&& options, std::vector<ArgRecord>&& args, CommandExtra&& extra) {
-  CommandRecord& r = extra.command.p.r;
+  CommandRecord r;
+  notation::Patch<CommandRecord>::applyTo(r, std::move(extra.command.p));
   r.shell = Shell::bash;
   r.category = category;
   r.name = std::string(name);
-  r.summary = std::string(summary);
-  r.keywords = std::string(keywords);
+  r.summary = std::move(summary);
+  r.keywords = std::move(keywords);
   r.options = std::move(options);
   r.args = std::move(args);
-  return std::move(r);
+  return r;
 }
 
-ArgRecord makeRole(std::string_view name, std::string_view label, std::string_view placeholderText, RoleExtra&& extra) {
+ArgRecord makeRole(std::string_view name, RecordText&& label, RecordText&& placeholderText, RoleExtra&& extra) {
   auto& p = extra.role.p;
-  p.r.name = std::string(name);
-  p.r.label = std::string(label);
-  if (!p.has<&ArgRecord::placeholder>()) p.r.placeholder = std::string(placeholderText);
-  return std::move(p.r);
+  ArgRecord r;
+  notation::Patch<ArgRecord>::applyTo(r, std::move(p));
+  r.name = std::string(name);
+  r.label = std::move(label);
+  if (!p.has<&ArgRecord::placeholder>()) r.placeholder = std::move(placeholderText);
+  return r;
 }
 
 Notice danger(std::string_view id, Message text) { return Notice{Level::danger, std::move(text), std::string(id)}; }
@@ -104,25 +116,23 @@ RoleOrValueExtra suggestions(Choices list) {
 }
 const RoleOrValueExtra script = roleOrValue<&ArgRecord::script, &ValueSpec::script>(true);
 RoleOrValueExtra describe(Describer fn) { return roleOrValue<&ArgRecord::describe, &ValueSpec::describe>(fn); }
-RoleOrValueExtra dash(std::string_view text) {
-  return roleOrValue<&ArgRecord::dash, &ValueSpec::dash>(std::string(text));
-}
+RoleOrValueExtra dash(RecordText text) { return roleOrValue<&ArgRecord::dash, &ValueSpec::dash>(text); }
 
 const ValueExtra optional = mark<ValueSpec, &ValueSpec::optional>(true);
 const ValueExtra programCode = mark<ValueSpec, &ValueSpec::code>(true);
 const ValueExtra command = mark<ValueSpec, &ValueSpec::command>(true);
 ValueExtra choices(Choices list) { return mark<ValueSpec, &ValueSpec::choices>(std::move(list)); }
 
-OptionExtra group(std::string_view name) { return mark<OptionRecord, &OptionRecord::group>(std::string(name)); }
-OptionExtra replaces(std::string_view role) { return mark<OptionRecord, &OptionRecord::replaces>(std::string(role)); }
-OptionExtra warnText(std::string_view text) { return mark<OptionRecord, &OptionRecord::warn>(std::string(text)); }
-OptionExtra warnText(std::string_view id, std::string_view text) {
-  return warnText(text) + mark<OptionRecord, &OptionRecord::warnId>(std::string(id));
+OptionExtra group(RecordText name) { return mark<OptionRecord, &OptionRecord::group>(std::move(name)); }
+OptionExtra replaces(RecordText role) { return mark<OptionRecord, &OptionRecord::replaces>(std::move(role)); }
+OptionExtra warnText(RecordText text) { return mark<OptionRecord, &OptionRecord::warn>(std::move(text)); }
+OptionExtra warnText(RecordText id, RecordText text) {
+  return warnText(std::move(text)) + mark<OptionRecord, &OptionRecord::warnId>(std::move(id));
 }
 const OptionExtra attached = mark<OptionRecord, &OptionRecord::syntax>(OptionSyntax::attached);
 const OptionExtra equals = mark<OptionRecord, &OptionRecord::syntax>(OptionSyntax::equals);
 const OptionExtra tail = mark<OptionRecord, &OptionRecord::tail>(true);
-OptionExtra before(std::string_view cmd) { return mark<OptionRecord, &OptionRecord::before>(std::string(cmd)); }
+OptionExtra before(RecordText cmd) { return mark<OptionRecord, &OptionRecord::before>(std::move(cmd)); }
 const OptionExtra persist = mark<OptionRecord, &OptionRecord::persist>(true);
 OptionExtra flags(std::vector<std::string> list) { return mark<OptionRecord, &OptionRecord::flags>(std::move(list)); }
 
@@ -144,7 +154,7 @@ RoleExtra labelWhen(std::string_view option, std::string_view label) {
   return mark<ArgRecord, &ArgRecord::labelWhen>(
       std::vector<std::pair<std::string, std::string>>{{std::string(option), std::string(label)}});
 }
-RoleExtra placeholder(std::string_view text) { return mark<ArgRecord, &ArgRecord::placeholder>(std::string(text)); }
+RoleExtra placeholder(RecordText text) { return mark<ArgRecord, &ArgRecord::placeholder>(std::move(text)); }
 
 const CommandExtra sudo = mark<CommandRecord, &CommandRecord::sudo>(true);
 const CommandExtra builtin = mark<CommandRecord, &CommandRecord::builtin>(true);
@@ -154,6 +164,7 @@ const CommandExtra preSub = mark<CommandRecord, &CommandRecord::order>(BuildOrde
 const CommandExtra noDash = mark<CommandRecord, &CommandRecord::noDash>(true);
 const CommandExtra bareFirst = mark<CommandRecord, &CommandRecord::bareFirst>(true);
 const CommandExtra runs = mark<CommandRecord, &CommandRecord::runs>(true);
+const CommandExtra chains = mark<CommandRecord, &CommandRecord::chains>(true);
 const CommandExtra ordered = mark<CommandRecord, &CommandRecord::ordered>(true);
 CommandExtra number(std::string_view f) { return mark<CommandRecord, &CommandRecord::number>(std::string(f)); }
 CommandExtra signedNumber(std::string_view f) {
@@ -290,10 +301,21 @@ std::optional<std::string> describeMode(const std::string& mode) {
 }
 
 void addMissing(CommandRecord& r, std::vector<OptionRecord> options) {
+  // Room for them all at once, growing as push_back would (a record completed option by option
+  // does not reallocate at each call). The flags below point into the record's options: they
+  // stay in place while the options are added.
+  const std::size_t need = r.options.size() + options.size();
+  if (need > r.options.capacity()) r.options.reserve(std::max(need, 2 * r.options.capacity()));
+  // The flags the record has, sorted once, instead of reading all its options for each flag.
+  std::vector<std::string_view> known;
+  known.reserve(2 * need);
+  for (const auto& opt : r.options) known.insert(known.end(), opt.flags.begin(), opt.flags.end());
+  std::sort(known.begin(), known.end());
+  auto has = [&known](std::string_view f) { return std::binary_search(known.begin(), known.end(), f); };
   for (auto& opt : options) {
-    const bool known = std::any_of(opt.flags.begin(), opt.flags.end(),
-                                   [&r](const std::string& f) { return r.findOption(f) != nullptr; });
-    if (!known) r.options.push_back(std::move(opt));
+    if (std::any_of(opt.flags.begin(), opt.flags.end(), has)) continue;
+    r.options.push_back(std::move(opt));
+    for (const auto& f : r.options.back().flags) known.insert(std::upper_bound(known.begin(), known.end(), f), f);
   }
 }
 

@@ -58,7 +58,7 @@ struct Fields<CommandRecord> {
                  &CommandRecord::runs,      &CommandRecord::man,         &CommandRecord::needs,
                  &CommandRecord::check,     &CommandRecord::canEdit,     &CommandRecord::ordered,
                  &CommandRecord::format,    &CommandRecord::explainOnly, &CommandRecord::reader,
-                 &CommandRecord::argEndsOptions};
+                 &CommandRecord::argEndsOptions, &CommandRecord::chains};
 };
 template <>
 struct Fields<ValueSpec> {
@@ -95,11 +95,33 @@ void assign(std::vector<std::pair<std::string, std::string>>& to, From&& from) {
   to.insert(to.end(), from.begin(), from.end());
 }
 
-/// The fields that marks set on one record: the values, and which of them are set.
+/// The fields that marks set on one record: the values, and which of them are set. Copying or
+/// moving a patch copies or moves the fields it sets only: the others keep their defaults.
 template <class R>
 struct Patch {
   R r{};
   std::uint64_t set = 0;
+
+  Patch() = default;
+  Patch(const Patch& o) : set(o.set) { applyTo(r, o); }
+  Patch(Patch&& o) noexcept : set(o.set) { applyTo(r, std::move(o)); }
+  Patch& operator=(const Patch& o) {
+    if (this != &o) {
+      clear();
+      set = o.set;
+      applyTo(r, o);
+    }
+    return *this;
+  }
+  Patch& operator=(Patch&& o) noexcept {
+    if (this != &o) {
+      clear();
+      set = o.set;
+      applyTo(r, std::move(o));
+    }
+    return *this;
+  }
+  ~Patch() = default;
 
   template <auto M, class V>
   void put(V&& v) {
@@ -115,11 +137,29 @@ struct Patch {
   template <class Other>
   void merge(Other&& other) {
     if (!other.set) return;
+    applyTo(r, std::forward<Other>(other));
+    set |= other.set;
+  }
+
+  /// Gives a record the fields that the patch sets (a later patch wins where both set one).
+  template <class Other>
+  static void applyTo(R& to, Other&& from) {
+    if (!from.set) return;
     std::uint64_t b = 1;
     std::apply(
-        [&](auto... m) { ((other.set & b ? assign(r.*m, std::forward<Other>(other).r.*m) : void(), b <<= 1), ...); },
+        [&](auto... m) { ((from.set & b ? assign(to.*m, std::forward<Other>(from).r.*m) : void(), b <<= 1), ...); },
         Fields<R>::list);
-    set |= other.set;
+  }
+
+ private:
+  // Puts back the defaults of the fields this patch sets.
+  void clear() {
+    if (!set) return;
+    std::uint64_t b = 1;
+    std::apply(
+        [&](auto... m) { ((set & b ? void(r.*m = std::remove_reference_t<decltype(r.*m)>{}) : void(), b <<= 1), ...); },
+        Fields<R>::list);
+    set = 0;
   }
 };
 
@@ -334,33 +374,35 @@ struct Items : std::vector<T> {
   }
 };
 
-OptionRecord makeOption(std::string_view flags, std::string_view desc, OptionExtra&& extra);
-OptionExtra makeValue(std::string_view label, std::string_view placeholder, ValueExtra&& extra);
-CommandRecord makeCommand(Category category, std::string_view name, std::string_view summary, std::string_view keywords,
+// The texts of a record are RecordText parameters: a string literal given to a constructor is
+// pointed to, any other text is copied.
+OptionRecord makeOption(std::string_view flags, RecordText&& desc, OptionExtra&& extra);
+OptionExtra makeValue(RecordText&& label, RecordText&& placeholder, ValueExtra&& extra);
+CommandRecord makeCommand(Category category, std::string_view name, RecordText&& summary, RecordText&& keywords,
                           std::vector<OptionRecord>&& options, std::vector<ArgRecord>&& args, CommandExtra&& extra);
-ArgRecord makeRole(std::string_view name, std::string_view label, std::string_view placeholder, RoleExtra&& extra);
+ArgRecord makeRole(std::string_view name, RecordText&& label, RecordText&& placeholder, RoleExtra&& extra);
 
 /// An option: flags separated by single blanks (the first is canonical), its description, extras.
 template <class E = OptionExtra>
-OptionRecord o(std::string_view flags, std::string_view desc, E&& extra = {}) {
-  return makeOption(flags, desc, fitting<kind::option>(std::forward<E>(extra)));
+OptionRecord o(std::string_view flags, RecordText desc, E&& extra = {}) {
+  return makeOption(flags, std::move(desc), fitting<kind::option>(std::forward<E>(extra)));
 }
 /// The mark that gives an option a value.
 template <class E = ValueExtra>
-OptionExtra val(std::string_view label, std::string_view placeholder = "", E&& extra = {}) {
-  return makeValue(label, placeholder, fitting<kind::value>(std::forward<E>(extra)));
+OptionExtra val(RecordText label, RecordText placeholder = {}, E&& extra = {}) {
+  return makeValue(std::move(label), std::move(placeholder), fitting<kind::value>(std::forward<E>(extra)));
 }
 /// A bash command record.
 template <class E = CommandExtra>
-CommandRecord c(CategoryName category, std::string_view name, std::string_view summary, std::string_view keywords,
+CommandRecord c(CategoryName category, std::string_view name, RecordText summary, RecordText keywords,
                 Items<OptionRecord> options = {}, Items<ArgRecord> args = {}, E&& extra = {}) {
-  return makeCommand(category.value, name, summary, keywords, std::move(options), std::move(args),
+  return makeCommand(category.value, name, std::move(summary), std::move(keywords), std::move(options), std::move(args),
                      fitting<kind::command>(std::forward<E>(extra)));
 }
 /// A positional role.
 template <class E = RoleExtra>
-ArgRecord arg(std::string_view name, std::string_view label, std::string_view placeholder = "", E&& extra = {}) {
-  return makeRole(name, label, placeholder, fitting<kind::role>(std::forward<E>(extra)));
+ArgRecord arg(std::string_view name, RecordText label, RecordText placeholder = {}, E&& extra = {}) {
+  return makeRole(name, std::move(label), std::move(placeholder), fitting<kind::role>(std::forward<E>(extra)));
 }
 /// Notices: the kind's id (a name listed in docs/explain-json.md), then the text. The forms
 /// without an id give an unclassified notice; new rules name the kind.
@@ -376,7 +418,7 @@ extern const RoleOrValueExtra many;            ///< role: many and glob; value: 
 RoleOrValueExtra suggestions(Choices list);    ///< role or value
 extern const RoleOrValueExtra script;          ///< value: explained as a command; role: name=command explained
 RoleOrValueExtra describe(Describer fn);       ///< role or value: what this value does, in one short text
-RoleOrValueExtra dash(std::string_view text);  ///< role or value: what "-" stands for
+RoleOrValueExtra dash(RecordText text);        ///< role or value: what "-" stands for
 
 // ---- value marks ----------------------------------------------------------------------------
 
@@ -387,15 +429,15 @@ ValueExtra choices(Choices list);
 
 // ---- option marks ---------------------------------------------------------------------------
 
-OptionExtra group(std::string_view name);
-OptionExtra replaces(std::string_view role);
+OptionExtra group(RecordText name);
+OptionExtra replaces(RecordText role);
 /// The danger raised whenever the option occurs: its kind's id, then its text.
-OptionExtra warnText(std::string_view id, std::string_view text);
-OptionExtra warnText(std::string_view text);
+OptionExtra warnText(RecordText id, RecordText text);
+OptionExtra warnText(RecordText text);
 extern const OptionExtra attached;
 extern const OptionExtra equals;  ///< -type=mx, +time=5: the value after "=" in the same word
 extern const OptionExtra tail;
-OptionExtra before(std::string_view command);
+OptionExtra before(RecordText command);
 extern const OptionExtra persist;
 OptionExtra flags(std::vector<std::string> list);
 
@@ -412,7 +454,7 @@ extern const RoleExtra remoteLocal;
 extern const RoleExtra raw;
 extern const RoleExtra assign;
 extern const RoleExtra expand;
-RoleExtra placeholder(std::string_view text);
+RoleExtra placeholder(RecordText text);
 RoleExtra describeIn(std::function<std::optional<std::string>(const std::string&, const ParseContext&)> fn);
 RoleExtra labelWhen(std::string_view option, std::string_view label);  ///< the role's label once the option is met
 
@@ -426,6 +468,7 @@ extern const CommandExtra preSub;     ///< the builder writes the options before
 extern const CommandExtra noDash;
 extern const CommandExtra bareFirst;
 extern const CommandExtra runs;
+extern const CommandExtra chains;  ///< ";" words start another command of the program (tmux neww \; splitw)
 extern const CommandExtra ordered;
 CommandExtra number(std::string_view flag);
 CommandExtra signedNumber(std::string_view flag);  ///< -5 is the option with the value -5

@@ -348,11 +348,19 @@ const std::vector<OptionRecord>& tcOptions() {
 CommandRecord tc(std::string_view name, std::string_view summary, std::string_view keywords,
                  std::vector<std::string> forms, bool settings, const Extra& extra = {}) {
   std::vector<ArgRecord> args;
+  std::vector<OptionRecord> options = tcOptions();
   if (settings)
     args.push_back(
         arg("settings", "Discipline et ses réglages", "root netem delay 100ms", many + noGlob + describe(describeTc)));
-  return c("Réseau", name, summary, keywords, tcOptions(), std::move(args),
-           aliases(std::move(forms)) + exact + man("tc tc-netem") + extra);
+  else
+    options.push_back(o("ingress", "Seulement la file d'entrée (les paquets reçus)", hidden));
+  CommandRecord r = c("Réseau", name, summary, keywords, std::move(options), std::move(args),
+                      aliases(std::move(forms)) + exact + man("tc tc-netem") + extra);
+  // Negative numbers (locredit -1470) and the connection-tracking states of a flower filter
+  // (ct_state -trk, +trk+est) are values.
+  static const Pattern ctState(R"(^(-[0-9]+|([-+](trk|est|new|rel|rpl|inv|dnat|snat))+)$)");
+  if (settings) r.positional = ctState;
+  return r;
 }
 
 CommandRecord xdotool(std::string_view sub, std::string_view summary, std::vector<OptionRecord> options,
@@ -468,6 +476,10 @@ void addLinuxAdminNetwork(LinuxThemes& themes) {
                        {"tc class ls", "tc class list"}, false, bareAliases({"tc class"})));
   network.push_back(tc("tc class add", "Ajoute une classe de partage du débit.", "classe débit partage",
                        {"tc class change", "tc class replace", "tc class del", "tc class delete"}, true, sudo));
+  network.push_back(c(
+      "Réseau", "tc exec", "Outils des programmes eBPF de tc (tc exec bpf imp, graft…).", "ebpf bpf programme",
+      tcOptions(), {arg("words", "Outil et ses réglages (bpf imp FICHIER…)", "bpf imp /tmp/bpf", must + many + noGlob)},
+      exact + sudo + man("tc-bpf")));
   network.push_back(tc("tc filter show", "Affiche les filtres qui trient les paquets entre les classes.",
                        "filtres trier paquets", {"tc filter ls", "tc filter list"}, false, bareAliases({"tc filter"})));
   network.push_back(tc("tc filter add", "Ajoute un filtre qui trie les paquets ou agit sur eux.",
@@ -854,8 +866,9 @@ void addLinuxAdminNetwork(LinuxThemes& themes) {
                          {arg("button", "Bouton (et commandes enchaînées)", "1", must + many + noGlob)}));
   vars.push_back(
       xdotool("search", "Cherche des fenêtres (par nom, classe, programme).",
-              {o("--name", "Dans le titre"), o("--class", "Dans la classe"),
-               o("--classname", "Dans le nom de classe", hidden), o("--pid", "De ce processus", val("numéro") + hidden),
+              {o("--name", "Dans le titre"), o("--title", "Dans le titre (ancien nom de --name)", hidden),
+               o("--class", "Dans la classe"), o("--classname", "Dans le nom de classe", hidden),
+               o("--pid", "De ce processus", val("numéro") + hidden),
                o("--onlyvisible", "Seulement les fenêtres visibles"), o("--all", "Tous les critères", hidden),
                o("--any", "Un critère suffit", hidden), o("--limit", "Au plus N fenêtres", val("nombre") + hidden),
                o("--desktop", "Sur ce bureau", val("numéro") + hidden)},

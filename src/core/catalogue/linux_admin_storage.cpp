@@ -112,8 +112,6 @@ void addLinuxAdminStorage(LinuxThemes& themes) {
       addMissing(r, {o("--raid-disks", "Nombre de disques", val("nombre", "2") + hidden)});
     } else if (r.name == "start-stop-daemon") {
       addMissing(r, {o("-C --no-close", "Garde les sorties ouvertes (avec --background)", hidden)});
-    } else if (r.name == "xdotool search") {
-      addMissing(r, {o("--title", "Dans le titre (ancien nom de --name)", hidden)});
     } else if (r.name == "logger") {
       addMissing(r, {o("--rfc5424", "Format de message RFC 5424", val("réglage", "", optional) + hidden),
                      o("--sd-id", "Identifiant de données structurées", val("nom") + hidden),

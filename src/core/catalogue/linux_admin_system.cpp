@@ -543,8 +543,18 @@ void addLinuxAdminSystem(LinuxThemes& themes) {
       {arg("message", "Message", "Sauvegarde terminée", many + noGlob)}));
 
   // ---- databases ----
-  system.push_back(c("Services et journaux", "mysql", "Se connecte à une base MySQL ou MariaDB (quit pour sortir).",
-                     "base données sql mysql mariadb requête", mysqlOptions(), {database()}, aliases({"mariadb"})));
+  system.push_back(c(
+      "Services et journaux", "mysql", "Se connecte à une base MySQL ou MariaDB (quit pour sortir).",
+      "base données sql mysql mariadb requête",
+      [] {
+        auto list = mysqlOptions();
+        appendAll(list, o("-r --raw", "Valeurs écrites telles quelles, sans échappement", hidden),
+                  o("-H --html", "Résultat en HTML", hidden), o("-X --xml", "Résultat en XML", hidden),
+                  o("-f --force", "Continue après une erreur SQL", hidden),
+                  o("--local-infile", "Permet LOAD DATA LOCAL", val("0 ou 1", "1", optional) + hidden));
+        return list;
+      }(),
+      {database()}, aliases({"mariadb"})));
   system.push_back(c(
       "Services et journaux", "mysqldump", "Copie une base MySQL ou MariaDB en commandes SQL (sauvegarde).",
       "sauvegarde base données export sql",

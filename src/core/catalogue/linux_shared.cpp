@@ -39,21 +39,21 @@ OptionRecord refresh() {
   return o("apt-update", "Actualise d'abord la liste des logiciels (apt update)", before("apt update"));
 }
 
-CommandRecord apt(std::string_view word, std::string_view summary, std::string_view keywords,
-                  Items<OptionRecord> options, Items<ArgRecord> args, const CommandExtra& extra) {
+CommandRecord apt(std::string_view word, RecordText summary, RecordText keywords, Items<OptionRecord> options,
+                  Items<ArgRecord> args, const CommandExtra& extra) {
   std::string w(word);
-  return c("Mises à jour et logiciels", "apt " + w, summary, keywords, std::move(options), std::move(args),
-           aliases({"apt-get " + w}) + man("apt apt-get") + extra);
+  return c("Mises à jour et logiciels", "apt " + w, std::move(summary), std::move(keywords), std::move(options),
+           std::move(args), aliases({"apt-get " + w}) + man("apt apt-get") + extra);
 }
 
-ArgRecord pkg(std::string_view label) {
-  ArgRecord r = arg("packages", label, "vlc", must);
+ArgRecord pkg(RecordText label) {
+  ArgRecord r = arg("packages", std::move(label), "vlc", must);
   r.many = true;
   return r;
 }
 
-ArgRecord host(std::string_view label, const RoleExtra& extra) {
-  return arg("host", label, "example.org", must + extra);
+ArgRecord host(RecordText label, const RoleExtra& extra) {
+  return arg("host", std::move(label), "example.org", must + extra);
 }
 
 Items<OptionRecord> ipOptions() {
@@ -83,12 +83,12 @@ OptionRecord keep(std::string_view phrase) {
   return o("~/.bashrc", "Garde " + std::string(phrase) + " dans les prochains terminaux", persist);
 }
 
-ArgRecord commandToRun(std::string_view label, std::string_view placeholderText) {
-  return arg("command", label, placeholderText, must + remoteLocal + raw);
+ArgRecord commandToRun(RecordText label, RecordText placeholderText) {
+  return arg("command", std::move(label), std::move(placeholderText), must + remoteLocal + raw);
 }
 
-ArgRecord names(std::string_view label, std::string_view placeholderText) {
-  ArgRecord r = arg("names", label, placeholderText, must);
+ArgRecord names(RecordText label, RecordText placeholderText) {
+  ArgRecord r = arg("names", std::move(label), std::move(placeholderText), must);
   r.many = true;
   return r;
 }

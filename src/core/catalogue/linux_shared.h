@@ -16,13 +16,13 @@ OptionRecord simulate();
 /// The form choice "apt-update": runs "apt update" first.
 OptionRecord refresh();
 /// A record of the apt family: "apt <word>", alias "apt-get <word>", man "apt apt-get".
-CommandRecord apt(std::string_view word, std::string_view summary, std::string_view keywords,
-                  Items<OptionRecord> options = {}, Items<ArgRecord> args = {}, const CommandExtra& extra = {});
+CommandRecord apt(std::string_view word, RecordText summary, RecordText keywords, Items<OptionRecord> options = {},
+                  Items<ArgRecord> args = {}, const CommandExtra& extra = {});
 /// The package role: packages, required, many (no glob).
-ArgRecord pkg(std::string_view label);
+ArgRecord pkg(RecordText label);
 
 /// The host role: required, an example domain as placeholder.
-ArgRecord host(std::string_view label = "Adresse ou nom", const RoleExtra& extra = {});
+ArgRecord host(RecordText label = "Adresse ou nom", const RoleExtra& extra = {});
 /// -br -brief, -4 / -6 (group "version"), -c.
 Items<OptionRecord> ipOptions();
 /// -i: the SSH key to use.
@@ -40,11 +40,11 @@ std::vector<Notice> adminGroup(const std::string& user, const std::vector<std::s
 /// The option ~/.bashrc that keeps a setting for the next terminals (persist).
 OptionRecord keep(std::string_view phrase);
 /// The command-to-run role: command, required, runs here, written as typed.
-ArgRecord commandToRun(std::string_view label, std::string_view placeholderText);
+ArgRecord commandToRun(RecordText label, RecordText placeholderText);
 /// Compression levels -lowest to -8, hidden (each record writes its own -9): -0 stores without
 /// compressing when zeroStores, otherwise the lowest level is the fastest.
 std::vector<OptionRecord> levels(int lowest, bool zeroStores = false);
 /// The names role: names, required, many.
-ArgRecord names(std::string_view label, std::string_view placeholderText);
+ArgRecord names(RecordText label, RecordText placeholderText);
 
 }  // namespace quillo::catalogue::linuxShared

@@ -346,6 +346,10 @@ void addLinuxSubcommands(LinuxThemes& themes) {
   network.push_back(ip("ip neigh delete", "Oublie une machine voisine.", "voisin arp supprimer",
                        {dev("Carte réseau", false)}, {arg("address", "Adresse IP", "192.168.1.30", must)},
                        ipForms(NEIGH(), DEL), "ip-neighbour", argsFirst + sudo));
+  network.push_back(ip("ip neigh get", "Montre ce que la machine sait d'une machine voisine (son adresse matérielle).",
+                       "voisin arp adresse matérielle", {dev("Carte réseau", false)},
+                       {arg("address", "Adresse IP", "192.168.1.30", must)}, ipForms(NEIGH(), {"get"}), "ip-neighbour",
+                       argsFirst));
   network.push_back(ip("ip neigh flush", "Oublie les machines voisines.", "voisins arp vider",
                        {dev("Carte réseau", false), o("all", "Toutes les cartes", hidden)}, {}, ipForms(NEIGH(), FLUSH),
                        "ip-neighbour", argsFirst + sudo));
@@ -430,6 +434,40 @@ void addLinuxSubcommands(LinuxThemes& themes) {
                 o("-f", "Lit les questions dans ce fichier", val("fichier", "noms.txt") + hidden));
     }
   }
+
+  // ---- delv: dig's counterpart that checks the DNSSEC signatures ----
+  network.push_back(c("Réseau", "delv", "Interroge le DNS et vérifie les signatures DNSSEC de la réponse.",
+                      "dns dnssec vérifier signature nom domaine",
+                      {o("-t", "Type d'information demandée (A, MX, TXT…)", val("type", "A")),
+                       o("-x", "Cherche le nom d'une adresse IP", val("adresse", "192.168.1.1")),
+                       o("-q", "Nom à chercher (même s'il ressemble à un type)", val("nom") + hidden),
+                       o("-c", "Classe (IN par défaut)", val("classe", "IN") + hidden),
+                       o("-a", "Fichier des clés de confiance", val("fichier") + hidden),
+                       o("-b", "Part de cette adresse de la machine", val("adresse") + hidden),
+                       o("-p", "Port du serveur DNS", val("port", "53") + hidden),
+                       o("-i", "Sans vérifier les signatures", hidden),
+                       o("-d", "Niveau de débogage", val("niveau", "1") + hidden),
+                       o("-m", "Suit l'usage de la mémoire", hidden),
+                       o("-4", "Seulement IPv4", hidden),
+                       o("-6", "Seulement IPv6", hidden),
+                       o("-h", "Affiche l'aide", hidden),
+                       o("-v", "Affiche la version", hidden),
+                       o("+short", "Réponse courte, seulement le résultat", hidden),
+                       o("+rtrace", "Montre chaque question posée pendant la vérification", hidden),
+                       o("+mtrace", "Montre les réponses reçues pendant la vérification", hidden),
+                       o("+vtrace", "Montre les étapes de la vérification", hidden),
+                       o("+multiline", "Enregistrements longs sur plusieurs lignes", hidden),
+                       o("+dnssec", "Affiche aussi les signatures DNSSEC", hidden),
+                       o("+tcp", "Interroge en TCP", hidden),
+                       o("+root", "Vérifie depuis la clé racine", val("zone", "", optional) + equals + hidden),
+                       o("+trust", "Dit si la réponse est vérifiée", hidden),
+                       o("+all", "Affiche tout", hidden)},
+                      {arg("query", "Nom, type ou @serveur", "example.org",
+                           many + noGlob + describe([](const std::string& value) -> std::optional<std::string> {
+                             if (value.starts_with("@")) return std::string("serveur DNS à interroger");
+                             return std::nullopt;
+                           }))},
+                      plusNo));
 
   // ---- nmcli ----
   for (auto& r : network) {

@@ -154,9 +154,11 @@ std::vector<Notice> ufwResetRule(const ParseContext& ctx) {
   return {danger("firewall-off", "Toutes les règles du pare-feu seront effacées.")};
 }
 
-// rsync: --delete without a dry run.
+// rsync: --delete, or an option that implies it (--del, --delete-after…), without a dry run.
 std::vector<Notice> rsyncDeleteRule(const ParseContext& ctx) {
-  if (ctx.has("--delete") && !ctx.has("-n"))
+  const bool deletes = ctx.has("--delete") || ctx.has("--del") || ctx.has("--delete-before") ||
+                       ctx.has("--delete-delay") || ctx.has("--delete-after") || ctx.has("--delete-excluded");
+  if (deletes && !ctx.has("-n"))
     return {danger("sync-delete", "Des fichiers seront supprimés à destination. Essayez d'abord avec -n.")};
   return {};
 }
@@ -185,6 +187,8 @@ CommandRecord ufwRule(std::string_view word, std::string_view summary, std::stri
                o("in", "Connexions entrantes", hidden),
                o("out", "Connexions sortantes", hidden),
                o("on", "Sur cette carte réseau", val("carte") + hidden),
+               o("log", "Note dans le journal chaque nouvelle connexion qui suit la règle", hidden),
+               o("log-all", "Note dans le journal chaque paquet qui suit la règle", hidden),
                o("comment", "Note pour vous y retrouver", val("note", "serveur web")),
                dryRunOption(),
            },
@@ -353,11 +357,18 @@ void addNetwork(std::vector<CommandRecord>& list) {
                    {
                        o("-a --ask", "Demande le mot de passe"),
                        o("password", "Mot de passe du réseau", val("mot de passe", "motdepasse") + hidden),
+                       o("name", "Nom donné à la connexion enregistrée", val("nom", "Bureau") + hidden),
+                       o("ifname", "Sur cette carte", val("carte", "wlan0") + hidden),
+                       o("bssid", "Seulement ce point d'accès (son adresse matérielle)", val("adresse") + hidden),
+                       o("hidden", "Réseau caché (yes : il ne s'annonce pas)", val("oui ou non", "yes") + hidden),
                    },
                    {
                        arg("ssid", "Nom du réseau", "MaBox", must),
                    },
-                   aliases({"nmcli dev wifi connect", "nmcli d wifi connect"}) + exact + preSub +
+                   aliases({"nmcli dev wifi connect", "nmcli d wifi connect", "nmcli device wifi con",
+                            "nmcli dev wifi con", "nmcli d wifi con", "nmcli device wifi c", "nmcli dev wifi c",
+                            "nmcli d wifi c"}) +
+                       exact + preSub +
                        check(wifiPasswordRule)));
 }
 

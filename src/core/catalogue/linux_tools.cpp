@@ -13,13 +13,13 @@
 #include "core/catalogue/modules.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
+#include "core/text.h"
 
 namespace quillo::catalogue {
 
 namespace {
 
 using linuxShared::commandToRun;
-
 
 // A command that a tool starts and watches (strace ls, perf stat make): optional, run here.
 ArgRecord watched(std::string_view label = "Commande à lancer et observer", std::string_view example = "ls") {
@@ -46,6 +46,43 @@ std::optional<std::string> describeCount(const std::string& value) {
 std::vector<ArgRecord> sampling() {
   return {arg("interval", "Secondes entre deux mesures", "1", describe(describeInterval)),
           arg("count", "Nombre de mesures", "5", describe(describeCount))};
+}
+
+// perf probe schedule:12, --add='do_sys_open%return': where in the function the probe is put.
+std::optional<std::string> describeProbe(const std::string& value) {
+  static const Pattern point(R"(^([A-Za-z_][\w.]*\*?)(@[^:+%;]+)?(?::(\d+)|\+(\d+)|(%return)|;(.+))?$)");
+  // The words after the place name what the probe records (perf probe --add='schedule:12 cpu').
+  auto m = point.exec(std::string_view(value).substr(0, value.find(' ')));
+  if (!m) return std::nullopt;
+  const std::string& fn = (*m)[1];
+  if (fn.back() == '*') return tr("chaque fonction dont le nom commence par {0}", {fn.substr(0, fn.size() - 1)});
+  if (!(*m)[3].empty()) return tr("à la ligne {0} de la fonction {1}", {(*m)[3], fn});
+  if (!(*m)[4].empty()) return tr("{0} octets après le début de la fonction {1}", {(*m)[4], fn});
+  if (!(*m)[5].empty()) return tr("au retour de la fonction {0}", {fn});
+  if (!(*m)[6].empty()) return tr("aux lignes de la fonction {0} qui correspondent à {1}", {fn, (*m)[6]});
+  return tr("à l'entrée de la fonction {0}", {fn});
+}
+
+// perf script -F+ipc,-period: the fields added to the usual ones and those taken away.
+std::optional<std::string> describeFieldChange(const std::string& value) {
+  if (value.empty() || (value[0] != '+' && value[0] != '-')) return std::nullopt;
+  std::vector<std::string> added, removed;
+  for (const auto& f : text::split(value, ',')) {
+    if (f.size() < 2 || (f[0] != '+' && f[0] != '-')) return std::nullopt;
+    (f[0] == '+' ? added : removed).push_back(f.substr(1));
+  }
+  std::string out;
+  if (!added.empty()) out = tr("les champs habituels, plus {0}", {text::join(added, ", ")});
+  if (!removed.empty())
+    out += (out.empty() ? tr("les champs habituels, sans {0}", {text::join(removed, ", ")})
+                        : tr(", sans {0}", {text::join(removed, ", ")}));
+  return out;
+}
+
+// perf iostat list: the ports are listed instead of counted.
+std::optional<std::string> describePorts(const std::string& value) {
+  if (value == "list") return std::string("liste les ports PCIe que perf peut mesurer");
+  return std::nullopt;
 }
 
 // cal 2027, cal 3 2027: which calendar is shown.
@@ -315,12 +352,15 @@ void addLinuxTools(LinuxThemes& themes) {
         {commandToRun("Programme à lancer", "./monprog")}, man("valgrind")));
 
   // ---- perf ----
+  // perf reads its options as git does: short ones cluster (-ag, -vv). A copy built in the kernel's
+  // tools/perf folder runs as ./perf, and its "make install" puts it in ~/bin.
   auto perf = [](std::string_view word, std::string_view summary, std::string_view keywords,
                  std::vector<OptionRecord> options, std::vector<ArgRecord> args, const Extra& extra = {}) {
     options.push_back(o("-v --verbose", "Plus de détails", hidden));
     options.push_back(o("-q --quiet", "Moins de messages", hidden));
-    return c("Système et disques", "perf " + std::string(word), summary, keywords, std::move(options), std::move(args),
-             exact + man("perf-" + std::string(word)) + extra);
+    const std::string sub(word);
+    return c("Système et disques", "perf " + sub, summary, keywords, std::move(options), std::move(args),
+             man("perf-" + sub) + aliases({"./perf " + sub, "~/bin/perf " + sub}) + extra);
   };
   auto event = [] { return o("-e --event", "Événement à compter", val("événement", "cycles", many)); };
   auto everyCpu = [] { return o("-a --all-cpus", "Toute la machine, pas seulement la commande"); };
@@ -383,13 +423,61 @@ void addLinuxTools(LinuxThemes& themes) {
            {arg("symbol", "Fonction", "main")}),
       perf("script", "Affiche chaque mesure enregistrée, une par ligne (pour un script ou un graphe).",
            "mesures détail flamegraph",
-           {input(), o("-F --fields", "Champs à afficher", val("champs", "comm,pid,ip,sym") + hidden),
+           {input(),
+            o("-F --fields", "Champs à afficher (+champ, -champ : en plus ou en moins des habituels)",
+              val("champs", "comm,pid,ip,sym", describe(describeFieldChange)) + attached + hidden),
             o("--dlfilter", "Filtre les mesures avec ce module", val("fichier", "filtre.so") + hidden)},
            {}),
-      perf("trace", "Montre les appels système en direct, comme strace mais plus léger.", "appels système tracer",
-           {pid(), everyCpu(), o("-e --expr --event", "Appels ou événements", val("liste", "openat") + hidden),
-            o("-s --summary", "Avec le décompte à la fin", hidden)},
-           {watched()}, runs));
+      perf(
+          "trace", "Montre les appels système en direct, comme strace mais plus léger.", "appels système tracer",
+          {pid(), everyCpu(), o("-e --expr --event", "Appels ou événements", val("liste", "openat") + hidden),
+           o("-s --summary", "Avec le décompte à la fin", hidden),
+           o("-S --with-summary", "Avec les appels et le décompte à la fin", hidden),
+           o("--call-graph", "Avec les piles d'appels, lues de cette manière", val("méthode", "dwarf") + hidden),
+           o("--max-stack", "Profondeur de pile affichée au plus", val("niveaux", "7") + hidden),
+           o("--min-stack", "Profondeur de pile à partir de laquelle afficher", val("niveaux", "3") + hidden),
+           o("-C --cpu", "Seulement ces processeurs", val("numéros", "0") + hidden),
+           o("-t --tid", "Seulement ce fil d'exécution", val("numéro", "1234") + hidden),
+           o("-o --output", "Écrit dans ce fichier", val("fichier", "trace.txt") + hidden),
+           o("--duration", "Seulement les appels plus longs que tant de millisecondes", val("ms", "1") + hidden),
+           o("-T --time", "Avec l'heure de chaque appel", hidden),
+           o("--failure", "Seulement les appels qui échouent", hidden), o("--comm", "Avec le nom du programme", hidden),
+           o("--no-inherit", "Sans suivre les programmes lancés", hidden)},
+          {watched()}, runs),
+      perf("probe", "Pose une sonde dans une fonction du noyau ou d'un programme, pour la mesurer ensuite.",
+           "sonde point trace fonction uprobe kprobe",
+           {o("-a --add", "Pose cette sonde", val("sonde", "schedule:12 cpu", many + describe(describeProbe))),
+            o("-d --del", "Retire ces sondes", val("sondes", "probe:schedule")),
+            o("-l --list", "Liste les sondes posées", val("sondes", "", optional)),
+            o("-L --line", "Montre les lignes de la fonction où poser une sonde", val("fonction", "schedule")),
+            o("-V --vars", "Montre les variables lisibles à cet endroit", val("sonde", "schedule:12")),
+            o("-F --funcs", "Liste les fonctions où poser une sonde", val("filtre", "", optional) + hidden),
+            o("-x --exec", "Dans ce programme (pas le noyau)", val("programme", "/bin/zsh")),
+            o("-m --module", "Dans ce module du noyau", val("module", "ext4") + hidden),
+            o("-k --vmlinux", "Noyau avec ses informations de débogage", val("fichier", "vmlinux") + hidden),
+            o("-s --source", "Dossier des sources", val("dossier", "~/linux") + hidden),
+            o("-n --dry-run", "Montre sans rien poser", hidden), o("-f --force", "Même si elle existe déjà", hidden),
+            o("--externs", "Avec les variables globales", hidden),
+            o("--no-inlines", "Sans les fonctions intégrées à d'autres", hidden),
+            o("--max-probes", "Nombre de sondes au plus", val("nombre", "128") + hidden),
+            o("-D --definition", "Montre la définition écrite pour le noyau", val("sonde") + hidden),
+            o("--demangle", "Rend lisibles les noms C++", hidden),
+            o("--cache", "Garde les sondes dans le cache de perf", hidden)},
+           {arg("probe", "Sonde (fonction[:ligne] et ce qu'elle enregistre)", "schedule:12 cpu",
+                many + noGlob + describeIn([](const std::string& value, const ParseContext& ctx) {
+                  // The first word is the place; the next ones are what the probe records (cpu, $vars).
+                  const auto& words = ctx.args("probe");
+                  return !words.empty() && words.front() == value ? describeProbe(value) : std::nullopt;
+                }))}),
+      perf("iostat", "Mesure le trafic des ports PCIe (disques NVMe…) pendant une commande.",
+           "pcie trafic disque nvme débit mesurer",
+           {o("-I --interval-print", "Affiche les comptes toutes les N millisecondes", val("millisecondes", "1000")),
+            o("-o --output", "Écrit les comptes dans ce fichier", val("fichier", "iostat.txt") + hidden),
+            o("-x --field-separator", "Séparateur, pour un tableur", val("caractère", ",") + hidden),
+            o("--timestamp", "Avec l'heure de chaque mesure", hidden)},
+           {arg("ports", "Ports PCIe mesurés (tous par défaut)", "0000:17,0:3a", describe(describePorts)),
+            watched("Commande à mesurer", "dd if=/dev/zero of=test bs=1M count=100")},
+           runs));
 
   // ---- boot, kernel and libraries ----
   appendAll(
@@ -456,7 +544,9 @@ void addLinuxTools(LinuxThemes& themes) {
       c("Système et disques", "locale", "Affiche les réglages de langue et de format en cours.", "langue locale format",
         {o("-a --all-locales", "Liste les langues installées"),
          o("-m --charmaps", "Liste les jeux de caractères", hidden),
-         o("-k --keyword-name", "Avec le nom de chaque réglage", hidden)},
+         o("-k --keyword-name", "Avec le nom de chaque réglage", hidden),
+         o("-c --category-name", "Avec le nom de la catégorie de chaque réglage", hidden),
+         o("-v --verbose", "Plus de détails", hidden)},
         {arg("names", "Réglages à montrer", "LC_TIME", many + noGlob)}, man("locale")),
       c("Système et disques", "cal", "Affiche un calendrier.", "calendrier mois année",
         {o("-3 --three", "Le mois d'avant, celui-ci et le suivant"), o("-y --year", "L'année entière"),
@@ -524,9 +614,16 @@ void addLinuxTools(LinuxThemes& themes) {
   auto& services = themes.services;
   auto bus = [](std::string_view word, std::string_view summary, std::string_view keywords, std::vector<ArgRecord> args,
                 const Extra& extra = {}) {
-    return systemdTool("Services et journaux", "busctl", word, summary, keywords,
-                       {o("--user", "Bus de votre session", hidden), o("--system", "Bus du système", hidden)},
-                       std::move(args), extra);
+    return systemdTool(
+        "Services et journaux", "busctl", word, summary, keywords,
+        {o("--user", "Bus de votre session", hidden), o("--system", "Bus du système", hidden),
+         o("--verbose", "Affiche le détail : chaque valeur avec son type", hidden),
+         o("--no-pager", "Affiche tout d'un coup", hidden),
+         o("--no-legend", "Sans les lignes de titre et de total", hidden), o("-j", "Réponse en JSON lisible", hidden),
+         o("--json", "Réponse en JSON (short : compact, pretty : lisible)", val("format", "pretty") + hidden),
+         o("-H --host", "Bus d'une autre machine, par SSH", val("machine", "marie@serveur") + hidden),
+         o("-M --machine", "Bus d'un conteneur", val("conteneur") + hidden)},
+        std::move(args), extra);
   };
   auto service = [] { return arg("service", "Service du bus", "org.freedesktop.login1"); };
   appendAll(
@@ -543,6 +640,12 @@ void addLinuxTools(LinuxThemes& themes) {
           {service(), arg("path", "Objet", "/org/freedesktop/hostname1", must),
            arg("interface", "Interface", "org.freedesktop.hostname1", must),
            arg("property", "Propriétés", "Hostname", must + many + noGlob)}),
+      bus("set-property", "Change une propriété d'un objet du bus.", "dbus propriété changer écrire",
+          {service(), arg("path", "Objet", "/org/freedesktop/systemd1", must),
+           arg("interface", "Interface", "org.freedesktop.systemd1.Manager", must),
+           arg("property", "Propriété", "LogLevel", must),
+           arg("value", "Signature et valeur (s debug : le texte debug)", "s debug", must + many + noGlob)},
+          sudo),
       bus("monitor", "Affiche en direct les messages du bus (Ctrl+C pour arrêter).", "dbus surveiller messages",
           {arg("service", "Services", "org.freedesktop.login1", many)}));
 

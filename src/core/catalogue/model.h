@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/catalogue/record_text.h"
 #include "core/engine/context.h"
 #include "core/i18n.h"
 #include "core/pattern.h"
@@ -129,8 +130,8 @@ using Describer = std::function<std::optional<std::string>(const std::string&)>;
 
 /// What an option's value looks like.
 struct ValueSpec {
-  std::string label;        ///< short French noun naming the value (shown by no view)
-  std::string placeholder;  ///< example shown in an empty field and in typing hints
+  RecordText label;         ///< short French noun naming the value (shown by no view)
+  RecordText placeholder;   ///< example shown in an empty field and in typing hints
   Choices choices;          ///< closed list
   Choices suggestions;      ///< open list
   bool optional = false;    ///< complete without a value; a value then only comes glued
@@ -138,7 +139,7 @@ struct ValueSpec {
   bool command = false;     ///< a whole command running to ";" or to "{}" "+"
   bool script = false;      ///< a command line explained as a nested command
   bool code = false;        ///< a program's code: the shell commands it runs are explained (os.system("…"))
-  std::string dash;         ///< what "-" given as the value stands for (standard input, …)
+  RecordText dash;          ///< what "-" given as the value stands for (standard input, …)
   Describer describe;       ///< what this value does
 };
 
@@ -152,16 +153,16 @@ enum class OptionSyntax : std::uint8_t {
 /// One option of a command. The first flag is its key everywhere.
 struct OptionRecord {
   std::vector<std::string> flags;
-  std::string desc;
+  RecordText desc;
   std::optional<ValueSpec> value;
-  std::string group;     ///< options of one group exclude each other
-  std::string replaces;  ///< a role that the option makes unnecessary
+  RecordText group;     ///< options of one group exclude each other
+  RecordText replaces;  ///< a role that the option makes unnecessary
   bool explainOnly = false;
-  std::string warn;                              ///< danger text raised whenever the option occurs
-  std::string warnId;                            ///< the kind of that danger (a Notice id)
+  RecordText warn;                               ///< danger text raised whenever the option occurs
+  RecordText warnId;                             ///< the kind of that danger (a Notice id)
   OptionSyntax syntax = OptionSyntax::separate;  ///< how a value may be written in the option's word
   bool tail = false;                             ///< written at the very end of a built command
-  std::string before;                            ///< a command the builder runs first
+  RecordText before;                             ///< a command the builder runs first
   bool persist = false;                          ///< the builder also appends the command to ~/.bashrc
   bool manual = false;                           ///< learned from a manual page
 
@@ -181,8 +182,8 @@ enum class Remote { none, ssh, exec, local };
 /// One positional role of a command.
 struct ArgRecord {
   std::string name;
-  std::string label;
-  std::string placeholder;
+  RecordText label;
+  RecordText placeholder;
   bool required = false;
   bool many = false;
   bool one = false;
@@ -196,7 +197,7 @@ struct ArgRecord {
   bool assign = false;
   bool expand = false;
   bool script = false;
-  std::string dash;  ///< what "-" given as this role stands for (the previous folder, standard input…)
+  RecordText dash;  ///< what "-" given as this role stands for (the previous folder, standard input…)
   std::vector<std::pair<std::string, std::string>> labelWhen;  ///< option key, label the role takes with it
   /// Like describe, with what the rest of the line says (dd count=10 with bs=4M).
   std::function<std::optional<std::string>(const std::string&, const ParseContext&)> describeIn;
@@ -227,7 +228,7 @@ enum class Nest {
 struct WordSpan {
   std::size_t first = 0;  ///< index of the first word (the command's name is not counted)
   std::size_t count = 1;
-  std::string desc;      ///< French reference text, or a text already composed through tr
+  Message desc;          ///< what the span does, translated when shown
   bool unknown = false;  ///< not understood: the explanation is incomplete
   bool option = false;   ///< with unknown: an option the record lacks (a manual page may teach it)
   Nest nest = Nest::none;
@@ -267,8 +268,8 @@ struct CommandRecord {
   Shell shell = Shell::bash;
   Category category = Category::none;
   std::string name;
-  std::string summary;
-  std::string keywords;
+  RecordText summary;
+  RecordText keywords;
   std::vector<OptionRecord> options;
   std::vector<ArgRecord> args;
   std::vector<std::string> aliases;
@@ -281,9 +282,13 @@ struct CommandRecord {
   std::string number;                          ///< the option that a numeric word stands for (head -5 is head -n 5)
   NumberForm numberForm = NumberForm::digits;  ///< how the numeric word is read
   bool plusNo = false;                         ///< "+noX" switches off the "+X" option (dig +noall)
+  bool dashNo =
+      false;  ///< "--no-X" switches off the option --X, or -X for one letter (rsync --no-p, curl --no-progress-meter)
   std::string mergeLast;
   std::string endsOptions;      ///< a group whose option ends the options: the words after it are arguments
   bool argEndsOptions = false;  ///< the first argument ends the options: the rest is the program's (python3 x.py -v)
+  bool chains = false;  ///< a word ";", or a word's last ";" not written "\;", starts another command of this program
+                        ///< (tmux neww \; splitw)
   bool bareFirst = false;
   std::vector<std::pair<char, std::string>> bare;         ///< dash-less letters that are not options
   std::vector<std::pair<char, std::string>> bareOptions;  ///< dash-less letters read as an option (ps k)

@@ -57,6 +57,8 @@ void addRareTools(std::vector<CommandRecord>& commands);
 /// …and the options and words that their examples give to records already there, by name (a step
 /// of its own: a line of git or ip needs it, not the rare tools).
 void completeRareRecords(std::vector<CommandRecord>& commands);
+/// The whole option lists of curl, wget and rsync, added by name to their records.
+void addTransferOptions(std::vector<CommandRecord>& commands);
 /// Options that real lines use, added by name to the records once they are all built.
 void addMoreOptions(std::vector<CommandRecord>& commands);
 

@@ -701,9 +701,21 @@ std::vector<CommandRecord> packageTools() {
          o("-q --query", "Donne cette variable", val("variable", "DEB_HOST_MULTIARCH") + attached),
          o("-l --list", "Liste les variables"), o("-L --list-known", "Liste les architectures connues", hidden),
          o("-s --print-set", "Commandes pour les mettre dans l'environnement", hidden),
-         o("-c --command", "Lance une commande avec ces variables", hidden),
+         o("-c --command", "Lance une commande avec ces variables", group("run") + hidden),
          o("-u --print-unset", "Commandes pour les retirer de l'environnement", hidden)},
-        {}, man("dpkg-architecture")));
+        {arg("command", "Commande lancée avec ces variables", "debian/rules build", remoteLocal + raw)},
+        man("dpkg-architecture") + endsOptions("run")));
+  const Choices steps = {{"build", "compile le logiciel"},
+                         {"binary", "fait les paquets .deb"},
+                         {"binary-arch", "fait les paquets propres à l'architecture"},
+                         {"binary-indep", "fait les paquets communs à toutes les architectures"},
+                         {"build-arch", "compile ce qui est propre à l'architecture"},
+                         {"build-indep", "compile ce qui est commun"},
+                         {"clean", "nettoie ce que la construction a laissé"}};
+  out.push_back(c(pkg, "debian/rules", "Lance une étape de la construction d'un paquet Debian (un Makefile).",
+                  "construire paquet debian étape makefile", {},
+                  {arg("targets", "Étapes", "binary", many + noGlob + suggestions(steps) + describe(named(steps)))},
+                  aliases({"./debian/rules"}) + man("dpkg-buildpackage")));
   out.push_back(
       c(pkg, "lintian", "Vérifie un paquet Debian et signale ce qui ne suit pas les règles.",
         "paquet debian vérifier qualité",
@@ -740,6 +752,59 @@ std::vector<CommandRecord> programmingTools() {
        o("-b --compat-version", "Plus vieux Perl visé", val("version", "5.8.0") + hidden)},
       {arg("headers", "En-têtes C, puis bibliothèques (-lnom, -Ldossier)", "foo.h", many)},
       man("h2xs") + positional("^-[lL]")));
+  // LLVM's own tools read single-dash long options, with their values after "=".
+  out.push_back(
+      c(prog, "llc", "Traduit du code LLVM (.ll, .bc) en assembleur ou en fichier objet pour un processeur.",
+        "llvm compilateur assembleur objet bpf",
+        {o("-march --march", "Processeur visé (x86-64, aarch64, bpf…)", val("architecture", "bpf") + equals),
+         o("-mcpu --mcpu", "Modèle de processeur", val("modèle", "generic") + equals),
+         o("-mtriple --mtriple", "Système visé", val("triplet", "x86_64-linux-gnu") + equals),
+         o("-mattr --mattr", "Particularités du processeur", val("liste", "+avx2") + equals + hidden),
+         o("-filetype --filetype", "Sorte de fichier produit",
+           val("sorte", "obj", choices({{"asm", "assembleur"}, {"obj", "fichier objet"}, {"null", "aucun"}})) + equals),
+         o("-o", "Fichier écrit", val("fichier", "prog.o")),
+         o("-O", "Optimisation (0 à 3)", val("niveau", "2") + attached),
+         o("-relocation-model --relocation-model", "Adresses du code (pic : position libre)",
+           val("modèle", "pic") + equals + hidden),
+         o("-x86-asm-syntax --x86-asm-syntax", "Écriture de l'assembleur x86",
+           val("syntaxe", "intel", choices({{"att", "celle d'AT&T"}, {"intel", "celle d'Intel"}})) + equals + hidden)},
+        {arg("file", "Code LLVM (l'entrée par défaut)", "prog.bc", dash("l'entrée standard"))}, exact + man("llc")));
+  out.push_back(
+      c(prog, "clang-tidy", "Vérifie du code C ou C++ et propose des corrections (règles de style, bugs).",
+        "vérifier code c++ style lint",
+        {o("-checks --checks", "Règles à appliquer (-* : aucune, puis celles ajoutées)",
+           val("règles", "-*,modernize-*") + equals),
+         o("-fix --fix", "Applique les corrections proposées"),
+         o("-dump-config --dump-config", "Affiche les réglages utilisés (au format .clang-tidy)"),
+         o("-list-checks --list-checks", "Liste les règles actives"),
+         o("-p", "Dossier de compile_commands.json", val("dossier", "build")),
+         o("-config --config", "Réglages écrits ici", val("réglages", "{Checks: '-*'}") + equals + hidden),
+         o("-header-filter --header-filter", "En-têtes vérifiés aussi", val("motif", ".*") + equals + hidden),
+         o("-warnings-as-errors --warnings-as-errors", "Règles qui font échouer", val("règles", "*") + equals + hidden),
+         o("-export-fixes --export-fixes", "Écrit les corrections dans ce fichier",
+           val("fichier", "fixes.yaml") + equals + hidden),
+         o("-quiet --quiet", "Moins de messages", hidden)},
+        {arg("files", "Fichiers sources (puis -- et les options du compilateur)", "main.cpp", many)},
+        exact + man("clang-tidy")));
+  out.push_back(c(prog, "scan-build", "Construit un projet en cherchant des bugs dans le code (analyse de clang).",
+                  "analyse bugs code construire clang",
+                  {o("-o", "Dossier du rapport HTML", val("dossier", "/tmp/rapport")),
+                   o("-v", "Plus de détails", hidden), o("-V --view", "Ouvre le rapport à la fin", hidden),
+                   o("--status-bugs", "Échoue si des bugs sont trouvés", hidden),
+                   o("-k --keep-going", "Continue après une erreur", hidden),
+                   o("--use-cc", "Compilateur C à utiliser", val("programme", "clang") + hidden),
+                   o("--use-c++", "Compilateur C++ à utiliser", val("programme", "clang++") + hidden),
+                   o("-enable-checker", "Active cette vérification", val("vérification", "alpha.core") + hidden),
+                   o("-disable-checker", "Désactive cette vérification", val("vérification") + hidden)},
+                  {program("Commande de construction", "make -j4")}, man("scan-build")));
+  out.push_back(c(prog, "llvm-tli-checker",
+                  "Compare les fonctions de bibliothèque que LLVM croit présentes à celles d'un fichier.",
+                  "llvm bibliothèque fonctions vérifier",
+                  {o("--triple", "Système visé", val("triplet", "x86_64-linux-gnu")),
+                   o("--dump-tli", "Affiche ce que LLVM croit présent"),
+                   o("--report", "Détail du rapport", val("niveau", "summary") + equals + hidden),
+                   o("--libdir", "Dossier des bibliothèques", val("dossier") + hidden)},
+                  {arg("files", "Bibliothèques ou fichiers objet", "libc.so", many)}, man("llvm-tli-checker")));
   out.push_back(
       c(prog, "llvm-symbolizer", "Traduit des adresses d'un programme en noms de fonctions, fichiers et lignes.",
         "adresse symbole ligne débogage",
@@ -954,9 +1019,11 @@ std::vector<CommandRecord> perfTools() {
     appendAll(options, o("-v --verbose", "Plus de détails", hidden), o("-q --quiet", "Moins de messages", hidden));
     // kvm, c2c, lock and bench pass their words on to another perf command or a test: options included.
     const bool passesOn = word == "kvm" || word == "c2c" || word == "lock" || word == "bench";
-    return c("Système et disques", "perf " + std::string(word), summary, keywords, std::move(options),
+    const std::string sub(word);
+    return c("Système et disques", "perf " + sub, summary, keywords, std::move(options),
              {arg("words", label, example, many + noGlob)},
-             exact + man("perf-" + std::string(word)) + (passesOn ? positional("^-") : CommandExtra{}));
+             man("perf-" + sub) + aliases({"./perf " + sub, "~/bin/perf " + sub}) +
+                 (passesOn ? positional("^-") : CommandExtra{}));
   };
   appendAll(
       out,
@@ -1203,6 +1270,14 @@ std::vector<CommandRecord> debianTools() {
                    o("-c --create-dir", "Crée les dossiers", hidden),
                    o("-k --symlink", "Crée des liens au lieu de renommer", hidden)},
                   {arg("files", "Paquets", "paquet.deb", must + many)}, man("dpkg-name")));
+  // gpgconf --list-dirs socketdir: the one folder asked for.
+  const Choices gpgDirs = {{"socketdir", "le dossier des prises de communication"},
+                           {"homedir", "le dossier des clés"},
+                           {"agent-socket", "la prise de l'agent"},
+                           {"agent-ssh-socket", "la prise de l'agent pour ssh (SSH_AUTH_SOCK)"},
+                           {"dirmngr-socket", "la prise de dirmngr"},
+                           {"bindir", "le dossier des programmes"},
+                           {"sysconfdir", "le dossier des réglages du système"}};
   out.push_back(
       c("Chiffrement et clés", "gpgconf", "Règle, vérifie et redémarre les parties de GnuPG (agent, dirmngr…).",
         "gnupg agent composants réglages",
@@ -1212,17 +1287,40 @@ std::vector<CommandRecord> debianTools() {
          o("--kill", "Arrête cette partie", val("partie", "gpg-agent") + group("action")),
          o("--launch", "Lance cette partie", val("partie", "gpg-agent") + group("action")),
          o("--reload", "Relit les réglages de cette partie", val("partie", "gpg-agent") + group("action")),
-         o("--list-dirs", "Liste les dossiers", val("nom", "", optional) + group("action")),
+         o("--list-dirs", "Liste les dossiers, ou donne celui-ci", group("action")),
          o("--change-options", "Change les réglages de cette partie", val("partie", "gpg") + group("action") + hidden),
-         o("--apply-defaults", "Applique les réglages du système", group("action") + hidden)},
-        {}, man("gpgconf")));
-  out.push_back(
-      c("Chiffrement et clés", "gpg-connect-agent", "Envoie des commandes à l'agent de GnuPG (ou à dirmngr).",
-        "gnupg agent commandes",
-        {o("--dirmngr", "À dirmngr plutôt qu'à l'agent"), o("-E --exec", "Lance ce serveur et lui parle", hidden),
-         o("-S --raw-socket", "Par cette prise", val("prise", "") + hidden),
-         o("-v --verbose", "Plus de détails", hidden), o("--hex", "Réponses en hexadécimal", hidden)},
-        {arg("commands", "Commandes (/bye pour finir)", "reloadagent /bye", many + noGlob)}, man("gpg-connect-agent")));
+         o("--apply-defaults", "Applique les réglages du système", group("action") + hidden),
+         o("--list-config", "Affiche les réglages communs du système", group("action") + hidden),
+         o("--show-versions", "Affiche les versions des parties et des bibliothèques", group("action") + hidden),
+         o("--create-socketdir", "Crée le dossier des prises de communication", group("action") + hidden),
+         o("--remove-socketdir", "Supprime le dossier des prises de communication", group("action") + hidden),
+         o("-n --dry-run", "Montre sans rien changer", hidden), o("-q --quiet", "Moins de messages", hidden),
+         o("-v --verbose", "Plus de détails", hidden)},
+        {arg("dir", "Dossier demandé (avec --list-dirs)", "socketdir",
+             noGlob + suggestions(gpgDirs) + describe(named(gpgDirs)))},
+        man("gpgconf")));
+  out.push_back(c("Chiffrement et clés", "gpg-connect-agent", "Envoie des commandes à l'agent de GnuPG (ou à dirmngr).",
+                  "gnupg agent commandes",
+                  {o("--dirmngr", "À dirmngr plutôt qu'à l'agent"),
+                   o("-E --exec", "Lance ce serveur et lui parle (les mots suivants : le serveur et ses options)",
+                     group("exec") + hidden),
+                   o("-S --raw-socket", "Par cette prise", val("prise", "") + hidden),
+                   o("-v --verbose", "Plus de détails", hidden), o("--hex", "Réponses en hexadécimal", hidden)},
+                  {arg("commands", "Commandes (/bye pour finir)", "reloadagent /bye",
+                       many + noGlob + labelWhen("-E", "Serveur à lancer et ses options"))},
+                  man("gpg-connect-agent") + endsOptions("exec")));
+  out.push_back(c("Chiffrement et clés", "gpgv", "Vérifie la signature d'un fichier avec les clés de confiance seules.",
+                  "signature vérifier gnupg clés",
+                  {o("--keyring", "Clés de confiance à utiliser", val("fichier", "trustedkeys.kbx", many)),
+                   o("--homedir", "Dossier des clés", val("dossier", "~/.gnupg") + hidden),
+                   o("-o --output", "Écrit aussi les données signées dans ce fichier", val("fichier", "-") + hidden),
+                   o("-q --quiet", "Moins de messages", hidden), o("-v --verbose", "Plus de détails", hidden),
+                   o("--status-fd", "Écrit l'état sur ce descripteur", val("numéro", "1") + hidden),
+                   o("--weak-digest", "Refuse cette empreinte", val("empreinte", "SHA1") + hidden)},
+                  {arg("files", "Signature, puis fichiers signés", "paquet.tar.gz.sig", must + many)}, man("gpgv")));
+  out.push_back(c("Chiffrement et clés", "applygnupgdefaults",
+                  "Applique les réglages communs de GnuPG (/etc/gnupg/gpgconf.conf) à tous les utilisateurs.",
+                  "gnupg réglages système utilisateurs", {}, {}, sudo + man("applygnupgdefaults")));
   out.push_back(c("Terminal", "appres", "Liste les réglages X (ressources) d'un programme graphique.",
                   "x11 ressources réglages", {o("-name", "Nom du programme", val("nom", "xterm"))},
                   {arg("words", "Classe, nom et niveau", "XTerm", many + noGlob)}, man("appres")));
@@ -1401,6 +1499,13 @@ std::vector<CommandRecord> moreSubcommands() {
                o("--args", "Nombre d'arguments du programme", val("nombre", "1") + hidden),
                o("--terminator", "Mot qui finit les arguments", val("mot", "--") + hidden)},
               {program("Programme à lancer", "gnome-screensaver-command --lock")}),
+      c("Variables et raccourcis", "xdotool",
+        "Simule le clavier et la souris ; seul, lit ses actions dans un fichier ou sur l'entrée (-).",
+        "clavier souris fenêtre automatiser simuler script",
+        {o("--version -v", "Affiche la version", hidden), o("--help -h", "Affiche l'aide", hidden)},
+        {arg("script", "Fichier d'actions de xdotool", "actions.txt", dash("les actions lues sur l'entrée standard")),
+         arg("args", "Valeurs du script ($1, $2…)", "", many + noGlob)},
+        man("xdotool")),
       xdotool("selectwindow", "Attend un clic et choisit la fenêtre cliquée (pour l'action suivante).", {},
               {arg("words", "Actions suivantes", "windowkill", many + noGlob)}),
       xdotool("windowsize", "Change la taille d'une fenêtre.",
@@ -1930,7 +2035,13 @@ void completeRecords(std::vector<CommandRecord>& commands) {
                    o("--buildid-all", "Identifiants de tous les programmes", hidden),
                    o("--switch-events", "Enregistre les changements de tâche", hidden),
                    o("-m --mmap-pages", "Taille de la mémoire tampon", val("pages", "64M") + attached + hidden),
-                   o("--per-thread", "Par fil d'exécution", hidden));
+                   o("--per-thread", "Par fil d'exécution", hidden),
+                   o("--control", "Se laisse piloter par ces tubes (fifo:commande,réponse)",
+                     val("tubes", "fifo:perf.control,perf.ack") + hidden),
+                   o("-S --snapshot", "Garde les traces en mémoire, écrites sur demande",
+                     val("réglage", "", optional) + attached + hidden),
+                   o("--aux-sample", "Échantillons des traces du processeur", val("réglage", "", optional) + hidden),
+                   o("-D --delay", "Attend tant de millisecondes avant de mesurer", val("ms", "100") + hidden));
       };
       m.emplace("perf record", f);
     }

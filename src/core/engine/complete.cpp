@@ -209,7 +209,7 @@ const std::vector<detail::SearchForm>& Quillo::searchForms(bool english) const {
     form.names.push_back(detail::plain(name));
     if (firstWord(name) != name) form.names.push_back(detail::plain(firstWord(name)));
     for (const auto& alias : r->aliases) form.names.push_back(detail::plain(alias));
-    form.summary = detail::plain(english ? englishOf(r->summary) : r->summary);
+    form.summary = detail::plain(english ? englishOf(r->summary) : r->summary.str());
     form.all = detail::searchForm(texts);
     forms.push_back(std::move(form));
   }
@@ -255,7 +255,7 @@ Suggestions Quillo::suggestCommands(std::string_view cur) const {
     auto [it, first] = place.emplace(word, out.items.size());
     if (first) {
       out.items.push_back(
-          Suggestion{word, r->name == word ? r->summary : std::string(categoryTitle(r->category)), false});
+          Suggestion{word, r->name == word ? r->summary.str() : std::string(categoryTitle(r->category)), false});
     } else if (r->name == word) {
       out.items[it->second].desc = r->summary;
     }

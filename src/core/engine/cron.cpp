@@ -184,7 +184,11 @@ std::string words(const std::string& field, Namer name, const CronNames& names, 
   return text::join(out, ", ");
 }
 
-std::string pad2(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
+std::string pad2(int n) {
+  std::string out = std::to_string(n);
+  if (n < 10) out.insert(out.begin(), '0');
+  return out;
+}
 
 // When in the day: the hours and minute, or the minutes and hours in words.
 std::string timeText(const std::string& minute, const std::string& hour, const CronNames& names) {
@@ -505,7 +509,7 @@ std::optional<ExplainResult> Quillo::explainCron(std::string_view src, Walk& wal
                                      "cron-invalid-schedule"});
     }
     if (!line.user.empty())
-      part.items.push_back(ExplainItem{line.user, tr("Utilisateur qui lance la commande (crontab du système)")});
+      part.items.push_back(ExplainItem{line.user, "Utilisateur qui lance la commande (crontab du système)"});
     if (barePercent.test(line.command)) part.warnings.push_back(Notice{Level::warn, kPercent, "cron-percent"});
     {
       CommandGuard guard(walk.cronCommand);

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "core/catalogue/line_words.h"
 #include "core/engine/quillo.h"
 #include "core/engine/walk.h"
 #include "core/i18n.h"
@@ -23,28 +25,6 @@ constexpr const char* kTooDeep = "Commande trop imbriquée : non analysée.";
 // past this many, the rest is not checked (keeps a huge line linear).
 constexpr int kMaxCarriedChecks = 16;
 
-struct Wrapper {
-  const char* name;
-  const char* desc;
-  const char* valuePattern;
-};
-
-const Wrapper* wrapperFor(std::string_view value) {
-  static const Wrapper wrappers[] = {
-      {"sudo", "Lance la suite avec les droits d'administrateur", R"(^-[ugpCDhRrTt]$)"},
-      {"time", "Mesure la durée de la commande", R"(^-[fo]$)"},
-  };
-  for (const auto& w : wrappers)
-    if (value == w.name) return &w;
-  return nullptr;
-}
-
-const Pattern& wrapperValuePattern(const Wrapper& w) {
-  static const Pattern sudoP(wrapperFor("sudo")->valuePattern);
-  static const Pattern timeP(wrapperFor("time")->valuePattern);
-  return std::string_view(w.name) == "sudo" ? sudoP : timeP;
-}
-
 // A dash and one more character, as ^-. reads it (a line break is no character there).
 bool optionLike(std::string_view v) { return v.size() >= 2 && v[0] == '-' && v[1] != '\n' && v[1] != '\r'; }
 
@@ -64,21 +44,6 @@ bool startsWithAssignment(std::string_view s) {
   }
   if (i < s.size() && s[i] == '+') ++i;
   return i < s.size() && s[i] == '=';
-}
-
-// dd, mkfs and mkfs.TYPE, fdisk, sfdisk, parted, wipefs or shred, by name or from /bin, /sbin,
-// /usr/bin or /usr/sbin.
-bool isDiskTool(std::string_view v) {
-  for (std::string_view dir : {"/usr/sbin/", "/usr/bin/", "/sbin/", "/bin/"})
-    if (text::startsWith(v, dir)) {
-      v.remove_prefix(dir.size());
-      break;
-    }
-  if (v == "dd" || v == "fdisk" || v == "sfdisk" || v == "parted" || v == "wipefs" || v == "shred") return true;
-  if (!text::startsWith(v, "mkfs")) return false;
-  v.remove_prefix(4);
-  if (v.empty()) return true;
-  return v.size() >= 2 && v[0] == '.' && std::all_of(v.begin() + 1, v.end(), isWordChar);
 }
 
 bool isKeyword(std::string_view raw) {
@@ -121,7 +86,7 @@ ExplainPart notAnalysedPart(const std::string& raw) {
   part.summary = kTooDeep;
   part.known = false;
   part.complete = false;
-  part.items.push_back(ExplainItem{raw, kNotAnalysed, true, {}, -1});
+  part.items.push_back(ExplainItem::notAnalysed(raw));
   return part;
 }
 
@@ -136,21 +101,15 @@ struct DepthGuard {
 };
 }  // namespace
 
-namespace {
-
-// A message written out whole, key and values, so that two messages that say the same compare equal.
-void spell(const Message& m, std::string& out) {
-  out += m.verbatim ? '\x02' : '\x01';
-  out += m.key;
-  for (const auto& a : m.args) spell(a, out);
-  out += '\x03';
-}
-
-}  // namespace
-
 ExplainItem ExplainItem::unknownOption(std::string raw) {
   ExplainItem item(std::move(raw), "Option absente de la base", true);
   item.kind = ItemKind::unknownOption;
+  return item;
+}
+
+ExplainItem ExplainItem::notAnalysed(std::string raw) {
+  ExplainItem item(std::move(raw), kNotAnalysed, true);
+  item.kind = ItemKind::notAnalysed;
   return item;
 }
 
@@ -188,7 +147,7 @@ std::vector<Notice> dedupe(std::vector<Notice>&& warnings) {
         if (warnings[k].text == warnings[i].text) same = k;
     } else {
       spelled.clear();
-      spell(warnings[i].text, spelled);
+      warnings[i].text.spell(spelled);
       auto [it, fresh] = seen.try_emplace(spelled, kept);
       if (!fresh) same = it->second;
     }
@@ -239,12 +198,13 @@ std::size_t Quillo::readPrefix(const std::vector<Token>& words, std::vector<Expl
     } else if (isKeyword(w.raw)) {
       items.push_back(ExplainItem{w.raw, "Structure de script"});
       ++i;
-    } else if (const Wrapper* wrapper = wrapperFor(w.value)) {
-      items.push_back(ExplainItem{w.raw, wrapper->desc});
+    } else if (const CommandRecord* prefix = catalogue::prefixRecord(w.value)) {
+      items.push_back(ExplainItem{w.raw, prefix->summary});
       ++i;
       while (i < words.size() && optionLike(words[i].value)) {
-        ExplainItem item{words[i].raw, tr("Option de {0}", {wrapper->name})};
-        bool takesValue = wrapperValuePattern(*wrapper).test(words[i].value);
+        ExplainItem item{words[i].raw, Message("Option de {0}", {prefix->name})};
+        const OptionRecord* option = prefix->findOption(words[i].value);
+        const bool takesValue = option && option->value;
         ++i;
         if (takesValue && i < words.size()) {
           item.raw += ' ';
@@ -411,16 +371,16 @@ ExplainResult Quillo::explainAt(std::string_view src, std::optional<Shell> shell
     const Token* target = nullptr;
     if (i + 1 < tokens.size() && tokens[i + 1].type == TokenType::word) target = &tokens[++i];
     std::string value = target ? target->value : std::string();
-    std::string subject = tr(text::startsWith(t.raw, "2") ? "les erreurs" : "le résultat");
-    std::string desc;
+    const Message subject(text::startsWith(t.raw, "2") ? "les erreurs" : "le résultat");
+    Message desc;
     if (t.raw.find('<') != std::string::npos) {
       desc = "Lit les données depuis cette source";
     } else if (nullTarget.test(value)) {
-      desc = tr("Ignore {0}", {subject});
+      desc = Message::of("Ignore {0}", {subject});
     } else if (text::endsWith(t.raw, ">>")) {
-      desc = tr("Ajoute {0} à la fin de ce fichier", {subject});
+      desc = Message::of("Ajoute {0} à la fin de ce fichier", {subject});
     } else {
-      desc = tr("Écrit {0} dans ce fichier, en remplaçant son contenu", {subject});
+      desc = Message::of("Écrit {0} dans ce fichier, en remplaçant son contenu", {subject});
       if (diskDevice.test(value))
         redirWarnings.push_back(Notice{
             Level::danger, Message{"Écrit directement sur le disque {0} : ses données seront détruites.", {value}},
@@ -462,11 +422,46 @@ ExplainResult Quillo::explainAt(std::string_view src, std::optional<Shell> shell
   return res;
 }
 
+namespace {
+
+// Where a program that reads several commands from its words (tmux neww \; splitw) ends the first one:
+// the index in words of a word ";", or of a word whose last ";" is not written "\;" ('neww;').
+std::optional<std::size_t> chainEnd(const std::vector<Token>& words, std::size_t from) {
+  for (std::size_t k = from; k < words.size(); ++k) {
+    const std::string& v = words[k].value;
+    if (v == ";" || (v.size() > 1 && v.back() == ';' && v[v.size() - 2] != '\\')) return k;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& walk, bool withSubs) const {
   if (walk.depth >= kMaxNesting || walk.exhausted(1 + static_cast<long>(words.size())))
     return notAnalysedPart(joinRaw(words));
   DepthGuard guard(walk.depth);
   const bool bash = shell != Shell::powershell;
+
+  if (bash) {
+    // tmux new-session -d \; split-window: each command of the program is explained on its own, the
+    // next one nested under the first, as the program would read it again.
+    std::vector<ExplainItem> prefix;
+    const std::size_t at = readPrefix(words, prefix);
+    const CommandRecord* program = at < words.size() ? bashRecord(words[at].value) : nullptr;
+    if (auto end = program && program->chains ? chainEnd(words, at + 1) : std::nullopt) {
+      const bool own = words[*end].value == ";";
+      std::vector<Token> first(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(*end) + (own ? 0 : 1));
+      if (!own) first.back().value.pop_back();
+      std::vector<Token> next{words[at]};
+      next.insert(next.end(), words.begin() + static_cast<std::ptrdiff_t>(*end) + 1, words.end());
+      ExplainPart part = parseCommandAt(std::move(first), shell, walk, withSubs);
+      part.items.push_back(
+          ExplainItem{own ? words[*end].raw : std::string(";"),
+                      tr("Fin de cette commande de {0} : la suite en est une autre", {program->name})});
+      if (next.size() > 1) absorb(part, parseCommandAt(std::move(next), shell, walk, withSubs), "Commande suivante");
+      return part;
+    }
+  }
 
   ExplainPart part;
   if (withSubs) {
@@ -488,7 +483,7 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& 
     part.warnings.insert(part.warnings.end(), risky.begin(), risky.end());
   }
   if (head >= words.size()) {
-    part.summary = part.items.empty() ? std::string() : part.items.front().desc;
+    part.summary = part.items.empty() ? Message() : part.items.front().desc;
     return part;
   }
 
@@ -507,11 +502,11 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& 
   }
 
   if (bash) {
-    if (isDiskTool(headTok.value)) {
-      bool onlyLists =
-          text::endsWith(headTok.value, "fdisk") &&
-          std::any_of(rest.begin(), rest.end(), [](const Token& t) { return t.value == "-l" || t.value == "--list"; });
-      if (!onlyLists)
+    if (catalogue::diskTool(headTok.value)) {
+      std::vector<Word> after;
+      after.reserve(rest.size());
+      for (const auto& t : rest) after.push_back(Word{t.raw, t.value});
+      if (catalogue::wipesDisk(headTok.value, after))
         part.warnings.push_back(
             Notice{Level::danger, Message{"{0} peut effacer un disque entier.", {headTok.value}}, "disk-tool"});
     }
@@ -557,12 +552,20 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& 
       part.name = joinRaw(words, head);
     } else {
       part.summary = kUnknownCommand;
-      if (!rest.empty()) part.items.push_back(ExplainItem{joinRaw(rest), kNotAnalysed, true});
+      if (!rest.empty()) part.items.push_back(ExplainItem::notAnalysed(joinRaw(rest)));
     }
     return part;
   }
 
   part.summary = cmd->summary;
+  if (bash && (text::startsWith(headTok.value, "./") || text::startsWith(headTok.value, "~/"))) {
+    // ./perf probe: a copy of the program built in its source folder (or installed in the home folder), which the
+    // record names among its forms.
+    const std::string program = cmd->name.substr(0, cmd->name.find(' '));
+    if (baseName(headTok.value) == program)
+      part.summary = tr("{0} est lu comme {1} : une copie construite ou installée à part. {2}",
+                        {headTok.value, program, tr(cmd->summary)});
+  }
   std::vector<ExplainItem> globals;
   if (lookup) globals = std::move(lookup->globals);
   part.items.insert(part.items.end(), globals.begin(), globals.end());

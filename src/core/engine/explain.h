@@ -16,23 +16,26 @@ namespace quillo {
 enum class ItemKind {
   piece,          ///< any piece of a command
   unknownOption,  ///< an option the catalogue lacks: a manual page may teach it
+  notAnalysed,    ///< words left unread (those of an unknown command, a text nested too deep)
 };
 
 /// One explained piece of a command.
 struct ExplainItem {
   std::string raw;       ///< the piece as shown
-  std::string desc;      ///< French reference text, or a text already composed through tr
+  Message desc;          ///< what the piece does, translated when shown
   bool unknown = false;  ///< not recognised
   std::string warn;      ///< warning text of the option that this item explains (empty: none)
   int start = -1;        ///< file redirections and descriptor duplications: the token's start
   ItemKind kind = ItemKind::piece;
 
   ExplainItem() = default;
-  ExplainItem(std::string raw_, std::string desc_, bool unknown_ = false, std::string warn_ = {}, int start_ = -1)
+  ExplainItem(std::string raw_, Message desc_, bool unknown_ = false, std::string warn_ = {}, int start_ = -1)
       : raw(std::move(raw_)), desc(std::move(desc_)), unknown(unknown_), warn(std::move(warn_)), start(start_) {}
 
   /// The item of an option word the catalogue does not have ("Option absente de la base").
   static ExplainItem unknownOption(std::string raw);
+  /// The item of words left unread ("Non analysé").
+  static ExplainItem notAnalysed(std::string raw);
 };
 
 struct ExplainPart;
@@ -87,10 +90,10 @@ struct ExplainPart {
   PartType type = PartType::command;
   // Operator parts.
   std::string raw;
-  std::string desc;
+  Message desc;
   // Command parts.
   std::string name;
-  std::string summary;
+  Message summary;
   bool known = true;
   bool complete = true;
   std::vector<ExplainItem> items;

@@ -23,7 +23,6 @@ namespace {
 using namespace syntax;
 
 constexpr const char* kNested = "Commande imbriquée";
-constexpr const char* kNotAnalysed = "Non analysé";
 constexpr const char* kTooDeep = "Commande trop imbriquée : non analysée.";
 // Here-document bodies longer than this are shown cut.
 constexpr std::size_t kBodyPreview = 200;
@@ -78,11 +77,11 @@ bool isNullTarget(std::string_view v) {
   return same("/dev/null") || same("$null");
 }
 
-std::string subjectOf(int fd) {
-  if (fd == 2) return tr("les erreurs");
-  if (fd == 0) return tr("l'entrée");
-  if (fd < 0 || fd == 1) return tr("le résultat");
-  return tr("le descripteur {0}", {std::to_string(fd)});
+Message subjectOf(int fd) {
+  if (fd == 2) return "les erreurs";
+  if (fd == 0) return "l'entrée";
+  if (fd < 0 || fd == 1) return "le résultat";
+  return Message("le descripteur {0}", {std::to_string(fd)});
 }
 
 }  // namespace
@@ -406,7 +405,7 @@ class TreeExplainer {
         ExplainItem& it = part.items[k];
         // An item not understood keeps its text: it says what is missing.
         if (done[k] || it.unknown || !(it.raw == raw || text::endsWith(it.raw, " " + raw))) continue;
-        it.desc = tr("{0} — {1}", {tr(it.desc), text::join(notes, tr(" ; "))});
+        it.desc = Message::of("{0} — {1}", {std::move(it.desc), Message::shown(text::join(notes, tr(" ; ")))});
         done[k] = true;
         return;
       }
@@ -437,7 +436,8 @@ class TreeExplainer {
   void annotateWords(ExplainPart& s, const std::vector<Word>& ws) const {
     for (const auto& w : ws) {
       std::vector<std::string> notes = notesOf(w, true);
-      if (!notes.empty()) s.items.push_back(ExplainItem{std::string(t_.at(w.span)), text::join(notes, tr(" ; "))});
+      if (!notes.empty())
+        s.items.push_back(ExplainItem{std::string(t_.at(w.span)), Message::shown(text::join(notes, tr(" ; ")))});
     }
   }
 
@@ -524,6 +524,7 @@ class TreeExplainer {
       if (i > head + 1) text += ' ';
       text += value(t_, c.words[i]);
     }
+    const bool printed = onlySubstitution(text);
     if (!part.known) {
       part.known = true;
       part.complete = true;
@@ -534,18 +535,14 @@ class TreeExplainer {
       part.items.erase(
           std::remove_if(part.items.begin(), part.items.end(), [](const ExplainItem& it) { return it.unknown; }),
           part.items.end());
+      // A lone substitution: its command is explained with the word; what it prints is not known here.
       for (std::size_t i = head + 1; i < c.words.size(); ++i)
-        part.items.push_back(ExplainItem{std::string(t_.at(c.words[i].span)), "Texte lancé comme une commande"});
+        part.items.push_back(ExplainItem{std::string(t_.at(c.words[i].span)),
+                                         printed ? "Texte lancé comme une commande : ce qu'affiche la commande "
+                                                   "imbriquée, connu seulement à l'exécution"
+                                                 : "Texte lancé comme une commande"});
     }
-    if (onlySubstitution(text)) {
-      // The substitution's command is explained with the word; what it prints is not known here.
-      for (auto& it : part.items)
-        if (it.desc == "Texte lancé comme une commande")
-          it.desc =
-              "Texte lancé comme une commande : ce qu'affiche la commande imbriquée, connu seulement à "
-              "l'exécution";
-      return;
-    }
+    if (printed) return;
     ExplainResult inner = q_.explainAt(text, Shell::bash, walk_);
     if (!inner.complete) part.complete = false;
     Quillo::absorb(part, std::move(inner), "Texte lancé comme une commande");
@@ -562,15 +559,15 @@ class TreeExplainer {
         }))
       return;
     const std::string action(t_.at(c.words[head + 1].span));
-    part.summary = tr("Lance {0} avec l'action contenue dans {1} : elle n'est connue qu'au moment de l'exécution.",
-                      {part.name, action});
+    part.summary = Message("Lance {0} avec l'action contenue dans {1} : elle n'est connue qu'au moment de l'exécution.",
+                           {part.name, action});
     part.known = true;
     part.complete = true;
     part.manual.reset();
     part.items.erase(std::remove_if(part.items.begin(), part.items.end(),
-                                    [](const ExplainItem& it) { return it.unknown && it.desc == kNotAnalysed; }),
+                                    [](const ExplainItem& it) { return it.kind == ItemKind::notAnalysed; }),
                      part.items.end());
-    part.items.push_back(ExplainItem{action, tr("Action de {0}, connue à l'exécution", {part.name})});
+    part.items.push_back(ExplainItem{action, Message("Action de {0}, connue à l'exécution", {part.name})});
     for (std::size_t i = head + 2; i < c.words.size(); ++i)
       part.items.push_back(ExplainItem{std::string(t_.at(c.words[i].span)), "Argument de cette commande"});
   }
@@ -581,9 +578,10 @@ class TreeExplainer {
     Quillo::readPrefix(words, items);
     part.items = std::move(items);
     part.name = words[head].value;
-    part.summary = tr("Appelle la fonction {0}, définie dans ce texte", {part.name});
+    part.summary = Message("Appelle la fonction {0}, définie dans ce texte", {part.name});
     for (std::size_t i = head + 1; i < words.size(); ++i)
-      part.items.push_back(ExplainItem{words[i].raw, tr("Argument ${0} de la fonction", {std::to_string(i - head)})});
+      part.items.push_back(
+          ExplainItem{words[i].raw, Message("Argument ${0} de la fonction", {std::to_string(i - head)})});
     return part;
   }
 
@@ -594,16 +592,16 @@ class TreeExplainer {
       const std::string target(t_.at(r.target.span));
       const std::string value = syntax::value(t_, r.target);
       const int start = t_.u16(r.span.begin);
-      std::string desc;
+      Message desc;
       std::string raw = op + " " + target;
       switch (r.op) {
         case RedirOp::dupOut:
         case RedirOp::dupIn:
           raw = op + target;
           if (value == "-")
-            desc = tr("Ferme {0}", {subjectOf(r.fd < 0 ? (r.op == RedirOp::dupIn ? 0 : 1) : r.fd)});
+            desc = Message::of("Ferme {0}", {subjectOf(r.fd < 0 ? (r.op == RedirOp::dupIn ? 0 : 1) : r.fd)});
           else if (r.op == RedirOp::dupIn)
-            desc = tr("Lit les données depuis le descripteur {0}", {value});
+            desc = Message("Lit les données depuis le descripteur {0}", {value});
           else if ((r.fd < 0 || r.fd == 1) && value == "2")
             desc = "Envoie le résultat vers la sortie des erreurs";
           else
@@ -624,19 +622,19 @@ class TreeExplainer {
           continue;
         case RedirOp::append:
         case RedirOp::appendErr: {
-          std::string subject = r.op == RedirOp::appendErr ? tr("le résultat et les erreurs") : subjectOf(r.fd);
-          desc = tr("Ajoute {0} à la fin de ce fichier", {subject});
+          Message subject = r.op == RedirOp::appendErr ? Message("le résultat et les erreurs") : subjectOf(r.fd);
+          desc = Message::of("Ajoute {0} à la fin de ce fichier", {std::move(subject)});
           break;
         }
         case RedirOp::out:
         case RedirOp::clobber:
         case RedirOp::outErr: {
-          std::string subject = r.op == RedirOp::outErr ? tr("le résultat et les erreurs") : subjectOf(r.fd);
+          Message subject = r.op == RedirOp::outErr ? Message("le résultat et les erreurs") : subjectOf(r.fd);
           if (isNullTarget(value)) {
-            desc = tr("Ignore {0}", {subject});
+            desc = Message::of("Ignore {0}", {std::move(subject)});
           } else {
             // What the write destroys is said by the data flow (flow.cpp).
-            desc = tr("Écrit {0} dans ce fichier, en remplaçant son contenu", {subject});
+            desc = Message::of("Écrit {0} dans ce fichier, en remplaçant son contenu", {std::move(subject)});
           }
           break;
         }
@@ -666,9 +664,9 @@ class TreeExplainer {
     const std::string delimiter = syntax::value(t_, r.target);
     const int start = t_.u16(r.span.begin);
     part.items.push_back(ExplainItem{std::string(t_.at(r.span)),
-                                     tr("Document en ligne : les lignes qui suivent, jusqu'à la ligne {0}, sont "
-                                        "données à la commande",
-                                        {delimiter}),
+                                     Message("Document en ligne : les lignes qui suivent, jusqu'à la ligne {0}, sont "
+                                             "données à la commande",
+                                             {delimiter}),
                                      false,
                                      {},
                                      start});
@@ -723,16 +721,18 @@ class TreeExplainer {
         s.name = sel ? "select" : "for";
         const std::string name(t_.at(c.name));
         if (sel)
-          s.summary = c.hasIn ? tr("Propose un menu des valeurs {0} ; pour chaque choix, mis dans {1}, lance :",
-                                   {wordsText(c.words), name})
-                              : tr("Propose un menu des arguments du script ; pour chaque choix, mis dans {0}, "
-                                   "lance :",
-                                   {name});
+          s.summary = c.hasIn ? Message("Propose un menu des valeurs {0} ; pour chaque choix, mis dans {1}, lance :",
+                                        {wordsText(c.words), name})
+                              : Message(
+                                    "Propose un menu des arguments du script ; pour chaque choix, mis dans {0}, "
+                                    "lance :",
+                                    {name});
         else
-          s.summary = c.hasIn ? (c.words.empty()
-                                     ? tr("Pour aucune valeur de {0} (la liste est vide) :", {name})
-                                     : tr("Pour chaque valeur de {0} dans {1}, lance :", {name, wordsText(c.words)}))
-                              : tr("Pour chaque argument du script, mis dans {0}, lance :", {name});
+          s.summary = c.hasIn
+                          ? (c.words.empty()
+                                 ? Message("Pour aucune valeur de {0} (la liste est vide) :", {name})
+                                 : Message("Pour chaque valeur de {0} dans {1}, lance :", {name, wordsText(c.words)}))
+                          : Message("Pour chaque argument du script, mis dans {0}, lance :", {name});
         annotateWords(s, c.words);
         ExplainPart words;
         for (const auto& w : c.words) substitutions(w, words);
@@ -745,8 +745,8 @@ class TreeExplainer {
         std::string expr = c.words.empty() ? std::string() : std::string(t_.at(c.words[0].span));
         std::vector<std::string> pieces = text::split(expr, ';');
         while (pieces.size() < 3) pieces.emplace_back();
-        s.summary = tr("Au départ {0}, puis tant que {1}, lance ce qui suit, puis {2} :",
-                       {quoted(pieces[0]), quoted(pieces[1]), quoted(pieces[2])});
+        s.summary = Message("Au départ {0}, puis tant que {1}, lance ce qui suit, puis {2} :",
+                            {quoted(pieces[0]), quoted(pieces[1]), quoted(pieces[2])});
         ExplainPart words;
         for (const auto& w : c.words) substitutions(w, words);
         moveNested(words, s);
@@ -758,8 +758,8 @@ class TreeExplainer {
         const bool until = c.kind == CommandKind::untilLoop;
         s.name = until ? "until" : "while";
         const std::string cond = c.clauses.empty() ? std::string() : listText(c.clauses[0]);
-        s.summary = until ? tr("Répète jusqu'à ce que « {0} » réussisse :", {cond})
-                          : tr("Répète tant que « {0} » réussit :", {cond});
+        s.summary = until ? Message("Répète jusqu'à ce que « {0} » réussisse :", {cond})
+                          : Message("Répète tant que « {0} » réussit :", {cond});
         if (!c.clauses.empty()) branch(s, "Condition, testée avant chaque tour", c.clauses[0]);
         if (c.clauses.size() > 1) branch(s, "À chaque tour", c.clauses[1]);
         break;
@@ -772,12 +772,12 @@ class TreeExplainer {
         const std::size_t conditions = static_cast<std::size_t>(std::count_if(
             c.clauses.begin(), c.clauses.end(), [](const Clause& cl) { return cl.kind == ClauseKind::condition; }));
         if (conditions > 1)
-          s.summary =
-              tr("Si « {0} » réussit, lance « Alors » ; sinon, essaie les conditions suivantes dans l'ordre :", {cond});
+          s.summary = Message(
+              "Si « {0} » réussit, lance « Alors » ; sinon, essaie les conditions suivantes dans l'ordre :", {cond});
         else if (otherwise)
-          s.summary = tr("Si « {0} » réussit, lance « Alors » ; sinon, « Sinon » :", {cond});
+          s.summary = Message("Si « {0} » réussit, lance « Alors » ; sinon, « Sinon » :", {cond});
         else
-          s.summary = tr("Si « {0} » réussit, lance :", {cond});
+          s.summary = Message("Si « {0} » réussit, lance :", {cond});
         bool first = true;
         for (const auto& cl : c.clauses) {
           switch (cl.kind) {
@@ -796,8 +796,8 @@ class TreeExplainer {
       }
       case CommandKind::caseClause: {
         s.name = "case";
-        s.summary = tr("Compare {0} aux motifs, dans l'ordre, et lance la branche du premier qui correspond :",
-                       {wordsText(c.words)});
+        s.summary = Message("Compare {0} aux motifs, dans l'ordre, et lance la branche du premier qui correspond :",
+                            {wordsText(c.words)});
         annotateWords(s, c.words);
         ExplainPart words;
         for (const auto& w : c.words) substitutions(w, words);
@@ -827,7 +827,7 @@ class TreeExplainer {
           bombs_.insert(s.name);
         else
           bombs_.erase(s.name);
-        s.summary = tr("Définit la fonction {0} (ces commandes s'exécuteront à chaque appel de {0}) :", {s.name});
+        s.summary = Message("Définit la fonction {0} (ces commandes s'exécuteront à chaque appel de {0}) :", {s.name});
         if (!c.clauses.empty()) {
           // A body in braces is shown as the commands inside them.
           const Clause& body = c.clauses[0];
@@ -857,7 +857,7 @@ class TreeExplainer {
       case CommandKind::arithmetic: {
         s.name = "(( ))";
         std::string expr = c.words.empty() ? std::string() : quoted(t_.at(c.words[0].span));
-        s.summary = tr("Calcule {0} : réussit si le résultat n'est pas zéro", {expr});
+        s.summary = Message("Calcule {0} : réussit si le résultat n'est pas zéro", {expr});
         ExplainPart words;
         for (const auto& w : c.words) substitutions(w, words);
         moveNested(words, s);
@@ -1003,7 +1003,7 @@ const WordPart* onlyPart(const syntax::Word& w) {
 
 }  // namespace
 
-std::optional<std::string> heldCommand(std::string_view word) {
+std::optional<Message> heldCommand(std::string_view word) {
   if (word.find_first_of("$`") == std::string_view::npos) return std::nullopt;
   Tree t = parse(word);
   if (t.root.items.size() != 1 || t.root.items[0].andOr.pipelines.size() != 1 ||
@@ -1020,16 +1020,16 @@ std::optional<std::string> heldCommand(std::string_view word) {
           "arguments.");
     if (name == "0") return std::string("Relance ce script lui-même ($0 est le nom sous lequel il a été lancé).");
     if (!name.empty() && std::all_of(name.begin(), name.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
-      return tr(
+      return Message(
           "Lance la commande donnée en argument n° {0} du script : elle n'est connue qu'au moment de l'exécution.",
           {name});
-    return tr("Lance la commande contenue dans la variable {0} : elle n'est connue qu'au moment de l'exécution.",
-              {name});
+    return Message("Lance la commande contenue dans la variable {0} : elle n'est connue qu'au moment de l'exécution.",
+                   {name});
   }
   if (only && (only->kind == PartKind::command || only->kind == PartKind::backquote))
-    return tr("Lance comme commande le texte qu'affiche « {0} » : il n'est connu qu'au moment de l'exécution.",
-              {quoted(t.at(only->inner))});
-  return tr("Lance la commande {0}, dont le nom n'est connu qu'au moment de l'exécution.", {quoted(word)});
+    return Message("Lance comme commande le texte qu'affiche « {0} » : il n'est connu qu'au moment de l'exécution.",
+                   {quoted(t.at(only->inner))});
+  return Message("Lance la commande {0}, dont le nom n'est connu qu'au moment de l'exécution.", {quoted(word)});
 }
 
 bool onlySubstitution(std::string_view text) {

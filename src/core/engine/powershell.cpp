@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kExtraArgument = "Argument en trop ?";
 // Composed without the translation lookup: they read the same in both languages.
 constexpr const char* kAmbiguous = "Abréviation ambiguë : ";
-constexpr const char* kTurnedOff = "Désactivé : ";
 
 // The common parameters, understood for every command after its own parameters.
 const std::vector<OptionRecord>& commonPowerShell() {
@@ -162,7 +161,7 @@ ParseContext Quillo::parsePowerShell(const CommandRecord& cmd, const std::vector
   auto bind = [&](const Parameter& p, const std::string& raw, const std::optional<std::string>& value) {
     const OptionRecord& opt = p.option;
     out.items.push_back(ExplainItem{raw, describeValue(opt, value.value_or(std::string())), false, opt.warn});
-    if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn, opt.warnId});
+    if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn.str(), opt.warnId.str()});
     bound.insert(p.boundName());
     if (!opt.replaces.empty()) bound.insert(opt.replaces);
     if (p.role)
@@ -210,7 +209,7 @@ ParseContext Quillo::parsePowerShell(const CommandRecord& cmd, const std::vector
         raw += " " + words[i].raw;
       }
       if (isSwitchValue(state, "$false"))
-        out.items.push_back(ExplainItem{raw, kTurnedOff + tr(p.option.desc)});
+        out.items.push_back(ExplainItem{raw, Message::of("Désactivé : {0}", {p.option.desc})});
       else
         bind(p, raw, std::nullopt);
       continue;
@@ -246,9 +245,9 @@ ParseContext Quillo::parsePowerShell(const CommandRecord& cmd, const std::vector
         opt = cmd.findOption(freeNames[k]);
     }
     if (role) {
-      item.desc = tr(role->label);
+      item.desc = role->label;
       if (role->describe) {
-        if (auto detail = role->describe(value)) item.desc += tr(" : ") + tr(*detail);
+        if (auto detail = role->describe(value)) item.desc = withDetail(std::move(item.desc), std::move(*detail));
       }
       recordRole(*role, value);
     } else if (opt) {

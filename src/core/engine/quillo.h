@@ -180,9 +180,12 @@ class Quillo {
   std::unordered_map<std::string, const CommandRecord*> psIndex_;
 };
 
-/// Description of an option for a value: its translated description, and for one of its choices
-/// " : " and the choice's translated label.
-std::string describeValue(const OptionRecord& option, const std::string& value);
+/// Description of an option for a value: its description, and for one of its choices (or what its
+/// describer says of the value) " : " and that detail.
+Message describeValue(const OptionRecord& option, const std::string& value);
+
+/// "what : detail", each part translated when shown.
+Message withDetail(Message what, Message detail);
 
 /// Gives each positional word's index its role index (or -1).
 std::vector<int> assignRoles(const std::vector<const ArgRecord*>& roles, std::size_t words);
@@ -197,6 +200,6 @@ bool onlySubstitution(std::string_view text);
 
 /// What a command word that is a variable or a substitution runs ($ECHO, "$@", $0, $(…)): the
 /// command known only when the line runs; nothing for a word without an expansion.
-std::optional<std::string> heldCommand(std::string_view word);
+std::optional<Message> heldCommand(std::string_view word);
 
 }  // namespace quillo

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/catalogue/helpers.h"
+#include "core/catalogue/line_words.h"
 #include "core/engine/catalogue_keys.h"
 #include "core/engine/quillo.h"
 #include "core/i18n.h"
@@ -18,57 +19,6 @@ const std::vector<OptionRecord>& commonBash() {
       catalogue::o("--version", "Affiche la version"),
   };
   return common;
-}
-
-// Options that take a value and may stand before the sub-command, by command name.
-const std::vector<OptionRecord>* globalsFor(std::string_view key) {
-  using catalogue::o;
-  using catalogue::val;
-  static const std::vector<OptionRecord> compose = {
-      o("-f --file", "Fichier compose à utiliser", val("fichier")),
-      o("-p --project-name", "Nom du projet", val("nom")),
-      o("--env-file", "Fichier de variables", val("fichier")),
-  };
-  static const std::vector<OptionRecord> git = {
-      o("-C", "Se place d'abord dans ce dossier", val("dossier")),
-      o("-c", "Réglage pour cette commande seulement", val("réglage")),
-      o("--git-dir", "Dossier .git du dépôt", val("dossier")),
-      o("--work-tree", "Dossier de travail du dépôt", val("dossier")),
-      o("--no-replace-objects", "Sans tenir compte des remplacements (git replace)"),
-      o("--no-pager -P", "Sans page à page : tout le texte d'un coup"),
-      o("-p --paginate", "Page à page"),
-      o("--bare", "Le dépôt est un dépôt nu"),
-      o("--literal-pathspecs", "Les chemins sont pris à la lettre, sans motifs"),
-      o("--no-optional-locks", "Sans verrou facultatif (pour un script lancé en même temps)"),
-  };
-  static const std::vector<OptionRecord> docker = [] {
-    auto list = compose;
-    list.push_back(o("-H --context", "Machine Docker à utiliser", val("machine")));
-    return list;
-  }();
-  static const std::vector<OptionRecord> nmcli = {
-      o("-f --fields", "Colonnes à afficher", val("colonnes")),
-      o("-g --get-values", "Seulement les valeurs de ces colonnes (pour un script)", val("colonnes")),
-      o("-e --escape", "Protège les deux-points dans les valeurs (yes ou no)", val("réglage")),
-      o("-c --colors", "Couleurs (yes, no ou auto)", val("réglage")),
-      o("-m --mode", "Présentation (tabular ou multiline)", val("mode")),
-      o("-w --wait", "Attente au plus, en secondes", val("secondes")),
-  };
-  static const std::vector<OptionRecord> ip = {
-      o("-n -netns", "Dans cet espace de noms réseau", val("espace")),
-  };
-  static const std::vector<OptionRecord> kubectl = {
-      o("-n --namespace", "Espace de noms", val("espace")),
-      o("--context", "Grappe à utiliser (contexte)", val("contexte")),
-      o("--kubeconfig", "Fichier de connexion", val("fichier")),
-  };
-  if (key == "git") return &git;
-  if (key == "ip") return &ip;
-  if (key == "nmcli") return &nmcli;
-  if (key == "kubectl") return &kubectl;
-  if (key == "docker") return &docker;
-  if (key == "docker-compose") return &compose;
-  return nullptr;
 }
 
 std::string joinValues(std::span<const Token> words, std::size_t from, bool raw) {
@@ -228,17 +178,20 @@ const CommandRecord* Quillo::powershellRecord(std::string_view name) const {
   return nullptr;
 }
 
-std::string describeValue(const OptionRecord& option, const std::string& value) {
-  std::string desc = tr(option.desc);
+Message withDetail(Message what, Message detail) {
+  return Message::of("{0} : {1}", {std::move(what), std::move(detail)});
+}
+
+Message describeValue(const OptionRecord& option, const std::string& value) {
   if (option.value) {
     for (const auto& choice : option.value->choices)
-      if (choice.value == value) return desc + tr(" : ") + tr(choice.label);
-    if (value == "-" && !option.value->dash.empty()) return desc + tr(" : ") + tr(option.value->dash);
+      if (choice.value == value) return withDetail(option.desc, choice.label);
+    if (value == "-" && !option.value->dash.empty()) return withDetail(option.desc, option.value->dash);
     if (option.value->describe && !value.empty()) {
-      if (auto detail = option.value->describe(value)) return desc + tr(" : ") + tr(*detail);
+      if (auto detail = option.value->describe(value)) return withDetail(option.desc, std::move(*detail));
     }
   }
-  return desc;
+  return option.desc;
 }
 
 std::vector<int> assignRoles(const std::vector<const ArgRecord*>& roles, std::size_t words) {
@@ -294,7 +247,7 @@ std::optional<Quillo::Found> Quillo::findBash(std::string_view name, std::span<c
   std::size_t bestCount = 0;
   std::size_t used[kMaxSub];
   std::size_t usedCount = 0;
-  const std::vector<OptionRecord>* globals = globalsFor(key);
+  const std::vector<OptionRecord>* globals = catalogue::optionsBeforeSubcommand(key);
   std::vector<ExplainItem> globalItems;
   std::vector<bool> setAside;  // global options and their values; sized when one is met
   std::string current;
@@ -408,7 +361,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
   };
   auto add = [&](const OptionRecord& opt, const std::string& raw, const std::optional<std::string>& value) {
     out.items.push_back(ExplainItem{raw, describeValue(opt, value.value_or(std::string())), false, opt.warn});
-    if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn, opt.warnId});
+    if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn.str(), opt.warnId.str()});
     if (!opt.replaces.empty()) replaced.insert(opt.replaces);
     ctx.setOpt(opt, value);
   };
@@ -428,7 +381,8 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     add(opt, raw + " " + next.raw, next.value);
     if (opt.value && opt.value->script) {
       if (onlySubstitution(next.value))
-        out.items.back().desc += tr(" : ") + tr("ce qu'affiche la commande imbriquée, connu seulement à l'exécution");
+        out.items.back().desc = withDetail(std::move(out.items.back().desc),
+                                           "ce qu'affiche la commande imbriquée, connu seulement à l'exécution");
       else
         absorb(out, explainAt(next.value, Shell::bash, walk), "Commande lancée");
     }
@@ -456,7 +410,7 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     }
     if (cmd.plusNo && text::startsWith(v, "+no")) {
       if (const OptionRecord* opt = find("+" + v.substr(3)); opt && (!opt->value || opt->value->optional)) {
-        out.items.push_back(ExplainItem{w.raw, tr("Désactivé : {0}", {tr(opt->desc)})});
+        out.items.push_back(ExplainItem{w.raw, Message::of("Désactivé : {0}", {opt->desc})});
         ctx.setOptKey(v, std::nullopt);
         return;
       }
@@ -673,6 +627,16 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
           continue;
         }
       }
+      // rsync --no-p, wget --no-cookies: the option switched off, where the record says so.
+      if (cmd.dashNo && eq == std::string::npos && text::startsWith(v, "--no-") && v.size() > 5) {
+        const std::string rest = v.substr(5);
+        const OptionRecord* opt = find((rest.size() == 1 ? "-" : "--") + rest);
+        if (opt && (!opt->value || opt->value->optional)) {
+          out.items.push_back(ExplainItem{w.raw, tr("Désactivé : {0}", {tr(opt->desc)})});
+          ctx.setOptKey(v, std::nullopt);
+          continue;
+        }
+      }
       unknown(w.raw);
       continue;
     }
@@ -740,6 +704,19 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
   for (const auto& r : cmd.args)
     if (!replaced.count(r.name)) roles.push_back(&r);
   std::vector<int> assigned = assignRoles(roles, positionals.size());
+  // An option makes a role unnecessary, not impossible: words that no other role takes are that
+  // role's (dig -x 127.0.0.1 isc.org ns asks a second question).
+  if (!replaced.empty() && std::find(assigned.begin(), assigned.end(), -1) != assigned.end()) {
+    const std::size_t kept = roles.size();
+    for (const auto& r : cmd.args)
+      if (replaced.count(r.name)) roles.push_back(&r);
+    std::size_t next = kept;
+    for (auto& a : assigned) {
+      if (a >= 0 || next >= roles.size()) continue;
+      a = static_cast<int>(next);
+      if (!roles[next]->many) ++next;
+    }
+  }
   // Every role's words are known before any is described: a describer may read the others.
   for (std::size_t k = 0; k < positionals.size(); ++k)
     if (assigned[k] >= 0) ctx.addArg(roles[static_cast<std::size_t>(assigned[k])]->name, positionals[k].value);
@@ -753,15 +730,15 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
       continue;
     }
     const ArgRecord& role = *roles[static_cast<std::size_t>(assigned[k])];
-    item.desc = tr(role.label);
+    item.desc = role.label;
     for (const auto& [key, label] : role.labelWhen)
-      if (ctx.has(key)) item.desc = tr(label);
+      if (ctx.has(key)) item.desc = label;
     if (value == "-" && !role.dash.empty()) {
-      item.desc += tr(" : ") + tr(role.dash);
+      item.desc = withDetail(std::move(item.desc), role.dash);
     } else if (role.describeIn) {
-      if (auto detail = role.describeIn(value, ctx)) item.desc += tr(" : ") + tr(*detail);
+      if (auto detail = role.describeIn(value, ctx)) item.desc = withDetail(std::move(item.desc), std::move(*detail));
     } else if (role.describe) {
-      if (auto detail = role.describe(value)) item.desc += tr(" : ") + tr(*detail);
+      if (auto detail = role.describe(value)) item.desc = withDetail(std::move(item.desc), std::move(*detail));
     }
     if (role.script) {
       if (auto m = shortcut.exec(value)) absorb(out, explainAt((*m)[1], Shell::bash, walk), "Commande du raccourci");
