@@ -57,6 +57,9 @@ void addRareTools(std::vector<CommandRecord>& commands);
 /// …and the options and words that their examples give to records already there, by name (a step
 /// of its own: a line of git or ip needs it, not the rare tools).
 void completeRareRecords(std::vector<CommandRecord>& commands);
+/// The commands that run another command as another user, in other namespaces, a session, a
+/// sandbox or a container of their own, or once per value (parallel).
+void addWrappers(std::vector<CommandRecord>& commands);
 /// Options that real lines use, added by name to the records once they are all built.
 void addMoreOptions(std::vector<CommandRecord>& commands);
 
