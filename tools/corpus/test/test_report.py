@@ -212,6 +212,24 @@ class WholeRun(unittest.TestCase):
         self.assertIn("missed: plain.sh", run.stdout)
         self.assertNotIn("missed: caught.sh", run.stdout)
 
+    def test_a_look_alike_given_by_itself(self):
+        # A script of a harmless folder, given alone or with its folder: one whole entry, a
+        # look-alike whose danger-like text is no missed danger.
+        with tempfile.TemporaryDirectory() as tmp:
+            out = Path(tmp) / "figures.json"
+            run = subprocess.run([sys.executable, str(REPORT), "--cli", CLI, "--json", str(out), "--jobs", "2",
+                                  str(HERE / "fixture" / "harmless" / "mention.sh"), str(HERE / "fixture" / "harmless")],
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=120)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            figures = json.loads(out.read_text())
+        for name in ("mention.sh", "harmless/"):
+            with self.subTest(name):
+                got = figures["corpora"][name]
+                self.assertEqual((got["entries"], got["danger"], got["false_alarms"]), (1, 0, 0))
+                self.assertEqual(got["missed"], {})
+        self.assertIn("false alarms 0 of 1", run.stdout)
+        self.assertNotIn("missed dangers", run.stdout)
+
 
 if __name__ == "__main__":
     if len(sys.argv) > 1:
