@@ -50,6 +50,7 @@ TEST(WrappedCommands, ADangerInTheCommandRunIsWarned) {
       {"watch -n 5 rm -rf /", "recursive-force-delete"},
       {"env -i PATH=/bin rm -rf /", "recursive-force-delete"},
       {"sudo -u www-data -H mkfs.ext4 /dev/sdb", "disk-tool"},
+      {"sudo mke2fs -t ext4 /dev/sdb1", "disk-tool"},
       {"doas -u root mkfs.ext4 /dev/sdb", "disk-tool"},
       {"pkexec --user root mkfs.ext4 /dev/sdb", "disk-tool"},
       {"/usr/bin/time -v mkfs.ext4 /dev/sdb", "disk-tool"},

@@ -72,15 +72,16 @@ bool startsWithAssignment(std::string_view s) {
   return i < s.size() && s[i] == '=';
 }
 
-// dd, mkfs and mkfs.TYPE, fdisk, sfdisk, parted, wipefs or shred, by name or from /bin, /sbin,
-// /usr/bin or /usr/sbin.
+// dd, mkfs and mkfs.TYPE (mke2fs too), fdisk, sfdisk, parted, wipefs or shred, by name or from
+// /bin, /sbin, /usr/bin or /usr/sbin.
 bool isDiskTool(std::string_view v) {
   for (std::string_view dir : {"/usr/sbin/", "/usr/bin/", "/sbin/", "/bin/"})
     if (text::startsWith(v, dir)) {
       v.remove_prefix(dir.size());
       break;
     }
-  if (v == "dd" || v == "fdisk" || v == "sfdisk" || v == "parted" || v == "wipefs" || v == "shred") return true;
+  if (v == "dd" || v == "fdisk" || v == "sfdisk" || v == "parted" || v == "wipefs" || v == "shred" || v == "mke2fs")
+    return true;
   if (!text::startsWith(v, "mkfs")) return false;
   v.remove_prefix(4);
   if (v.empty()) return true;

@@ -179,6 +179,36 @@ class DangerLooks(unittest.TestCase):
         self.assertEqual(report.looks_dangerous("# clean up\nrm -rf ~/"), ["rm -r on /, ~ or home"])
 
 
+class ExtractorLines(unittest.TestCase):
+    """The lines of a manual page's examples that bash accepts but that are no command line."""
+
+    def test_table(self):
+        extract = SourceFileLoader("corpus_extract", str(HERE.parent / "extract")).load_module()
+        others = [
+            "[ perf record: Woken up 13 times to write data ]", "[ req ]", "/tmp/test.cpp:11:0", "// test.h",
+            "/* ELF map definition */", "default_crl_days= 30                   # how long before next CRL",
+            "Name=Foo Viewer", "ExecStart=/lib/systemd/systemd-socket-proxyd 127.0.0.1:8080", "CN=Steve Test",
+            "field2=EXP:0, UTF8:some random string", "[          forw-bracket []", "w          back-window",
+            "cumulative   self              self     total", "su      auth     required       pam_unix.so",
+            "/etc/systemd/logind.conf", "/A/B/", "/pub/foo /pub/bar", "/etc/security/faillock.conf file example:",
+            "pam_debug was written by Andrew G. Morgan <morgan@kernel.org>.", "ufw is Copyright 2008-2023, Canonical Ltd.",
+            "dbus-daemon before disconnecting the",
+        ]
+        commands = [
+            "[ -f ~/.bashrc ] && . ~/.bashrc", '[ "$x" = y ]', "LANG=C sort file", 'GIT_COMMITTER_DATE="2006-10-02 10:31" '
+            "git tag -s v1.0.1", "/lib/systemd/systemd-sysctl 50-coredump.conf", "/usr/bin/git", "scp foo* remote:",
+            "git push origin :", "rsvg-convert -b '#ff000080' input.svg > output.png #### use quotes so the # is kept",
+            "tc filter add dev eth1 parent 1:                matchall skip_sw                        action mirred",
+            "t=$(tempfile) || exit", "DBUS_VERBOSE=1 dbus-daemon --session --print-address", "ls -l /",
+        ]
+        for line in others:
+            with self.subTest(line):
+                self.assertTrue(extract.not_a_command(line))
+        for line in commands:
+            with self.subTest(line):
+                self.assertFalse(extract.not_a_command(line))
+
+
 @unittest.skipIf(CLI is None and len(sys.argv) < 2, "no quillo-cli given")
 class WholeRun(unittest.TestCase):
     def test_fixture(self):
