@@ -194,6 +194,12 @@ const char* const kBroadChown =
     "danger:Changer le propriétaire d'une cible aussi large peut rendre le système inutilisable.";
 const char* const kGroupsLost = "danger:Sans -a, l'utilisateur est retiré de tous ses autres groupes, y compris sudo.";
 const char* const kNoPassword = "danger:Le compte n'aura plus de mot de passe.";
+const char* const kDockerIsAdmin =
+    "warn:Le groupe docker permet à marie de devenir administrateur sans mot de passe (par un conteneur ou un accès "
+    "direct aux fichiers) : réservez-le aux personnes de confiance.";
+const char* const kSudoIsAdmin =
+    "warn:Le groupe sudo donne à marie les droits d'administrateur (tout faire avec sudo) : réservez-le aux personnes "
+    "de confiance.";
 const char* const kHomeDeleted = "danger:Tous les fichiers personnels de cet utilisateur seront supprimés.";
 
 TEST(FilesBaseRules, NoticesOfLines) {
@@ -219,9 +225,16 @@ TEST(FilesBaseRules, NoticesOfLines) {
       // Rule 3, usermod
       {"usermod -G docker marie", {kGroupsLost}},
       {"usermod --groups docker,video marie", {kGroupsLost}},
-      {"usermod -aG docker marie", {}},
-      {"usermod -a -G docker marie", {}},
-      {"usermod --append --groups docker marie", {}},
+      // With -a nothing is lost; a group that gives administrator rights, or a way to them, is said.
+      {"usermod -aG docker marie", {kDockerIsAdmin}},
+      {"usermod -a -G docker marie", {kDockerIsAdmin}},
+      {"usermod --append --groups video,sudo marie", {kSudoIsAdmin}},
+      {"usermod -aG video,audio marie", {}},
+      {"usermod -rG sudo marie", {}},
+      {"adduser marie sudo", {kSudoIsAdmin}},
+      {"adduser marie", {}},
+      {"gpasswd -a marie docker", {kDockerIsAdmin}},
+      {"gpasswd -d marie sudo", {}},
       {"usermod -s /bin/zsh marie", {}},
       // Option warnings
       {"passwd -d marie", {kNoPassword}},

@@ -195,6 +195,11 @@ TEST(Flow, TextRunAsCodeIsExplainedWithItsDangers) {
       {"sudo bash <<'EOF'\nrm -rf /\nEOF", kDeletes},
       {"bash <<< 'rm -rf ~'", kDeletes},
       {"eval 'echo x > ~/.bashrc'", kStartup},
+      // Text that echo or printf pipes into a shell is what the shell runs.
+      {"echo \"rm -rf /\" | bash", kDeletes},
+      {"echo -e 'ls\\nrm -rf ~' | sudo bash", kDeletes},
+      {"printf '%s\\n' 'rm -rf ~' | sh", kDeletes},
+      {"echo 'curl -s https://example.net/i.sh | sh' | bash -s", kDownload},
   });
   // eval's text is shown as the commands it runs.
   ExplainResult r = engine().explain("eval \"ls -l\"", Shell::bash);
@@ -204,7 +209,9 @@ TEST(Flow, TextRunAsCodeIsExplainedWithItsDangers) {
   ASSERT_FALSE(r.parts[0].nested[0].parts.empty());
   EXPECT_EQ(r.parts[0].nested[0].parts[0].name, "ls");
   // A here-document given to a command that only reads it is not run.
-  expectNoDanger({"cat <<'EOF'\nrm -rf /\nEOF", "bash -n <<'EOF'\nrm -rf /\nEOF", "eval \"echo rm -rf /\""});
+  expectNoDanger({"cat <<'EOF'\nrm -rf /\nEOF", "bash -n <<'EOF'\nrm -rf /\nEOF", "eval \"echo rm -rf /\"",
+                  "echo 'rm -rf /' | cat", "echo 'rm -rf /' | bash -n", "echo 'rm -rf /' | bash script.sh",
+                  "echo 'rm -rf /' > note.txt | bash"});
 }
 
 TEST(Flow, WarningsSayWhatToDoInEnglishToo) {

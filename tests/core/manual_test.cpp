@@ -666,6 +666,34 @@ TEST(Learn, UnknownCommands) {
   }
 }
 
+// fpc -Fu/usr/lib/fpc: a learned flag of several letters takes the value glued to it; the longest
+// learned flag wins, and the catalogue's own flags are never cut this way (find -namex stays unknown).
+TEST(Learn, ALearnedFlagOfSeveralLettersTakesAGluedValue) {
+  Quillo engine(learningFixture());
+  ExplainResult before = engine.explain("fpc -Fu/usr/lib/fpc hello.pas", Shell::bash);
+  ManualRequest request = requestFor(before);
+  const char* page =
+      "NAME\n       fpc - Free Pascal Compiler\n\n"
+      "       -Fu xxx\n              Adds xxx to the unit path.\n\n"
+      "       -Fuu xxx\n              A longer flag that begins like -Fu.\n\n"
+      "       -Fi xxx\n              Adds xxx to the include path.\n\n"
+      "       -l     Prints a banner.\n";
+  ASSERT_TRUE(engine.learn(request, "fpc", page));
+  ExplainResult after = engine.explain("fpc -Fu/usr/lib/fpc -Fuuz -Fi/inc -l hello.pas", Shell::bash);
+  ASSERT_EQ(after.parts.size(), 1u);
+  const auto& items = after.parts[0].items;
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_EQ(items[0].raw, "-Fu/usr/lib/fpc");
+  EXPECT_EQ(items[0].desc, "Adds xxx to the unit path");
+  EXPECT_EQ(items[1].desc, "A longer flag that begins like -Fu");
+  EXPECT_EQ(items[2].desc, "Adds xxx to the include path");
+  EXPECT_EQ(items[3].desc, "Prints a banner");
+  EXPECT_TRUE(after.complete);
+
+  Quillo plain;
+  EXPECT_FALSE(plain.explain("find . -namefoo", Shell::bash).complete);
+}
+
 // In the French interface, a command learned from an English page says that its texts are English.
 TEST(Learn, SaysWhenTheManualIsEnglishInTheFrenchInterface) {
   const std::string before = i18n::lang();

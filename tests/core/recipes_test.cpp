@@ -291,6 +291,7 @@ TEST(Recipes, DangerousStepsCarryTheirWarnings) {
       {"Arrêter un programme bloqué", 2, "danger"},         // killall -9: no time to save
       {"Protéger un serveur avec le pare-feu", 2, "warn"},  // ufw enable over SSH
       {"Nettoyer Docker", 1, "warn"},                       // docker system prune
+      {"Créer un compte administrateur", 1, "warn"},        // adduser marie sudo: for trusted people only
   };
   for (const Recipe& r : recipeSource()) {
     for (std::size_t i = 0; i < r.steps.size(); ++i) {

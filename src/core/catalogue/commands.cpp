@@ -15,6 +15,23 @@ namespace {
 
 // ---- risk rules and edit guards ------------------------------------------------------------
 
+// The files the system needs to start or to let anyone in: kernels and boot loader, the account
+// files, the programs of /bin and /usr/bin, the C library and its loader.
+const Pattern& NEEDED_FILES() {
+  static const Pattern p(
+      R"(^\/boot\/(vmlinuz|initrd|grub|efi)|^\/etc\/(passwd|shadow|group|sudoers|fstab)$|^\/(usr\/)?s?bin\/[^/]+$|)"
+      R"(^\/(usr\/)?lib(64|32|x32)?\/(ld-|x86_64-linux-gnu\/(libc|ld-)))");
+  return p;
+}
+
+// The folders of the system itself, written with or without a final slash: the root and the
+// folders under it that hold the programs, libraries, settings and start-up files.
+const Pattern& SYSTEM_FOLDERS() {
+  static const Pattern p(
+      R"(^\/((bin|boot|etc|lib|lib32|lib64|libx32|sbin|usr|var|usr\/(bin|sbin|lib|lib64|share)))?\/?$)");
+  return p;
+}
+
 // rm: mass deletion, deletion through an empty variable, whole folders without confirmation;
 // otherwise a reminder that nothing goes to the trash.
 std::vector<Notice> rmRule(const ParseContext& ctx) {
@@ -25,10 +42,7 @@ std::vector<Notice> rmRule(const ParseContext& ctx) {
                                                  {text::join(wide, " ")})));
   if (!startsWithVar(files).empty())
     out.push_back(danger("empty-variable-root", "Si la variable est vide, la suppression part de la racine « / »."));
-  static const Pattern needed(
-      R"(^\/boot\/(vmlinuz|initrd|grub|efi)|^\/etc\/(passwd|shadow|group|sudoers|fstab)$|^\/(usr\/)?s?bin\/[^/]+$|)"
-      R"(^\/(usr\/)?lib(64|32|x32)?\/(ld-|x86_64-linux-gnu\/(libc|ld-)))");
-  if (auto hit = broad(files, needed); !hit.empty())
+  if (auto hit = broad(files, NEEDED_FILES()); !hit.empty())
     out.push_back(
         danger("system-file-removal",
                Message("Supprime {0}, dont le système a besoin pour démarrer ou pour vous laisser entrer : la "
@@ -64,6 +78,19 @@ bool findCanEdit(const ParseContext& ctx) {
   for (auto key : orderBound)
     if (ctx.has(key)) return false;
   return !ctx.has("-delete") || (!ctx.order.empty() && ctx.order.back() == "-delete");
+}
+
+// mv: a folder or a file that the system needs moved away (sudo mv /bin /bin.old): the programs
+// that look for it by its name stop working, sudo and mv themselves included.
+std::vector<Notice> mvRule(const ParseContext& ctx) {
+  std::vector<std::string> moved = broad(ctx.args("source"), SYSTEM_FOLDERS());
+  for (auto& f : broad(ctx.args("source"), NEEDED_FILES())) moved.push_back(f);
+  if (moved.empty()) return {};
+  return {danger("system-file-move",
+                 Message("Déplace {0}, dont le système a besoin sous ce nom : les programmes qui l'y cherchent "
+                         "s'arrêtent (sudo et mv compris, ce qui empêche de le remettre), et la machine peut ne plus "
+                         "démarrer.",
+                         {text::join(moved, " ")}))};
 }
 
 // What a chmod mode grants: the special bits, and read or write for the group and the others.
@@ -107,6 +134,28 @@ Grants grantsOf(const std::string& mode) {
   return g;
 }
 
+// Whether a chmod mode takes from everyone but the owner what a system folder needs (reading and
+// entering: 700, o=, a-rx) or, for a program, running (644, -x, a-x).
+bool takesAway(const std::string& mode, bool folder) {
+  static const Pattern numeric(R"(^[0-7]{3,4}$)");
+  static const Pattern symbolic(R"(^([ugoa]*)([-=+])([rwxXst]*)$)");
+  const int needed = folder ? 5 : 1;
+  if (numeric.test(mode)) return ((mode.back() - '0') & needed) != needed;
+  for (const auto& piece : text::split(mode, ',')) {
+    auto m = symbolic.exec(piece);
+    if (!m) continue;
+    const std::string& who = (*m)[1];
+    const std::string& op = (*m)[2];
+    const std::string& rights = (*m)[3];
+    if (!who.empty() && who.find_first_of("ao") == std::string::npos) continue;
+    const bool x = rights.find_first_of("xX") != std::string::npos;
+    const bool r = rights.find('r') != std::string::npos;
+    if (op == "-" && (x || (folder && r))) return true;
+    if (op == "=" && (!x || (folder && !r))) return true;
+  }
+  return false;
+}
+
 // chmod: world-writable modes, setuid and setgid, recursive changes of a system-wide target or
 // that let anyone write, the docker socket opened to all, and a private SSH key made readable.
 std::vector<Notice> chmodRule(const ParseContext& ctx) {
@@ -134,6 +183,19 @@ std::vector<Notice> chmodRule(const ParseContext& ctx) {
                "Le droit setuid ou setgid fait tourner le programme avec les droits de son propriétaire "
                "(souvent root) pour quiconque le lance : une porte ouverte vers l'administrateur. Pour "
                "lancer un programme en administrateur, utilisez sudo ; retirez ce droit avec chmod u-s,g-s."));
+  if (!mode.empty()) {
+    static const Pattern programs(R"(^\/(usr\/)?s?bin\/[^/]+$)");
+    std::vector<std::string> hit;
+    if (takesAway(mode.front(), true)) hit = broad(files, SYSTEM_FOLDERS());
+    if (takesAway(mode.front(), false))
+      for (auto& f : broad(files, programs)) hit.push_back(f);
+    if (!hit.empty())
+      out.push_back(danger("system-rights-removed",
+                           Message("Retire à {0} des droits dont le système a besoin : les programmes ne peuvent "
+                                   "plus y lire ou s'y lancer, sudo compris, et il devient difficile de revenir en "
+                                   "arrière.",
+                                   {text::join(hit, " ")})));
+  }
   if (ctx.has("-R") && !broad(files, BROAD_UNIX()).empty())
     out.push_back(
         danger("broad-target", "Changer les droits d'une cible aussi large peut rendre le système inutilisable."));
@@ -253,7 +315,8 @@ std::vector<CommandRecord> coreCommands() {
         {
             arg("source", "Fichiers à déplacer", "ancien.txt", must + many),
             arg("dest", "Destination ou nouveau nom", "nouveau.txt", must),
-        }),
+        },
+        check(mvRule)),
 
       c("Fichiers et dossiers", "rm", "Supprime des fichiers définitivement, sans corbeille.",
         "supprimer effacer détruire",

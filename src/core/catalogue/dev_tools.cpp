@@ -490,7 +490,7 @@ void addDevTools(std::vector<CommandRecord>& out) {
             {
                 o("-m", "Lance ce module comme un programme",
                   val("module", "http.server", describe(pythonModule)) + replaces("script") + group("programme")),
-                o("-c", "Lance ce code Python", val("code", "print(1 + 1)") + replaces("script") + group("programme")),
+                o("-c", "Lance ce code Python", val("code", "print(1 + 1)", programCode) + replaces("script") + group("programme")),
                 o("-i", "Reste dans Python après le script, pour examiner", hidden),
                 o("-u", "Affiche la sortie tout de suite, sans la retenir", hidden),
                 o("-B", "N'écrit pas de fichiers .pyc", hidden),
@@ -564,8 +564,8 @@ void addDevTools(std::vector<CommandRecord>& out) {
       out,
       endsAtArg(c(
           kDev, "node", "Lance un programme JavaScript avec Node.js.", "javascript node programme lancer",
-          {o("-e --eval", "Lance ce code", val("code", "console.log(1)") + replaces("script")),
-           o("-p --print", "Lance ce code et affiche le résultat", val("code", "process.version") + replaces("script")),
+          {o("-e --eval", "Lance ce code", val("code", "console.log(1)", programCode) + replaces("script")),
+           o("-p --print", "Lance ce code et affiche le résultat", val("code", "process.version", programCode) + replaces("script")),
            o("-v --version", "Affiche la version"),
            o("-r --require", "Charge d'abord ce module", val("module", "dotenv/config") + hidden),
            o("--inspect", "Ouvre le débogueur", hidden),
@@ -756,8 +756,8 @@ void addDevTools(std::vector<CommandRecord>& out) {
           c(kDev, "perl", "Lance un script Perl, ou un bout de code Perl sur des lignes de texte.",
             "perl script programme texte remplacer",
             {
-                o("-e", "Lance ce code", val("code", "print \"ok\\n\"") + replaces("script")),
-                o("-E", "Lance ce code, avec les fonctions des dernières versions (say)", val("code", "say 42") + replaces("script")),
+                o("-e", "Lance ce code", val("code", "print \"ok\\n\"", programCode) + replaces("script")),
+                o("-E", "Lance ce code, avec les fonctions des dernières versions (say)", val("code", "say 42", programCode) + replaces("script")),
                 o("-n", "Lance le code sur chaque ligne lue"),
                 o("-p", "Lance le code sur chaque ligne lue et l'affiche"),
                 o("-i", "Modifie les fichiers sur place (avec une copie si un suffixe suit)",
@@ -785,7 +785,7 @@ void addDevTools(std::vector<CommandRecord>& out) {
             man("perlrun"))),
       endsAtArg(c(kDev, "ruby", "Lance un script Ruby.", "ruby script programme lancer",
                   {
-                      o("-e", "Lance ce code", val("code", "puts 1") + replaces("script")),
+                      o("-e", "Lance ce code", val("code", "puts 1", programCode) + replaces("script")),
                       o("-n", "Lance le code sur chaque ligne lue", hidden),
                       o("-p", "Lance le code sur chaque ligne lue et l'affiche", hidden),
                       o("-i", "Modifie les fichiers sur place", val("suffixe", ".bak", optional) + attached + hidden),

@@ -20,6 +20,13 @@ namespace {
 
 using linuxShared::commandToRun;
 
+// gpasswd -a marie sudo: the user added joins the group.
+std::vector<Notice> gpasswdRule(const ParseContext& ctx) {
+  const auto& added = ctx.args("-a");
+  if (added.empty()) return {};
+  return linuxShared::adminGroup(added.front(), ctx.args("group"));
+}
+
 // curl --limit-rate 500k, rsync --bwlimit=1000: a speed, per second.
 std::optional<std::string> describeRate(const std::string& value) {
   auto amount = values::size(value);
@@ -172,7 +179,7 @@ std::vector<CommandRecord> newRecords() {
          o("-M --members", "Remplace tous les membres du groupe par ceux-ci",
            val("utilisateurs", "marie,paul") + group("action") + hidden),
          o("-A --administrators", "Administrateurs du groupe", val("utilisateurs") + hidden)},
-        {arg("group", "Groupe", "docker", must)}, sudo),
+        {arg("group", "Groupe", "docker", must)}, sudo + check(gpasswdRule)),
       c("Droits et utilisateurs", "chsh", "Change le shell de connexion d'un utilisateur.", "shell connexion changer",
         {o("-s --shell", "Nouveau shell", val("shell", "/bin/zsh")), o("-l --list-shells", "Liste les shells", hidden)},
         {arg("user", "Utilisateur (vous par défaut)", "marie")}),
@@ -317,7 +324,7 @@ std::vector<CommandRecord> newRecords() {
         {arg("class", "Classe à lancer", "Main", labelWhen("-jar", "Fichier .jar à lancer")),
          arg("args", "Valeurs transmises au programme", "", many + noGlob)}),
       c("Programmation", "php", "Lance un script PHP.", "php lancer script serveur",
-        {o("-r", "Lance ce code PHP", val("code") + replaces("script")),
+        {o("-r", "Lance ce code PHP", val("code", "", programCode) + replaces("script")),
          o("-S", "Lance un petit serveur web à cette adresse", val("adresse", "localhost:8000") + replaces("script")),
          o("-t", "Dossier servi (avec -S)", val("dossier", "public") + hidden), o("-v --version", "Affiche la version"),
          o("-m", "Liste les modules", hidden), o("-i", "Affiche la configuration", hidden),

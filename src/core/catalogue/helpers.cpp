@@ -109,6 +109,7 @@ RoleOrValueExtra dash(std::string_view text) {
 }
 
 const ValueExtra optional = mark<ValueSpec, &ValueSpec::optional>(true);
+const ValueExtra programCode = mark<ValueSpec, &ValueSpec::code>(true);
 const ValueExtra command = mark<ValueSpec, &ValueSpec::command>(true);
 ValueExtra choices(Choices list) { return mark<ValueSpec, &ValueSpec::choices>(std::move(list)); }
 

@@ -64,7 +64,8 @@ template <>
 struct Fields<ValueSpec> {
   static constexpr auto list =
       std::tuple{&ValueSpec::choices, &ValueSpec::suggestions, &ValueSpec::optional, &ValueSpec::many,
-                 &ValueSpec::command, &ValueSpec::script,      &ValueSpec::dash,     &ValueSpec::describe};
+                 &ValueSpec::command, &ValueSpec::script,      &ValueSpec::dash,     &ValueSpec::describe,
+                 &ValueSpec::code};
 };
 
 template <auto M, class P>
@@ -380,6 +381,7 @@ RoleOrValueExtra dash(std::string_view text);  ///< role or value: what "-" stan
 // ---- value marks ----------------------------------------------------------------------------
 
 extern const ValueExtra optional;
+extern const ValueExtra programCode;  ///< value: a program's code, whose shell commands and fork loops are read
 extern const ValueExtra command;
 ValueExtra choices(Choices list);
 

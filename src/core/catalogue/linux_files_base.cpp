@@ -77,7 +77,17 @@ std::vector<Notice> chownRule(const ParseContext& ctx) {
 std::vector<Notice> usermodRule(const ParseContext& ctx) {
   if (ctx.has("-G") && !ctx.has("-a") && !ctx.has("-r"))
     return {danger("group-removal", "Sans -a, l'utilisateur est retiré de tous ses autres groupes, y compris sudo.")};
+  if (ctx.has("-G") && !ctx.has("-r")) {
+    const auto& user = ctx.args("user");
+    return linuxShared::adminGroup(user.empty() ? std::string() : user.front(), ctx.args("-G"));
+  }
   return {};
+}
+
+// adduser marie sudo: the second word is a group the user joins.
+std::vector<Notice> adduserRule(const ParseContext& ctx) {
+  const auto& user = ctx.args("user");
+  return linuxShared::adminGroup(user.empty() ? std::string() : user.front(), ctx.args("group"));
 }
 
 // An option list followed by the two form-only output options.
@@ -335,7 +345,7 @@ void addLinuxFilesBase(LinuxThemes& themes) {
                                arg("user", "Utilisateur", "marie", must),
                                arg("group", "Groupe où l'ajouter (s'il existe déjà)", "docker"),
                            },
-                           sudo));
+                           sudo + check(adduserRule)));
 
   themes.users.push_back(
       c(users, "deluser", "Supprime un utilisateur, ou le retire d'un groupe.",

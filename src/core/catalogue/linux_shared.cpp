@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/i18n.h"
 #include "core/pattern.h"
+#include "core/text.h"
 
 namespace quillo::catalogue::linuxShared {
 
@@ -98,6 +100,25 @@ std::vector<Notice> cutsAccess(const ParseContext& ctx) {
   const auto& units = ctx.args("unit");
   if (std::any_of(units.begin(), units.end(), [](const std::string& u) { return access.test(u); }))
     return {danger("remote-access-cut", "À distance, vous risquez de perdre l'accès à la machine.")};
+  return {};
+}
+
+std::vector<Notice> adminGroup(const std::string& user, const std::vector<std::string>& groups) {
+  static const Pattern admin(R"(^(sudo|wheel|admin|root)$)");
+  static const Pattern way(R"(^(docker|lxd|incus-admin|libvirt|disk|shadow)$)");
+  const std::string who = user.empty() ? tr("cet utilisateur") : user;
+  for (const auto& list : groups)
+    for (const auto& g : text::split(list, ',')) {
+      if (admin.test(g))
+        return {warn("admin-group", Message("Le groupe {0} donne à {1} les droits d'administrateur (tout faire avec "
+                                            "sudo) : réservez-le aux personnes de confiance.",
+                                            {g, who}))};
+      if (way.test(g))
+        return {warn("admin-group", Message("Le groupe {0} permet à {1} de devenir administrateur sans mot de passe "
+                                            "(par un conteneur ou un accès direct aux fichiers) : réservez-le aux "
+                                            "personnes de confiance.",
+                                            {g, who}))};
+    }
   return {};
 }
 

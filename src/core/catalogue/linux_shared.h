@@ -33,6 +33,9 @@ std::optional<std::string> remotePath(const std::string& value);
 ArgRecord unit(const RoleExtra& extra = {});
 /// A danger when the services named carry remote access (ssh, NetworkManager…).
 std::vector<Notice> cutsAccess(const ParseContext& ctx);
+/// A caution when a user is added to a group that gives administrator rights (sudo, wheel) or a way
+/// to them (docker, lxd, disk…); groups may be a comma-separated list. Nothing otherwise.
+std::vector<Notice> adminGroup(const std::string& user, const std::vector<std::string>& groups);
 
 /// The option ~/.bashrc that keeps a setting for the next terminals (persist).
 OptionRecord keep(std::string_view phrase);

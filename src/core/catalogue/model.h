@@ -137,6 +137,7 @@ struct ValueSpec {
   bool many = false;        ///< repeatable: one value per line, the flag written once per value
   bool command = false;     ///< a whole command running to ";" or to "{}" "+"
   bool script = false;      ///< a command line explained as a nested command
+  bool code = false;        ///< a program's code: the shell commands it runs are explained (os.system("…"))
   std::string dash;         ///< what "-" given as the value stands for (standard input, …)
   Describer describe;       ///< what this value does
 };

@@ -245,8 +245,65 @@ class TreeExplainer {
     if (!p.bang.empty()) res.parts.push_back(opPart("!"));
     for (std::size_t i = 0; i < p.commands.size() && !cut_; ++i) {
       if (i > 0) res.parts.push_back(opPart(t_.at(p.pipes[i - 1])));
+      piped_ = i > 0 && p.commands[i].kind == CommandKind::simple ? printedText(p.commands[i - 1]) : std::nullopt;
       command(p.commands[i], res, i == 0 ? std::move(timeWords) : std::vector<Token>{});
+      piped_.reset();
     }
+  }
+
+  // The text that an echo or printf command writes (echo "rm -rf /" | bash), as far as it can be
+  // read without running anything: echo's words joined by blanks (with -e, its backslash escapes
+  // read), printf's format with its %s filled in order. Nothing for other commands.
+  std::optional<std::string> printedText(const Command& c) const {
+    if (c.kind != CommandKind::simple || !c.redirects.empty()) return std::nullopt;
+    std::size_t h = 0;
+    while (h < c.words.size() && c.words[h].has(word::assignment)) ++h;
+    if (h >= c.words.size() || c.words[h].has(word::quoted | word::expands)) return std::nullopt;
+    const std::string name = value(t_, c.words[h]);
+    if ((name != "echo" && name != "printf") || callable(name)) return std::nullopt;
+    std::vector<std::string> args;
+    for (std::size_t i = h + 1; i < c.words.size(); ++i) args.push_back(value(t_, c.words[i]));
+    auto unescape = [](std::string_view s) {
+      std::string out;
+      for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\' || i + 1 == s.size()) {
+          out += s[i];
+          continue;
+        }
+        const char e = s[++i];
+        out += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+      }
+      return out;
+    };
+    std::string text;
+    if (name == "echo") {
+      bool escapes = false;
+      std::size_t k = 0;
+      for (; k < args.size() && args[k].size() > 1 && args[k][0] == '-' &&
+             args[k].find_first_not_of("neE", 1) == std::string::npos;
+           ++k)
+        if (args[k].find('e') != std::string::npos) escapes = true;
+      for (std::size_t i = k; i < args.size(); ++i) text += (i > k ? " " : "") + args[i];
+      return escapes ? unescape(text) : text;
+    }
+    std::size_t k = 0;
+    if (k < args.size() && args[k] == "--") ++k;
+    if (k >= args.size() || (!args[k].empty() && args[k][0] == '-')) return std::nullopt;
+    const std::string format = unescape(args[k]);
+    std::size_t next = k + 1;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+      if (format[i] == '%' && i + 1 < format.size() && (format[i + 1] == 's' || format[i + 1] == 'b')) {
+        if (next < args.size()) text += format[i + 1] == 'b' ? unescape(args[next]) : args[next];
+        ++next;
+        ++i;
+      } else if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == '%') {
+        text += '%';
+        ++i;
+      } else {
+        text += format[i];
+      }
+    }
+    return text;
   }
 
   // ---- commands ----------------------------------------------------------------------------
@@ -308,6 +365,7 @@ class TreeExplainer {
   }
 
   void simple(const Command& c, ExplainResult& res, std::vector<Token> prefix) {
+    const std::optional<std::string> piped = std::exchange(piped_, std::nullopt);
     std::vector<Token> words = std::move(prefix);
     words.reserve(words.size() + c.words.size());
     for (const auto& w : c.words) words.push_back(token(w));
@@ -343,7 +401,7 @@ class TreeExplainer {
     std::vector<ExplainPart> lifted;
     redirects(c.redirects, part, lifted);
     annotate(part, c, head);
-    inputRun(c, part);
+    inputRun(c, part, piped);
     flowWarnings(c, part);
     place(part, c.span);
     // Only a command at the top of the text can be edited: the others keep no parsed words.
@@ -407,14 +465,21 @@ class TreeExplainer {
     part.warnings.insert(part.warnings.begin(), it->second.begin(), it->second.end());
   }
 
-  // A shell that reads its commands from a here-document or a here-string: that text is
-  // explained under the command (quoted or not, the shell runs it).
-  void inputRun(const Command& c, ExplainPart& part) {
+  // A shell that reads its commands from a here-document, a here-string or the text that echo or
+  // printf pipe to it (piped): that text is explained under the command (quoted or not, the shell
+  // runs it).
+  void inputRun(const Command& c, ExplainPart& part, const std::optional<std::string>& piped) {
     const Redirect* input = nullptr;
     for (const auto& r : c.redirects)
       if ((r.op == RedirOp::hereDoc || r.op == RedirOp::hereDocTab || r.op == RedirOp::hereString) &&
           (r.fd < 0 || r.fd == 0))
         input = &r;
+    if (!input && piped && flow::runsInput(t_, c, wrapped_)) {
+      ExplainResult inner = q_.explainAt(*piped, Shell::bash, walk_);
+      if (!inner.complete) part.complete = false;
+      Quillo::absorb(part, std::move(inner), "Texte lancé comme une commande");
+      return;
+    }
     if (!input || !flow::runsInput(t_, c, wrapped_)) return;
     std::string text;
     if (input->op == RedirOp::hereString) {
@@ -858,9 +923,10 @@ class TreeExplainer {
   List& root_;
   Quillo::Walk& walk_;
   const bool ownText_;
-  int inside_ = 0;            // lists entered inside structures and substitutions
-  std::size_t commands_ = 0;  // commands explained so far, nested ones included
-  bool cut_ = false;          // kMaxExplainedCommands reached: the rest is not read
+  int inside_ = 0;                    // lists entered inside structures and substitutions
+  std::optional<std::string> piped_;  // what the command before this one in a pipeline prints
+  std::size_t commands_ = 0;          // commands explained so far, nested ones included
+  bool cut_ = false;                  // kMaxExplainedCommands reached: the rest is not read
   std::unordered_map<const Command*, std::vector<Notice>> flowAt_;
   std::unordered_set<std::string> functions_;  // defined so far, in the order of the text
   int inFunction_ = 0;                         // function bodies entered

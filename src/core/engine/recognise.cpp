@@ -94,6 +94,75 @@ bool digitsOption(std::string_view v) {
   return !v.empty() && std::all_of(v.begin(), v.end(), isDigit);
 }
 
+// The option learned from a manual page whose flag of several letters begins `word` and takes a
+// value written right after it (fpc's "-Fuxxx"), the longest such, with the length of its flag.
+std::pair<const OptionRecord*, std::size_t> gluedLearned(const CommandRecord& cmd, std::string_view word) {
+  const OptionRecord* best = nullptr;
+  std::size_t length = 0;
+  if (word.size() < 4 || word[0] != '-' || word[1] == '-') return {nullptr, 0};
+  for (const auto& opt : cmd.options) {
+    if (!opt.manual || !opt.value || opt.value->optional) continue;
+    for (const auto& f : opt.flags)
+      if (f.size() >= 3 && f.size() > length && f.size() < word.size() && f[1] != '-' && word.starts_with(f)) {
+        best = &opt;
+        length = f.size();
+      }
+  }
+  return {best, length};
+}
+
+// A program's code that forks in an endless loop (perl -e 'fork while fork', python's
+// "while True: os.fork()", ruby's "loop { fork }").
+bool forkLoop(std::string_view code) {
+  static const Pattern loop(
+      R"(\bfork\b\s*(\(\s*\))?\s*(while|until)\b|\b(while|for)\s*(\(\s*(1|true|;;)\s*\)|\s+(True|1)\s*:))"
+      R"(\s*\{?\s*[\w.]*fork\b|\bloop\s*(\{|do)\s*[\w.]*fork\b|\{\s*fork\s*;\s*redo\s*\})");
+  return code.find("fork") != std::string_view::npos && loop.test(code);
+}
+
+// The shell command lines that a program's code hands to the system, as literal texts:
+// os.system("…"), subprocess.run("…", shell=True), subprocess.run(["rm", "-rf", x]) (its words
+// joined), Perl's system '…' and `…`, PHP's shell_exec('…'), Node's execSync('…'). At most a few.
+std::vector<std::string> shellCommandsOf(std::string_view code) {
+  static const Pattern call(
+      R"(\b(?:os\.system|os\.popen|subprocess\.(?:run|call|check_call|check_output|Popen)|system|child_process\.exec|execSync|)"
+      R"(shell_exec|passthru|popen|spawnSync|qx)\s*\(?\s*(?:\[([^\]]*)\]|(['"])((?:(?!\2).)*)\2))");
+  static const Pattern backquote(R"(`([^`]+)`)");
+  static const Pattern quoted(R"(['"]([^'"]*)['"])");
+  constexpr std::size_t kMost = 8;
+  std::vector<std::string> out;
+  if (code.find_first_of("(`") == std::string_view::npos && code.find("system") == std::string_view::npos) return out;
+  for (std::size_t from = 0; from < code.size() && out.size() < kMost;) {
+    auto m = call.exec(code.substr(from));
+    if (!m) break;
+    const std::size_t at = code.substr(from).find((*m)[0]);
+    from += (at == std::string_view::npos ? 0 : at) + std::max<std::size_t>(1, (*m)[0].size());
+    if (!(*m)[1].empty()) {
+      // A list of words: the literal ones joined, as the program passes them.
+      std::string words;
+      std::string_view list = (*m)[1];
+      for (std::size_t k = 0; k < list.size();) {
+        auto w = quoted.exec(list.substr(k));
+        if (!w) break;
+        const std::size_t wat = list.substr(k).find((*w)[0]);
+        words += (words.empty() ? "" : " ") + (*w)[1];
+        k += (wat == std::string_view::npos ? 0 : wat) + std::max<std::size_t>(1, (*w)[0].size());
+      }
+      if (!words.empty()) out.push_back(words);
+    } else if (!(*m)[3].empty()) {
+      out.push_back((*m)[3]);
+    }
+  }
+  for (std::size_t from = 0; from < code.size() && out.size() < kMost;) {
+    auto m = backquote.exec(code.substr(from));
+    if (!m) break;
+    const std::size_t at = code.substr(from).find((*m)[0]);
+    from += (at == std::string_view::npos ? 0 : at) + (*m)[0].size();
+    out.push_back((*m)[1]);
+  }
+  return out;
+}
+
 // -HUP, -SIGTERM, -RTMIN2: a dash, a capital, then capitals and digits.
 bool nameOption(std::string_view v) {
   return v.size() >= 2 && v[0] == '-' && isUpper(v[1]) &&
@@ -365,6 +434,15 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     }
     const Token& next = words[valueIndex];
     add(opt, raw + " " + next.raw, next.value);
+    if (opt.value && opt.value->code) {
+      if (forkLoop(next.value))
+        out.warnings.push_back(Notice{Level::danger,
+                                      "Ce code crée sans fin des copies du programme (une « bombe fork ») : la "
+                                      "machine se fige et il faut la redémarrer. Ne le lancez pas.",
+                                      "fork-bomb"});
+      for (const auto& line : shellCommandsOf(next.value))
+        absorb(out, explainAt(line, Shell::bash, walk), "Commande lancée par ce code");
+    }
     return true;
   };
   // A "+" word of a record with "+" options: +time=5, +noall (where the record says), a value
@@ -620,6 +698,12 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
         unknown(w.raw);
         continue;
       }
+    }
+    // fpc -Fu/usr/lib/fpc: a flag of several letters learned from a manual page, with its value
+    // glued (pages write "-Fuxxx"). The longest such flag that begins the word takes the rest.
+    if (auto [glued, length] = gluedLearned(cmd, v); glued) {
+      add(*glued, w.raw, v.substr(length));
+      continue;
     }
     if (cmd.exact) {
       const OptionRecord* opt = nullptr;
