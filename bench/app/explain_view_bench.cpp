@@ -107,7 +107,6 @@ int main(int argc, char** argv) {
   NoServices services;
   Session session;
   MainWindow window;
-  window.rebuild();
   window.resize(560, 900);
   window.show();
   ExplainViewOptions options;

@@ -62,14 +62,11 @@ int main(int argc, char** argv) {
   NoServices services;
   Session session;
   MainWindow window;
-  QObject::connect(&window, &MainWindow::loaded, &window, [&] {
-    installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false})});
-    installViews(window, {.build = new BuildView(session)});
-    installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
-    installViews(window, {.favorites = new FavoritesView(session, services)});
-  });
+  installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false})});
+  installViews(window, {.build = new BuildView(session)});
+  installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
+  installViews(window, {.favorites = new FavoritesView(session, services)});
   QObject::connect(&window, &MainWindow::languageChanged, &session, &Session::followLanguage);
-  window.rebuild();
   window.resize(560, 900);
   window.show();
   settle();

@@ -97,7 +97,6 @@ int main(int argc, char** argv) {
   clock.start();
   Session session;
   MainWindow window;
-  window.rebuild();
   auto* build = new BuildView(session);
   installViews(window, {.build = build});
   window.resize(560, 900);

@@ -1,10 +1,18 @@
 #include "app/application.h"
 
+
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
+#include <future>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/activation.h"
 #include "app/appearance.h"
@@ -111,6 +119,10 @@ int runChecked(int argc, char** argv) {
       break;
   }
 
+  // The catalogue is built in a thread while Qt starts and the window is made; the first view
+  // to need the engine (the Build view's list, when it is first shown) takes it from there.
+  std::future<std::unique_ptr<Quillo>> engine = Session::buildEngine();
+
   QApplication app(argc, argv);
   configureApplication();
   if (!guard.listen(&error)) {
@@ -123,44 +135,57 @@ int runChecked(int argc, char** argv) {
   AppearanceFollower appearance(app);
 
   // The one engine of the window, shared by its views; it outlives the window and its views.
-  Session session;
+  Session session(std::move(engine));
   MainWindow window;
   const std::unique_ptr<DesktopServices> services = makeDesktopServices();
   // The views have let go of the old engine's records by then: after a language switch the
   // engine starts again, before the views show their content in the new language.
   QObject::connect(&window, &MainWindow::languageChanged, &session, &Session::followLanguage);
-  // Each build of the frame gets its views, the Explain view first, before the entry point may use it.
-  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session, &services] {
-    installViews(window, {.explain = new ExplainView(session, *services)});
-  });
-  QObject::connect(&window, &MainWindow::loaded, &window,
-                   [&window, &session] { installViews(window, {.build = new BuildView(session)}); });
-  QObject::connect(&window, &MainWindow::loaded, &window,
-                   [&window, &services] { installViews(window, {.help = new HelpView(*services)}); });
-  // Favourites that earlier versions kept in the settings move into their own file, once.
+  // The Build view is the one the window opens on: it is there for the first frame.
+  installViews(window, {.build = new BuildView(session)});
+
+  // The three other views, out of sight at first, are made once the window is on screen (or at
+  // once, when the launch asks for the Explain view); then the launch arguments are applied.
   FavoritesOptions favorites;
-  {
-    const std::unique_ptr<QSettings> settings = openSettings();
-    const StoreMove moved =
-        moveFavoritesFromSettings(*settings, FavoritesStore(FavoritesStore::defaultPath()),
-                                  [](const QString& text) { return parseFavorites(text.toUtf8()).has_value(); });
-    if (moved == StoreMove::moved) trace("favorites-moved");
-    if (moved == StoreMove::failed || moved == StoreMove::kept) favorites.earlierCopy = settings->fileName();
-  }
-  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &session, &services, &favorites] {
+  bool complete = false;
+  const auto completeWindow = [&] {
+    if (std::exchange(complete, true)) return;
+    installViews(window, {.explain = new ExplainView(session, *services), .help = new HelpView(*services)});
+    // Favourites that earlier versions kept in the settings move into their own file, once.
+    {
+      const std::unique_ptr<QSettings> settings = openSettings();
+      const StoreMove moved =
+          moveFavoritesFromSettings(*settings, FavoritesStore(FavoritesStore::defaultPath()),
+                                    [](const QString& text) { return parseFavorites(text.toUtf8()).has_value(); });
+      if (moved == StoreMove::moved) trace("favorites-moved");
+      if (moved == StoreMove::failed || moved == StoreMove::kept) favorites.earlierCopy = settings->fileName();
+    }
     installViews(window, {.favorites = new FavoritesView(session, *services, favorites)});
-  });
-  // After every complete build of the views; the flag makes the entry point run at most once.
-  QObject::connect(&window, &MainWindow::loaded, &window, [&window, &launchFlag, &arguments] {
-    if (launchFlag.take()) applyLaunchArguments(window, arguments);
-  });
+    // What start-up used and let go (the catalogue's building, the first layouts) goes back to
+    // the system once the window is idle.
+#ifdef __GLIBC__
+    QTimer::singleShot(0, &window, [] { malloc_trim(0); });
+#endif
+  };
   QObject::connect(&guard, &SingleInstance::secondLaunch, &window,
-                   [&window](const QStringList& args, const QString& /*workingDirectory*/, const QString& token,
-                             const QString& startupId) {
+                   [&window, &completeWindow](const QStringList& args, const QString& /*workingDirectory*/,
+                                              const QString& token, const QString& startupId) {
+                     completeWindow();
                      raiseWithActivation(window, {token, startupId}, [&window] { window.bringToFront(); });
                      applyLaunchArguments(window, args);
                    });
-  window.rebuild();
+  if (hasSelectionFlag(arguments) || explainArgument(arguments)) {
+    completeWindow();
+    // Once the window is shown; the flag makes the entry point run at most once.
+    QMetaObject::invokeMethod(
+        &window,
+        [&] {
+          if (launchFlag.take()) applyLaunchArguments(window, arguments);
+        },
+        Qt::QueuedConnection);
+  } else {
+    QObject::connect(&window, &MainWindow::painted, &window, completeWindow, Qt::QueuedConnection);
+  }
   window.show();
   trace("ready");
   return app.exec();

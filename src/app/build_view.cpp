@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,8 +18,11 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
+#include "app/accessibility.h"
 #include "app/elements.h"
+#include "app/focus_group.h"
 #include "app/recipe_view.h"
 #include "app/row_list.h"
 #include "app/session.h"
@@ -68,6 +72,17 @@ class CommandsModel : public QAbstractListModel {
     QString name, summary;
   };
   CommandsModel(std::vector<Row> rows, QObject* parent) : QAbstractListModel(parent), rows_(std::move(rows)) {}
+
+  /// The texts of a record's row in the current language: command names are code, shown as
+  /// written; the crontab-line builder's name is a label.
+  static Row rowOf(const CommandRecord* r) {
+    return {r, r->format ? qtr(qs(r->name)) : qs(r->name), qtr(qs(r->summary))};
+  }
+  /// Says every row again in the current language.
+  void retranslate() {
+    for (Row& row : rows_) row = rowOf(row.record);
+    if (!rows_.empty()) emit dataChanged(index(0), index(static_cast<int>(rows_.size()) - 1));
+  }
 
   const CommandRecord* at(const QModelIndex& index) const {
     if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return nullptr;
@@ -209,6 +224,11 @@ BuildView::BuildView(Session& session, QWidget* parent)
   list_->layout()->setSpacing(0);
   connect(search_, &QLineEdit::textChanged, this, [this] { renderList(); });
   form_->installEventFilter(this);
+  // The list is one stop of the Tab key, entered from the search field with Down.
+  group_ = new FocusGroup(list_);
+  group_->setLead(search_);
+  search_->installEventFilter(this);
+  connect(group_, &FocusGroup::leftAtTop, this, [this] { search_->setFocus(Qt::OtherFocusReason); });
   connect(&session_, &Session::editRequested, this,
           [this](const EditChange& change, const QString& src) { openForm(*change.cmd, change, src); });
   // The focus stays where the text was edited (the text box).
@@ -278,12 +298,29 @@ void BuildView::leaveLanguage(QVariantMap& place) {
   form_->setMinimumHeight(0);
   form_->hide();
   picker_->show();
-  clear(list_);
+  // The whole list (no search) shows the same commands in every language: it stays, and its
+  // texts change in place once the language has changed. The answers to a search are looked for
+  // again in the new language.
+  keepList_ = !listStale_ && search_->text().trimmed().isEmpty() && !listSections_.empty();
+  if (!keepList_) {
+    clear(list_);
+    listSections_.clear();
+  }
 }
 
 void BuildView::returnToPlace(const QVariantMap& place) {
   recipes_ = quilloRecipes().recipes;
   returnTo(place);
+  // A list kept is said in the new language now, or when it is shown next.
+  if (std::exchange(keepList_, false)) {
+    if (picker_->isVisible())
+      retranslateList();
+    else
+      listUntranslated_ = true;
+    return;
+  }
+  clear(list_);
+  listSections_.clear();
   // A list out of sight is drawn again when it is shown next, with the same sections open.
   if (picker_->isVisible()) {
     renderList();
@@ -296,7 +333,9 @@ void BuildView::returnToPlace(const QVariantMap& place) {
 // ---- the list ---------------------------------------------------------------------------------
 
 void BuildView::showList() {
-  if (!listStale_ || !picker_ || !picker_->isVisible()) return;
+  if (!picker_ || !picker_->isVisible()) return;
+  if (listUntranslated_) retranslateList();
+  if (!listStale_) return;
   renderList();
   if (!list_) return;
   for (Details* d : list_->findChildren<Details*>())
@@ -309,6 +348,9 @@ void BuildView::renderList() {
   listStale_ = false;
   const std::string query = search_->text().trimmed().toStdString();
   clear(list_);
+  listSections_.clear();
+  listUntranslated_ = false;
+  listEngine_ = session_.generation();
   Children sections;
   QWidget* recipes = recipeSection(recipes_, search_->text(), [this](const Recipe& r) { openRecipe(r); });
   if (recipes) sections.push_back(recipes);
@@ -333,15 +375,13 @@ void BuildView::renderList() {
           {h(Tag::summary, {},
              {title, h(Tag::span, {.cls = QStringLiteral("hint")}, {raw(QString::number(inCategory.size()))})})});
     auto* details = static_cast<Details*>(section);
+    connect(details, &Details::toggled, group_, &FocusGroup::refresh);
     details->setProperty("section", qs(title));
     details->body()->layout()->setSpacing(0);
     // One list view per category, its rows painted: no widget per command.
     std::vector<CommandsModel::Row> rows;
     rows.reserve(inCategory.size());
-    for (const CommandRecord* r : inCategory) {
-      // Command names are code, shown as written; the crontab-line builder's name is a label.
-      rows.push_back({r, r->format ? qtr(qs(r->name)) : qs(r->name), qtr(qs(r->summary))});
-    }
+    for (const CommandRecord* r : inCategory) rows.push_back(CommandsModel::rowOf(r));
     auto* list = new RowList(RowShape::columns, true);
     list->setObjectName(QStringLiteral("commands"));
     list->setAccessibleName(qtr(qs(title)));
@@ -353,11 +393,50 @@ void BuildView::renderList() {
     });
     details->addBodyWidget(list);
     sections.push_back(section);
+    // The title is said again in place at a language switch (retranslateList).
+    QLabel* titleLabel = nullptr;
+    for (QLabel* label : section->findChildren<QLabel*>())
+      if (!titleLabel && label->text() == qtr(qs(title))) titleLabel = label;
+    listSections_.push_back({titleLabel, list, qs(title)});
   }
   if (sections.empty())
     sections.push_back(h(Tag::p, {.cls = QStringLiteral("hint")},
                          {"Aucune commande trouvée. Essayez un autre verbe, par exemple « supprimer »."}));
   append(list_, sections);
+  if (recipes) connect(static_cast<Details*>(recipes), &Details::toggled, group_, &FocusGroup::refresh);
+  group_->refresh();
+}
+
+void BuildView::retranslateList() {
+  listUntranslated_ = false;
+  // The records of an engine that a language switch replaced are gone: the list is drawn again
+  // from the new one, with the same sections open.
+  if (listEngine_ != session_.generation()) {
+    QStringList open;
+    for (const Details* d : list_->findChildren<Details*>())
+      if (d->isOpen()) open << d->property("section").toString();
+    renderList();
+    for (Details* d : list_->findChildren<Details*>())
+      if (open.contains(d->property("section").toString())) d->setOpen(true);
+    return;
+  }
+  for (const ListSection& section : listSections_) {
+    if (section.title) section.title->setText(qtr(section.french));
+    if (!section.rows) continue;
+    section.rows->setAccessibleName(qtr(section.french));
+    if (auto* model = dynamic_cast<CommandsModel*>(section.rows->model())) model->retranslate();
+  }
+  // The recipes are made again from the recipes of the new language, open as they were.
+  auto* box = static_cast<QBoxLayout*>(list_->layout());
+  auto* old = list_->findChild<Details*>(QLatin1String(kRecipesSection), Qt::FindDirectChildrenOnly);
+  if (!old) return;
+  const bool open = old->isOpen();
+  QWidget* recipes = recipeSection(recipes_, QString(), [this](const Recipe& r) { openRecipe(r); });
+  if (!recipes) return;
+  if (open) static_cast<Details*>(recipes)->setOpen(true);
+  delete box->replaceWidget(old, recipes);
+  delete old;
+  recipes->show();
 }
 
 // ---- the form ---------------------------------------------------------------------------------
@@ -411,6 +490,7 @@ QWidget* BuildView::argField(const ArgRecord& arg) {
     row->addStretch(1);
   }
   field->setAccessibleName(text->text());
+  text->setBuddy(field);
 
   QWidget* wrap = box("div", QStringLiteral("field"), QBoxLayout::TopToBottom, 4, {0, 0, 0, 12});
   wrap->layout()->addWidget(caption);
@@ -579,10 +659,10 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
                             leaveForm();
                             emit explanationRequested();
                           }},
-                     {"← Retour à l'explication"}));
+                     {"← &Retour à l'explication"}));
   else
     kids.push_back(h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }},
-                     {"← Toutes les commandes"}));
+                     {"← T&outes les commandes"}));
   kids.push_back(cmd.format ? h(Tag::h1, {}, {qs(cmd.name)}) : h(Tag::h1, {}, {raw(qs(cmd.name))}));
   kids.push_back(h(Tag::p, {}, {qs(cmd.summary)}));
   for (const auto& arg : cmd.args)
@@ -626,6 +706,9 @@ void BuildView::showForm(const CommandRecord& cmd, FormValues values) {
   notes_ = notes;
   code_ = code;
   copy_ = copy;
+  alerted_.clear();
+  // The fields' captions take letters that neither the form's buttons nor the tabs use.
+  addMnemonics(form_, {output, window()->findChild<QWidget*>(QStringLiteral("nav"))});
 
   // The focus goes to the form's first field before the list it may be in is hidden (hiding it
   // would send the focus to the first tab).
@@ -666,7 +749,7 @@ void BuildView::openRecipe(const Recipe& recipe) {
   form_->show();
   if (scroll_) scroll_->verticalScrollBar()->setValue(0);
   QWidget* back =
-      h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }}, {"← Toutes les commandes"});
+      h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { closeForm(); }}, {"← T&outes les commandes"});
   showRecipe(form_, back, recipe, session_.engine(),
              [this](const QString& command) { emit explainRequested(command); });
 }
@@ -711,8 +794,21 @@ void BuildView::update() {
     const ExplainResult result = session_.engine().explain(built_.text, cmd_->shell);
     Children kids;
     if (cmd_->format && !result.parts.empty()) kids.push_back(hintBlock(qtr(qs(result.parts.front().summary))));
-    for (const Notice& n : result.warnings) kids.push_back(notice(n));
+    QStringList dangers;
+    std::vector<QWidget*> alerts;
+    for (const Notice& n : result.warnings) {
+      QWidget* shown = notice(n);
+      kids.push_back(shown);
+      // A danger that the last choice brought is read out as it appears, once.
+      if (n.level == Level::danger) {
+        const QString said = qs(n.text.str());
+        dangers << said;
+        if (!alerted_.contains(said)) alerts.push_back(shown);
+      }
+    }
+    alerted_ = dangers;
     append(notes_, kids);
+    for (QWidget* w : alerts) announceNotice(w);
   }
   placeOutput();
   emit updated();
@@ -791,6 +887,11 @@ void BuildView::returnTo(const QVariantMap& place) {
 
 bool BuildView::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
+  if (watched == search_ && type == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Down && !(key->modifiers() & ~Qt::KeypadModifier) && group_->enter()) return true;
+    return QWidget::eventFilter(watched, event);
+  }
   if (watched == form_ && (type == QEvent::Show || type == QEvent::Hide)) {
     if (output_) output_->setVisible(type == QEvent::Show);
     if (type == QEvent::Show) placeOutput();

@@ -12,11 +12,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/content/recipes.h"
 #include "core/engine/build.h"
 #include "core/engine/quillo.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -24,6 +26,8 @@ class QScrollArea;
 
 namespace quillo::app {
 
+class FocusGroup;
+class RowList;
 class Session;
 
 class BuildView : public QWidget {
@@ -91,6 +95,8 @@ class BuildView : public QWidget {
   void placeOutput();
   void placed();
   void retranslateUi();
+  /// The texts of the list in the current language, in place (titles, rows, recipes).
+  void retranslateList();
   void notePlace(QVariantMap& place) const;
   void returnTo(const QVariantMap& place);
   void leaveForm();
@@ -99,6 +105,7 @@ class BuildView : public QWidget {
   QWidget* picker_;               // `picker`: the search field over the list
   QLineEdit* search_;             // `search`
   QWidget* list_;                 // `list`: the sections of commands
+  FocusGroup* group_ = nullptr;   // the list as one stop of the Tab key
   QWidget* form_;                 // `form`: a command's form or a recipe, in place of the picker
   QPointer<QScrollArea> scroll_;  // the page this view is in
   QPointer<QWidget> viewport_;    // the page's viewport, over which the output block lives
@@ -115,6 +122,7 @@ class BuildView : public QWidget {
   QPointer<QPushButton> copy_;
   QPointer<QWidget> spacer_;  // room at the end of the form for the output block
   bool narrow_ = false;
+  QStringList alerted_;  // the dangers of the output that were read out
   // Edit mode: the change being edited and the explained text it was taken from.
   bool editing_ = false;
   std::optional<EditChange> change_;
@@ -124,6 +132,16 @@ class BuildView : public QWidget {
   int recipe_ = -1;              // the open recipe's place in recipes_
   bool listStale_ = true;        // the list was never drawn, or the language changed out of its sight
   QStringList openSections_;     // the sections of the list to open when it is drawn again
+  // The categories of the list, each with its title (in French) and its rows.
+  struct ListSection {
+    QPointer<QLabel> title;
+    QPointer<RowList> rows;
+    QString french;
+  };
+  std::vector<ListSection> listSections_;
+  int listEngine_ = -1;            // the session's engine the list was drawn from (its generation)
+  bool keepList_ = false;          // a language switch keeps the list and retranslates it
+  bool listUntranslated_ = false;  // the list kept out of sight is still in the former language
 };
 
 }  // namespace quillo::app

@@ -9,13 +9,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "app/accessibility.h"
 #include "app/style.h"
 #include "core/i18n.h"
 #include "core/text.h"
@@ -149,6 +153,7 @@ class SummaryLine : public QWidget {
   explicit SummaryLine(std::function<void()> onActivate) : activate_(std::move(onActivate)) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    setProperty(kA11yProperty, QLatin1String(kA11ySummary));
   }
   std::function<void()> extra;
 
@@ -170,6 +175,65 @@ class SummaryLine : public QWidget {
   }
   std::function<void()> activate_;
 };
+
+/// A warning's block: its level in words ("Danger", "Attention"), in bold, hangs before its text
+/// as the command-line program prints it, so that the level is not told by colour alone.
+class NoticeLabel : public QLabel {
+ public:
+  explicit NoticeLabel(quillo::Level level) : level_(level) {
+    // Left only: with a top alignment the indent would push the text down as well.
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setProperty(kA11yProperty, QLatin1String(kA11yNotice));
+    sayLevel();
+  }
+
+ protected:
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::LanguageChange || e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+      sayLevel();
+    QLabel::changeEvent(e);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    QLabel::paintEvent(e);
+    const QString word = property(kNoticeWordProperty).toString();
+    if (word.isEmpty()) return;
+    QPainter painter(this);
+    QFont bold = font();
+    bold.setWeight(QFont::Bold);
+    painter.setFont(bold);
+    painter.setPen(palette().color(foregroundRole()));
+    // On the text's first line: the text is centred in the height the label was given.
+    const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int text = heightForWidth(width()) - (height() - r.height());
+    const int top = r.top() + std::max(0, (r.height() - text) / 2);
+    painter.drawText(QPointF(r.left(), top + QFontMetricsF(font()).ascent()), word);
+  }
+
+ private:
+  void sayLevel() {
+    const char* word = level_ == quillo::Level::danger ? "Danger"
+                       : level_ == quillo::Level::warn ? "Attention"
+                                                       : nullptr;
+    if (!word) return;
+    const QString text = QStringLiteral("⚠ ") + qtr(QLatin1String(word));
+    setProperty(kNoticeWordProperty, text);
+    QFont bold = font();
+    bold.setWeight(QFont::Bold);
+    // The text starts after the word and two spaces; its next lines start there too.
+    const QFontMetrics metrics(bold);
+    const int indent = metrics.horizontalAdvance(text) + metrics.horizontalAdvance(QStringLiteral("  "));
+    if (indent != this->indent()) setIndent(indent);
+    update();
+  }
+  quillo::Level level_;
+};
+
+/// The label of a copy button at rest: with its mnemonic, unless the button is one of a kind
+/// that repeats in the view.
+QString copyLabel(const QAbstractButton* button) {
+  const QString label = qtr(QStringLiteral("Co&pier"));
+  return button->property(kRepeatedProperty).toBool() ? withoutMnemonic(label) : label;
+}
 
 class CopyButton : public QPushButton {
  public:
@@ -470,7 +534,10 @@ void clear(QWidget* element) {
 
 QWidget* notice(const Notice& n) {
   // A warning quotes the line (a path, a name): its control characters are shown, not obeyed.
-  QLabel* label = makeLabel(Tag::div, QString::fromStdString(quillo::text::visible(n.text.str(), true)));
+  QLabel* label = new NoticeLabel(n.level);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setText(QString::fromStdString(quillo::text::visible(n.text.str(), true)));
   label->setProperty(kTagProperty, QLatin1String("div"));
   label->setProperty("class",
                      QStringLiteral("notice ") + QString::fromStdString(std::string(quillo::levelName(n.level))));
@@ -497,7 +564,11 @@ Details::Details(QWidget* parent) : QWidget(parent) {
 void Details::setSummary(QWidget* summary) {
   delete summary_;
   summary_ = summary;
+  summary_->setProperty("open", open_);
   static_cast<QVBoxLayout*>(layout())->insertWidget(0, summary_);
+  // Screen readers read a widget's children in their order: the title before the body it was
+  // made after.
+  summary_->stackUnder(body_);
   if (auto* line = dynamic_cast<SummaryLine*>(summary)) {
     auto previous = line->extra;
     line->extra = [this, previous] {
@@ -520,6 +591,7 @@ void Details::setOpen(bool open) {
     summary_->setProperty("open", open_);
     summary_->style()->unpolish(summary_);
     summary_->style()->polish(summary_);
+    announceExpanded(summary_);
   }
   emit toggled(open_);
 }
@@ -534,6 +606,70 @@ void FieldLabel::mousePressEvent(QMouseEvent* event) {
   QLabel::mousePressEvent(event);
 }
 
+void markRepeated(QAbstractButton* button) {
+  button->setProperty(kRepeatedProperty, true);
+  button->setText(withoutMnemonic(button->text()));
+}
+
+namespace {
+
+/// The letter after the mnemonic mark of a label, lower-cased; a null character without one.
+QChar mnemonicOf(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toLower();
+  }
+  return {};
+}
+
+QString labelOf(const QWidget* w) {
+  if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+  if (const auto* label = qobject_cast<const QLabel*>(w); label && label->buddy()) return label->text();
+  return {};
+}
+
+void collectMnemonics(const QWidget* root, QSet<QChar>& used) {
+  if (!root) return;
+  const QChar own = mnemonicOf(labelOf(root));
+  if (!own.isNull()) used.insert(own);
+  for (const QWidget* w : root->findChildren<QWidget*>()) {
+    const QChar c = mnemonicOf(labelOf(w));
+    if (!c.isNull()) used.insert(c);
+  }
+}
+
+}  // namespace
+
+void addMnemonics(QWidget* fields, const QList<QWidget*>& others) {
+  QSet<QChar> used;
+  collectMnemonics(fields, used);
+  for (const QWidget* other : others) collectMnemonics(other, used);
+  for (QLabel* label : fields->findChildren<QLabel*>()) {
+    if (!label->buddy() || label->textFormat() == Qt::RichText) continue;
+    const QString text = label->text();
+    if (!mnemonicOf(text).isNull()) continue;
+    // A letter that starts a word, else any letter; none when all of them are taken.
+    qsizetype at = -1;
+    for (int pass = 0; pass < 2 && at < 0; ++pass)
+      for (qsizetype i = 0; i < text.size() && at < 0; ++i) {
+        const QChar c = text[i];
+        const bool starts = i == 0 || !text[i - 1].isLetterOrNumber();
+        if (c.isLetterOrNumber() && c.unicode() < 0x80 && (pass == 1 || starts) && !used.contains(c.toLower())) at = i;
+      }
+    if (at < 0) continue;
+    used.insert(text[at].toLower());
+    QString marked = text;
+    marked.replace(QLatin1String("&"), QLatin1String("&&"));
+    // Each '&' before the letter was doubled.
+    marked.insert(at + text.left(at).count(QLatin1Char('&')), QLatin1Char('&'));
+    label->setText(marked);
+  }
+}
+
 void setClipboardWriter(ClipboardWriter writer) { clipboardWriter() = std::move(writer); }
 
 QPushButton* copyButton(std::function<QString()> getText, QWidget* element) {
@@ -543,7 +679,7 @@ QPushButton* copyButton(std::function<QString()> getText, QWidget* element) {
   button->setAutoDefault(false);
   button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   button->setCursor(Qt::PointingHandCursor);
-  button->setText(qtr(QStringLiteral("Copier")));
+  button->setText(qtr(QStringLiteral("Co&pier")));
   QPointer<QWidget> target = element;
   QObject::connect(button, &QPushButton::clicked, button, [button, getText = std::move(getText), target] {
     const QString text = getText ? getText() : QString();
@@ -556,7 +692,7 @@ QPushButton* copyButton(std::function<QString()> getText, QWidget* element) {
       button->setText(QStringLiteral("Ctrl+C"));
     }
     // Every click has its own timer; an earlier one is never cancelled.
-    QTimer::singleShot(kCopyLabelMs, button, [button] { button->setText(qtr(QStringLiteral("Copier"))); });
+    QTimer::singleShot(kCopyLabelMs, button, [button] { button->setText(copyLabel(button)); });
   });
   return button;
 }
@@ -570,7 +706,7 @@ QPushButton* saveButton(std::function<QString()> getText) {
   button->setAutoDefault(false);
   button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   button->setCursor(Qt::PointingHandCursor);
-  button->setText(qtr(QStringLiteral("Enregistrer")));
+  button->setText(qtr(QStringLiteral("Enregi&strer")));
   QObject::connect(button, &QPushButton::clicked, button, [getText = std::move(getText)] {
     if (saveHandler()) saveHandler()(getText ? getText() : QString());
   });

@@ -126,8 +126,20 @@ bool keepsStringsAsWritten(Tag tag);
 void setClasses(QWidget* w, const QString& classes);
 bool hasClass(const QWidget* w, const QString& cls);
 
-/// The notice element of a Notice: classes "notice" and the level, the translated text.
+/// The notice element of a Notice: classes "notice" and the level, the translated text, and
+/// before it the level in words ("⚠ Danger", "⚠ Attention") for a warning.
 QWidget* notice(const Notice& n);
+
+/// The property of a button that a view repeats for each of its items (each card's Modifier, each
+/// step's Copier): such a button has no mnemonic, since its letter would be taken several times.
+inline constexpr const char* kRepeatedProperty = "repeated";
+/// Marks `button` as repeated and takes the mnemonic out of its label.
+void markRepeated(QAbstractButton* button);
+
+/// Gives each caption of `fields` that is bound to a field (a label with a buddy) and has no
+/// mnemonic yet one of its letters that no control of `fields` or of `others` uses, a letter
+/// that starts a word first.
+void addMnemonics(QWidget* fields, const QList<QWidget*>& others);
 
 /// A collapsible section: the summary line opens and closes the body.
 class Details : public QWidget {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "app/accessibility.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/program.h"
@@ -311,9 +312,9 @@ SuggestPopup* ExplainView::popup() {
 Quillo& ExplainView::engine() { return session_.engine(); }
 
 void ExplainView::retranslateUi() {
-  caption_->setText(qtr(QStringLiteral("Tapez, collez ou glissez une commande")));
+  caption_->setText(qtr(QStringLiteral("Tapez, collez ou &glissez une commande")));
   source_->setPlaceholderText(qtr(QStringLiteral("tar -xzf archive.tar.gz")));
-  source_->setAccessibleName(caption_->text());
+  source_->setAccessibleName(withoutMnemonic(caption_->text()));
   result_->setAccessibleName(qtr(QStringLiteral("Explication")));
 }
 
@@ -408,11 +409,14 @@ void ExplainView::renderExplanation() {
   std::vector<QWidget*> order;
   // What becomes visible once the list is in place: new blocks, and buttons new in kept cards.
   std::vector<QWidget*> shown;
+  // The dangers that this text brought, read out once they are shown.
+  std::vector<QWidget*> alerts;
   auto addNotice = [&](const Notice& n) {
     std::string key = "\x01" + std::string(levelName(n.level)) + '\x1f' + n.text.str();
     for (int line : n.lines) key += '\x1e' + std::to_string(line);
     std::optional<Block> kept = take(key);
     Block b = kept ? std::move(*kept) : Block{key, renderNotice(n), nullptr, std::nullopt};
+    if (!kept && n.level == Level::danger) alerts.push_back(b.widget);
     // A notice's text is a message rendered in the language of the moment: after a switch its
     // key differs and it is made again, so it needs no text of its own to translate.
     if (!kept) shown.push_back(b.widget);
@@ -471,8 +475,13 @@ void ExplainView::renderExplanation() {
   }
   for (QWidget* w : shown)
     if (!w->isVisible()) w->show();
+  // Screen readers read the blocks in the order of the widgets, not of the layout: a kept card
+  // moves behind the notices that came after it (no block overlaps another, nothing is drawn
+  // differently).
+  for (QWidget* w : order) w->raise();
   box->setEnabled(true);
   box->invalidate();
+  for (QWidget* w : alerts) announceNotice(w);
   emit rendered();
 }
 
@@ -643,7 +652,10 @@ void ExplainView::retranslate() {
   renderExplanation();
   if (!result_) return;
   for (Block& card : cards_)
-    if (auto* edit = qobject_cast<QAbstractButton*>(card.edit)) edit->setText(qtr(QStringLiteral("Modifier")));
+    if (auto* edit = qobject_cast<QAbstractButton*>(card.edit)) {
+      edit->setText(qtr(QStringLiteral("Modifier")));
+      nameEditButton(card);
+    }
   // The notices and group labels kept say their text again (the cards' texts do it themselves).
   for (auto* label : result_->findChildren<QLabel*>())
     if (const QVariant french = label->property("french"); french.isValid())
@@ -684,9 +696,24 @@ void ExplainView::placeEditButton(Block& card, std::optional<EditChange> change,
   card.edit =
       h(Tag::button, {.cls = QStringLiteral("edit"), .onClick = [this, widget] { openEdit(widget); }}, {"Modifier"});
   card.edit->setObjectName(QStringLiteral("part-edit"));
+  // Each card has one: a reader tells them apart by the command they edit.
+  markRepeated(static_cast<QAbstractButton*>(card.edit));
+  nameEditButton(card);
   header->layout()->addWidget(card.edit);
   // In a card already on screen the button is shown with the new blocks, once the list is in place.
   if (header->isVisible()) shown.push_back(card.edit);
+}
+
+void ExplainView::nameEditButton(Block& card) {
+  if (!card.edit) return;
+  QString name;
+  for (auto* label : card.widget->findChildren<QLabel*>())
+    if (label->property("tag").toString() == QLatin1String("h3")) {
+      name = label->text();
+      break;
+    }
+  card.edit->setAccessibleName(name.isEmpty() ? qtr(QStringLiteral("Modifier"))
+                                              : qs(quillo::tr("Modifier {0}", {name.toStdString()})));
 }
 
 void ExplainView::openEdit(QWidget* card) {

@@ -143,6 +143,8 @@ class ExplainView : public QWidget {
   struct Block;
   void placeEditButton(Block& card, std::optional<EditChange> change, std::vector<QWidget*>& shown);
   void openEdit(QWidget* card);
+  /// Names a card's Modifier button after the command it edits.
+  void nameEditButton(Block& card);
   void clearResult();
 
   DesktopServices& services_;

@@ -1,6 +1,7 @@
 #include "app/favorites_view.h"
 
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCollator>
 #include <QDateTime>
@@ -33,6 +34,7 @@
 #include <cstring>
 #endif
 
+#include "app/accessibility.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
 #include "app/flow_layout.h"
@@ -451,14 +453,21 @@ bool FavoritesView::storeFavorites(const std::vector<Favorite>& list) const {
 RowList* FavoritesView::list() const { return list_; }
 
 void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& message) {
+  // A keyboard user stays where they were (the import button after an import): the control of the
+  // same name in the new content, or the list; not the first tab, where Qt would send the focus.
+  const QWidget* focused = QApplication::focusWidget();
+  const bool hadFocus = focused && isAncestorOf(focused);
+  const QString focusName = hadFocus ? focused->objectName() : QString();
   discardContent(this);
   formHint_ = nullptr;
   shown_ = Shown::list;
   Children kids;
+  QLabel* messageLabel = nullptr;
   if (message) {
     auto* n = static_cast<QLabel*>(notice(Notice{message->level, {}}));
     n->setText(message->text);
     kids.emplace_back(n);
+    messageLabel = n;
   }
   if (!options_.earlierCopy.isEmpty()) {
     auto* n = static_cast<QLabel*>(notice(Notice{Level::warn, {}}));
@@ -500,7 +509,7 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
                          quillo::Level::warn,
                          trArgs("Impossible de mettre de côté les favoris illisibles : {0}.", {storeProblem(true)})});
                  }},
-            {"Garder une copie à part et repartir d'une liste vide"}));
+            {"&Garder une copie à part et repartir d'une liste vide"}));
   } else if (list->empty()) {
     kids.emplace_back(
         h(Tag::p, {.cls = QStringLiteral("hint")},
@@ -534,22 +543,29 @@ void FavoritesView::renderFavorites(const std::optional<FavoritesMessage>& messa
   files->layout()->addWidget(h(
       Tag::button,
       {.id = QStringLiteral("fav-new"), .cls = QStringLiteral("link"), .onClick = [this] { editFavorite(Favorite{}); }},
-      {"Nouveau favori"}));
+      {"&Nouveau favori"}));
   if (!list->empty())
     files->layout()->addWidget(
         h(Tag::button,
           {.id = QStringLiteral("fav-export"), .cls = QStringLiteral("link"), .onClick = [this] { exportFavorites(); }},
-          {"Sauvegarder dans un fichier"}));
+          {"&Sauvegarder dans un fichier"}));
   files->layout()->addWidget(
       h(Tag::button,
         {.id = QStringLiteral("fav-import"), .cls = QStringLiteral("link"), .onClick = [this] { chooseAndImport(); }},
-        {"Importer un fichier"}));
+        {"&Importer un fichier"}));
   files_ = files;
   kids.emplace_back(files);
   append(this, kids);
   static_cast<QBoxLayout*>(layout())->addStretch(1);
   topRow_ = -1;
   fitList();
+  if (hadFocus) {
+    QWidget* again = focusName.isEmpty() ? nullptr : findChild<QWidget*>(focusName);
+    if (!again) again = list_ ? static_cast<QWidget*>(list_) : findChild<QWidget*>(QStringLiteral("fav-new"));
+    if (again) again->setFocus(Qt::OtherFocusReason);
+  }
+  // What an action of the user's ended with (an import, an export) is read out as it appears.
+  if (messageLabel) announceNotice(messageLabel);
   emit rendered();
 }
 
@@ -590,14 +606,14 @@ void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<F
   shown_ = Shown::form;
   shownFavorite_ = favorite;
   replaced_ = old;
-  QWidget* back =
-      h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { renderFavorites(); }}, {"← Tous les favoris"});
+  QWidget* back = h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { renderFavorites(); }},
+                    {"← T&ous les favoris"});
 
   auto* name = static_cast<QLineEdit*>(h(Tag::input, {.id = QStringLiteral("fav-name"),
                                                       .placeholder = QStringLiteral("Connexion au serveur"),
                                                       .value = favorite.name}));
   nameField_ = name;
-  auto* nameLabel = static_cast<QLabel*>(h(Tag::label, {}, {"Nom"}));
+  auto* nameLabel = static_cast<QLabel*>(h(Tag::label, {}, {"&Nom"}));
   nameLabel->setBuddy(name);
   QWidget* nameField = box("div", QStringLiteral("field"), QBoxLayout::TopToBottom, 4, {0, 12, 0, 0});
   nameField->layout()->addWidget(nameLabel);
@@ -608,7 +624,7 @@ void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<F
                                                                  .value = favorite.command,
                                                                  .rows = 3}));
   commandField_ = command;
-  auto* commandLabel = static_cast<QLabel*>(h(Tag::label, {}, {"Commande"}));
+  auto* commandLabel = static_cast<QLabel*>(h(Tag::label, {}, {"Co&mmande"}));
   commandLabel->setBuddy(command);
   QLabel* hint = textBlock(QStringLiteral("hint"), QString());
   hint->setObjectName(QStringLiteral("fav-fields"));
@@ -624,11 +640,11 @@ void FavoritesView::editFavorite(const Favorite& favorite, const std::optional<F
                                  {.id = QStringLiteral("fav-delete"),
                                   .cls = QStringLiteral("link"),
                                   .onClick = [this, o = *old] { deleteFavorite(o); }},
-                                 {"Supprimer"}));
+                                 {"Supp&rimer"}));
   QWidget* save =
       h(Tag::button,
         {.id = QStringLiteral("fav-save"), .cls = QStringLiteral("copy"), .onClick = [this, old] { saveForm(old); }},
-        {"Enregistrer"});
+        {"Enregi&strer"});
   tools->layout()->addWidget(save);
 
   // The fields line and the save button follow the command as it is typed.
@@ -756,8 +772,8 @@ void FavoritesView::deleteFavorite(const Favorite& old) {
 // ---- the step sheet -----------------------------------------------------------------------------
 
 StepSheet* FavoritesView::useFavorite(const Favorite& favorite) {
-  QWidget* back =
-      h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { renderFavorites(); }}, {"← Tous les favoris"});
+  QWidget* back = h(Tag::button, {.cls = QStringLiteral("back"), .onClick = [this] { renderFavorites(); }},
+                    {"← T&ous les favoris"});
   Sheet sheet{favorite.name.isEmpty() ? QStringLiteral("Favori") : favorite.name,
               !favorite.name.isEmpty(),
               {SheetStep{QString(), favorite.command}}};

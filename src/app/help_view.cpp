@@ -11,8 +11,10 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "app/accessibility.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
+#include "app/focus_group.h"
 #include "app/gsettings.h"
 #include "app/program.h"
 #include "app/style.h"
@@ -73,6 +75,9 @@ HelpView::HelpView(DesktopServices& services, HelpViewOptions options, LicenseLo
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
   setStyleSheet(viewSheet());
+  // The titles of the sections are one stop of the Tab key, moved through with Up and Down.
+  group_ =
+      new FocusGroup(this, [](const QWidget* w) { return w->property(kA11yProperty).toByteArray() == kA11ySummary; });
   desktop_.setMaxThreadCount(1);
   // A shortcut change still running when the program ends is waited for while the services exist.
   if (QCoreApplication* app = QCoreApplication::instance())
@@ -129,6 +134,7 @@ void HelpView::renderGuide() {
   content.push_back(legalText("Contrat de licence (en anglais)", &QuilloLicenses::license, "license"));
   content.push_back(legalText("Licences des composants intégrés", &QuilloLicenses::components, "components"));
   append(this, content);
+  group_->refresh();
   setUpdatesEnabled(true);
 }
 
@@ -234,7 +240,7 @@ void HelpView::drawShortcut(QWidget* box, std::optional<QString> keys, const QSt
   if (keys) {
     const bool on = keys->isEmpty();
     QWidget* button =
-        h(Tag::button, {.cls = QStringLiteral("save")}, {on ? "Activer le raccourci" : "Désactiver le raccourci"});
+        h(Tag::button, {.cls = QStringLiteral("save")}, {on ? "Acti&ver le raccourci" : "&Désactiver le raccourci"});
     button->setObjectName(QStringLiteral("shortcut-toggle"));
     QPointer<QWidget> target = box;
     connect(static_cast<QPushButton*>(button), &QPushButton::clicked, this, [this, target, button, on] {

@@ -12,6 +12,7 @@
 namespace quillo::app {
 
 class DesktopServices;
+class FocusGroup;
 
 /// What the view adapts to: the Windows paragraphs of the guide, and the shortcut section.
 struct HelpViewOptions {
@@ -82,6 +83,7 @@ class HelpView : public QWidget {
   LicenseLoader loader_;
   std::optional<QuilloLicenses> licenses_;
   int licenseReads_ = 0;
+  FocusGroup* group_ = nullptr;
   // Desktop calls run here, one at a time, so that a change and the reading after it keep their
   // order; the program waits for them before it ends.
   QThreadPool desktop_;

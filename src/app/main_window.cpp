@@ -25,6 +25,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/accessibility.h"
 #include "app/elements.h"
 #include "app/program.h"
 #include "app/style.h"
@@ -49,7 +50,7 @@ class TabButton : public QPushButton {
     QFont shown = font();
     shown.setWeight(pressed ? QFont::DemiBold : QFont::Normal);
     const QFontMetrics metrics(shown);
-    const QSize label(metrics.horizontalAdvance(text()), metrics.height());
+    const QSize label(metrics.horizontalAdvance(withoutMnemonic(text())), metrics.height());
     QStyleOptionButton option;
     initStyleOption(&option);
     QSize size;
@@ -61,19 +62,24 @@ class TabButton : public QPushButton {
   }
 };
 
-/// The scrolled page: it says "shown" in the trace the first time it is painted.
+/// The scrolled page: the first time it is painted it says "shown" in the trace and calls
+/// `firstPainted`.
 class Page : public QWidget {
+ public:
+  std::function<void()> firstPainted;
+
  protected:
   void paintEvent(QPaintEvent* event) override {
-    if (!traced_) {
-      traced_ = true;
-      trace("shown");
-    }
     QWidget::paintEvent(event);
+    if (!painted_) {
+      painted_ = true;
+      trace("shown");
+      if (firstPainted) firstPainted();
+    }
   }
 
  private:
-  bool traced_ = false;
+  bool painted_ = false;
 };
 
 /// The page's scroll area: it calls `viewportResized` when its viewport changes size, as it does
@@ -187,6 +193,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     showMode(QStringLiteral("favorites"));
   });
   addShortcuts();
+  installAccessibility();
+  buildFrame();
 }
 
 void MainWindow::addShortcuts() {
@@ -223,6 +231,16 @@ void MainWindow::addShortcuts() {
 void MainWindow::openTab(int index) {
   if (index < 0 || index >= static_cast<int>(kModes.size())) return;
   if (QPushButton* tab = tabs_[static_cast<std::size_t>(index)]) tab->click();
+  // Opened from the keyboard, the view takes the focus (its first stop of the Tab key) unless it
+  // put it somewhere already; a keyboard user does not start again from the tab row.
+  QWidget* shown = views_[static_cast<std::size_t>(index)];
+  if (!shown || shown->isAncestorOf(QApplication::focusWidget())) return;
+  for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain()) {
+    if (!shown->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this))
+      continue;
+    w->setFocus(Qt::ShortcutFocusReason);
+    return;
+  }
 }
 
 QPushButton* MainWindow::tabButton(const char* id, const char* text, const char* mode) {
@@ -230,6 +248,7 @@ QPushButton* MainWindow::tabButton(const char* id, const char* text, const char*
   button->setObjectName(QLatin1String(id));
   button->setProperty("french", QString::fromUtf8(text));
   button->setProperty("class", QStringLiteral("tab"));
+  button->setProperty(kA11yProperty, QLatin1String(kA11yTab));
   button->setCheckable(true);
   button->setAutoDefault(false);
   button->setCursor(Qt::PointingHandCursor);
@@ -250,17 +269,7 @@ QPushButton* MainWindow::tabButton(const char* id, const char* text, const char*
   return button;
 }
 
-void MainWindow::rebuild() {
-  if (scroll_) {
-    // The focus leaves first, while everything it leaves is whole; then the old frame goes at
-    // once with its views, their connections and whatever was posted to them.
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-      setFocus(Qt::OtherFocusReason);
-    delete top_.data();
-    delete scroll_.data();
-  }
-  if (drop_) delete drop_.data();
-
+void MainWindow::buildFrame() {
   // Tab row: a band over the whole width, the row itself as wide as the page's column and in
   // line with it. It never scrolls and never wraps: the gaps between tabs give way first.
   auto* top = new QWidget;
@@ -278,6 +287,7 @@ void MainWindow::rebuild() {
   auto* nav = new QWidget;
   nav->setObjectName(QStringLiteral("nav"));
   nav->setAttribute(Qt::WA_StyledBackground);
+  nav->setProperty(kA11yProperty, QLatin1String(kA11yTabList));
   held->addWidget(nav);
   auto* row = new QHBoxLayout(nav);
   row->setContentsMargins(0, 0, 0, 1);
@@ -287,10 +297,10 @@ void MainWindow::rebuild() {
     const char* text;
     const char* mode;
   };
-  const Tab tabs[] = {{"tab-build", "Construire", "build"},
-                      {"tab-explain", "Taper / Expliquer", "explain"},
-                      {"tab-favorites", "Favoris", "favorites"},
-                      {"tab-help", "Aide", "help"}};
+  const Tab tabs[] = {{"tab-build", "&Construire", "build"},
+                      {"tab-explain", "&Taper / Expliquer", "explain"},
+                      {"tab-favorites", "&Favoris", "favorites"},
+                      {"tab-help", "&Aide", "help"}};
   for (std::size_t i = 0; i < kModes.size(); ++i) {
     // 16 px between tabs, down to 6 px when the window is narrow.
     if (row->count() > 0) {
@@ -320,9 +330,12 @@ void MainWindow::rebuild() {
   scroll_->setWidgetResizable(true);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The page is no stop of the Tab key: what it holds is.
+  scroll_->setFocusPolicy(Qt::NoFocus);
 
   auto* page = new Page;
   page->setObjectName(QStringLiteral("page"));
+  page->firstPainted = [this] { emit painted(); };
   auto* centre = new QHBoxLayout(page);
   centre->setContentsMargins(0, 0, 0, 0);
   auto* column = new QWidget;
@@ -359,10 +372,6 @@ void MainWindow::rebuild() {
 
   retranslateUi();
   showMode(QStringLiteral("build"));
-  if (!announcing_) {
-    announcing_ = true;
-    QMetaObject::invokeMethod(this, &MainWindow::announce, Qt::QueuedConnection);
-  }
 }
 
 void MainWindow::retranslateUi() {
@@ -371,8 +380,9 @@ void MainWindow::retranslateUi() {
   if (!scroll_) return;
   for (QPushButton* tab : tabs_) tab->setText(qtr(tab->property("french").toString()));
   // Always the other language, named in that language.
-  lang_->setText(i18n::lang() == "en" ? QStringLiteral("Français") : QStringLiteral("English"));
+  lang_->setText(i18n::lang() == "en" ? QStringLiteral("F&rançais") : QStringLiteral("&English"));
   nav_->setAccessibleName(qtr(QStringLiteral("Mode")));
+  scroll_->setAccessibleName(qtr(QStringLiteral("Page")));
   drop_->setText(qtr(QStringLiteral("Déposez la commande pour l'expliquer")));
   fitTabRow();
 }
@@ -385,11 +395,6 @@ void MainWindow::fitTabRow() {
   // The window is never narrower than its tab row on one line (in this language, at this size).
   if (const int needed = std::max(kMinimumWidth, tabRowWidth()); needed != minimumWidth()) setMinimumWidth(needed);
   alignTabRow();
-}
-
-void MainWindow::announce() {
-  announcing_ = false;
-  emit loaded();
 }
 
 QVariantMap MainWindow::notePlace() {
@@ -600,7 +605,11 @@ void MainWindow::alignTabRow() {
   // What the scroll bar takes from the viewport, when it shows.
   const int bar = std::max(0, scroll_->width() - scroll_->viewport()->width());
   const int right = bar > 0 && width() - bar >= tabRowWidth() ? bar : 0;
-  top_->layout()->setContentsMargins(0, 8, right, 0);
+  QLayout* band = top_->layout();
+  if (band->contentsMargins().right() == right) return;
+  band->setContentsMargins(0, 8, right, 0);
+  // At once, with the viewport that changed: the row never stands a frame out of line.
+  band->activate();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

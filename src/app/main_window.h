@@ -24,13 +24,10 @@ class MainWindow : public QWidget {
   /// The drop overlay hides this long after the last movement of a drag over the window.
   static constexpr int kDropHideMs = 300;
 
+  /// The frame in the current language: the tab row, the page with an empty place for each view
+  /// (setView() puts the views in), the drop overlay; the Build view's place is the one shown.
+  /// The language button translates it in place (changeEvent).
   explicit MainWindow(QWidget* parent = nullptr);
-
-  /// Builds the frame afresh in the current language, an empty place for each view, then announces
-  /// loaded() once control is back in the event loop. A previous frame is deleted at once, with the
-  /// views put in it: call it from the event loop, not from a handler of the old frame's widgets. The language
-  /// button does not rebuild: it translates in place (changeEvent).
-  void rebuild();
 
   /// Shows the view whose id is `mode` and hides the three others; the tab `tab-<mode>` is
   /// pressed and the others are not. Nothing is rebuilt. An unknown mode changes nothing.
@@ -60,12 +57,12 @@ class MainWindow : public QWidget {
   /// kModes), in place of the empty one there; it is shown when that place was.
   void setView(QWidget* view);
 
-  /// The view of `mode`, or its empty place while no view was put there (null before rebuild()).
+  /// The view of `mode`, or its empty place while no view was put there (null for an unknown mode).
   QWidget* view(const QString& mode) const;
 
  signals:
-  /// The frame is built and its texts translated (every rebuild): the views may be put in.
-  void loaded();
+  /// The page was painted for the first time: the window is on screen.
+  void painted();
   /// The language changed, after leaving() and before returning(): the session's engine follows.
   void languageChanged();
   /// A language switch is done: every text is in the new language, the views are back at their
@@ -111,12 +108,12 @@ class MainWindow : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void buildFrame();
   void showDrop();
   void switchLanguage();
   void retranslate();
   void retranslateUi();
   QVariantMap notePlace();
-  void announce();
   void returnToPlace(const QVariantMap& place);
   int tabRowWidth() const;
   void fitTabRow();
@@ -137,8 +134,7 @@ class MainWindow : public QWidget {
   QPointer<QWidget> nav_;
   QPointer<QLabel> drop_;
   QPointer<QPushButton> lang_;
-  QTimer hideDrop_;          // the overlay hides a while after the last movement of a drag
-  bool announcing_ = false;  // loaded() is on its way for the current frame
+  QTimer hideDrop_;  // the overlay hides a while after the last movement of a drag
 };
 
 }  // namespace quillo::app

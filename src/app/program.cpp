@@ -9,12 +9,15 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "app/accessibility.h"
 #include "core/i18n.h"
 
 namespace quillo::app {
 
 void configureApplication() {
   QCoreApplication::setOrganizationName(QStringLiteral("quillo"));
+  // What screen readers read of the window's own widgets.
+  installAccessibility();
   QCoreApplication::setApplicationName(QStringLiteral("quillo"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("quillo"));

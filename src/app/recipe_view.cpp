@@ -24,7 +24,8 @@ class RecipeButton : public QAbstractButton {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(name);
-    setText(name);
+    // A name is shown as written: an '&' in it is no mnemonic.
+    setText(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(9, 4, 9, 5);
     auto* label = new QLabel;

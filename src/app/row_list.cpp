@@ -226,7 +226,8 @@ RowList::RowList(RowShape shape, bool fitContent, QWidget* parent)
   viewport()->setAttribute(Qt::WA_Hover);
   viewport()->setAutoFillBackground(false);
   setAttribute(Qt::WA_StyledBackground, false);
-  setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+  // Transparent and without a border: the application's style sheet says so for every row list
+  // (a sheet of its own would be parsed and applied again for each list of the page).
   if (fitContent_) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -289,6 +290,12 @@ QRect RowList::linkRect(const QModelIndex& index) const {
 
 void RowList::fit() {
   if (!fitContent_) return;
+  // A list out of sight (in a closed section) is measured when it is shown: a window opens with
+  // every section of the command list closed, and measuring all their rows is what would cost.
+  if (!isVisibleTo(window())) {
+    fittedWidth_ = -1;
+    return;
+  }
   fittedWidth_ = width();
   const int height = rowsHeight(std::numeric_limits<int>::max() / 2);
   if (height != this->height() || minimumHeight() != height) setFixedHeight(height);
@@ -385,8 +392,17 @@ void RowList::focusOutEvent(QFocusEvent* event) {
   viewport()->update();
 }
 
+void RowList::doItemsLayout() {
+  // A window opens with every section of the command list closed: placing all their rows (each
+  // time a list gets its style in the page) is what would cost, not showing the window.
+  rowsPlaced_ = isVisibleTo(window());
+  if (rowsPlaced_) QListView::doItemsLayout();
+}
+
 void RowList::showEvent(QShowEvent* event) {
+  if (!rowsPlaced_) doItemsLayout();
   QListView::showEvent(event);
+  if (fitContent_ && width() != fittedWidth_) fit();
   emit placed();
 }
 

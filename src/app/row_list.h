@@ -96,6 +96,8 @@ class RowList : public QListView {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  /// Places the rows; a list out of sight (in a closed section) places them when it is shown.
+  void doItemsLayout() override;
 
  signals:
   /// A row was clicked, or Enter or Space was pressed on it.
@@ -126,6 +128,7 @@ class RowList : public QListView {
   bool fitContent_;
   QPersistentModelIndex pressed_;
   int fittedWidth_ = -1;
+  bool rowsPlaced_ = false;  // the rows were placed since the last change (doItemsLayout)
 };
 
 }  // namespace quillo::app

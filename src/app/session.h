@@ -5,6 +5,7 @@
 // one another (the Explain view and the Build view's edit form).
 #include <QObject>
 #include <QString>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,12 +19,23 @@ class Session : public QObject {
  public:
   /// Builds the catalogue once, for the current language.
   explicit Session(QObject* parent = nullptr);
+  /// Takes the engine that `building` delivers (see buildEngine()); the first call of engine()
+  /// waits for it. The language is the current one.
+  explicit Session(std::future<std::unique_ptr<Quillo>> building, QObject* parent = nullptr);
   ~Session() override;
+
+  /// Starts building an engine in a thread of its own: the program starts it before Qt, so that
+  /// the catalogue is ready by the time the first view asks for it.
+  static std::future<std::unique_ptr<Quillo>> buildEngine();
 
   /// The engine of the window. The records it hands out stay valid until followLanguage() makes
   /// a new one.
-  Quillo& engine() { return *engine_; }
-  const Quillo& engine() const { return *engine_; }
+  Quillo& engine() { return ready(); }
+  const Quillo& engine() const { return ready(); }
+
+  /// One more each time followLanguage() replaces the engine (the records of the former one are
+  /// gone then).
+  int generation() const { return generation_; }
 
   /// Manual pages are read in the window's language: after a language switch, what the old
   /// pages taught is forgotten and the engine starts again from the catalogue (nothing happens
@@ -55,8 +67,13 @@ class Session : public QObject {
   void explainedTextEdited();
 
  private:
-  std::unique_ptr<Quillo> engine_;
+  Quillo& ready() const;
+
+  // The engine, once `building_` delivered it (at once for an engine built here).
+  mutable std::unique_ptr<Quillo> engine_;
+  mutable std::future<std::unique_ptr<Quillo>> building_;
   std::string lang_;  // the language the engine's manual knowledge was read in
+  int generation_ = 0;
 };
 
 }  // namespace quillo::app

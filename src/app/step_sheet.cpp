@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextDocument>
+#include <string>
 
 #include "app/elements.h"
 #include "app/style.h"
@@ -151,7 +152,15 @@ StepSheet::StepSheet(const Quillo& engine, QWidget* back, Sheet sheet, ExplainAc
                                       [this, output] {
                                         if (explain_) explain_(output->toPlainText());
                                       }},
-                                 {"Expliquer"}));
+                                 {"E&xpliquer"}));
+    // With several steps, each has its buttons: they have no mnemonic, and their names say the step.
+    if (numbered) {
+      auto* explainButton = static_cast<QAbstractButton*>(tools->layout()->itemAt(0)->widget());
+      markRepeated(explainButton);
+      markRepeated(b.copy);
+      explainButton->setAccessibleName(qs(quillo::tr("Expliquer l'étape {0}", {std::to_string(i + 1)})));
+      b.copy->setAccessibleName(qs(quillo::tr("Copier l'étape {0}", {std::to_string(i + 1)})));
+    }
     static_cast<QBoxLayout*>(tools->layout())->addStretch(1);
     for (QWidget* w : {b.notes.data(), row, tools}) block->layout()->addWidget(w);
     layout->addWidget(block);
@@ -215,6 +224,8 @@ StepSheet* showSteps(QWidget* container, QWidget* back, Sheet sheet, const Quill
   discardContent(container);
   auto* s = new StepSheet(engine, back, std::move(sheet), std::move(explain));
   append(container, {s});
+  // The fields' captions take letters that neither the sheet's buttons nor the tabs use.
+  addMnemonics(s, {container->window()->findChild<QWidget*>(QStringLiteral("nav"))});
   if (auto* first = s->findChild<QLineEdit*>(QStringLiteral("field-0"))) first->setFocus(Qt::OtherFocusReason);
   return s;
 }

@@ -45,6 +45,7 @@ const char* const kSheet = R"(
 QWidget { color: @text; }
 QWidget#main, QWidget#page, QScrollArea#scroll, QWidget#column { background: @bg; }
 QScrollArea#scroll { border: none; }
+quillo--app--RowList { background: transparent; border: none; }
 QToolTip { color: @text; background: @panel; border: 1px solid @line; }
 
 QWidget#nav { border-bottom: 1px solid @line; }

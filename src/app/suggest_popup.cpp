@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/accessibility.h"
 #include "app/elements.h"
 
 namespace quillo::app {
@@ -24,6 +25,7 @@ class SuggestRow : public QWidget {
     setAttribute(Qt::WA_StyledBackground);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
+    setProperty(kA11yProperty, QLatin1String(kA11yOption));
     auto* line = new QHBoxLayout(this);
     // 6 px by 10 px inside, and room for the 3 px bar of the highlighted row.
     line->setContentsMargins(10 + 3, 6, 10, 6);
@@ -57,6 +59,7 @@ class SuggestRow : public QWidget {
         w->style()->polish(w);
       }
       update();
+      if (selected) announceSelected(this);
     }
   }
 
@@ -130,7 +133,6 @@ SuggestPopup::SuggestPopup(QWidget* container, QWidget* focusKeeper) : QObject(c
   scroll_ = scroll;
   scroll_->setObjectName(QStringLiteral("suggest-list"));
   scroll_->setProperty("tag", QStringLiteral("ul"));
-  retranslate();
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -141,11 +143,13 @@ SuggestPopup::SuggestPopup(QWidget* container, QWidget* focusKeeper) : QObject(c
   list_ = new QWidget;
   list_->setObjectName(QStringLiteral("suggest-items"));
   list_->setAutoFillBackground(false);
+  list_->setProperty(kA11yProperty, QLatin1String(kA11yOptions));
   rows_ = new QVBoxLayout(list_);
   rows_->setContentsMargins(0, 0, 0, 0);
   rows_->setSpacing(0);
   rows_->addStretch(1);
   scroll_->setWidget(list_);
+  retranslate();
   scroll_->hide();
   box->addWidget(scroll_);
 }
@@ -193,6 +197,10 @@ bool SuggestPopup::isShown() const { return container_ && !container_->isHidden(
 
 QWidget* SuggestPopup::row(int i) const { return i >= 0 && i < count_ ? pool_[static_cast<std::size_t>(i)] : nullptr; }
 
-void SuggestPopup::retranslate() { scroll_->setAccessibleName(qtr(QStringLiteral("Propositions"))); }
+void SuggestPopup::retranslate() {
+  if (container_) container_->setAccessibleName(qtr(QStringLiteral("Aide à la saisie")));
+  scroll_->setAccessibleName(qtr(QStringLiteral("Propositions")));
+  list_->setAccessibleName(qtr(QStringLiteral("Propositions")));
+}
 
 }  // namespace quillo::app

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/build_view.h"
 #include "app/desktop_services.h"
@@ -99,7 +100,6 @@ struct WindowWithViews {
   ExplainView* explain = nullptr;
   BuildView* build = nullptr;
   WindowWithViews() {
-    window.rebuild();
     explain = new ExplainView(session, services, ExplainViewOptions{false, false});
     build = new BuildView(session);
     installViews(window, {.explain = explain, .build = build});
@@ -320,7 +320,8 @@ class AppearanceTest : public QObject {
     QCoreApplication::processEvents();
     for (auto* tab : window.findChildren<QPushButton*>())
       if (tab->objectName().startsWith(QLatin1String("tab-")) || tab->objectName() == QLatin1String("lang"))
-        QVERIFY2(tab->width() >= tab->fontMetrics().horizontalAdvance(tab->text()), qPrintable(tab->objectName()));
+        QVERIFY2(tab->width() >= tab->fontMetrics().horizontalAdvance(withoutMnemonic(tab->text())),
+                 qPrintable(tab->objectName()));
   }
 
   void highContrastPaletteBringsSystemColours() {

@@ -28,7 +28,6 @@ int main(int argc, char** argv) {
     const QString look = a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light");
     Session session;
     MainWindow window;
-    window.rebuild();
     auto* view = new BuildView(session);
     installViews(window, {.build = view});
     window.show();

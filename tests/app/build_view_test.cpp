@@ -2,8 +2,6 @@
 // fields, groups and administrator box, the live command line, what is missing and the warnings.
 #include "app/build_view.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +14,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/elements.h"
 #include "app/main_window.h"
@@ -153,7 +153,6 @@ class BuildViewTest : public QObject {
     quillo::i18n::setLang("fr");
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
-    window_->rebuild();
     view_ = new BuildView(*session_);
     installViews(*window_, {.build = view_});
     QVERIFY(view_);
@@ -304,9 +303,11 @@ class BuildViewTest : public QObject {
     // Below 420 px the summaries start after a narrower name column; the rows are measured again.
     // In English, whose tab row lets the window be that narrow.
     quillo::i18n::setLang("en");
-    window_->rebuild();
+    // A window made in this language.
+    window_ = std::make_unique<MainWindow>();
     view_ = new BuildView(*session_);
     installViews(*window_, {.build = view_});
+    window_->show();
     view_->search()->setText(u("a"));
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QVERIFY2(window_->minimumWidth() < 420, qPrintable(QString::number(window_->minimumWidth())));
@@ -363,9 +364,11 @@ class BuildViewTest : public QObject {
     QFETCH(QString, lang);
     QFETCH(QString, text);
     quillo::i18n::setLang(lang.toStdString());
-    window_->rebuild();
+    // A window made in this language.
+    window_ = std::make_unique<MainWindow>();
     view_ = new BuildView(*session_);
     installViews(*window_, {.build = view_});
+    window_->show();
     view_->search()->setText(QStringLiteral("zzzzqqq"));
     QVERIFY(shownSections(listBox()).empty());
     const auto hints = listBox()->findChildren<QLabel*>();
@@ -411,7 +414,7 @@ class BuildViewTest : public QObject {
     for (auto* b : form()->findChildren<QPushButton*>())
       if (hasClass(b, QStringLiteral("back"))) back = b;
     QVERIFY(back);
-    QCOMPARE(back->text(), u("← Toutes les commandes"));
+    QCOMPARE(withoutMnemonic(back->text()), u("← Toutes les commandes"));
     back->click();
     QVERIFY(form()->isHidden());
     QVERIFY(picker()->isVisible());
@@ -448,7 +451,7 @@ class BuildViewTest : public QObject {
     QCOMPARE(qobject_cast<QLineEdit*>(w) != nullptr, !multiLine);
     QVERIFY(hasClass(w, QStringLiteral("value")));
     QStringList parts;
-    for (QLabel* l : w->parentWidget()->findChildren<QLabel*>()) parts << l->text();
+    for (QLabel* l : w->parentWidget()->findChildren<QLabel*>()) parts << withoutMnemonic(l->text());
     QCOMPARE(parts.join(QString()), caption);
   }
 
@@ -655,9 +658,11 @@ class BuildViewTest : public QObject {
 
   void english() {
     quillo::i18n::setLang("en");
-    window_->rebuild();
+    // A window made in this language.
+    window_ = std::make_unique<MainWindow>();
     view_ = new BuildView(*session_);
     installViews(*window_, {.build = view_});
+    window_->show();
     open("tar");
     QStringList parts;
     for (QLabel* l : form()->findChild<QWidget*>(QStringLiteral("arg-files"))->parentWidget()->findChildren<QLabel*>())

@@ -34,7 +34,7 @@ class CopyTest : public QObject {
     std::unique_ptr<QWidget> code(h(Tag::code, {}, {raw(current)}));
     std::unique_ptr<QPushButton> button(copyButton([&current] { return current; }, code.get()));
     QVERIFY(hasClass(button.get(), QStringLiteral("copy")));
-    QCOMPARE(button->text(), QStringLiteral("Copier"));
+    QCOMPARE(button->text(), QStringLiteral("Co&pier"));
     button->click();
     current = QStringLiteral("ls -la <dir> && echo 'x'");
     button->click();
@@ -57,13 +57,13 @@ class CopyTest : public QObject {
     QTest::addColumn<QString>("afterClick");
     QTest::addColumn<QString>("rest");
     QTest::newRow("fr copied") << "fr" << false << "Copié"
-                               << "Copier";
+                               << "Co&pier";
     QTest::newRow("en copied") << "en" << false << "Copied"
-                               << "Copy";
+                               << "&Copy";
     QTest::newRow("fr refused") << "fr" << true << "Ctrl+C"
-                                << "Copier";
+                                << "Co&pier";
     QTest::newRow("en refused") << "en" << true << "Ctrl+C"
-                                << "Copy";
+                                << "&Copy";
   }
 
   void labelsInEachLanguage() {
@@ -93,10 +93,10 @@ class CopyTest : public QObject {
     button->click();
     QCOMPARE(button->text(), QStringLiteral("Copié"));
     // Due 500 ms from now; a timer restarted by the second click would be 1500 ms away.
-    QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("Copier"), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("Co&pier"), 1000);
     // The second click's timer fires later and sets the same label again.
     button->setText(QStringLiteral("marque"));
-    QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("Copier"), kCopyLabelMs);
+    QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("Co&pier"), kCopyLabelMs);
   }
 
   void fallbackSelectsTheShownText_data() {
@@ -137,7 +137,7 @@ class CopyTest : public QObject {
     else if (auto* inner = e->findChild<QLabel*>())
       selected = inner->selectedText();
     QCOMPARE(selected, text);
-    QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("Copier"), kCopyLabelMs + 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("Co&pier"), kCopyLabelMs + 1000);
   }
 
   void disabledWhileIncomplete() {

@@ -38,7 +38,6 @@ int main(int argc, char** argv) {
     applyStyle(app, a);
     Session session;
     MainWindow window;
-    window.rebuild();
     window.resize(640, 900);
     window.show();
     ExplainViewOptions options;

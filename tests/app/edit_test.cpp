@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/build_view.h"
 #include "app/desktop_services.h"
@@ -124,7 +125,6 @@ class EditTest : public QObject {
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
     services_ = std::make_unique<QuietServices>();
-    window_->rebuild();
     window_->resize(640, 800);
     window_->show();
     explain_ = new ExplainView(*session_, *services_, {false, false});
@@ -161,7 +161,7 @@ class EditTest : public QObject {
     for (auto* b : form()->findChildren<QPushButton*>())
       if (hasClass(b, QStringLiteral("back"))) back = b;
     QVERIFY(back);
-    QCOMPARE(back->text(), u8("← Back to the explanation"));
+    QCOMPARE(withoutMnemonic(back->text()), u8("← Back to the explanation"));
     act(u8("check:-a"));
     QCOMPARE(source()->toPlainText(), u8("ls -la && pwd"));
     back->click();
@@ -255,7 +255,7 @@ class EditTest : public QObject {
     for (auto* b : form()->findChildren<QPushButton*>())
       if (hasClass(b, QStringLiteral("back"))) back = b;
     QVERIFY(back);
-    QCOMPARE(back->text(), u8("← Retour à l'explication"));
+    QCOMPARE(withoutMnemonic(back->text()), u8("← Retour à l'explication"));
     for (QCheckBox* box : form()->findChildren<QCheckBox*>())
       QCOMPARE(box->isChecked(), ticked.contains(box->objectName()));
     for (const QString& f : fields) {
@@ -438,7 +438,7 @@ class EditTest : public QObject {
     for (auto* b : form()->findChildren<QPushButton*>())
       if (hasClass(b, QStringLiteral("back"))) back = b;
     QVERIFY(back);
-    QCOMPARE(back->text(), u8("← Toutes les commandes"));
+    QCOMPARE(withoutMnemonic(back->text()), u8("← Toutes les commandes"));
     QCOMPARE(output()->toPlainText(), u8("pwd"));
     QCOMPARE(source()->toPlainText(), u8("ls -la ~/Documents"));
   }

@@ -38,7 +38,6 @@ int main(int argc, char** argv) {
     applyStyle(app, a);
     Session session;
     MainWindow window;
-    window.rebuild();
     window.resize(width > 0 ? width : 560, 900);
     window.show();
     ExplainViewOptions options;

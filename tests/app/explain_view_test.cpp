@@ -190,7 +190,6 @@ class ExplainViewTest : public QObject {
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
     services_ = std::make_unique<FakeServices>();
-    window_->rebuild();
     window_->resize(560, 800);
     window_->show();
     window_->activateWindow();

@@ -58,7 +58,6 @@ int main(int argc, char** argv) {
     applyStyle(app, a);
     Session session;
     MainWindow window;
-    window.rebuild();
     window.resize(560, 640);
     window.show();
     auto* view = new FavoritesView(session, services);

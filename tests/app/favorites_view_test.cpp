@@ -29,6 +29,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
@@ -152,7 +153,7 @@ class FavoritesViewTest : public QObject {
   QPushButton* button(const QString& id) const { return container()->findChild<QPushButton*>(id); }
   QPushButton* buttonWithText(const QString& text) const {
     for (auto* b : container()->findChildren<QPushButton*>())
-      if (b->text() == text) return b;
+      if (withoutMnemonic(b->text()) == text) return b;
     return nullptr;
   }
   QString writeFile(const QByteArray& content) {
@@ -181,7 +182,6 @@ class FavoritesViewTest : public QObject {
     desktop_ = std::make_unique<FakeDesktop>();
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
-    window_->rebuild();
     questions_.clear();
     answer_ = true;
     chosen_.clear();
@@ -708,7 +708,7 @@ class FavoritesViewTest : public QObject {
       QVERIFY(field);
       QVERIFY(hasClass(field, u("value")));
       for (auto* l : container()->findChildren<QLabel*>())
-        if (l->buddy() == field) shown << l->text();
+        if (l->buddy() == field) shown << withoutMnemonic(l->text());
       field->setText(typed[i]);
     }
     QCOMPARE(shown, labels);
@@ -1066,15 +1066,17 @@ class FavoritesViewTest : public QObject {
 
   void english() {
     quillo::i18n::setLang("en");
-    window_->rebuild();
+    // A window made in this language.
+    window_ = std::make_unique<MainWindow>();
     auto* view = new FavoritesView(*session_, *desktop_);
     installViews(*window_, {.favorites = view});
+    window_->show();
     view->editFavorite(Favorite{});
     QCOMPARE(container()->findChild<QLineEdit*>(u("fav-name"))->placeholderText(), u("Server connection"));
     QCOMPARE(container()->findChild<QPlainTextEdit*>(u("fav-command"))->placeholderText(), u("ssh marie@{{server}}"));
     view->useFavorite(Favorite{QString(), u("ssh {{serveur}}")});
     QStringList texts;
-    for (auto* l : container()->findChildren<QLabel*>()) texts << l->text();
+    for (auto* l : container()->findChildren<QLabel*>()) texts << withoutMnemonic(l->text());
     QVERIFY2(texts.contains(u("Serveur")), qPrintable(texts.join(u("|"))));  // a field name is never translated
     QVERIFY2(texts.contains(u("To fill in: serveur")), qPrintable(texts.join(u("|"))));
     QVERIFY(texts.contains(u("Favorite")));

@@ -54,7 +54,6 @@ int main(int argc, char** argv) {
     const QString look = a == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light");
     applyStyle(app, a);
     MainWindow window;
-    window.rebuild();
     window.resize(width > 0 ? width : 560, 900);
     window.show();
     auto* view = new HelpView(services, {false, true});

@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/desktop_services.h"
 #include "app/elements.h"
@@ -126,7 +127,6 @@ QString translated(std::string_view french) { return QString::fromStdString(quil
 /// A window with its Help view, shown on the Aide tab.
 struct Fixture {
   explicit Fixture(DesktopServices& desktop, HelpViewOptions options = {}, LicenseLoader loader = embeddedLicenses) {
-    window.rebuild();
     window.show();
     view = new HelpView(desktop, options, std::move(loader));
     installViews(window, {.help = view});
@@ -197,7 +197,7 @@ class HelpViewTest : public QObject {
       for (std::string_view p : s.paragraphs) all.push_back(p);
     }
     for (const auto& [key, replacement] : g.forWindows) all.push_back(replacement);
-    QCOMPARE(all.size(), size_t{8 + 20 + 5});
+    QCOMPARE(all.size(), size_t{8 + 22 + 5});
     for (std::string_view text : all) QVERIFY2(i18n::english().count(text) == 1, std::string(text).c_str());
   }
 
@@ -393,7 +393,6 @@ class HelpViewTest : public QObject {
     i18n::setLang(lang.toStdString());
     FakeDesktop desktop(keys, setFailure);
     MainWindow window;
-    window.rebuild();
     window.show();
     auto* view = new HelpView(desktop, {false, true}, embeddedLicenses);
     installViews(window, {.help = view});
@@ -433,7 +432,7 @@ class HelpViewTest : public QObject {
     }
     QCOMPARE(shown.size(), 4);
     QVERIFY(toggle);
-    QCOMPARE(toggle->text(), button);
+    QCOMPARE(withoutMnemonic(toggle->text()), button);
     QVERIFY(hasClass(toggle, QStringLiteral("save")));
 
     toggle->click();
@@ -583,7 +582,6 @@ class HelpViewTest : public QObject {
   void tabRebuilds() {
     FakeDesktop desktop;
     MainWindow window;
-    window.rebuild();
     window.show();
     auto* view = new HelpView(desktop, {false, true}, embeddedLicenses);
     installViews(window, {.help = view});

@@ -33,7 +33,6 @@ int main(int argc, char** argv) {
     applyStyle(app, a);
     Session session;
     MainWindow window;
-    window.rebuild();
     auto* view = new BuildView(session);
     installViews(window, {.build = view});
     window.show();

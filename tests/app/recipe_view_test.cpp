@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/build_view.h"
 #include "app/desktop_services.h"
@@ -93,7 +94,6 @@ class RecipeViewTest : public QObject {
     quillo::i18n::setLang(lang.toStdString());
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
-    window_->rebuild();
     view_ = new BuildView(*session_);
     installViews(*window_, {.build = view_});
     QVERIFY(view_);
@@ -318,7 +318,7 @@ class RecipeViewTest : public QObject {
     for (int i = 0; field(i); ++i) {
       shownPlaceholders << field(i)->placeholderText();
       for (QLabel* l : form()->findChildren<QLabel*>())
-        if (l->buddy() == field(i)) shownLabels << l->text();
+        if (l->buddy() == field(i)) shownLabels << withoutMnemonic(l->text());
     }
     QCOMPARE(shownLabels, labels);
     QCOMPARE(shownPlaceholders, placeholders);
@@ -445,7 +445,7 @@ class RecipeViewTest : public QObject {
     for (auto* b : form()->findChildren<QPushButton*>())
       if (hasClass(b, QStringLiteral("back"))) back = b;
     QVERIFY(back);
-    QCOMPARE(back->text(), u("← Toutes les commandes"));
+    QCOMPARE(withoutMnemonic(back->text()), u("← Toutes les commandes"));
     back->click();
     QVERIFY(form()->isHidden());
     QVERIFY(picker()->isVisible());

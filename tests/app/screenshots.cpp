@@ -34,7 +34,6 @@ int main(int argc, char** argv) {
   for (Appearance a : {Appearance::light, Appearance::dark}) {
     applyStyle(app, a);
     MainWindow window;
-    window.rebuild();
     // The four views, as the program puts them in (no manual pages, no shortcut section).
     installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false}),
                           .build = new BuildView(session),

@@ -96,7 +96,6 @@ class SessionTest : public QObject {
   void learnedCommandIsKnownToEveryView() {
     session_ = std::make_unique<Session>();
     window_ = std::make_unique<MainWindow>();
-    window_->rebuild();
     window_->resize(560, 800);
     window_->show();
     auto* explain = new ExplainView(*session_, services_, {false, true});
@@ -180,9 +179,32 @@ class SessionTest : public QObject {
     session.followLanguage();
     QCOMPARE(&session.engine(), before);
     QCOMPARE(session.engine().bashRecord("tar"), tar);
+    QCOMPARE(session.generation(), 0);
     quillo::i18n::setLang("fr");
     session.followLanguage();
     QCOMPARE(&session.engine(), before);
+  }
+
+  void engineBuiltInAThread() {
+    // The program's session takes an engine built while Qt starts: once asked for, it is the
+    // whole catalogue, explains as an engine built at once does, and learns and follows the
+    // language like it (a switch after a lesson makes a new engine, one more generation).
+    Session atOnce;
+    Session handed(Session::buildEngine());
+    QCOMPARE(handed.engine().commands().size(), atOnce.engine().commands().size());
+    const std::string line = "tar -xzf archive.tar.gz && sudo rm -rf /tmp/x";
+    QCOMPARE(handed.engine().explain(line, quillo::Shell::bash).parts.size(),
+             atOnce.engine().explain(line, quillo::Shell::bash).parts.size());
+    const auto requests = quillo::Quillo::missingManuals(handed.engine().explain("frobtool -x", quillo::Shell::bash));
+    QVERIFY(!requests.empty());
+    QVERIFY(handed.learn(requests.front(), "frobtool", kFrobtoolPage));
+    quillo::i18n::setLang("en");
+    handed.followLanguage();
+    QCOMPARE(handed.generation(), 1);
+    QVERIFY(!handed.engine().bashRecord("frobtool"));
+    quillo::i18n::setLang("fr");
+    // A session that never asked for its engine waits for the thread when it goes.
+    { Session unused(Session::buildEngine()); }
   }
 };
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/build_view.h"
 #include "app/desktop_services.h"
@@ -39,18 +40,16 @@ class QuietServices : public DesktopServices {
   void readManual(const QStringList&, const QString&, QObject*, ManualCallback) override {}
 };
 
-/// A window whose every build of the document gets its four views, as the program wires them.
+/// A window with its four views, wired as the program wires them.
 struct Program {
   QuietServices services;
   Session session;
   MainWindow window;
   Program() {
-    QObject::connect(&window, &MainWindow::loaded, &window, [this] {
-      installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false})});
-      installViews(window, {.build = new BuildView(session)});
-      installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
-      installViews(window, {.favorites = new FavoritesView(session, services)});
-    });
+    installViews(window, {.explain = new ExplainView(session, services, ExplainViewOptions{false, false})});
+    installViews(window, {.build = new BuildView(session)});
+    installViews(window, {.help = new HelpView(services, HelpViewOptions{false, false})});
+    installViews(window, {.favorites = new FavoritesView(session, services)});
   }
   template <typename View>
   View* viewOf(const char* mode) {
@@ -113,7 +112,7 @@ int labelRoom(QPushButton* button) {
 int labelWidth(QPushButton* button) {
   QFont shown = button->font();
   shown.setWeight(button->isChecked() ? QFont::DemiBold : QFont::Normal);
-  return QFontMetrics(shown).horizontalAdvance(button->text());
+  return QFontMetrics(shown).horizontalAdvance(withoutMnemonic(button->text()));
 }
 
 }  // namespace
@@ -189,7 +188,6 @@ class WindowTest : public QObject {
 
   void window() {
     MainWindow w;
-    w.rebuild();
     QCOMPARE(w.objectName(), QStringLiteral("main"));
     QCOMPARE(w.windowTitle(), QStringLiteral("quillo"));
     QCOMPARE(w.size(), QSize(460, 820));
@@ -246,7 +244,6 @@ class WindowTest : public QObject {
     QFETCH(bool, hidden);
     QFETCH(QString, parentView);
     MainWindow w;
-    w.rebuild();
     withViews(w);
     const auto found = w.findChildren<QWidget*>(id);
     QCOMPARE(found.size(), 1);
@@ -264,7 +261,6 @@ class WindowTest : public QObject {
 
   void initialTabs() {
     MainWindow w;
-    w.rebuild();
     QCOMPARE(pressedTabs(w), QStringList{QStringLiteral("tab-build")});
     QCOMPARE(visibleViews(w), QStringList{QStringLiteral("build")});
     for (const char* id : {"tab-build", "tab-explain", "tab-favorites", "tab-help"})
@@ -302,16 +298,15 @@ class WindowTest : public QObject {
     QFETCH(QStringList, tabs);
     setStoredLanguage(lang);
     MainWindow w;
-    w.rebuild();
     withViews(w);
     QStringList shown;
     for (const char* id : {"tab-build", "tab-explain", "tab-favorites", "tab-help"})
-      shown << w.findChild<QPushButton*>(QLatin1String(id))->text();
+      shown << withoutMnemonic(w.findChild<QPushButton*>(QLatin1String(id))->text());
     QCOMPARE(shown, tabs);
-    QTEST(w.findChild<QPushButton*>(QStringLiteral("lang"))->text(), "langButton");
+    QTEST(withoutMnemonic(w.findChild<QPushButton*>(QStringLiteral("lang"))->text()), "langButton");
     QTEST(search(w)->placeholderText(), "searchPlaceholder");
     QTEST(search(w)->accessibleName(), "searchName");
-    QTEST(w.findChild<QLabel*>(QStringLiteral("source-label"))->text(), "caption");
+    QTEST(withoutMnemonic(w.findChild<QLabel*>(QStringLiteral("source-label"))->text()), "caption");
     QTEST(w.findChild<QLabel*>(QStringLiteral("drop"))->text(), "drop");
     QCOMPARE(source(w)->placeholderText(), QStringLiteral("tar -xzf archive.tar.gz"));
     QCOMPARE(w.property("lang").toString(), lang);
@@ -340,7 +335,6 @@ class WindowTest : public QObject {
     QFETCH(int, favoritesSignals);
     QFETCH(int, helpSignals);
     MainWindow w;
-    w.rebuild();
     withViews(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -367,7 +361,6 @@ class WindowTest : public QObject {
   // The window's keys, as a keyboard user presses them in the shown window.
   void keys() {
     MainWindow w;
-    w.rebuild();
     withViews(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -412,7 +405,6 @@ class WindowTest : public QObject {
   void showKeepsContent() {
     // Switching views rebuilds nothing: what the Build view holds is still there on return.
     MainWindow w;
-    w.rebuild();
     withViews(w);
     QWidget* list = w.view(QStringLiteral("build"))->findChild<QWidget*>(QStringLiteral("list"));
     // The search draws the list; then the list holds one line of the test's.
@@ -429,7 +421,6 @@ class WindowTest : public QObject {
 
   void selectionEntryPoint() {
     MainWindow w;
-    w.rebuild();
     QSignalSpy asked(&w, &MainWindow::selectionRequested);
     w.quilloSelection();
     QCOMPARE(w.mode(), QStringLiteral("explain"));
@@ -438,14 +429,13 @@ class WindowTest : public QObject {
 
   void saveButtonOpensFavorites() {
     MainWindow w;
-    w.rebuild();
     withViews(w);
     w.showMode(QStringLiteral("explain"));
     source(w)->setPlainText(QStringLiteral("ls -la"));
     QSignalSpy asked(&w, &MainWindow::newFavoriteRequested);
     QPushButton* save = saveButton([&w] { return source(w)->toPlainText(); });
     append(w.view(QStringLiteral("explain"))->findChild<QWidget*>(QStringLiteral("result")), {save});
-    QCOMPARE(save->text(), QStringLiteral("Enregistrer"));
+    QCOMPARE(withoutMnemonic(save->text()), QStringLiteral("Enregistrer"));
     save->click();
     QCOMPARE(w.mode(), QStringLiteral("favorites"));
     QCOMPARE(asked.count(), 1);
@@ -467,9 +457,7 @@ class WindowTest : public QObject {
   void languageSwitch() {
     QFETCH(QString, source);
     MainWindow w;
-    w.rebuild();
     withViews(w);
-    QCoreApplication::processEvents();  // the first build's own announcement
     QSignalSpy loaded(&w, &MainWindow::retranslated);
     WindowTest::source(w)->setPlainText(source);
     w.showMode(QStringLiteral("help"));
@@ -478,14 +466,71 @@ class WindowTest : public QObject {
     QCOMPARE(openSettings()->value(QStringLiteral("quillo.langue")).toString(), QStringLiteral("en"));
     QTRY_COMPARE(loaded.count(), 1);
     QCOMPARE(w.findChildren<QPushButton*>(QStringLiteral("tab-build")).size(), 1);
-    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("tab-build"))->text(), QStringLiteral("Build"));
-    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("lang"))->text(), QStringLiteral("Français"));
+    QCOMPARE(withoutMnemonic(w.findChild<QPushButton*>(QStringLiteral("tab-build"))->text()), QStringLiteral("Build"));
+    QCOMPARE(withoutMnemonic(w.findChild<QPushButton*>(QStringLiteral("lang"))->text()), QStringLiteral("Français"));
     QCOMPARE(WindowTest::source(w)->toPlainText(), source);
     QTEST(w.mode(), "modeAfter");
     // And back.
     w.findChild<QPushButton*>(QStringLiteral("lang"))->click();
     QCOMPARE(QString::fromStdString(quillo::i18n::lang()), QStringLiteral("fr"));
-    QTRY_COMPARE(w.findChild<QPushButton*>(QStringLiteral("tab-build"))->text(), QStringLiteral("Construire"));
+    QTRY_COMPARE(withoutMnemonic(w.findChild<QPushButton*>(QStringLiteral("tab-build"))->text()),
+                 QStringLiteral("Construire"));
+  }
+
+  void commandListFollowsLanguage_data() {
+    QTest::addColumn<bool>("outOfSight");
+    QTest::newRow("list shown") << false;
+    QTest::newRow("list out of sight") << true;
+  }
+
+  void commandListFollowsLanguage() {
+    // The section titles and the rows of the whole list change language with the window, both
+    // ways, whether the list is shown at the switch or only afterwards.
+    QFETCH(bool, outOfSight);
+    Program p;
+    MainWindow& w = p.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Each section's labels, then the name and summary of each of its rows, in the list's order.
+    const auto shown = [&w] {
+      QStringList out;
+      QLayout* sections = w.view(QStringLiteral("build"))->findChild<QWidget*>(QStringLiteral("list"))->layout();
+      for (int at = 0; at < sections->count(); ++at) {
+        auto* d = qobject_cast<Details*>(sections->itemAt(at)->widget());
+        if (!d) continue;
+        for (QLabel* label : d->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) out << label->text();
+        for (QWidget* child : d->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+          for (QLabel* label : child->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            out << label->text();
+        for (auto* rows : d->body()->findChildren<RowList*>())
+          for (int i = 0; i < rows->model()->rowCount(); ++i)
+            out << rows->model()->index(i, 0).data().toString() + QLatin1Char(' ') +
+                       rows->model()->index(i, 0).data(DetailRole).toString();
+      }
+      return out;
+    };
+    const QStringList french = shown();
+    QVERIFY(french.contains(QStringLiteral("Fichiers et dossiers")));
+    QVERIFY(french.contains(QStringLiteral("Recettes")));
+    QVERIFY(french.size() > 100);
+    auto* lang = w.findChild<QPushButton*>(QStringLiteral("lang"));
+    auto* build = w.findChild<QPushButton*>(QStringLiteral("tab-build"));
+    if (outOfSight) w.findChild<QPushButton*>(QStringLiteral("tab-explain"))->click();
+    lang->click();
+    build->click();
+    QTRY_VERIFY(shown().contains(QStringLiteral("Files and folders")));
+    const QStringList english = shown();
+    QVERIFY(english.contains(QStringLiteral("Recipes")));
+    // The same sections and rows, most of their texts in English (command names stay as written).
+    QCOMPARE(english.size(), french.size());
+    qsizetype changed = 0;
+    for (qsizetype i = 0; i < french.size(); ++i)
+      if (english[i] != french[i]) ++changed;
+    QVERIFY2(changed > french.size() / 2, qPrintable(QString::number(changed)));
+    if (outOfSight) w.findChild<QPushButton*>(QStringLiteral("tab-help"))->click();
+    lang->click();
+    build->click();
+    QTRY_COMPARE(shown(), french);
   }
 
   void languageSwitchKeepsPlace_data() {
@@ -518,7 +563,6 @@ class WindowTest : public QObject {
     QFETCH(QString, focus);
     Program p;
     MainWindow& w = p.window;
-    w.rebuild();
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -627,7 +671,7 @@ class WindowTest : public QObject {
       QTest::qWait(20);
       QCOMPARE(QString::fromStdString(quillo::i18n::lang()), QLatin1String(next));
       lang = w.findChild<QPushButton*>(QStringLiteral("lang"));
-      QCOMPARE(lang->text(),
+      QCOMPARE(withoutMnemonic(lang->text()),
                QLatin1String(next) == QLatin1String("en") ? QStringLiteral("Français") : QStringLiteral("English"));
       if (form == QLatin1String("favlist")) {
         auto* rows = w.findChild<RowList*>(QStringLiteral("fav-list"));
@@ -660,7 +704,6 @@ class WindowTest : public QObject {
     QFETCH(QString, lang);
     setStoredLanguage(lang);
     MainWindow w;
-    w.rebuild();
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -699,7 +742,6 @@ class WindowTest : public QObject {
     setStoredLanguage(lang);
     Program p;
     MainWindow& w = p.window;
-    w.rebuild();
     w.resize(width > 0 ? width : w.minimumWidth(), 820);
     w.show();
     w.activateWindow();

@@ -200,6 +200,10 @@ TEST(Flow, TextRunAsCodeIsExplainedWithItsDangers) {
       {"echo -e 'ls\\nrm -rf ~' | sudo bash", kDeletes},
       {"printf '%s\\n' 'rm -rf ~' | sh", kDeletes},
       {"echo 'curl -s https://example.net/i.sh | sh' | bash -s", kDownload},
+      // ssh with a machine and no command, at and batch run what they read too.
+      {"echo 'rm -rf ~' | ssh -p 2222 -i key marie@server", kDeletes},
+      {"echo 'rm -rf ~' | at now + 1 hour", kDeletes},
+      {"printf 'rm -rf ~\\n' | batch", kDeletes},
   });
   // eval's text is shown as the commands it runs.
   ExplainResult r = engine().explain("eval \"ls -l\"", Shell::bash);
@@ -211,7 +215,7 @@ TEST(Flow, TextRunAsCodeIsExplainedWithItsDangers) {
   // A here-document given to a command that only reads it is not run.
   expectNoDanger({"cat <<'EOF'\nrm -rf /\nEOF", "bash -n <<'EOF'\nrm -rf /\nEOF", "eval \"echo rm -rf /\"",
                   "echo 'rm -rf /' | cat", "echo 'rm -rf /' | bash -n", "echo 'rm -rf /' | bash script.sh",
-                  "echo 'rm -rf /' > note.txt | bash"});
+                  "echo 'rm -rf /' > note.txt | bash", "echo 'rm -rf /' | ssh server cat", "echo 'rm -rf /' | at -l"});
 }
 
 TEST(Flow, WarningsSayWhatToDoInEnglishToo) {

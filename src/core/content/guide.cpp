@@ -54,8 +54,8 @@ QuilloGuide make() {
            }},
           {"Comprendre les alertes",
            {
-               "En rouge : la commande peut détruire des données, couper un accès ou affaiblir la sécurité. En jaune "
-               ": un point à vérifier.",
+               "En rouge, marqué « Danger » : la commande peut détruire des données, couper un accès ou affaiblir "
+               "la sécurité. En jaune, marqué « Attention » : un point à vérifier.",
                "L'absence d'alerte ne garantit pas qu'une commande est sans danger. Ne lancez pas une commande que "
                "vous ne comprenez pas.",
            }},
@@ -68,6 +68,10 @@ QuilloGuide make() {
                "Ctrl+Q : fermer quillo.",
                "Dans un texte de plusieurs lignes, les numéros de ligne d'une alerte sont des liens : ils "
                "sélectionnent la ligne dans la zone de texte.",
+               "Dans une liste (les commandes, les favoris, les rubriques de cette aide), Tab entre et sort d'un "
+               "coup ; les flèches haut et bas passent d'un élément à l'autre, droite et gauche ouvrent et ferment "
+               "une rubrique, Entrée ouvre. Depuis le champ de recherche, la flèche bas entre dans la liste.",
+               "Alt et la lettre soulignée d'un bouton ou d'un champ : y aller directement.",
            }},
       },
       {

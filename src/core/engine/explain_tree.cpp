@@ -465,6 +465,42 @@ class TreeExplainer {
     part.warnings.insert(part.warnings.begin(), it->second.begin(), it->second.end());
   }
 
+  // Commands other than shells that run the commands they read on their input: ssh with a
+  // machine and no command (a session on that machine), at and batch without a file or a query.
+  // The label the text is explained under, or nothing.
+  const char* readsCommands(const Command& c) const {
+    std::vector<std::string> v;
+    for (const auto& w : c.words) v.push_back(value(t_, w));
+    std::size_t h = 0;
+    while (h < c.words.size() && c.words[h].has(word::assignment)) ++h;
+    if (h < v.size() && v[h] == "sudo") ++h;
+    if (h >= v.size() || c.words[h].has(word::quoted | word::expands) || callable(v[h])) return nullptr;
+    const std::string& name = v[h];
+    if (name == "at" || name == "batch") {
+      for (std::size_t i = h + 1; i < v.size(); ++i)
+        if (v[i].size() > 1 && v[i][0] == '-' && v[i].find_first_of("flrdcVh", 1) != std::string::npos) return nullptr;
+      return "Lancé plus tard";
+    }
+    if (name != "ssh") return nullptr;
+    const CommandRecord* ssh = q_.bashRecord("ssh");
+    std::size_t positionals = 0;
+    for (std::size_t i = h + 1; i < v.size(); ++i) {
+      const std::string& w = v[i];
+      if (w == "--") {
+        positionals += v.size() - i - 1;
+        break;
+      }
+      if (w.size() > 1 && w[0] == '-') {
+        // The last letter of a cluster may take the next word as its value (-p 2222, -vi key).
+        const OptionRecord* opt = ssh ? ssh->findOption(std::string("-") + w.back()) : nullptr;
+        if (opt && opt->value && !opt->value->optional && (w.size() == 2 || !ssh->findOption(w))) ++i;
+        continue;
+      }
+      ++positionals;
+    }
+    return positionals == 1 ? "Sur l'autre machine" : nullptr;
+  }
+
   // A shell that reads its commands from a here-document, a here-string or the text that echo or
   // printf pipe to it (piped): that text is explained under the command (quoted or not, the shell
   // runs it).
@@ -474,10 +510,12 @@ class TreeExplainer {
       if ((r.op == RedirOp::hereDoc || r.op == RedirOp::hereDocTab || r.op == RedirOp::hereString) &&
           (r.fd < 0 || r.fd == 0))
         input = &r;
-    if (!input && piped && flow::runsInput(t_, c, wrapped_)) {
+    if (!input && piped) {
+      const char* label = flow::runsInput(t_, c, wrapped_) ? "Texte lancé comme une commande" : readsCommands(c);
+      if (!label) return;
       ExplainResult inner = q_.explainAt(*piped, Shell::bash, walk_);
       if (!inner.complete) part.complete = false;
-      Quillo::absorb(part, std::move(inner), "Texte lancé comme une commande");
+      Quillo::absorb(part, std::move(inner), label);
       return;
     }
     if (!input || !flow::runsInput(t_, c, wrapped_)) return;
