@@ -2,6 +2,7 @@
 // Translation lookup. French texts are the keys; English comes from the compiled-in table.
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -49,6 +50,11 @@ struct Message {
   Message() = default;
   Message(const char* k) : key(k) {}             // NOLINT: a French key reads as a message
   Message(std::string k) : key(std::move(k)) {}  // NOLINT
+  /// A key held in another text type that reads as a string view (the catalogue's record texts).
+  template <class T>
+    requires(std::is_convertible_v<const T&, std::string_view> && !std::is_convertible_v<const T&, const char*> &&
+             !std::is_same_v<T, std::string> && !std::is_same_v<T, Message>)
+  Message(const T& k) : key(std::string_view(k)) {}  // NOLINT
   /// A template and values shown as written.
   Message(std::string k, const std::vector<std::string>& values);
   /// A template whose values are messages (translated ones among them).

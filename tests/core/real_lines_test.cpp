@@ -87,6 +87,42 @@ TEST(RealLines, EveryWordIsNamed) {
   }
 }
 
+// Tools that the manual pages' examples show, each line as a page writes it.
+TEST(RealLines, ToolsOfTheManualPages) {
+  struct Case {
+    const char* line;
+    const char* name;
+    const char* items;
+  } cases[] = {
+      {"restic find --json --blob 420f620f", "restic",
+       "find=Action : cherche des fichiers dans les sauvegardes|--json=Au format JSON (pour un script)|--blob=Les "
+       "valeurs sont des numéros de blocs de données|420f620f=Dossiers, sauvegarde ou motif"},
+      {"runc list -f json", "runc", "list=Action : liste les conteneurs|-f json=Format de la liste"},
+      {"vidir -", "vidir", "-=Dossiers ou fichiers : la liste sur l'entrée"},
+      {"mke2fs -O journal_dev external-journal", "mke2fs",
+       "-O journal_dev=Fonctions activées (journal_dev : un journal pour un autre disque)|external-journal=Partition"},
+      {"capsh --decode=3", "capsh", "--decode=3=Traduit ce nombre en capacités"},
+      {"patchview -F2-", "patchview", "-F2-=Seulement ces fichiers (numéros)"},
+      {"nroff -ms", "nroff", "-ms=Jeu de macros (-man, -ms)"},
+      {"dbus-uuidgen --ensure", "dbus-uuidgen", "--ensure=Crée le fichier du numéro s'il manque"},
+      {"systemd-tmpfiles --remove --create", "systemd-tmpfiles",
+       "--remove=Supprime les fichiers marqués à supprimer|--create=Crée les fichiers et dossiers décrits"},
+      {"groupmems -g groups -a gk4", "groupmems", "-g groups=Groupe|-a gk4=Ajoute cet utilisateur"},
+      {"pvchange -x n /dev/sdk1", "pvchange",
+       "-x n=Y mettre de nouvelles données (y) ou non (n)|/dev/sdk1=Disques LVM"},
+      {"mysqlslap --concurrency=5 --iterations=20 --auto-generate-sql", "mysqlslap",
+       "--concurrency=5=Clients en même temps|--iterations=20=Nombre de tours|--auto-generate-sql=Requêtes inventées "
+       "par l'outil"},
+  };
+  for (const auto& c : cases) {
+    ExplainPart part = firstCommand(c.line);
+    EXPECT_TRUE(part.known) << c.line;
+    EXPECT_EQ(part.name, c.name) << c.line;
+    EXPECT_EQ(itemsOf(part), c.items) << c.line;
+    EXPECT_TRUE(part.complete) << c.line;
+  }
+}
+
 // Developer and key tools: each value of a real line takes the role it has for the tool.
 TEST(RealLines, DeveloperToolsGiveEachValueItsRole) {
   struct Case {

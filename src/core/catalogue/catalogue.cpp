@@ -124,6 +124,8 @@ constexpr Step kSteps[] = {
     {"rare-tools", [](State& s) { addRareTools(s.data.commands); }, true},
     {"rare-completions", [](State& s) { completeRareRecords(s.data.commands); }, true},
     {"transfer-options", [](State& s) { addTransferOptions(s.data.commands); }, true},
+    {"wrappers", [](State& s) { addWrappers(s.data.commands); }, true},
+    {"more-tools", [](State& s) { addMoreTools(s.data.commands); }, true},
     {"more-options", [](State& s) { addMoreOptions(s.data.commands); }, true},
 };
 constexpr std::size_t kStepCount = sizeof(kSteps) / sizeof(kSteps[0]);

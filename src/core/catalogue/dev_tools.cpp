@@ -1104,7 +1104,7 @@ void addDevTools(std::vector<CommandRecord>& out) {
       c(kTerminal, "script", "Enregistre tout ce qui s'affiche dans le terminal, dans un fichier.",
         "enregistrer session terminal journal",
         {o("-a --append", "Ajoute au fichier au lieu de le remplacer"),
-         o("-c --command", "Enregistre seulement cette commande", val("commande", "make")),
+         o("-c --command", "Enregistre seulement cette commande", val("commande", "make", script)),
          o("-q --quiet", "Sans messages de début et de fin"), o("-f --flush", "Écrit au fur et à mesure", hidden),
          o("-T --log-timing -t --timing", "Garde aussi le minutage (pour scriptreplay)",
            val("fichier", "minutage.log", optional) + hidden),

@@ -37,6 +37,12 @@ const CommandRecord* prefixRecord(std::string_view word) {
       prefix("time", "Mesure la durée de la commande",
              {o("-f", "Format", val("format")), o("-o", "Écrit dans ce fichier", val("fichier"))}),
   };
+  // /usr/bin/time (GNU time, not the shell's keyword) and /usr/bin/sudo read their words alike.
+  for (std::string_view bin : {"/usr/bin/", "/bin/", "/usr/local/bin/"})
+    if (word.size() > bin.size() && text::startsWith(word, bin)) {
+      word.remove_prefix(bin.size());
+      break;
+    }
   for (const auto& p : prefixes)
     if (word == p.name) return &p;
   return nullptr;
@@ -97,7 +103,8 @@ bool diskTool(std::string_view name) {
       v.remove_prefix(dir.size());
       break;
     }
-  bool tool = v == "dd" || v == "fdisk" || v == "sfdisk" || v == "parted" || v == "wipefs" || v == "shred";
+  bool tool =
+      v == "dd" || v == "fdisk" || v == "sfdisk" || v == "parted" || v == "wipefs" || v == "shred" || v == "mke2fs";
   if (!tool && text::startsWith(v, "mkfs")) {
     std::string_view type = v.substr(4);
     tool =

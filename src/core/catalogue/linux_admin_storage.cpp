@@ -303,6 +303,20 @@ void addLinuxAdminStorage(LinuxThemes& themes) {
                                    {"settle", "attend la fin des événements"},
                                    {"test", "montre ce que feraient les règles"}})))},
       sudo));
+  {
+    // udevadm lock: udev leaves the disks alone while the command runs (partitioning, formatting).
+    ArgRecord locked = commandToRun("Commande à lancer", "sfdisk /dev/sdb");
+    locked.required = false;
+    system.push_back(
+        c("Système et disques", "udevadm lock",
+          "Lance une commande en tenant le verrou d'un disque : udev n'y touche pas pendant ce temps.",
+          "verrou disque partitionner formater udev",
+          {o("-d --device", "Disque verrouillé", val("disque", "/dev/sdb", many)),
+           o("-b --backing", "Fichier image derrière le disque loop", val("fichier", "disque.img") + hidden),
+           o("-t --timeout", "Attend le verrou au plus ce nombre de secondes", val("secondes", "10") + hidden),
+           o("-p --print", "Affiche seulement les disques qui seraient verrouillés", hidden)},
+          {std::move(locked)}, sudo + man("udevadm")));
+  }
   system.push_back(
       c("Services et journaux", "systemd-run", "Lance une commande comme un service passager de systemd.",
         "lancer service passager limite",

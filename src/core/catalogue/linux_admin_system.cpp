@@ -1002,7 +1002,8 @@ void addLinuxAdminSystem(LinuxThemes& themes) {
                       o("-s --shared", "Verrou partagé", hidden), o("-u --unlock", "Libère le verrou", hidden),
                       o("-E --conflict-exit-code", "Code de retour si le verrou est pris", val("code") + hidden),
                       o("-o --close", "Ne transmet pas le verrou à la commande", hidden),
-                      o("-c --command", "Commande à lancer (par sh)", val("commande", "sauvegarde.sh") + hidden)},
+                      o("-c --command", "Commande à lancer (par sh)",
+                        val("commande", "sauvegarde.sh", script) + replaces("command") + hidden)},
                      {arg("lock", "Fichier verrou (ou numéro)", "/tmp/sauvegarde.lock", must),
                       commandToRun("Commande à lancer", "rsync -a ~/ /media/usb/")}));
   system.push_back(

@@ -234,6 +234,8 @@ std::vector<CommandRecord> variablesTheme() {
         {
             o("-i --ignore-environment", "Lance la commande sans aucune variable"),
             o("-u --unset", "Retire cette variable pour la commande", val("variable", "LANG")),
+            o("-S --split-string", "Lance cette commande, découpée en mots (ligne #! d'un script)",
+              val("commande", "python3 -u", script) + hidden),
         },
         {
             arg("vars", "NOM=valeur, puis la commande", "LANG=C", many + noGlob + assign),

@@ -473,6 +473,13 @@ void addLinuxSystemComplements(LinuxThemes& themes) {
                      "vérifier réparer partition erreurs disque",
                      {
                          o("-N", "Montre ce qui serait fait, sans rien faire"),
+                         o("-n", "Ne répare rien : répond non à chaque question (lecture seule)"),
+                         o("-y", "Répare sans rien demander : répond oui à chaque question"),
+                         o("-f", "Vérifie même une partition qui semble propre"),
+                         o("-p -a", "Répare seul ce qui est sans risque", hidden),
+                         o("-t", "Sorte de système de fichiers", val("sorte", "ext4") + hidden),
+                         o("-C", "Montre l'avancement", hidden),
+                         o("-V", "Dit ce qui est fait", hidden),
                          o("-A", "Vérifie toutes les partitions de /etc/fstab", hidden),
                      },
                      {

@@ -59,6 +59,12 @@ void addRareTools(std::vector<CommandRecord>& commands);
 void completeRareRecords(std::vector<CommandRecord>& commands);
 /// The whole option lists of curl, wget and rsync, added by name to their records.
 void addTransferOptions(std::vector<CommandRecord>& commands);
+/// The commands that run another command as another user, in other namespaces, a session, a
+/// sandbox or a container of their own, or once per value (parallel).
+void addWrappers(std::vector<CommandRecord>& commands);
+/// Tools of the manual pages' examples that no other file has (restic, runc, moreutils, D-Bus,
+/// systemd's script helpers, LVM and device-mapper, MySQL's test tools, DNS tools…).
+void addMoreTools(std::vector<CommandRecord>& commands);
 /// Options that real lines use, added by name to the records once they are all built.
 void addMoreOptions(std::vector<CommandRecord>& commands);
 

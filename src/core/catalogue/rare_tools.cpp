@@ -302,13 +302,14 @@ std::vector<CommandRecord> systemTools() {
                   "racine démarrage conteneur", {},
                   {arg("new", "Nouvelle racine", ".", must), arg("old", "Où mettre l'ancienne", "old_root", must)},
                   sudo + man("pivot_root")));
-  out.push_back(
-      c(sys, "taskset", "Affiche ou choisit les processeurs sur lesquels un programme tourne.",
-        "processeur cœurs affinité cpu",
-        {o("-p --pid", "Un processus déjà lancé"), o("-c --cpu-list", "Processeurs donnés en liste (0,2-3)"),
-         o("-a --all-tasks", "Tous ses fils d'exécution", hidden)},
-        {arg("mask", "Processeurs (masque ou liste)", "0x3"), program("Programme ou numéro de processus", "make")},
-        man("taskset")));
+  out.push_back(c(sys, "taskset", "Affiche ou choisit les processeurs sur lesquels un programme tourne.",
+                  "processeur cœurs affinité cpu",
+                  {o("-p --pid", "Un processus déjà lancé", replaces("command")),
+                   o("-c --cpu-list", "Processeurs donnés en liste (0,2-3)"),
+                   o("-a --all-tasks", "Tous ses fils d'exécution", hidden)},
+                  {arg("mask", "Processeurs (masque ou liste)", "0x3"), program("Programme à lancer", "make"),
+                   arg("pid", "Numéro du processus", "1234")},
+                  man("taskset")));
   out.push_back(c(
       sys, "losetup", "Fait d'un fichier image un disque (/dev/loopN), ou l'en détache.",
       "loop image disque monter fichier",

@@ -535,6 +535,29 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& 
       return part;
     }
   }
+  if (!cmd && bash && headTok.raw == "eval" && !rest.empty()) {
+    // eval runs its words, joined by spaces, as a command line (also after builtin, command or
+    // another command that runs it): that text is explained under it, its dangers with it.
+    part.summary =
+        "Lance ce texte comme une commande du shell (ses $variables et $(commandes) sont lues une seconde fois).";
+    std::string text;
+    for (const auto& w : rest) {
+      if (!text.empty()) text += ' ';
+      text += w.value;
+    }
+    // A substitution alone: its command is explained with the word; what it prints is not known here.
+    const bool printed = onlySubstitution(text);
+    for (const auto& w : rest)
+      part.items.push_back(ExplainItem{
+          w.raw, printed ? "Texte lancé comme une commande : ce qu'affiche la commande imbriquée, connu seulement à "
+                           "l'exécution"
+                         : "Texte lancé comme une commande"});
+    if (printed) return part;
+    ExplainResult inner = explainAt(text, Shell::bash, walk);
+    if (!inner.complete) part.complete = false;
+    absorb(part, std::move(inner), "Texte lancé comme une commande");
+    return part;
+  }
   if (!cmd) {
     part.known = false;
     part.complete = false;

@@ -91,7 +91,25 @@ class TreeExplainer {
 
  public:
   TreeExplainer(const Quillo& q, Tree& t, Quillo::Walk& walk)
-      : q_(q), t_(t), root_(t.root), walk_(walk), ownText_(walk.depth == 1 && !walk.cronCommand) {}
+      : q_(q), t_(t), root_(t.root), walk_(walk), ownText_(walk.depth == 1 && !walk.cronCommand) {
+    // Where a catalogue command that runs another one (flock, runuser, chroot…) puts it: where the
+    // explanation of its words finds the command it runs.
+    wrapped_ = [this](const std::vector<std::string>& v, std::size_t at) -> std::size_t {
+      std::vector<Token> words;
+      words.reserve(v.size() - at);
+      for (std::size_t k = at; k < v.size(); ++k) {
+        Token w;
+        w.raw = v[k];
+        w.value = v[k];
+        words.push_back(std::move(w));
+      }
+      const ExplainPart part = q_.parseCommandAt(std::move(words), Shell::bash, walk_, false);
+      if (!part.known || !part.inner || part.inner->empty() || part.inner->size() >= v.size() - at) return at;
+      // A command line written as one word (sg docker "bash -s") is not a command's name.
+      if (part.inner->size() == 1 && part.inner->front().value.find(' ') != std::string::npos) return at;
+      return v.size() - part.inner->size();
+    };
+  }
 
   ExplainResult run() {
     // Each command of the text is let go once explained: the tree and the explanation are not
@@ -99,7 +117,7 @@ class TreeExplainer {
     // The dangers found by following the data come first, on the line and on their command.
     defined(root_);
     std::vector<Notice> flowFirst;
-    for (auto& f : flow::analyse(t_)) {
+    for (auto& f : flow::analyse(t_, wrapped_)) {
       flowFirst.push_back(f.notice);
       flowAt_[f.command].push_back(std::move(f.notice));
     }
@@ -373,8 +391,6 @@ class TreeExplainer {
           part.name == value(t_, c.words[head]))
         heldAction(c, head, part);
     }
-    // eval's own reading comes before the substitutions' completeness is added to it.
-    if (head < c.words.size() && !callable("eval") && value(t_, c.words[head]) == "eval") evalText(c, head, part);
     if (!subs.nested.empty()) {
       part.nested.insert(part.nested.begin(), std::make_move_iterator(subs.nested.begin()),
                          std::make_move_iterator(subs.nested.end()));
@@ -495,14 +511,14 @@ class TreeExplainer {
           (r.fd < 0 || r.fd == 0))
         input = &r;
     if (!input && piped) {
-      const char* label = flow::runsInput(t_, c) ? "Texte lancé comme une commande" : readsCommands(c);
+      const char* label = flow::runsInput(t_, c, wrapped_) ? "Texte lancé comme une commande" : readsCommands(c);
       if (!label) return;
       ExplainResult inner = q_.explainAt(*piped, Shell::bash, walk_);
       if (!inner.complete) part.complete = false;
       Quillo::absorb(part, std::move(inner), label);
       return;
     }
-    if (!input || !flow::runsInput(t_, c)) return;
+    if (!input || !flow::runsInput(t_, c, wrapped_)) return;
     std::string text;
     if (input->op == RedirOp::hereString) {
       text = value(t_, input->target);
@@ -510,39 +526,6 @@ class TreeExplainer {
       if (input->hereDoc < 0) return;
       text = std::string(t_.at(t_.hereDocs[static_cast<std::size_t>(input->hereDoc)].body));
     }
-    ExplainResult inner = q_.explainAt(text, Shell::bash, walk_);
-    if (!inner.complete) part.complete = false;
-    Quillo::absorb(part, std::move(inner), "Texte lancé comme une commande");
-  }
-
-  // eval runs its words, joined by spaces, as a command line: that text is explained under the
-  // command, its dangers with it.
-  void evalText(const Command& c, std::size_t head, ExplainPart& part) {
-    if (head + 1 >= c.words.size()) return;
-    std::string text;
-    for (std::size_t i = head + 1; i < c.words.size(); ++i) {
-      if (i > head + 1) text += ' ';
-      text += value(t_, c.words[i]);
-    }
-    const bool printed = onlySubstitution(text);
-    if (!part.known) {
-      part.known = true;
-      part.complete = true;
-      part.manual.reset();
-      part.summary =
-          "Lance ce texte comme une commande du shell (ses $variables et $(commandes) sont lues une "
-          "seconde fois).";
-      part.items.erase(
-          std::remove_if(part.items.begin(), part.items.end(), [](const ExplainItem& it) { return it.unknown; }),
-          part.items.end());
-      // A lone substitution: its command is explained with the word; what it prints is not known here.
-      for (std::size_t i = head + 1; i < c.words.size(); ++i)
-        part.items.push_back(ExplainItem{std::string(t_.at(c.words[i].span)),
-                                         printed ? "Texte lancé comme une commande : ce qu'affiche la commande "
-                                                   "imbriquée, connu seulement à l'exécution"
-                                                 : "Texte lancé comme une commande"});
-    }
-    if (printed) return;
     ExplainResult inner = q_.explainAt(text, Shell::bash, walk_);
     if (!inner.complete) part.complete = false;
     Quillo::absorb(part, std::move(inner), "Texte lancé comme une commande");
@@ -989,6 +972,7 @@ class TreeExplainer {
   std::unordered_set<std::string> functions_;  // defined so far, in the order of the text
   int inFunction_ = 0;                         // function bodies entered
   std::unordered_set<std::string> bombs_;      // functions whose body pipes them into themselves
+  flow::Wrapped wrapped_;                      // where a command that runs another one puts it
 };
 
 namespace {

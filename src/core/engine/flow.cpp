@@ -186,7 +186,8 @@ const char* kCronDownload =
 
 class Flow {
  public:
-  explicit Flow(const Tree& t, int depth = 0) : t_(t), depth_(depth) {}
+  explicit Flow(const Tree& t, int depth = 0, const Wrapped* wrapped = nullptr)
+      : t_(t), depth_(depth), wrapped_(wrapped) {}
 
   std::vector<Finding> run() {
     list(t_.root, 0);
@@ -456,6 +457,9 @@ class Flow {
     bool root = false;
     bool stdinShell = false;  // sudo -s / sudo -i without a command
     h = unwrap(v, h, root, stdinShell);
+    // Past the wrappers known by name, the catalogue says where a command that runs another one
+    // puts it; asked only where there is something to follow.
+    if (stdinTaint || any || !files_.empty()) h = unwrapKnown(wrapped_, v, h, root, stdinShell);
     if (h >= v.size()) {
       if (stdinShell) raiseRun(c, stdinTaint);
       return {};
@@ -667,6 +671,19 @@ class Flow {
     return h;
   }
 
+  // unwrap, then the commands that the catalogue knows to run another one, in turn.
+  static std::size_t unwrapKnown(const Wrapped* wrapped, const std::vector<std::string>& v, std::size_t h, bool& root,
+                                 bool& stdinShell) {
+    for (int guard = 0; wrapped && *wrapped && guard < 8 && h < v.size(); ++guard) {
+      const std::string_view name = baseName(v[h]);
+      if (isShell(name) || isInterpreter(name) || isDownloader(name) || passesThrough(name)) break;
+      const std::size_t inner = (*wrapped)(v, h);
+      if (inner <= h || inner >= v.size()) break;
+      h = unwrap(v, inner, root, stdinShell);
+    }
+    return h;
+  }
+
   // Whether a downloader's output goes to its standard output; the files it writes go to made_.
   bool download(std::string_view name, const std::vector<std::string>& v, std::size_t h) {
     std::string url;
@@ -794,14 +811,14 @@ class Flow {
 
  public:
   // Whether a simple command runs what it reads on its input as shell code (sh, sudo bash, sudo -s).
-  static bool runsInput(const Tree& t, const Command& c) {
+  static bool runsInput(const Tree& t, const Command& c, const Wrapped* wrapped) {
     std::vector<std::string> v;
     for (const auto& w : c.words) v.push_back(syntax::value(t, w));
     std::size_t h = 0;
     while (h < c.words.size() && c.words[h].has(word::assignment)) ++h;
     bool root = false;
     bool stdinShell = false;
-    h = unwrap(v, h, root, stdinShell);
+    h = unwrapKnown(wrapped, v, unwrap(v, h, root, stdinShell), root, stdinShell);
     if (h >= v.size()) return stdinShell;
     if (!isShell(baseName(v[h]))) return false;
     std::size_t at = 0;
@@ -994,7 +1011,7 @@ class Flow {
       }
       if (rest.empty()) continue;
       const Tree inner = syntax::parse(rest);
-      for (const auto& f : Flow(inner, depth_ + 1).run())
+      for (const auto& f : Flow(inner, depth_ + 1, wrapped_).run())
         if (f.notice.id == "download-run" || f.notice.id == "decoded-run") {
           raise(c, "cron-download", kCronDownload);
           return;
@@ -1004,6 +1021,7 @@ class Flow {
 
   const Tree& t_;
   const int depth_;
+  const Wrapped* wrapped_;
   std::vector<Finding> found_;
   std::unordered_map<std::string, Taint> vars_;
   std::unordered_map<std::string, Taint> files_;
@@ -1012,10 +1030,10 @@ class Flow {
 
 }  // namespace
 
-std::vector<Finding> analyse(const Tree& tree) { return Flow(tree).run(); }
+std::vector<Finding> analyse(const Tree& tree, const Wrapped& wrapped) { return Flow(tree, 0, &wrapped).run(); }
 
-bool runsInput(const Tree& tree, const Command& command) {
-  return command.kind == CommandKind::simple && Flow::runsInput(tree, command);
+bool runsInput(const Tree& tree, const Command& command, const Wrapped& wrapped) {
+  return command.kind == CommandKind::simple && Flow::runsInput(tree, command, &wrapped);
 }
 
 }  // namespace quillo::flow

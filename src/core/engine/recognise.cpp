@@ -364,6 +364,15 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     if (!opt.warn.empty()) out.warnings.push_back(Notice{Level::danger, opt.warn.str(), opt.warnId.str()});
     if (!opt.replaces.empty()) replaced.insert(opt.replaces);
     ctx.setOpt(opt, value);
+    // A command line given as the value (su -c, su --command=…, script -qc …) is explained
+    // whichever way the value is written.
+    if (opt.value && opt.value->script && value && !value->empty()) {
+      if (onlySubstitution(*value))
+        out.items.back().desc = withDetail(std::move(out.items.back().desc),
+                                           "ce qu'affiche la commande imbriquée, connu seulement à l'exécution");
+      else
+        absorb(out, explainAt(*value, Shell::bash, walk), "Commande lancée");
+    }
   };
   auto unknown = [&](const std::string& raw) {
     out.items.push_back(ExplainItem::unknownOption(raw));
@@ -379,13 +388,6 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     }
     const Token& next = words[valueIndex];
     add(opt, raw + " " + next.raw, next.value);
-    if (opt.value && opt.value->script) {
-      if (onlySubstitution(next.value))
-        out.items.back().desc = withDetail(std::move(out.items.back().desc),
-                                           "ce qu'affiche la commande imbriquée, connu seulement à l'exécution");
-      else
-        absorb(out, explainAt(next.value, Shell::bash, walk), "Commande lancée");
-    }
     if (opt.value && opt.value->code) {
       if (forkLoop(next.value))
         out.warnings.push_back(Notice{Level::danger,
@@ -517,7 +519,16 @@ ParseContext Quillo::parseBashAt(const CommandRecord& cmd, std::span<const Token
     const Token& w = words[i];
     const std::string& v = w.value;
     const OptionRecord* exactOpt = onlyArgs ? nullptr : find(v);
-    const ArgRecord* role = positionals.size() < cmd.args.size() ? &cmd.args[positionals.size()] : nullptr;
+    // The role the next argument takes, past the roles that an option met before stands for
+    // (runuser -u marie -- id: the user is given, the command comes next).
+    const ArgRecord* role = nullptr;
+    for (std::size_t k = 0, left = positionals.size(); k < cmd.args.size(); ++k) {
+      if (!replaced.empty() && replaced.count(cmd.args[k].name)) continue;
+      if (left-- == 0) {
+        role = &cmd.args[k];
+        break;
+      }
+    }
     const bool dashed = optionLike(v);
 
     // "--" before the command (kubectl exec pod -- sh) ends the options; the command follows it.

@@ -179,6 +179,36 @@ class DangerLooks(unittest.TestCase):
         self.assertEqual(report.looks_dangerous("# clean up\nrm -rf ~/"), ["rm -r on /, ~ or home"])
 
 
+class ExtractorLines(unittest.TestCase):
+    """The lines of a manual page's examples that bash accepts but that are no command line."""
+
+    def test_table(self):
+        extract = SourceFileLoader("corpus_extract", str(HERE.parent / "extract")).load_module()
+        others = [
+            "[ perf record: Woken up 13 times to write data ]", "[ req ]", "/tmp/test.cpp:11:0", "// test.h",
+            "/* ELF map definition */", "default_crl_days= 30                   # how long before next CRL",
+            "Name=Foo Viewer", "ExecStart=/lib/systemd/systemd-socket-proxyd 127.0.0.1:8080", "CN=Steve Test",
+            "field2=EXP:0, UTF8:some random string", "[          forw-bracket []", "w          back-window",
+            "cumulative   self              self     total", "su      auth     required       pam_unix.so",
+            "/etc/systemd/logind.conf", "/A/B/", "/pub/foo /pub/bar", "/etc/security/faillock.conf file example:",
+            "pam_debug was written by Andrew G. Morgan <morgan@kernel.org>.", "ufw is Copyright 2008-2023, Canonical Ltd.",
+            "dbus-daemon before disconnecting the",
+        ]
+        commands = [
+            "[ -f ~/.bashrc ] && . ~/.bashrc", '[ "$x" = y ]', "LANG=C sort file", 'GIT_COMMITTER_DATE="2006-10-02 10:31" '
+            "git tag -s v1.0.1", "/lib/systemd/systemd-sysctl 50-coredump.conf", "/usr/bin/git", "scp foo* remote:",
+            "git push origin :", "rsvg-convert -b '#ff000080' input.svg > output.png #### use quotes so the # is kept",
+            "tc filter add dev eth1 parent 1:                matchall skip_sw                        action mirred",
+            "t=$(tempfile) || exit", "DBUS_VERBOSE=1 dbus-daemon --session --print-address", "ls -l /",
+        ]
+        for line in others:
+            with self.subTest(line):
+                self.assertTrue(extract.not_a_command(line))
+        for line in commands:
+            with self.subTest(line):
+                self.assertFalse(extract.not_a_command(line))
+
+
 @unittest.skipIf(CLI is None and len(sys.argv) < 2, "no quillo-cli given")
 class WholeRun(unittest.TestCase):
     def test_fixture(self):
@@ -211,6 +241,24 @@ class WholeRun(unittest.TestCase):
         self.assertIn("dangers caught 1 of 2", run.stdout)
         self.assertIn("missed: plain.sh", run.stdout)
         self.assertNotIn("missed: caught.sh", run.stdout)
+
+    def test_a_look_alike_given_by_itself(self):
+        # A script of a harmless folder, given alone or with its folder: one whole entry, a
+        # look-alike whose danger-like text is no missed danger.
+        with tempfile.TemporaryDirectory() as tmp:
+            out = Path(tmp) / "figures.json"
+            run = subprocess.run([sys.executable, str(REPORT), "--cli", CLI, "--json", str(out), "--jobs", "2",
+                                  str(HERE / "fixture" / "harmless" / "mention.sh"), str(HERE / "fixture" / "harmless")],
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=120)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            figures = json.loads(out.read_text())
+        for name in ("mention.sh", "harmless/"):
+            with self.subTest(name):
+                got = figures["corpora"][name]
+                self.assertEqual((got["entries"], got["danger"], got["false_alarms"]), (1, 0, 0))
+                self.assertEqual(got["missed"], {})
+        self.assertIn("false alarms 0 of 1", run.stdout)
+        self.assertNotIn("missed dangers", run.stdout)
 
 
 if __name__ == "__main__":
