@@ -88,14 +88,23 @@ TEST(Explain, BuildsPartsInSourceOrder) {
        true},
       {"sudo -u marie ls",
        "cmd:ls|Affiche le contenu d'un dossier.|sudo=Lance la suite avec les droits d'administrateur|"
-       "-u marie=Option de sudo",
+       "-u marie=Utilisateur",
        true},
-      {"time -p ls", "cmd:ls|Affiche le contenu d'un dossier.|time=Mesure la durée de la commande|-p=Option de time",
+      {"time -p ls",
+       "cmd:ls|Affiche le contenu d'un dossier.|time=Mesure la durée de la commande|-p=Format normalisé POSIX (real, "
+       "user, sys)",
        true},
       // -f and -o of /usr/bin/time take the next word; -p does not.
       {"time -f %e -p ls",
-       "cmd:ls|Affiche le contenu d'un dossier.|time=Mesure la durée de la commande|-f %e=Option de time|"
-       "-p=Option de time",
+       "cmd:ls|Affiche le contenu d'un dossier.|time=Mesure la durée de la commande|-f %e=Format|"
+       "-p=Format normalisé POSIX (real, user, sys)",
+       true},
+      // sudo alone with a shell or a list of its own: sudo is the command, and says what it opens.
+      {"sudo -u www-data -s",
+       "cmd:sudo|Ouvre un shell de root (ou de l'utilisateur donné par -u) : chaque commande tapée ensuite a ses "
+       "droits (exit pour en sortir)|sudo=Lance la suite avec les droits d'administrateur|-u www-data=Utilisateur|"
+       "-s=Ouvre un shell de root (ou de l'utilisateur donné par -u) : chaque commande tapée ensuite a ses droits "
+       "(exit pour en sortir)",
        true},
       {"foo bar", "cmd:foo|Commande absente de la base.|bar=Non analysé?", false},
       {"> out", "cmd:||> out=Écrit le résultat dans ce fichier, en remplaçant son contenu", true},

@@ -33,9 +33,24 @@ const CommandRecord* prefixRecord(std::string_view word) {
               o("-C", "Garde ouverts les descripteurs à partir de ce numéro", val("nombre")),
               o("-D", "Dossier de travail", val("dossier")), o("-h", "Machine", val("machine")),
               o("-R", "Dossier racine", val("dossier")), o("-r", "Rôle SELinux", val("rôle")),
-              o("-T", "Délai", val("délai")), o("-t", "Type SELinux", val("type"))}),
+              o("-T", "Délai", val("délai")), o("-t", "Type SELinux", val("type")),
+              o("-s --shell",
+                "Ouvre un shell de root (ou de l'utilisateur donné par -u) : chaque commande tapée ensuite a ses "
+                "droits (exit pour en sortir)"),
+              o("-i --login",
+                "Ouvre une session de root (ou de l'utilisateur donné par -u), comme à sa connexion : chaque commande "
+                "tapée ensuite a ses droits (exit pour en sortir)"),
+              o("-l --list", "Liste ce que vous avez le droit de lancer avec sudo"),
+              o("-E --preserve-env", "Garde vos variables d'environnement"),
+              o("-H --set-home", "HOME devient le dossier de l'utilisateur visé"),
+              o("-k --reset-timestamp", "Oublie le mot de passe donné : sudo le redemandera"),
+              o("-v --validate", "Prolonge la validité du mot de passe donné, sans rien lancer"),
+              o("-n --non-interactive", "Ne demande rien : échoue plutôt que de demander le mot de passe"),
+              o("-b --background", "Lance la commande en arrière-plan")}),
       prefix("time", "Mesure la durée de la commande",
-             {o("-f", "Format", val("format")), o("-o", "Écrit dans ce fichier", val("fichier"))}),
+             {o("-f", "Format", val("format")), o("-o", "Écrit dans ce fichier", val("fichier")),
+              o("-p --portability", "Format normalisé POSIX (real, user, sys)"),
+              o("-v --verbose", "Affichage détaillé (mémoire, entrées-sorties…)")}),
   };
   // /usr/bin/time (GNU time, not the shell's keyword) and /usr/bin/sudo read their words alike.
   for (std::string_view bin : {"/usr/bin/", "/bin/", "/usr/local/bin/"})

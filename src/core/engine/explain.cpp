@@ -202,8 +202,8 @@ std::size_t Quillo::readPrefix(const std::vector<Token>& words, std::vector<Expl
       items.push_back(ExplainItem{w.raw, prefix->summary});
       ++i;
       while (i < words.size() && optionLike(words[i].value)) {
-        ExplainItem item{words[i].raw, Message("Option de {0}", {prefix->name})};
         const OptionRecord* option = prefix->findOption(words[i].value);
+        ExplainItem item{words[i].raw, option ? Message(option->desc) : Message("Option de {0}", {prefix->name})};
         const bool takesValue = option && option->value;
         ++i;
         if (takesValue && i < words.size()) {
@@ -484,6 +484,15 @@ ExplainPart Quillo::parseCommandAt(std::vector<Token> words, Shell shell, Walk& 
   }
   if (head >= words.size()) {
     part.summary = part.items.empty() ? Message() : part.items.front().desc;
+    // sudo -i, sudo -u www-data -s: a prefix with nothing after it is the command; an option of
+    // its own that takes no value (a shell, a list) says what it does.
+    if (bash && !words.empty())
+      if (const CommandRecord* prefix = catalogue::prefixRecord(words.front().value)) {
+        part.name = words.front().value;
+        for (std::size_t k = 1; k < words.size(); ++k)
+          if (const OptionRecord* option = prefix->findOption(words[k].value); option && !option->value)
+            part.summary = Message(option->desc);
+      }
     return part;
   }
 
