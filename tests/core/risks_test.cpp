@@ -132,6 +132,8 @@ TEST(SystemRisks, DangerousLines) {
       {"sudo mkswap /dev/sda2", "danger", "mkswap efface les données de /dev/sda2"},
       // Cutting the machine off.
       {"sudo iptables -P INPUT DROP && sudo iptables -F", "danger", "Toute connexion entrante"},
+      {"sudo iptables -F", "warn", "Retire toutes les règles du pare-feu"},
+      {"sudo ip6tables -t nat --flush", "warn", "Retire toutes les règles du pare-feu"},
       {"sudo service ssh stop", "danger", "À distance, vous risquez de perdre l'accès"},
       {"sudo systemctl mask sshd", "danger", "À distance, vous risquez de perdre l'accès"},
       {"sudo ufw deny 20:25/tcp", "danger", "Bloque SSH"},

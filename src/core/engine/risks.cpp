@@ -238,7 +238,14 @@ std::vector<Notice> systemctl(const Args& args) {
 
 std::vector<Notice> iptables(const Args& args) {
   auto policy = valueOf(args, "-P", "--policy");
-  if (!policy) return {};
+  if (!policy) {
+    if (has(args, "-F") || has(args, "--flush"))
+      return {caution("firewall-flush",
+                      "Retire toutes les règles du pare-feu (de cette chaîne, ou de toutes) : ce qu'elles "
+                      "bloquaient passe de nouveau, et là où la règle par défaut est DROP plus rien n'entre, SSH "
+                      "compris. Gardez-en d'abord une copie : sudo iptables-save > regles.txt.")};
+    return {};
+  }
   for (std::size_t i = 0; i + 2 < args.size(); ++i)
     if ((args[i] == "-P" || args[i] == "--policy") && args[i + 1] == "INPUT" && args[i + 2] == "DROP")
       return {danger("firewall-lockout",
