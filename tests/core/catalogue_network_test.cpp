@@ -11,16 +11,14 @@
 namespace {
 
 using namespace quillo;
+using quillo::testing::expectRoles;
 using quillo::testing::firstCommand;
 using quillo::testing::itemsOf;
 using quillo::testing::LangGuard;
+using quillo::testing::RoleCase;
 
 TEST(NetworkLines, EveryWordHasItsRole) {
-  struct Case {
-    const char* line;
-    const char* name;
-    const char* items;
-  } cases[] = {
+  const RoleCase cases[] = {
       // curl: a proxy and its login, a date condition (a leading "-" asks for an older file),
       // options that apply to the next address only.
       {"curl --socks5 proxy.example:1080 -U marie:secret https://example.com", "curl",
@@ -96,13 +94,7 @@ TEST(NetworkLines, EveryWordHasItsRole) {
        "réglages|ct_state=Discipline et ses réglages|-trk=Discipline et ses réglages|action=Discipline et ses "
        "réglages|ct=Discipline et ses réglages"},
   };
-  for (const auto& c : cases) {
-    ExplainPart part = firstCommand(c.line);
-    EXPECT_TRUE(part.known) << c.line;
-    EXPECT_EQ(part.name, c.name) << c.line;
-    EXPECT_EQ(itemsOf(part), c.items) << c.line;
-    EXPECT_TRUE(part.complete) << c.line;
-  }
+  expectRoles(cases);
 }
 
 // Every rsync option that deletes at the destination gets the danger; a dry run does not.

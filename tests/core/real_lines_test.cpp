@@ -11,15 +11,13 @@
 namespace {
 
 using namespace quillo;
+using quillo::testing::expectRoles;
 using quillo::testing::firstCommand;
 using quillo::testing::itemsOf;
+using quillo::testing::RoleCase;
 
 TEST(RealLines, EveryWordIsNamed) {
-  struct Case {
-    const char* line;
-    const char* name;
-    const char* items;
-  } cases[] = {
+  const RoleCase cases[] = {
       // Options of git itself before the sub-command, with or without a value.
       {"git --no-replace-objects cat-file commit foo", "git cat-file",
        "--no-replace-objects=Sans tenir compte des remplacements (git replace)|commit=Type attendu, ou l'objet|"
@@ -78,22 +76,12 @@ TEST(RealLines, EveryWordIsNamed) {
       {"apt-get update -qq", "apt-get update",
        "-q=Moins de messages (-qq : presque aucun)|-q=Moins de messages (-qq : presque aucun)"},
   };
-  for (const auto& c : cases) {
-    ExplainPart part = firstCommand(c.line);
-    EXPECT_TRUE(part.known) << c.line;
-    EXPECT_EQ(part.name, c.name) << c.line;
-    EXPECT_EQ(itemsOf(part), c.items) << c.line;
-    EXPECT_TRUE(part.complete) << c.line;
-  }
+  expectRoles(cases);
 }
 
 // Tools that the manual pages' examples show, each line as a page writes it.
 TEST(RealLines, ToolsOfTheManualPages) {
-  struct Case {
-    const char* line;
-    const char* name;
-    const char* items;
-  } cases[] = {
+  const RoleCase cases[] = {
       {"restic find --json --blob 420f620f", "restic",
        "find=Action : cherche des fichiers dans les sauvegardes|--json=Au format JSON (pour un script)|--blob=Les "
        "valeurs sont des numéros de blocs de données|420f620f=Dossiers, sauvegarde ou motif"},
@@ -114,22 +102,12 @@ TEST(RealLines, ToolsOfTheManualPages) {
        "--concurrency=5=Clients en même temps|--iterations=20=Nombre de tours|--auto-generate-sql=Requêtes inventées "
        "par l'outil"},
   };
-  for (const auto& c : cases) {
-    ExplainPart part = firstCommand(c.line);
-    EXPECT_TRUE(part.known) << c.line;
-    EXPECT_EQ(part.name, c.name) << c.line;
-    EXPECT_EQ(itemsOf(part), c.items) << c.line;
-    EXPECT_TRUE(part.complete) << c.line;
-  }
+  expectRoles(cases);
 }
 
 // Developer and key tools: each value of a real line takes the role it has for the tool.
 TEST(RealLines, DeveloperToolsGiveEachValueItsRole) {
-  struct Case {
-    const char* line;
-    const char* name;
-    const char* items;
-  } cases[] = {
+  const RoleCase cases[] = {
       // openssl: single-dash long options, with their value in the next word.
       {"openssl req -verify -in sm2.csr -sm3 -vfyopt distid:1234", "openssl req",
        "-verify=Vérifie la signature de la demande|-in sm2.csr=Fichier à lire|-sm3=Empreinte SM3 (la norme chinoise)|"
@@ -197,13 +175,7 @@ TEST(RealLines, DeveloperToolsGiveEachValueItsRole) {
        "à chaque test|--url=Tests, puis ce qui est donné à chaque test|x=Tests, puis ce qui est donné à chaque test"},
       {"xdotool -", "xdotool", "-=Fichier d'actions de xdotool : les actions lues sur l'entrée standard"},
   };
-  for (const auto& c : cases) {
-    ExplainPart part = firstCommand(c.line);
-    EXPECT_TRUE(part.known) << c.line;
-    EXPECT_EQ(part.name, c.name) << c.line;
-    EXPECT_EQ(itemsOf(part), c.items) << c.line;
-    EXPECT_TRUE(part.complete) << c.line;
-  }
+  expectRoles(cases);
 }
 
 // openssl reads no letter clusters: an option it lacks stays one unknown word, never -s -m -x.

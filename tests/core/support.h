@@ -42,6 +42,25 @@ inline std::string itemsOf(const ExplainPart& part) {
   return out;
 }
 
+/// A real line, the command it must be read as, and each word's role ("raw=desc|…").
+struct RoleCase {
+  const char* line;
+  const char* name;
+  const char* items;
+};
+
+/// Each line is known under its name, fully understood, and every word takes its role.
+template <std::size_t N>
+void expectRoles(const RoleCase (&cases)[N]) {
+  for (const auto& c : cases) {
+    ExplainPart part = firstCommand(c.line);
+    EXPECT_TRUE(part.known) << c.line;
+    EXPECT_EQ(part.name, c.name) << c.line;
+    EXPECT_EQ(itemsOf(part), c.items) << c.line;
+    EXPECT_TRUE(part.complete) << c.line;
+  }
+}
+
 inline std::string joined(const std::vector<std::string>& list, const char* sep = ",") {
   std::string out;
   for (const auto& s : list) out += (out.empty() ? "" : sep) + s;

@@ -61,6 +61,19 @@ std::pair<const OptionRecord*, std::size_t> gluedLearned(const CommandRecord& cm
   return {best, length};
 }
 
+// The matches of `p` in `s`, left to right, each with its groups; at most `most`.
+std::vector<std::vector<std::string>> matchesOf(const Pattern& p, std::string_view s, std::size_t most) {
+  std::vector<std::vector<std::string>> out;
+  for (std::size_t from = 0; from < s.size() && out.size() < most;) {
+    auto m = p.exec(s.substr(from));
+    if (!m) break;
+    const std::size_t at = s.substr(from).find((*m)[0]);
+    from += (at == std::string_view::npos ? 0 : at) + std::max<std::size_t>(1, (*m)[0].size());
+    out.push_back(std::move(*m));
+  }
+  return out;
+}
+
 // A program's code that forks in an endless loop (perl -e 'fork while fork', python's
 // "while True: os.fork()", ruby's "loop { fork }").
 bool forkLoop(std::string_view code) {
@@ -82,34 +95,17 @@ std::vector<std::string> shellCommandsOf(std::string_view code) {
   constexpr std::size_t kMost = 8;
   std::vector<std::string> out;
   if (code.find_first_of("(`") == std::string_view::npos && code.find("system") == std::string_view::npos) return out;
-  for (std::size_t from = 0; from < code.size() && out.size() < kMost;) {
-    auto m = call.exec(code.substr(from));
-    if (!m) break;
-    const std::size_t at = code.substr(from).find((*m)[0]);
-    from += (at == std::string_view::npos ? 0 : at) + std::max<std::size_t>(1, (*m)[0].size());
-    if (!(*m)[1].empty()) {
+  for (const auto& m : matchesOf(call, code, kMost)) {
+    if (!m[1].empty()) {
       // A list of words: the literal ones joined, as the program passes them.
       std::string words;
-      std::string_view list = (*m)[1];
-      for (std::size_t k = 0; k < list.size();) {
-        auto w = quoted.exec(list.substr(k));
-        if (!w) break;
-        const std::size_t wat = list.substr(k).find((*w)[0]);
-        words += (words.empty() ? "" : " ") + (*w)[1];
-        k += (wat == std::string_view::npos ? 0 : wat) + std::max<std::size_t>(1, (*w)[0].size());
-      }
+      for (const auto& w : matchesOf(quoted, m[1], m[1].size())) words += (words.empty() ? "" : " ") + w[1];
       if (!words.empty()) out.push_back(words);
-    } else if (!(*m)[3].empty()) {
-      out.push_back((*m)[3]);
+    } else if (!m[3].empty()) {
+      out.push_back(m[3]);
     }
   }
-  for (std::size_t from = 0; from < code.size() && out.size() < kMost;) {
-    auto m = backquote.exec(code.substr(from));
-    if (!m) break;
-    const std::size_t at = code.substr(from).find((*m)[0]);
-    from += (at == std::string_view::npos ? 0 : at) + (*m)[0].size();
-    out.push_back((*m)[1]);
-  }
+  for (const auto& m : matchesOf(backquote, code, kMost - std::min(kMost, out.size()))) out.push_back(m[1]);
   return out;
 }
 
